@@ -1,0 +1,1 @@
+// Gives the targets that only hold a precompiled header something to compile.
