@@ -1,0 +1,65 @@
+#include "platform/host/internal/qt_application.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "platform/base/assets.h"
+#include "platform/base/error_log.h"
+
+namespace homeroom::host {
+namespace {
+
+/// A complaint about one of our views or pictures is a fault of ours. The rest is about the desktop we run on.
+void RouteMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const std::string_view category = context.category ? context.category : "";
+    const bool aboutAssets = message.contains(u"qrc:") || category == "qml" || category == "js" || category == "qt.svg";
+    if (aboutAssets && type != QtDebugMsg && type != QtInfoMsg && type != QtFatalMsg) {
+        error_log::Write(message.toStdString());
+    } else {
+        fmt::print(stderr, "{}\n", message.toStdString());
+    }
+}
+
+/// Qt explains a missing display in a dozen lines and then aborts.
+void ExitWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    fmt::print(stderr, "Homeroom needs a graphical display, and none could be opened.\n");
+    std::_Exit(EXIT_FAILURE);
+}
+
+std::unique_ptr<QGuiApplication> StartQt() {
+    // The threaded render loop installs a rival animation driver, and the default idles 5 ms a frame.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // The offscreen platform would otherwise pick the software scene graph, which cannot draw the world.
+    qputenv("QT_QUICK_BACKEND", "rhi");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    assets::Mount();
+
+    static char name[] = "homeroom";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    auto application = std::make_unique<QGuiApplication>(count, arguments);
+    qInstallMessageHandler(RouteMessage);
+    return application;
+}
+
+}  // namespace
+
+void EnsureQtApplication() {
+    if (QCoreApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_NO_GLIB", "1");
+    // Never destroyed: at exit, the statics that its destructor needs may be gone already.
+    std::ignore = StartQt().release();
+}
+
+std::unique_ptr<QGuiApplication> ConnectToDisplay() {
+    qInstallMessageHandler(ExitWithoutDisplay);
+    return StartQt();
+}
+
+}  // namespace homeroom::host
