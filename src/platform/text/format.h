@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/enum_names.h"
 #include "platform/base/errors.h"
 #include "platform/text/culture.h"
 #include "platform/text/numbers.h"
@@ -43,6 +44,8 @@ std::string ToString(const T& value, std::string_view format = {}, const Culture
         return FormatNumber(value, format, culture);
     } else if constexpr (std::is_integral_v<T>) {
         return FormatNumber(std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>{value}, format, culture);
+    } else if constexpr (enums::Named<T>) {
+        return enums::ToString(value);
     } else if constexpr (std::is_enum_v<T>) {
         return std::to_string(static_cast<int64_t>(value));
     } else if constexpr (std::same_as<T, Error>) {

@@ -7,6 +7,9 @@
 namespace homeroom::text {
 namespace {
 
+enum class Meal { Lunch = 3 };
+ENUM_NAMES(Meal, Lunch);
+
 struct Named {
     std::string ToString() const { return "named"; }
 };
@@ -17,6 +20,7 @@ TEST(Format, WritesEveryKindOfArgument) {
     EXPECT_EQ(Format("{{{0:D2}}}:{1:D2} {2}", 5, int64_t{-100}, std::string("{0}")), "{05}:-100 {0}");
     EXPECT_EQ(Format(GermanCulture(), "{0:N0} {1}", 1234567, 12.5), "1.234.567 12,5");
     EXPECT_EQ(ToString(INT64_MIN, "N0"), "-9,223,372,036,854,775,808");
+    EXPECT_EQ(Format("{0} {1}", Meal::Lunch, Meal{4}), "Lunch 4");
     EXPECT_EQ(ToString(30 * -0.333F), "-9.99");
 }
 
