@@ -18,6 +18,10 @@ class TextId {
 public:
     constexpr std::string_view Value() const { return _value; }
 
+    /// Files hold the plain text, as a value or as a key.
+    static Derived FromJson(const auto& json) { return Derived(json.AsString()); }
+    std::string_view ToJson() const { return _value; }
+
     auto operator<=>(const TextId&) const = default;
 
 protected:

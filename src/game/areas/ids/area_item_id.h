@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/areas/ids/area_id.h"
+#include "platform/json/fields.h"
 
 namespace homeroom {
 
@@ -12,6 +13,7 @@ namespace homeroom {
 struct AreaItemId {
     int ItemId = 0;
     homeroom::AreaId AreaId;
+    JSON_FIELDS(ItemId, AreaId);
 
     AreaItemId() = default;
     AreaItemId(int itemId, homeroom::AreaId areaId);

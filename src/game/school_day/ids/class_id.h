@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/school_day/ids/school_id.h"
+#include "platform/json/fields.h"
 
 namespace homeroom {
 
@@ -13,6 +14,7 @@ namespace homeroom {
 struct ClassId {
     homeroom::SchoolId SchoolId;
     int ClassValue = 0;
+    JSON_FIELDS(SchoolId, ClassValue);
 
     constexpr ClassId() = default;
     constexpr ClassId(homeroom::SchoolId schoolId, int value) : SchoolId(schoolId), ClassValue(value) {
