@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/files/file_system.h"
+
+namespace homeroom::files {
+
+/// The game's way to the files of its data folder. Writes are atomic and happen in order on one background thread;
+/// everything else waits for them, and so does the destructor.
+class FileStore {
+public:
+    using FailureHandler = std::function<void(const Error&)>;
+
+    explicit FileStore(IFileSystem& fileSystem);
+    ~FileStore();
+
+    /// Returns at once. A write of the same file that has not begun is dropped. A failure reaches `onFailure`, or else
+    /// the error log, on the main thread; whoever passes a handler calls `Flush` before that handler's captures end.
+    void WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure = {});
+
+    /// These three throw `FileException`.
+    std::optional<std::string> Read(const std::string& name);
+    void Write(const std::string& name, std::string_view bytes);
+    void Remove(const std::string& name);
+
+    /// Waits for the background writes and reports those that failed.
+    void Flush();
+    /// Reports the failures so far, without waiting. The engine calls it every frame.
+    void ReportFailures();
+
+private:
+    class Writer;
+
+    IFileSystem& _fileSystem;
+    std::unique_ptr<Writer> _writer;
+};
+
+}  // namespace homeroom::files

@@ -1,0 +1,103 @@
+#include "platform/files/file_system.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace homeroom::files {
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
+    throw FileException(fmt::format("Could not {} {}: {}", action, path, std::generic_category().message(error)));
+}
+
+class OpenFile {
+public:
+    // Without O_NONBLOCK, a pipe in a file's place would hold the game for ever.
+    OpenFile(std::string path, int flags)
+        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR)) {
+        if (_descriptor < 0) Fail("open", _path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    std::string ReadAll(size_t maxSize) const {
+        std::string bytes;
+        char block[16 << 10];
+        while (const ssize_t count = read(_descriptor, block, sizeof block)) {
+            if (count < 0 && errno != EINTR) Fail("read", _path);
+            if (count > 0) bytes.append(block, count);
+            if (bytes.size() > maxSize) Fail("read", _path, EFBIG);
+        }
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) Fail("write", _path);
+            if (count > 0) bytes.remove_prefix(count);
+        }
+    }
+
+    void Sync() const {
+        // EINVAL: this file system has nothing to sync.
+        if (fsync(_descriptor) != 0 && errno != EINVAL) Fail("sync", _path);
+    }
+
+private:
+    std::string _path;
+    int _descriptor;
+};
+
+}  // namespace
+
+void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes) {
+    // One fixed name: what a failed attempt leaves behind, the next one overwrites.
+    const std::string temporary = name + ".tmp";
+    fileSystem.Write(temporary, bytes);
+    fileSystem.Sync(temporary);
+    fileSystem.Rename(temporary, name);
+    fileSystem.SyncFolder();
+}
+
+std::optional<std::string> DiskFileSystem::Read(const std::string& name) {
+    const std::string path = PathOf(name);
+    if (access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
+    return OpenFile(path, O_RDONLY).ReadAll(MaxFileSize);
+}
+
+void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(_folder, error);
+    if (error) Fail("create", _folder, error.value());
+    OpenFile(PathOf(name), O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+}
+
+void DiskFileSystem::Sync(const std::string& name) {
+    OpenFile(PathOf(name), O_WRONLY).Sync();
+}
+
+void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
+    const std::string source = PathOf(from);
+    const std::string target = PathOf(to);
+    if (std::rename(source.c_str(), target.c_str()) != 0) Fail("replace", target);
+}
+
+void DiskFileSystem::SyncFolder() {
+    OpenFile(_folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void DiskFileSystem::Remove(const std::string& name) {
+    const std::string path = PathOf(name);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
+}
+
+}  // namespace homeroom::files

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/errors.h"
+
+namespace homeroom::files {
+
+struct FileException : Exception {
+    using Exception::Exception;
+};
+
+/// The files of one folder, by name. Every operation throws `FileException` when it fails.
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+
+    /// Nothing if there is no such file. A file that is there but cannot be read is a failure.
+    virtual std::optional<std::string> Read(const std::string& name) = 0;
+    /// Overwrites in place, so a failure may leave a part. What must not be torn goes through `WriteAtomically`.
+    virtual void Write(const std::string& name, std::string_view bytes) = 0;
+    /// Returns once the file's bytes are on the disk.
+    virtual void Sync(const std::string& name) = 0;
+    virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Returns once the folder's renames are on the disk.
+    virtual void SyncFolder() = 0;
+    /// A missing file is no failure.
+    virtual void Remove(const std::string& name) = 0;
+};
+
+/// Whatever fails, and whenever the power goes, the file is afterwards wholly old or wholly new.
+void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes);
+
+class DiskFileSystem final : public IFileSystem {
+public:
+    /// Larger files are refused unread.
+    static constexpr size_t MaxFileSize = 64 << 20;
+
+    /// The folder is made when a write needs it.
+    explicit DiskFileSystem(std::string folder) : _folder(std::move(folder)) {}
+
+    std::optional<std::string> Read(const std::string& name) override;
+    void Write(const std::string& name, std::string_view bytes) override;
+    void Sync(const std::string& name) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    void SyncFolder() override;
+    void Remove(const std::string& name) override;
+
+private:
+    std::string PathOf(const std::string& name) const { return _folder + '/' + name; }
+
+    std::string _folder;
+};
+
+}  // namespace homeroom::files

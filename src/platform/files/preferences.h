@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/json/value.h"
+
+namespace homeroom::files {
+
+class FileStore;
+
+/// The device's key-value store, kept in "preferences.json". A key that holds another kind reads as absent.
+class Preferences {
+public:
+    /// A damaged file is logged, and counts as empty.
+    explicit Preferences(FileStore& files);
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+    /// Saves.
+    ~Preferences();
+
+    bool HasKey(std::string_view key) const { return _values.Contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    std::optional<std::string> FindString(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+    void DeleteKey(std::string_view key);
+
+    /// Writes the file in the background, if anything has changed.
+    void Save();
+
+private:
+    void Set(std::string_view key, json::Value value);
+
+    FileStore& _files;
+    json::Value _values = json::Object{};
+    bool _hasChanged = false;
+};
+
+}  // namespace homeroom::files

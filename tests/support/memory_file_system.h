@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "platform/files/file_system.h"
+
+namespace homeroom {
+
+/// A folder in memory whose operations can be made to fail. Flush the `FileStore` before looking at it.
+class MemoryFileSystem final : public files::IFileSystem {
+public:
+    std::map<std::string, std::string> Files;
+    /// Runs before every operation, with the file's name; it may throw.
+    std::function<void(const std::string& name)> BeforeOperation;
+
+    /// Fails the Nth operation from now, counting from 1. A write that fails leaves half of its bytes.
+    void FailOperation(int number) { _operationsUntilFailure = number; }
+    bool IsFailurePending() const { return _operationsUntilFailure > 0; }
+
+    /// Keeps only what had been synced.
+    void CutPower() {
+        for (auto& [name, bytes] : Files) {
+            if (_isUnsynced[name]) bytes.clear();
+        }
+    }
+
+    std::optional<std::string> Read(const std::string& name) override {
+        Begin(name);
+        return Files.contains(name) ? std::optional(Files[name]) : std::nullopt;
+    }
+    void Write(const std::string& name, std::string_view bytes) override {
+        _isUnsynced[name] = true;
+        Files[name] = bytes.substr(0, bytes.size() / 2);
+        Begin(name);
+        Files[name] = bytes;
+    }
+    void Sync(const std::string& name) override {
+        Begin(name);
+        _isUnsynced[name] = false;
+    }
+    void Rename(const std::string& from, const std::string& to) override {
+        Begin(to);
+        Files[to] = Files.at(from);
+        _isUnsynced[to] = _isUnsynced[from];
+        Files.erase(from);
+    }
+    void SyncFolder() override { Begin({}); }
+    void Remove(const std::string& name) override {
+        Begin(name);
+        Files.erase(name);
+    }
+
+private:
+    void Begin(const std::string& name) {
+        if (BeforeOperation) BeforeOperation(name);
+        if (IsFailurePending() && --_operationsUntilFailure == 0) throw files::FileException("The disk failed.");
+    }
+
+    std::map<std::string, bool> _isUnsynced;
+    int _operationsUntilFailure = 0;
+};
+
+}  // namespace homeroom
