@@ -2,9 +2,10 @@
 
 #include "support/loop_test.h"
 
-namespace homeroom::di {
+namespace homeroom {
 namespace {
 
+using namespace di;
 using testing::ElementsAre;
 using testing::ThrowsMessage;
 
@@ -138,4 +139,4 @@ TEST_F(Scopes, FailWithTheChainOfTypes) {
 }
 
 }  // namespace
-}  // namespace homeroom::di
+}  // namespace homeroom
