@@ -18,15 +18,14 @@ struct RepositoryImplDetails {
     std::size_t InitialCapacity = 16;
 };
 
-/// A repository's index from ids to elements. It owns none of them and is blind to their type, so that it is
-/// compiled once per id type.
+/// A repository's index from ids to elements. It is blind to their type, so that it compiles once per id type.
 template <class TId>
 class ICollectionAdapter {
 public:
     virtual ~ICollectionAdapter() = default;
     /// Null when absent.
     virtual void* Get(const TId& id) const = 0;
-    virtual void Add(const TId& id, void* element) = 0;
+    virtual void Add(const TId& id, std::shared_ptr<void> element) = 0;
     virtual void Remove(const TId& id) = 0;
 };
 
@@ -37,19 +36,19 @@ public:
 
     void* Get(const TId& id) const override {
         for (const auto& [storedId, element] : _list) {
-            if (storedId == id) return element;
+            if (storedId == id) return element.get();
         }
         return nullptr;
     }
 
-    void Add(const TId& id, void* element) override { _list.emplace_back(id, element); }
+    void Add(const TId& id, std::shared_ptr<void> element) override { _list.emplace_back(id, std::move(element)); }
 
     void Remove(const TId& id) override {
         std::erase_if(_list, [&](const auto& entry) { return entry.first == id; });
     }
 
 private:
-    std::vector<std::pair<TId, void*>> _list;
+    std::vector<std::pair<TId, std::shared_ptr<void>>> _list;
 };
 
 template <class TId>
@@ -59,14 +58,14 @@ public:
 
     void* Get(const TId& id) const override {
         const auto found = _dictionary.find(id);
-        return found == _dictionary.end() ? nullptr : found->second;
+        return found == _dictionary.end() ? nullptr : found->second.get();
     }
 
-    void Add(const TId& id, void* element) override { _dictionary.emplace(id, element); }
+    void Add(const TId& id, std::shared_ptr<void> element) override { _dictionary.emplace(id, std::move(element)); }
     void Remove(const TId& id) override { _dictionary.erase(id); }
 
 private:
-    std::unordered_map<TId, void*> _dictionary;
+    std::unordered_map<TId, std::shared_ptr<void>> _dictionary;
 };
 
 template <class TId>
