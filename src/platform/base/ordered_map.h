@@ -55,9 +55,8 @@ public:
     iterator erase(const_iterator position) { return _entries.erase(position); }
     void clear() { _entries.clear(); }
 
-    /// Moves an entry to the end of another map, replacing what that holds under the key. References stay valid.
+    /// Appends an entry to another map, which must not have its key, and takes it from this one. References stay valid.
     void transfer(const_iterator position, OrderedMap& target) {
-        target.erase(position->first);
         target._entries.splice(target.end(), _entries, position);
     }
 

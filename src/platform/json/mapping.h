@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/base/enum_names.h"
+#include "platform/base/type_name.h"
 #include "platform/json/fields.h"
 #include "platform/json/value.h"
 
@@ -43,10 +44,11 @@ concept SelfWriting = requires(const T& value) {
     value.ToJson();
 };
 template <class T>
-concept TextForm = requires(const T& value, std::string_view text) {
-    T::Parse(text);
+concept TextForm = requires(const T& value) {
     value.ToString();
-};
+}
+&&(
+    requires { T::Parse(""); } || requires { T::TryParse(""); });
 template <class T>
 concept Duration = TextForm<T> && requires {
     T::FromSeconds(1.0);
@@ -84,6 +86,16 @@ auto Unwrap(const T& id) {
         return id.Value();
     } else {
         return id.Value;
+    }
+}
+
+template <TextForm T>
+T ParseText(const std::string& text) {
+    if constexpr (requires { T::Parse(text); }) {
+        return T::Parse(text);
+    } else {
+        if (const auto value = T::TryParse(text)) return *value;
+        throw JsonException('"' + text + "\" is not a " + TypeName<T>());
     }
 }
 
@@ -137,9 +149,9 @@ private:
             ReadEnum(Scalar(json), target);
         } else if constexpr (Duration<T>) {
             const Value scalar = Scalar(json);
-            target = scalar.IsNumber() ? T::FromSeconds(scalar.AsDouble()) : T::Parse(scalar.AsString());
+            target = scalar.IsNumber() ? T::FromSeconds(scalar.AsDouble()) : ParseText<T>(scalar.AsString());
         } else if constexpr (TextForm<T>) {
-            target = T::Parse(json.AsString());
+            target = ParseText<T>(json.AsString());
         } else if constexpr (Nullable<T>) {
             ReadNullable(json, target);
         } else if constexpr (Map<T>) {

@@ -1,0 +1,108 @@
+#include "app/savegame/savegame_format.h"
+
+#include <fmt/core.h>
+
+#include "app/savegame/load_error.h"
+#include "app/savegame/savegame.h"
+#include "platform/files/encoding.h"
+#include "platform/text/strings.h"
+
+namespace homeroom::SavegameFormat {
+namespace {
+
+constexpr size_t LengthBytes = 4;
+// A late game is a few dozen kilobytes.
+constexpr size_t MaxRootLength = 8 << 20;
+
+json::Value ParseObject(std::string_view text) {
+    json::Value document = json::Parse(text);
+    json::Require(document.IsObject(), "the text is not an object");
+    return document;
+}
+
+[[noreturn]] void ThrowParsingError(std::string_view text) {
+    throw LoadError(LoadErrorReason::JsonParsing, "Error when parsing JSON string: ", std::current_exception(), text);
+}
+
+json::Value ParseDocument(std::string_view text) {
+    try {
+        return ParseObject(text);
+    } catch (const FormatException&) {
+        ThrowParsingError(text);
+    }
+}
+
+int ReadVersion(const json::Value& document) {
+    Error cause;
+    try {
+        if (const json::Value* stored = document.Find("Version")) {
+            const int version = stored->IsString() ? text::ParseInt(stored->AsString()).value_or(0) : stored->AsInt();
+            if (version != 0) return version;
+        }
+    } catch (const FormatException&) {
+        cause = std::current_exception();
+    }
+    throw LoadError(LoadErrorReason::NoVersion, "The JObject did not contain any version information: ", cause,
+                    document.ToIndentedString());
+}
+
+json::Value Unpack(json::Value document, std::string_view text) {
+    try {
+        const json::Value& data = document["Data"];
+        json::Value root = data.IsString() ? ParseObject(Decompress(data.AsString())) : std::move(document);
+        json::Require(root["Data"].IsObject(), "\"Data\" is not an object");
+        return root;
+    } catch (const FormatException&) {
+        ThrowParsingError(text);
+    }
+}
+
+}  // namespace
+
+std::string ToJson(const ISavegame& savegame) {
+    return savegame.ToJson().ToString();
+}
+
+std::string ToStorable(const ISavegame& savegame) {
+    const json::Value root = savegame.ToJson();
+    const json::Value envelope = json::Object{{"Id", savegame.Id()},
+                                              {"Version", savegame.Version()},
+                                              {"MetaDataSavegame", root["Data"]["MetaDataSavegame"]},
+                                              {"Data", Compress(root.ToString())}};
+    return envelope.ToString();
+}
+
+StoredSavegame FromStorable(std::string_view text) {
+    json::Value document = ParseDocument(text);
+    const int version = ReadVersion(document);
+    if (version > CurrentSavegameVersion) {
+        throw LoadError(LoadErrorReason::SavegameVersionTooHigh,
+                        fmt::format("Savegame version {} is too high to migrate. Max version: {}.", version,
+                                    CurrentSavegameVersion),
+                        text);
+    }
+    return {version, Unpack(std::move(document), text)};
+}
+
+std::string Compress(std::string_view text) {
+    std::string block;
+    for (size_t index = 0; index < LengthBytes; ++index) {
+        block += static_cast<char>(text.size() >> (8 * index));
+    }
+    return base64::Encode(block + gzip::Compress(text));
+}
+
+std::string Decompress(std::string_view encoded) {
+    const std::string block = base64::Decode(encoded);
+    if (block.size() < LengthBytes) throw FormatException("The length of the data is missing.");
+    size_t length = 0;
+    for (size_t index = 0; index < LengthBytes; ++index) {
+        length |= size_t{static_cast<unsigned char>(block[index])} << (8 * index);
+    }
+    if (length > MaxRootLength) throw FormatException(fmt::format("The data claims to be {} bytes long.", length));
+    std::string text = gzip::Decompress(std::string_view(block).substr(LengthBytes), length);
+    if (text.size() != length) throw FormatException("The data is shorter than it claims to be.");
+    return text;
+}
+
+}  // namespace homeroom::SavegameFormat
