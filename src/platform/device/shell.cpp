@@ -1,0 +1,53 @@
+#include "platform/device/shell.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <fstream>
+
+#include "platform/base/assets.h"
+#include "platform/base/error_log.h"
+#include "platform/device/stand_in_control.h"
+
+namespace homeroom::device {
+namespace {
+
+constexpr std::string_view AssetScheme = "asset:";
+
+/// Other programs cannot look into ours, so they are given a copy.
+QUrl CopyOfAsset(std::string_view asset, const std::filesystem::path& folder) {
+    const auto copy = std::filesystem::absolute(folder / std::filesystem::path(asset).filename());
+    const std::string_view content = assets::Read(asset);
+    std::filesystem::create_directories(folder);
+    std::ofstream(copy, std::ios::binary) << content;
+    return QUrl::fromLocalFile(QString::fromStdString(copy));
+}
+
+}  // namespace
+
+void DesktopShell::OpenUrl(std::string_view url) {
+    const QUrl target = url.starts_with(AssetScheme)
+                            ? CopyOfAsset(url.substr(AssetScheme.size()), _dataFolder / "documents")
+                            : QUrl(QString::fromUtf8(url.data(), std::ssize(url)));
+    if (!QDesktopServices::openUrl(target)) {
+        error_log::Write("No program is set up to open " + target.scheme().toStdString() + " links.");
+    }
+}
+
+void DesktopShell::SetClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), std::ssize(text)));
+}
+
+void ShellStandIn::OpenUrl(std::string_view url) {
+    if (url.starts_with(AssetScheme) && !assets::Exists(url.substr(AssetScheme.size()))) {
+        throw ContentException("There is no document " + std::string(url));
+    }
+    _control.Note("shell: open " + std::string(url));
+}
+
+void ShellStandIn::SetClipboardText(std::string_view text) {
+    _control.Note("shell: copy " + std::string(text));
+}
+
+}  // namespace homeroom::device

@@ -1,0 +1,72 @@
+#include "platform/host/desktop.h"
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <random>
+
+#include <fmt/core.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include "platform/files/data_folder.h"
+#include "platform/host/command_line.h"
+#include "platform/host/internal/frame_pacer.h"
+#include "platform/host/internal/qt_application.h"
+#include "platform/host/system_time.h"
+
+namespace homeroom::host {
+namespace {
+
+constexpr int UsageError = 2;
+
+/// A descriptor that becomes readable when the process is asked to end. The handler can do no more than say so.
+int CatchEndSignals() {
+    static const int event = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    struct sigaction action {};
+    action.sa_handler = [](int) { eventfd_write(event, 1); };
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+    return event;
+}
+
+EngineOptions DesktopDefaults(DateTime now) {
+    std::random_device entropy;
+    return {.DataFolder = files::DataFolder::DefaultPath(),
+            .Start = {.Seed = uint64_t{entropy()} << 32 | entropy(), .UtcStart = now, .UtcOffset = SystemUtcOffset()},
+            .Windowed = true};
+}
+
+void Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactory& makeGame) {
+    const int endSignal = CatchEndSignals();
+    const auto application = ConnectToDisplay();
+    QSocketNotifier signalWatch(endSignal, QSocketNotifier::Read);
+    QObject::connect(&signalWatch, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
+
+    Engine engine(options);
+    engine.Start(makeGame);
+    FramePacer pacer(engine, calendarShift);
+    QGuiApplication::exec();
+    engine.Loop().Quit();
+}
+
+}  // namespace
+
+int RunOnDesktop(std::span<char* const> arguments, const GameFactory& makeGame) {
+    try {
+        const DateTime now = SystemUtcNow();
+        const auto command = CommandLine::Parse(arguments, DesktopDefaults(now));
+        if (command.WantsHelp || !command.Operands.empty()) {
+            fmt::print("Usage: homeroom {}\n", CommandLine::OptionsUsage);
+            return command.WantsHelp ? EXIT_SUCCESS : UsageError;
+        }
+        Play(command.Options, command.Options.Start.UtcStart - now, makeGame);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace homeroom::host

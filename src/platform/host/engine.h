@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/device/device_info.h"
+#include "platform/loop/loop.h"
+#include "platform/math/geometry.h"
+
+namespace homeroom::di {
+class Container;
+}
+
+namespace homeroom::host {
+
+class Engine;
+class Surface;
+
+/// The game, as the engine sees it. It is made from the engine, registers its scenes and loads the first; from then
+/// on the loop drives it. It is destroyed after its scenes.
+class IGame {
+public:
+    virtual ~IGame() = default;
+
+    /// The scope that sees the most services just now, for tests and `playtest`.
+    virtual di::Container& InnermostScope() = 0;
+};
+
+using GameFactory = std::function<std::unique_ptr<IGame>(Engine&)>;
+
+struct EngineOptions {
+    std::string DataFolder;
+    /// The seed, the start time and the time zone.
+    LoopOptions Start;
+    /// In logical pixels.
+    glm::ivec2 Size{540, 960};
+    device::RuntimePlatform Platform = device::RuntimePlatform::Linux;
+    /// A window on the desktop, with its sound device, its network state and its other programs.
+    bool Windowed = false;
+};
+
+/// The platform's services for one run of the game. One exists at a time, and another may follow.
+class Engine {
+public:
+    /// Throws `files::FolderInUseException` if another game has the data folder.
+    explicit Engine(const EngineOptions& options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    /// Ends the scenes, the game and the services. It does not announce a quit: see `Loop::Quit`.
+    ~Engine();
+
+    /// The root scope, which holds the services listed in docs/modules/host.md.
+    di::Container& Services();
+    homeroom::Loop& Loop();
+    host::Surface& Surface();
+
+    void Start(const GameFactory& makeGame);
+    /// The game's innermost scope, or the root if there is no game.
+    di::Container& InnermostScope();
+
+    /// Steps the loop, then lays out and, in a window, draws. Does nothing while the loop is paused.
+    void RunFrame(TimeSpan elapsed = homeroom::Loop::StandardFrame);
+    /// Pauses, moves the calendar and resumes, as when the machine has slept.
+    void SkipTime(TimeSpan away);
+
+    /// Without a window only: draws the frame into a picture file. Throws where there is no OpenGL.
+    void SavePicture(const std::string& path);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace homeroom::host

@@ -1,0 +1,79 @@
+#include "platform/host/internal/window_surface.h"
+
+#include <QIcon>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include "platform/base/errors.h"
+
+namespace homeroom::host {
+namespace {
+
+constexpr QSize MinimumSize(270, 400);
+
+class PacedWindow final : public QQuickWindow {
+public:
+    void DrawNow() {
+        update();
+        QEvent request(QEvent::UpdateRequest);
+        QQuickWindow::event(&request);
+    }
+
+private:
+    // Every change to an item asks for a picture; granting that would draw frames between ours.
+    bool event(QEvent* event) override { return event->type() == QEvent::UpdateRequest || QQuickWindow::event(event); }
+};
+
+bool RunsOurShaders(const QSurfaceFormat& format) {
+    QOffscreenSurface surface;
+    surface.setFormat(format);
+    surface.create();
+    QOpenGLContext context;
+    context.setFormat(format);
+    if (!context.create() || !context.makeCurrent(&surface)) return false;
+    return context.isOpenGLES() ? context.format().majorVersion() >= 3
+                                : context.hasExtension("GL_ARB_ES3_compatibility");
+}
+
+/// The desktop's own OpenGL where it takes ES 3 shaders, as it does for pictures without a window; else OpenGL ES.
+QSurfaceFormat ChooseFormat(QSurfaceFormat format) {
+    const QtMessageHandler handler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const auto restore = qScopeGuard([handler] { qInstallMessageHandler(handler); });
+    if (RunsOurShaders(format)) return format;
+    format.setRenderableType(QSurfaceFormat::OpenGLES);
+    format.setVersion(3, 0);
+    if (RunsOurShaders(format)) return format;
+    throw InvalidOperationException("Homeroom needs OpenGL ES 3 or OpenGL 4.3, and this display offers neither.");
+}
+
+QSize FitOnScreen(QSize size, const QScreen& screen) {
+    constexpr double RoomForTitleBar = 0.94;
+    const QSize room = screen.availableSize() * RoomForTitleBar;
+    return size.boundedTo(room) == size ? size : size.scaled(room, Qt::KeepAspectRatio);
+}
+
+}  // namespace
+
+WindowSurface::WindowSurface(QSize size, const std::string& title) {
+    auto window = std::make_unique<PacedWindow>();
+    window->setFormat(ChooseFormat(window->requestedFormat()));
+    window->setTitle(QString::fromStdString(title));
+    window->setIcon(QIcon(QStringLiteral(":/icons/school.svg")));
+    window->setMinimumSize(MinimumSize);
+    window->resize(FitOnScreen(size, *window->screen()));
+    OpenWindow(std::move(window));
+    Window().show();
+}
+
+WindowSurface::~WindowSurface() {
+    CloseWindow();
+}
+
+void WindowSurface::Present() {
+    if (Window().isExposed()) static_cast<PacedWindow&>(Window()).DrawNow();
+}
+
+}  // namespace homeroom::host

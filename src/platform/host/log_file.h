@@ -1,0 +1,24 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "platform/base/error_log.h"
+
+namespace homeroom::host {
+
+/// Writes this run's error lines to "homeroom.log". The run before is kept as "homeroom.previous.log".
+class LogFile {
+public:
+    LogFile(const std::string& folder, bool echoToTerminal);
+
+private:
+    void Write(std::string_view line);
+
+    std::ofstream _file;
+    bool _echoToTerminal;
+    size_t _bytesWritten = 0;
+    error_log::Listener _listener{[this](std::string_view line) { Write(line); }};
+};
+
+}  // namespace homeroom::host
