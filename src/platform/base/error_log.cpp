@@ -1,9 +1,11 @@
 #include "platform/base/error_log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace homeroom::error_log {
 namespace {
@@ -13,12 +15,35 @@ std::vector<Listener*>& Listeners() {
     return listeners;
 }
 
+// "<color=#RRGGBB>" and "</color>" become the terminal's escape codes, or nothing.
+std::string TranslateColorTags(std::string_view line, bool forTerminal) {
+    constexpr std::string_view open = "<color=#";
+    constexpr std::string_view close = "</color>";
+    constexpr size_t rgbDigits = 6;
+    std::string result;
+    while (!line.empty()) {
+        if (line.starts_with(close)) {
+            if (forTerminal) result += "\x1b[39m";
+            line.remove_prefix(close.size());
+        } else if (line.starts_with(open) && line.find('>') != std::string_view::npos) {
+            const auto rgb = std::strtoul(std::string(line.substr(open.size(), rgbDigits)).c_str(), nullptr, 16);
+            if (forTerminal) result += fmt::format("\x1b[38;2;{};{};{}m", rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF);
+            line.remove_prefix(line.find('>') + 1);
+        } else {
+            result += line.front();
+            line.remove_prefix(1);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 void Write(std::string_view line) {
-    if (Listeners().empty()) fmt::print(stderr, "{}\n", line);
+    if (Listeners().empty()) fmt::print(stderr, "{}\n", TranslateColorTags(line, isatty(STDERR_FILENO)));
+    const auto plain = TranslateColorTags(line, false);
     for (size_t i = 0; i < Listeners().size(); ++i) {
-        Listeners()[i]->_onLine(line);
+        Listeners()[i]->_onLine(plain);
     }
 }
 

@@ -31,7 +31,7 @@ struct IsWritable<std::optional<T>> : IsWritable<T> {};
 template <class T>
 concept Writable = detail::IsWritable<T>::value;
 
-/// One value as text: `ToString(1500, "N0", culture)`. The format applies to numbers and dates only.
+/// One value as text: `ToString(1500, "N0", culture)`. The format applies to numbers only.
 template <Writable T>
 std::string ToString(const T& value, std::string_view format = {}, const Culture& culture = InvariantCulture()) {
     if constexpr (std::is_convertible_v<const T&, std::string_view>) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/rx/disposable.h"
+
+namespace homeroom {
+
+/// A lifetime that can be emptied and filled again, for work that is re-armed.
+class ICustomLifecycle : public IDisposer {
+public:
+    /// Disposes what was added since the last reset.
+    virtual void Reset() = 0;
+};
+
+/// Ends for good with its parent. Usually a plain member: `CustomLifecycle _lifecycle{_disposer};`
+class CustomLifecycle final : public ICustomLifecycle {
+public:
+    explicit CustomLifecycle(IDisposer& parent);
+    // `CustomLifecycle child(parent)` must nest even when the parent is a lifecycle too.
+    explicit CustomLifecycle(CustomLifecycle& parent) : CustomLifecycle(static_cast<IDisposer&>(parent)) {}
+    CustomLifecycle(CustomLifecycle&&) = default;
+    CustomLifecycle& operator=(CustomLifecycle&&) = default;
+
+    void Add(rx::Disposable disposable) override;
+    void Reset() override;
+
+private:
+    rx::CompositeDisposable _items;
+};
+
+}  // namespace homeroom
