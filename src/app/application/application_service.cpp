@@ -1,0 +1,13 @@
+#include "app/application/application_service.h"
+
+#include "core/lifetime/disposer.h"
+
+namespace homeroom {
+
+void ApplicationService::NotifyLevelInitialized(IDisposer& levelContextDisposer) {
+    _isLevelInitialized.SetValue(true);
+    _onLevelInitialized.OnNext();
+    OnDisposal(levelContextDisposer, [this] { _isLevelInitialized.SetValue(false); });
+}
+
+}  // namespace homeroom

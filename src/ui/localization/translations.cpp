@@ -1,0 +1,63 @@
+#include "ui/localization/translations.h"
+
+#include <algorithm>
+
+#include "platform/base/assets.h"
+#include "platform/json/content.h"
+#include "platform/text/format.h"
+#include "platform/text/strings.h"
+
+namespace homeroom::Translations {
+namespace {
+
+size_t currentLanguage = 0;
+
+/// Reads lines of the form "Term = text", in which "\n" is a line break.
+Table Load(std::string_view code) {
+    const auto path = text::Format("text/{0}.txt", code);
+    Table table;
+    int row = 0;
+    for (const auto& line : text::Split(assets::Read(path), '\n')) {
+        ++row;
+        if (line.empty()) continue;
+        const auto fail = [&](const char* rule) {
+            throw ContentException(text::Format("{0}: row {1}: {2}", path, row, rule));
+        };
+        const auto separator = line.find(" = ");
+        if (separator == std::string::npos) fail("expected \"Term = text\"");
+        auto translation = text::Replace(line.substr(separator + 3), "\\n", "\n");
+        if (!table.emplace(line.substr(0, separator), std::move(translation)).second) fail("the term stands twice");
+    }
+    return table;
+}
+
+}  // namespace
+
+const std::vector<Language>& Languages() {
+    static const auto languages = json::LoadAsset<std::vector<Language>>("config/languages.json");
+    return languages;
+}
+
+const Table& TableOf(std::string_view code) {
+    static std::map<std::string, Table, std::less<>> tables;
+    const auto loaded = tables.find(code);
+    return loaded != tables.end() ? loaded->second : tables.emplace(code, Load(code)).first->second;
+}
+
+const std::string& CurrentLanguageCode() {
+    return Languages()[currentLanguage].Code;
+}
+
+void SetCurrentLanguageCode(std::string_view code) {
+    const auto found = std::ranges::find(Languages(), code.substr(0, code.find_first_of("-_")), &Language::Code);
+    currentLanguage = found == Languages().end() ? 0 : found - Languages().begin();
+    text::SetCurrentCulture(text::CultureOf(CurrentLanguageCode()));
+}
+
+std::optional<std::string> Find(std::string_view term) {
+    const auto& table = TableOf(CurrentLanguageCode());
+    const auto found = table.find(term);
+    return found == table.end() ? std::nullopt : std::optional(found->second);
+}
+
+}  // namespace homeroom::Translations
