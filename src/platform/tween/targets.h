@@ -30,14 +30,14 @@ struct Position {
         if constexpr (requires { target.LocalPosition(); }) {
             return target.LocalPosition();
         } else {
-            return target.Position();
+            return target.Offset();
         }
     }
     static void Set(auto& target, auto value) {
         if constexpr (requires { target.SetLocalPosition(value); }) {
             target.SetLocalPosition(value);
         } else {
-            target.SetPosition(value);
+            target.SetOffset(value);
         }
     }
 };
@@ -90,13 +90,26 @@ struct Axis {
 template <class Property, class Target>
 using ValueOf = decltype(Property::Get(std::declval<Target>()));
 
+template <class Target, class Plain = std::remove_cvref_t<Target>>
+struct Holder {
+    using Type = std::conditional_t<std::copyable<Plain>, Plain, Target>;
+};
+
+template <class Target, class Plain>
+requires requires {
+    typename Plain::TweenHandle;
+}
+struct Holder<Target, Plain> {
+    using Type = typename Plain::TweenHandle;
+};
+
 /// Sets the property to `animate(start, share)`, where `start` is its value when the tween began.
 template <class Property, class Target, class Apply>
 Tween AnimateProperty(Target&& target, float seconds, Apply animate) {
     using Plain = std::remove_cvref_t<Target>;
     static_assert(std::copyable<Plain> || std::is_lvalue_reference_v<Target>, "The target would not outlive the tween");
     struct State {
-        std::conditional_t<std::copyable<Plain>, Plain, Target> Held;
+        typename Holder<Target>::Type Held;
         ValueOf<Property, Target> Start{};
     };
     const auto state = std::make_shared<State>(State{target});
@@ -154,7 +167,7 @@ Tween ScaleYTo(Target&& target, float y, float seconds) {
     return detail::PropertyTo<detail::Axis<detail::Scale, 1>>(std::forward<Target>(target), y, seconds);
 }
 
-/// Positions and rotations are relative to the target's parent.
+/// Positions and rotations are relative to the target's parent; a widget's position, to where its layout puts it.
 template <class Target>
 Tween MoveTo(Target&& target, detail::ValueOf<detail::Position, Target> position, float seconds) {
     return detail::PropertyTo<detail::Position>(std::forward<Target>(target), position, seconds);

@@ -17,8 +17,8 @@ struct Badge {
 
     Vector2 Scale() const { return CurrentScale; }
     void SetScale(Vector2 scale) { CurrentScale = scale; }
-    Vector2 Position() const { return CurrentPosition; }
-    void SetPosition(Vector2 position) { CurrentPosition = position; }
+    Vector2 Offset() const { return CurrentPosition; }
+    void SetOffset(Vector2 position) { CurrentPosition = position; }
 
     Vector2 CurrentScale{1};
     Vector2 CurrentPosition{0};
@@ -170,12 +170,12 @@ TEST_F(TweenTest, TweensOfSeparateAxesLeaveEachOtherAlone) {
     Sequence().Append(ScaleXTo(badge, 2, 0.2F)).Join(ScaleYTo(badge, 3, 0.1F)).Join(MoveTo(badge, {5, 6}, 0.1F));
     Wait(0.2);
     EXPECT_EQ(badge.Scale(), Vector2(2, 3));
-    EXPECT_EQ(badge.Position(), Vector2(5, 6));
+    EXPECT_EQ(badge.Offset(), Vector2(5, 6));
 }
 
 TEST_F(TweenTest, PunchesAndShakesStayWithinTheirStrengthAndComeToRest) {
     Badge badge;
-    badge.SetPosition({100, 0});
+    badge.SetOffset({100, 0});
     PunchScale(badge, 0.1F, 0.5F, 4, 10);
     ShakePosition(badge, 50.0F, 0.8F, 25);
     float largestScale = 0;
@@ -183,12 +183,12 @@ TEST_F(TweenTest, PunchesAndShakesStayWithinTheirStrengthAndComeToRest) {
     for (int frame = 0; frame < 60; ++frame) {
         _loop.Step();
         largestScale = std::max(largestScale, badge.Scale().x);
-        farthest = std::max(farthest, glm::distance(badge.Position(), Vector2(100, 0)));
+        farthest = std::max(farthest, glm::distance(badge.Offset(), Vector2(100, 0)));
     }
     EXPECT_NEAR(largestScale, 1.1F, 0.002F);
     EXPECT_NEAR(farthest, 40, 10);
     EXPECT_EQ(badge.Scale(), Vector2(1));
-    EXPECT_EQ(badge.Position(), Vector2(100, 0));
+    EXPECT_EQ(badge.Offset(), Vector2(100, 0));
 }
 
 TEST_F(TweenTest, APathTakesItsTimeFromItsLengthAndLooksAhead) {

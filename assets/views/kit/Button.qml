@@ -1,0 +1,47 @@
+import QtQuick
+
+// A caption, an icon, or both. It turns grey while it is not `interactable`.
+Pressable {
+    id: button
+
+    property alias text: caption.text
+    property alias term: caption.term
+    property alias role: caption.role
+    property alias icon: picture.source
+    property string tone: "green"
+    readonly property string shownTone: interactable ? tone : "grey"
+
+    implicitWidth: 400
+    implicitHeight: 132
+
+    Slab {
+        anchors.fill: parent
+        tone: button.shownTone
+        lip: Math.min(12, height / 9)
+        radius: Math.min(Theme.buttonRadius, height / 3)
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.smallGap
+
+            Icon {
+                id: picture
+
+                objectName: "icon"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: source !== ""
+                size: Math.min(76, button.height * 0.58)
+                grayScale: button.interactable ? 0 : 0.6
+            }
+            ToneLabel {
+                id: caption
+
+                objectName: "caption"
+                anchors.verticalCenter: parent.verticalCenter
+                tone: button.shownTone
+                role: button.height < 110 ? "tab" : "counter"
+                maximumWidth: button.width - 2 * Theme.gap - (picture.source ? picture.width + Theme.smallGap : 0)
+            }
+        }
+    }
+}

@@ -1,0 +1,118 @@
+import QtQuick
+
+// A panel that stands on the bottom edge. Children fill the page below its header.
+Item {
+    id: sheet
+
+    default property alias content: page.data
+    property string sortingLayer: "Panels"
+    // Tab items for the foot of the header.
+    property alias tabs: tabRow.data
+    // Items for the strip below the title, such as a Bar.
+    property alias subtitle: strip.data
+    property alias title: titleText.text
+    property alias term: titleText.term
+    property alias icon: emblem.source
+    property string tone: "teal"
+    // At most `tallest`, which leaves the top row of the HUD in sight.
+    property real sheetHeight: 990
+    readonly property real tallest: height - 190
+    // A `modal` sheet takes the taps beside it; it may still leave the world undimmed.
+    property bool modal: true
+    property bool dimmed: true
+    property bool closable: true
+
+    anchors.fill: parent
+
+    Backdrop {
+        visible: sheet.modal
+        dimmed: sheet.dimmed
+        interactable: sheet.closable
+    }
+    Item {
+        objectName: "panelRoot"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: Theme.screenWidth
+        height: Math.min(sheet.sheetHeight, sheet.tallest)
+        transformOrigin: Item.Bottom
+
+        TapArea { anchors.fill: parent }
+        Rectangle {
+            y: -10
+            width: parent.width
+            height: 2 * radius
+            radius: Theme.sheetRadius + 6
+            color: Theme.shadow
+        }
+        Header {
+            id: header
+
+            width: parent.width
+            height: 156 + tabRow.implicitHeight
+            tone: sheet.tone
+        }
+        Rectangle {
+            anchors { fill: parent; topMargin: header.height }
+            color: Theme.sheet
+        }
+        Slab {
+            visible: sheet.icon !== ""
+            x: Theme.margin
+            y: -24
+            width: 148
+            height: 156
+            radius: Theme.cardRadius
+            tone: "cream"
+            shadowed: true
+
+            Icon {
+                id: emblem
+
+                objectName: "titleIcon"
+                anchors.centerIn: parent
+                size: 112
+            }
+        }
+        ToneLabel {
+            id: titleText
+
+            objectName: "titleText"
+            x: sheet.icon !== "" ? 212 : 56
+            y: strip.children.length > 0 ? 10 : 38
+            width: 924 - x
+            height: 72
+            role: "title"
+            tone: sheet.tone
+        }
+        Item {
+            id: strip
+
+            x: titleText.x
+            y: 88
+            width: titleText.width
+            height: 44
+        }
+        Tabs {
+            id: tabRow
+
+            anchors.bottom: header.bottom
+            x: Theme.margin
+            width: Theme.contentWidth
+            tone: sheet.tone
+        }
+        SafeArea {
+            adjustTop: false
+
+            Item {
+                id: page
+
+                anchors { fill: parent; margins: Theme.margin; topMargin: header.height + 28; bottomMargin: Theme.gap }
+            }
+        }
+        CloseButton {
+            visible: sheet.closable
+            x: 948
+            y: -28
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// A button whose reward costs watching an advert.
+Button {
+    tone: "purple"
+    icon: "video"
+}

@@ -1,0 +1,66 @@
+#include "platform/widgets/internal/label_item.h"
+
+#include <QPainter>
+#include <QScopedValueRollback>
+
+#include "platform/widgets/internal/stage_state.h"
+
+namespace homeroom::widgets {
+
+void LabelItem::componentComplete() {
+    RasterItem::componentComplete();
+    connect(this, &LabelItem::textChanged, this, &LabelItem::Compose);
+    connect(this, &LabelItem::fontChanged, this, &LabelItem::Compose);
+    connect(this, &LabelItem::boxChanged, this, &LabelItem::Arrange);
+    connect(this, &LabelItem::penChanged, this, &QQuickItem::update);
+    connect(&State(), &StageState::languageChanged, this, [this] {
+        if (!_term.isEmpty()) Compose();
+    });
+    Compose();
+}
+
+void LabelItem::geometryChange(const QRectF& now, const QRectF& before) {
+    RasterItem::geometryChange(now, before);
+    if (isComponentComplete() && now.size() != before.size()) Arrange();
+}
+
+void LabelItem::Compose() {
+    _shown = _term.isEmpty() ? _text.toStdString() : State().Translate(_term.toStdString());
+    _layout.SetText(_shown, float(_size), _bold, State().Pictures);
+    Arrange();
+}
+
+void LabelItem::Arrange() {
+    if (_arranging) return;
+    const QScopedValueRollback guard(_arranging, true);
+
+    // Each step may resize the item, through its own implicit size or a binding on it, before the next one reads it.
+    setImplicitWidth(std::min(_layout.NaturalWidth(), _maximumWidth));
+    _layout.Fit({{width(), qInf()}, _wrap});
+    setImplicitHeight(_layout.Size().height());
+    // A single line keeps its size in a box that is merely short of leading.
+    const qreal leading = _wrap ? 0 : _size / 4;
+    _layout.Fit({{width(), height() + leading}, _wrap});
+    _layout.Align(size(), Qt::Alignment(_horizontalAlignment | _verticalAlignment));
+    update();
+}
+
+RasterItem::Raster LabelItem::Paint(qreal density) {
+    const TextLayout::Pen pen{_color, _outline, _outline.alpha() > 0 ? _outlineWidth : 0};
+    const QRectF ink = _layout.InkBounds(pen);
+    if (ink.isEmpty()) return {};
+
+    const QRect pixels = QRectF(ink.topLeft() * density, ink.size() * density).toAlignedRect();
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(-pixels.topLeft());
+        painter.scale(density, density);
+        _layout.Paint(painter, pen, State().Pictures);
+    }
+    return {image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
+}
+
+}  // namespace homeroom::widgets

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/widgets/internal/raster_item.h"
+#include "platform/widgets/internal/text_layout.h"
+
+namespace homeroom::widgets {
+
+/// What the kit's `Label` is made of: rich text with an outline that shrinks or wraps to fit.
+class LabelItem : public RasterItem {
+    Q_OBJECT
+    Q_PROPERTY(QString text MEMBER _text NOTIFY textChanged)
+    Q_PROPERTY(QString term MEMBER _term NOTIFY textChanged)
+    Q_PROPERTY(qreal size MEMBER _size NOTIFY fontChanged)
+    Q_PROPERTY(bool bold MEMBER _bold NOTIFY fontChanged)
+    Q_PROPERTY(bool wrap MEMBER _wrap NOTIFY boxChanged)
+    Q_PROPERTY(qreal maximumWidth MEMBER _maximumWidth NOTIFY boxChanged)
+    Q_PROPERTY(int horizontalAlignment MEMBER _horizontalAlignment NOTIFY boxChanged)
+    Q_PROPERTY(int verticalAlignment MEMBER _verticalAlignment NOTIFY boxChanged)
+    Q_PROPERTY(QColor color MEMBER _color NOTIFY penChanged)
+    Q_PROPERTY(QColor outline MEMBER _outline NOTIFY penChanged)
+    Q_PROPERTY(qreal outlineWidth MEMBER _outlineWidth NOTIFY penChanged)
+
+public:
+    /// The term's translation if there is a term, else the text.
+    const std::string& Shown() const { return _shown; }
+    std::optional<std::string> LinkAt(QPointF point) const { return _layout.LinkAt(point); }
+
+Q_SIGNALS:
+    void textChanged();
+    void fontChanged();
+    void boxChanged();
+    void penChanged();
+
+private:
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    Raster Paint(qreal density) override;
+    void Compose();
+    void Arrange();
+
+    QString _text;
+    QString _term;
+    qreal _size = 32;
+    bool _bold = true;
+    bool _wrap = false;
+    qreal _maximumWidth = qInf();
+    int _horizontalAlignment = Qt::AlignLeft;
+    int _verticalAlignment = Qt::AlignVCenter;
+    QColor _color = Qt::black;
+    QColor _outline = Qt::transparent;
+    qreal _outlineWidth = 0;
+
+    std::string _shown;
+    TextLayout _layout;
+    bool _arranging = false;
+};
+
+}  // namespace homeroom::widgets

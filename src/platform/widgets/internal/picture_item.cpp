@@ -1,0 +1,80 @@
+#include "platform/widgets/internal/picture_item.h"
+
+#include <QPainter>
+
+#include "platform/widgets/internal/stage_state.h"
+
+namespace homeroom::widgets {
+namespace {
+
+/// `QPainter` counts angles in sixteenths of a degree.
+constexpr int FullTurn = 360 * 16;
+constexpr qreal StreakHalfWidth = 0.16;
+constexpr qreal StreakAlpha = 0.8;
+constexpr qreal GlowAtCentre = 0.3;
+
+void Desaturate(QImage& image, qreal amount) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+        const auto faded = [&](int channel) { return int(std::lerp(channel, qGray(pixel), amount)); };
+        pixel = qRgba(faded(qRed(pixel)), faded(qGreen(pixel)), faded(qBlue(pixel)), qAlpha(pixel));
+    }
+}
+
+QBrush Glow(const QRectF& bounds, QColor color) {
+    QRadialGradient gradient(bounds.center(), bounds.width() / 2);
+    gradient.setColorAt(1, color);
+    color.setAlphaF(float(color.alphaF() * GlowAtCentre));
+    gradient.setColorAt(0, color);
+    return gradient;
+}
+
+QBrush Streak(const QRectF& bounds, qreal position, qreal strength) {
+    const QPointF diagonal = bounds.bottomRight();
+    QLinearGradient gradient(diagonal * (position - StreakHalfWidth), diagonal * (position + StreakHalfWidth));
+    const QColor light = QColor::fromRgbF(1, 1, 1, float(std::min(strength, 1.0) * StreakAlpha));
+    gradient.setStops({{0, Qt::transparent}, {0.5, light}, {1, Qt::transparent}});
+    return gradient;
+}
+
+}  // namespace
+
+void PictureItem::componentComplete() {
+    RasterItem::componentComplete();
+    const auto showSource = [this] {
+        State().Pictures.Verify(_source);
+        update();
+    };
+    connect(this, &PictureItem::sourceChanged, this, showSource);
+    connect(this, &PictureItem::lookChanged, this, &QQuickItem::update);
+    showSource();
+}
+
+RasterItem::Raster PictureItem::Paint(qreal density) {
+    QImage image = State().Pictures.Get(_source, (size() * density).toSize());
+    if (image.isNull() || _fill <= 0) return {};
+    if (_grayScale > 0) Desaturate(image, std::min(_grayScale, 1.0));
+    image = Tinted(std::move(image), _tint);
+    if (_fill < 1 || _shine > 0 || _glow.alpha() > 0) PaintEffects(image);
+
+    QRectF place({}, QSizeF(image.size()).scaled(size(), Qt::KeepAspectRatio));
+    place.moveCenter(boundingRect().center());
+    return {image, place};
+}
+
+void PictureItem::PaintEffects(QImage& image) const {
+    const QRectF bounds = image.rect();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    if (_glow.alpha() > 0) painter.fillRect(bounds, Glow(bounds, _glow));
+    if (_shine > 0) painter.fillRect(bounds, Streak(bounds, _shineAt, _shine));
+    if (_fill < 1) {
+        const qreal reach = bounds.width() + bounds.height();
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawPie(bounds.adjusted(-reach, -reach, reach, reach), FullTurn / 4, int(FullTurn * (1 - _fill)));
+    }
+}
+
+}  // namespace homeroom::widgets

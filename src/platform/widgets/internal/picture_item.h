@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/widgets/internal/raster_item.h"
+
+namespace homeroom::widgets {
+
+/// What the kit's `Icon` is made of: an icon or a model's picture, fitted into the item.
+class PictureItem : public RasterItem {
+    Q_OBJECT
+    Q_PROPERTY(QString source MEMBER _source NOTIFY sourceChanged)
+    Q_PROPERTY(QColor tint MEMBER _tint NOTIFY lookChanged)
+    /// The part shown, clockwise from the top.
+    Q_PROPERTY(qreal fill MEMBER _fill NOTIFY lookChanged)
+    Q_PROPERTY(qreal grayScale MEMBER _grayScale NOTIFY lookChanged)
+    /// Laid over the picture, strongest at its rim.
+    Q_PROPERTY(QColor glow MEMBER _glow NOTIFY lookChanged)
+    /// The strength of a diagonal streak of light, and how far it has crossed the picture.
+    Q_PROPERTY(qreal shine MEMBER _shine NOTIFY lookChanged)
+    Q_PROPERTY(qreal shineAt MEMBER _shineAt NOTIFY lookChanged)
+
+Q_SIGNALS:
+    void sourceChanged();
+    void lookChanged();
+
+private:
+    void componentComplete() override;
+    Raster Paint(qreal density) override;
+    void PaintEffects(QImage& image) const;
+
+    QString _source;
+    QColor _tint = Qt::white;
+    qreal _fill = 1;
+    qreal _grayScale = 0;
+    QColor _glow = Qt::transparent;
+    qreal _shine = 0;
+    qreal _shineAt = 0.5;
+};
+
+}  // namespace homeroom::widgets

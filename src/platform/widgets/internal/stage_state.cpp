@@ -1,0 +1,138 @@
+#include "platform/widgets/internal/stage_state.h"
+
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+#include "platform/base/error_log.h"
+#include "platform/widgets/internal/item_tree.h"
+#include "platform/widgets/internal/label_item.h"
+#include "platform/widgets/internal/picture_item.h"
+#include "platform/widgets/internal/pointer_item.h"
+#include "platform/widgets/stage.h"
+
+namespace homeroom::widgets {
+namespace {
+
+constexpr std::array<std::pair<const char*, SortingLayers>, 6> Layers{{{"Default", SortingLayers::Default},
+                                                                       {"HudUnderlay", SortingLayers::HudUnderlay},
+                                                                       {"Panels", SortingLayers::Panels},
+                                                                       {"HudOverlay", SortingLayers::HudOverlay},
+                                                                       {"Overlay", SortingLayers::Overlay},
+                                                                       {"System", SortingLayers::System}}};
+/// Densities come in steps, so that resizing the window does not repaint every label on every frame.
+constexpr qreal DensityStep = 0.25;
+
+void RegisterTypes() {
+    // The game writes nothing outside its data folder.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+
+    constexpr const char* Module = "Homeroom.Widgets";
+    qmlRegisterType<CarrierItem>(Module, 1, 0, "CarrierItem");
+    qmlRegisterType<LabelItem>(Module, 1, 0, "LabelItem");
+    qmlRegisterType<PictureItem>(Module, 1, 0, "PictureItem");
+    qmlRegisterType<PointerItem>(Module, 1, 0, "PointerItem");
+    qmlRegisterSingletonType<StageState>(Module, 1, 0, "Display", [](QQmlEngine* engine, QJSEngine*) {
+        QQmlEngine::setObjectOwnership(engine->parent(), QQmlEngine::CppOwnership);
+        return engine->parent();
+    });
+}
+
+QString NameFromFile(const QString& file) {
+    const QString stem = QFileInfo(file).baseName();
+    return stem.left(1).toLower() + stem.mid(1);
+}
+
+}  // namespace
+
+StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool previewing)
+    : Pictures(assetRoot), _window(window), _assetRoot(assetRoot), _previewing(previewing) {
+    [[maybe_unused]] static const bool registered = (RegisterTypes(), true);
+
+    _root->setParentItem(window.contentItem());
+    _root->setTransformOrigin(QQuickItem::TopLeft);
+    for (const auto& [name, layer] : Layers)
+        _layers[layer] = new QQuickItem(_root.get());
+
+    FitToWindow();
+    connect(window.contentItem(), &QQuickItem::widthChanged, this, &StageState::FitToWindow);
+    connect(window.contentItem(), &QQuickItem::heightChanged, this, &StageState::FitToWindow);
+    connect(&window, &QWindow::screenChanged, this, &StageState::FitToWindow);
+    connect(&window, &QQuickWindow::afterAnimating, this, [this] {
+        OnCarry.OnNext();
+        OnFollow.OnNext();
+    });
+}
+
+StageState::~StageState() {
+    Held = nullptr;
+    for (const QPointer<QQuickItem>& instance : InstancesInside(*_root))
+        delete instance;
+}
+
+StageState& StageState::Of(const QObject& item) {
+    return *static_cast<StageState*>(qmlEngine(&item)->parent());
+}
+
+void StageState::FitToWindow() {
+    const QSizeF screen = _window.contentItem()->size();
+    if (screen.isEmpty()) return;
+    _scale = std::min(screen.width() / Stage::ReferenceSize.x, screen.height() / Stage::ReferenceSize.y);
+    _root->setScale(_scale);
+    _root->setSize(screen / _scale);
+    for (const auto& [id, layer] : _layers)
+        layer->setSize(_root->size());
+    Q_EMIT scaleChanged();
+
+    // Quads fall between pixels, which blurs small text unless it is painted at twice the size.
+    const qreal exact = _scale * _window.effectiveDevicePixelRatio();
+    const qreal density = std::ceil((exact < 1 ? 2 * exact : exact) / DensityStep) * DensityStep;
+    if (std::exchange(_density, density) != density) Q_EMIT densityChanged();
+}
+
+QQmlComponent& StageState::Compile(const QString& file) {
+    QQmlComponent*& component = _components[file];
+    if (!component) {
+        const QString path = _assetRoot + "views/" + file;
+        const QUrl url = path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path);
+        component = new QQmlComponent(&_engine, url, &_engine);
+    }
+    if (!component->isReady()) throw ContentException(component->errorString().trimmed().toStdString());
+    return *component;
+}
+
+QQuickItem* StageState::Instantiate(const QString& file, QQuickItem* parent) {
+    QQmlComponent& component = Compile(file);
+    std::unique_ptr<QObject> object(component.beginCreate(_engine.rootContext()));
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (!item) {
+        if (object) component.completeCreate();
+        throw ContentException(
+            fmt::format("{} makes no item. {}", file.toStdString(), component.errorString().toStdString()));
+    }
+    // The parent is in place before the first binding asks for it.
+    Adopt(parent ? ContainerOf(*parent) : HomeLayerOf(*item), *item);
+    component.completeCreate();
+    if (item->objectName().isEmpty()) item->setObjectName(NameFromFile(file));
+    Extras::Of(*item).IsInstance = true;
+    object.release();
+    return item;
+}
+
+QQuickItem& StageState::HomeLayerOf(const QQuickItem& view) {
+    const QString wanted = view.property("sortingLayer").toString();
+    if (wanted.isEmpty()) return Layer(SortingLayers::Default);
+    for (const auto& [name, layer] : Layers) {
+        if (wanted == name) return Layer(layer);
+    }
+    error_log::Write(fmt::format("{}: there is no sorting layer \"{}\"", FileOf(view), wanted.toStdString()));
+    return Layer(SortingLayers::Default);
+}
+
+std::string StageState::Translate(const std::string& term) const {
+    std::string text = term;
+    if (Translator) error_log::Guarded([&] { text = Translator(term); });
+    return text;
+}
+
+}  // namespace homeroom::widgets

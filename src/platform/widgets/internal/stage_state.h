@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <map>
+
+#include "platform/rx/subject.h"
+#include "platform/widgets/internal/picture_store.h"
+#include "platform/widgets/item.h"
+
+class QQmlComponent;
+
+namespace homeroom::widgets {
+
+class PointerItem;
+
+/// What a stage shares with its items. QML knows it as `Display`.
+class StageState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qreal scale MEMBER _scale NOTIFY scaleChanged)
+    Q_PROPERTY(qreal topInset MEMBER _topInset NOTIFY insetsChanged)
+    Q_PROPERTY(qreal bottomInset MEMBER _bottomInset NOTIFY insetsChanged)
+    Q_PROPERTY(bool previewing MEMBER _previewing CONSTANT)
+
+public:
+    StageState(QQuickWindow& window, const QString& assetRoot, bool previewing);
+    ~StageState() override;
+
+    /// For an item that was made from QML.
+    static StageState& Of(const QObject& item);
+
+    QQuickItem& Root() { return *_root; }
+    QQuickItem& Layer(SortingLayers layer) { return *_layers.at(layer); }
+    bool IsLayer(const QQuickItem* item) const { return item && item->parentItem() == _root.get(); }
+    QQuickItem* Instantiate(const QString& file, QQuickItem* parent);
+    std::string Translate(const std::string& term) const;
+    /// Pixels to the unit, for what is painted into textures.
+    qreal Density() const { return _density; }
+
+    PictureStore Pictures;
+    std::function<std::string(std::string_view)> Translator;
+    std::function<Vector2(Vector3)> Projection;
+    int TouchCount = 0;
+    QPointer<PointerItem> Held;
+    /// Both come once a frame, in this order, after rows and columns have been arranged.
+    const rx::Subject<> OnCarry = rx::Subject<>::Isolating();
+    const rx::Subject<> OnFollow = rx::Subject<>::Isolating();
+
+Q_SIGNALS:
+    void scaleChanged();
+    void insetsChanged();
+    void densityChanged();
+    void languageChanged();
+
+private:
+    void FitToWindow();
+    QQmlComponent& Compile(const QString& file);
+    QQuickItem& HomeLayerOf(const QQuickItem& view);
+
+    QQuickWindow& _window;
+    QString _assetRoot;
+    qreal _scale = 1;
+    qreal _density = 1;
+    qreal _topInset = 0;
+    qreal _bottomInset = 0;
+    bool _previewing;
+    QQmlEngine _engine{this};
+    QHash<QString, QQmlComponent*> _components;
+    std::unique_ptr<QQuickItem> _root = std::make_unique<QQuickItem>();
+    std::map<SortingLayers, QQuickItem*> _layers;
+};
+
+}  // namespace homeroom::widgets

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/loop/deferred.h"
+#include "platform/widgets/view.h"
+
+namespace homeroom::widgets {
+
+class StageState;
+
+/// The root of the interface. It shows at least 1080 by 1920 units, scaled to the window and extended to its shape.
+/// One exists at a time.
+class Stage {
+public:
+    static constexpr Vector2 ReferenceSize{1080, 1920};
+
+    explicit Stage(std::unique_ptr<StageState> state);
+    ~Stage();
+
+    static Stage& Current();
+
+    /// Makes a view from its `File`. Without a parent it stands in the layer that the file's root names in a
+    /// `sortingLayer` property, as sheets and dialogs do, or else in `Default`. The item ends with the view.
+    template <std::derived_from<View> T>
+    std::shared_ptr<T> Create(const Item& parent = {}) {
+        return MakeDeferred<T>(Load(T::File, parent));
+    }
+    /// `file` is relative to assets/views. It is compiled only once. Throws `ContentException`.
+    Instance Load(std::string_view file, const Item& parent = {});
+    /// An empty, hidden item that holds what is not in use.
+    Item CreateShelf(std::string_view name);
+    Item Layer(SortingLayers layer) const;
+
+    /// Resolves every label's `term`. Until there is one, terms show as they are.
+    void SetTranslator(std::function<std::string(std::string_view term)> translate);
+    /// Resolves them again, after a change of language.
+    void Retranslate();
+    /// Takes a world point to the screen, for the items that follow one.
+    void SetProjection(std::function<Vector2(Vector3)> project);
+
+    Vector2 ScreenSize() const;
+    /// Screen pixels to the unit.
+    float Scale() const;
+    /// The screen pixels that the kit's `SafeArea` keeps clear.
+    void SetSafeInsets(float top, float bottom);
+
+    /// Whether a press here goes to a widget rather than to the world.
+    bool TakesPointerAt(Vector2 screenPoint) const;
+    /// With more than one finger down, nothing is clicked.
+    void SetTouchCount(int count);
+    void CancelPresses();
+
+    StageState& State() const { return *_state; }
+
+private:
+    std::unique_ptr<StageState> _state;
+};
+
+}  // namespace homeroom::widgets
