@@ -5,12 +5,12 @@
 
 #include <fmt/core.h>
 
-#include "platform/base/error_log.h"
+#include "core/logging/guard.h"
 
 namespace homeroom::detail {
 
 std::string_view InternId(std::string_view text, std::string_view idType) {
-    if (text.empty()) error_log::Write(fmt::format("Failed at {} is null or empty", idType));
+    if (text.empty()) Guard::ForceFailure(fmt::format("Failed at {} is null or empty", idType));
 
     static std::set<std::string, std::less<>> texts;
     const auto found = texts.find(text);

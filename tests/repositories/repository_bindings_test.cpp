@@ -32,6 +32,25 @@ struct Pupil final : IPupil {
 class IPupilRepository : public ILazyRepository<Guid, IPupil> {};
 class ISeatRepository : public IManagedRepository<Guid, int> {};
 
+class IRegister : public ILazyRepository<Guid, int> {
+public:
+    virtual int SeatsTaken() const = 0;
+};
+
+struct RegisterDeps {
+    IDisposerRepository<Guid>& _scopes;
+};
+
+class Register final : public LazyRepository<Guid, int, IRegister>, private RegisterDeps {
+public:
+    using Deps = RegisterDeps;
+    explicit Register(Deps deps)
+        : LazyRepository(deps._scopes, [this](Guid, IDisposer&) { return std::make_shared<int>(SeatsTaken() + 1); }),
+          Deps(deps) {}
+
+    int SeatsTaken() const override { return Elements().Count(); }
+};
+
 class RepositoryBindings : public LoopTest {
 protected:
     RepositoryBindings() {
@@ -62,6 +81,15 @@ TEST_F(RepositoryBindings, RepositoriesShareTheScopesOfTheContainerThatBindsThem
     _disposer.Dispose();
     EXPECT_FALSE(pupils.Contains(Anna));
     EXPECT_FALSE(seats.Contains(Anna));
+}
+
+TEST_F(RepositoryBindings, ADerivedRepositoryAddsOperationsOfItsOwn) {
+    BindDisposerRepository<Guid>(_container);
+    _container.Bind<Register>().As<IRegister>();
+    auto& seats = _container.Resolve<IRegister>();
+
+    EXPECT_EQ(seats.ByIdOrCreate(Anna), 1);
+    EXPECT_EQ(seats.SeatsTaken(), 1);
 }
 
 TEST_F(RepositoryBindings, MissingScopesAreExplainedBeforeAMissingFactory) {

@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "platform/base/error_log.h"
+#include "core/logging/guard.h"
 
 namespace homeroom {
 
 AreaItemId::AreaItemId(int itemId, homeroom::AreaId areaId) : ItemId(itemId), AreaId(areaId) {
-    if (itemId < 1) error_log::Write("Failed at AreaItemId is zero or negative");
+    if (itemId < 1) Guard::ForceFailure("Failed at AreaItemId is zero or negative");
 }
 
 std::string AreaItemId::ToString() const {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/base/error_log.h"
+#include "core/logging/guard.h"
 
 namespace homeroom {
 
@@ -11,7 +11,7 @@ std::string ClassId::ToString() const {
 }
 
 void ClassId::ReportNegativeValue() {
-    error_log::Write("ClassId has to be positive.");
+    Guard::ForceFailure("ClassId has to be positive.");
 }
 
 }  // namespace homeroom
