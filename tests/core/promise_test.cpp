@@ -77,6 +77,12 @@ TEST_F(PromiseTest, ATiedPromiseFallsSilentWhenItsLifetimeEndsEvenMidDelivery) {
     EXPECT_THAT(_heard, IsEmpty());
 }
 
+TEST_F(PromiseTest, ALifetimeDoesNotHoardSettledPromises) {
+    const auto value = std::make_shared<int>();
+    Promise<std::shared_ptr<int>>::Resolve(value).TiedTo(_disposer).Then([] {});
+    EXPECT_EQ(value.use_count(), 1);
+}
+
 TEST_F(PromiseTest, ChainsWaitForInnerPromisesAndPassRejectionsThrough) {
     const Resolver<std::string> inner;
     const auto chain = _promise.ThenSelect([](int value) { return value * 2; }).ThenContinueWith([&](int value) {

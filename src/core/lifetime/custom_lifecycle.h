@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "platform/rx/disposable.h"
 
 namespace homeroom {
@@ -14,9 +16,10 @@ public:
 /// Ends for good with its parent. Usually a plain member: `CustomLifecycle _lifecycle{_disposer};`
 class CustomLifecycle final : public ICustomLifecycle {
 public:
-    explicit CustomLifecycle(IDisposer& parent);
+    explicit CustomLifecycle(IDisposer& parent, std::source_location origin = std::source_location::current());
     // `CustomLifecycle child(parent)` must nest even when the parent is a lifecycle too.
-    explicit CustomLifecycle(CustomLifecycle& parent) : CustomLifecycle(static_cast<IDisposer&>(parent)) {}
+    explicit CustomLifecycle(CustomLifecycle& parent, std::source_location origin = std::source_location::current())
+        : CustomLifecycle(static_cast<IDisposer&>(parent), origin) {}
     CustomLifecycle(CustomLifecycle&&) = default;
     CustomLifecycle& operator=(CustomLifecycle&&) = default;
 

@@ -2,6 +2,7 @@
 
 #include "core/logging/log_colorizer.h"
 #include "extensions/string_extensions.h"
+#include "platform/scene/node.h"
 #include "platform/text/format.h"
 
 namespace homeroom {
@@ -28,6 +29,11 @@ void Disposer::Dispose() {
 
 void OnDisposal(IDisposer& disposer, std::function<void()> action) {
     disposer.Add(rx::Disposable::Create(std::move(action)));
+}
+
+scene::Node AddTo(scene::Node node, IDisposer& disposer) {
+    OnDisposal(disposer, [node] { node.Destroy(); });
+    return node;
 }
 
 }  // namespace homeroom

@@ -9,6 +9,10 @@
 
 namespace homeroom {
 
+namespace scene {
+class Node;
+}
+
 enum class DisposerType { Level = 0, Game = 1, Savegame = 2, Project = 3, SubContext = 4, SavegameLoader = 5 };
 
 /// The scope's kind as a log line shows it.
@@ -34,6 +38,9 @@ private:
 
 /// Runs `action` once, when `disposer` ends; at once if it already has.
 void OnDisposal(IDisposer& disposer, std::function<void()> action);
+
+/// Destroys the node when `disposer` ends.
+scene::Node AddTo(scene::Node node, IDisposer& disposer);
 
 /// Keeps the object alive until `disposer` ends, and then calls its `Dispose` if it has one.
 template <class T>

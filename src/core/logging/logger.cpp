@@ -1,5 +1,6 @@
 #include "core/logging/logger.h"
 
+#include "core/logging/crash_report_adapter.h"
 #include "core/logging/guard.h"
 #include "core/logging/log_colorizer.h"
 #include "platform/base/error_log.h"
@@ -40,6 +41,7 @@ void Logger::WriteError(std::string_view message, const homeroom::Error& error) 
     std::string line(message);
     if (error) line += "\n" + ToJson(error).ToIndentedString();
     error_log::Write(LogColorizer::Colorize(line));
+    if (_crashReporting) CrashReportAdapter::LogError(*_crashReporting, message, error);
 }
 
 }  // namespace homeroom

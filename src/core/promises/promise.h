@@ -236,9 +236,7 @@ class DisposablePromise : public Promise<A, E> {
 public:
     void Dispose() const { detail::PromiseState::Dispose(this->_state); }
 
-    rx::Disposable AsDisposable() const {
-        return rx::Disposable::Create([self = *this] { self.Dispose(); });
-    }
+    rx::Disposable AsDisposable() const { return detail::PromiseState::DisposalOf(this->_state); }
 
     DisposablePromise AddTo(IDisposer& disposer) const {
         AsDisposable().AddTo(disposer);

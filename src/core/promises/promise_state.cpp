@@ -23,6 +23,19 @@ void LogRefusal(const PromiseState::Outcome& existing, const PromiseState::Outco
 
 }  // namespace
 
+PromiseState::~PromiseState() {
+    _disposal.Dispose();
+}
+
+rx::Disposable PromiseState::DisposalOf(const std::shared_ptr<PromiseState>& state) {
+    if (state->_disposal.IsDisposed()) {
+        state->_disposal = rx::Disposable::Create([weak = std::weak_ptr(state)] {
+            if (auto alive = weak.lock()) Dispose(std::move(alive));
+        });
+    }
+    return state->_disposal;
+}
+
 void PromiseState::Then(std::shared_ptr<PromiseState> state, Callback onResolve, Callback onReject) {
     if (state->_disposed) return;
     const auto outcome = state->_outcome;

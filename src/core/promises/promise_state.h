@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/errors.h"
+#include "platform/rx/disposable.h"
 
 namespace homeroom {
 
@@ -28,6 +29,14 @@ public:
         std::string (*Describe)(const void* payload, bool isRejection) = nullptr;
     };
 
+    PromiseState() = default;
+    PromiseState(const PromiseState&) = delete;
+    PromiseState& operator=(const PromiseState&) = delete;
+    ~PromiseState();
+
+    /// Disposes the promise. It ends by itself when the promise goes, so a long-lived disposer can forget it.
+    static rx::Disposable DisposalOf(const std::shared_ptr<PromiseState>& state);
+
     // These take their own reference to the state: a callback may drop every other one.
     static void Then(std::shared_ptr<PromiseState> state, Callback onResolve, Callback onReject);
     static void Settle(std::shared_ptr<PromiseState> state, Outcome outcome);
@@ -44,6 +53,7 @@ private:
     std::vector<Handlers> _handlers;
     /// Without a payload while the promise is pending.
     Outcome _outcome;
+    rx::Disposable _disposal;
     bool _disposed = false;
 };
 

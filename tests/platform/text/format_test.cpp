@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/text/dates.h"
 #include "platform/text/strings.h"
 
 namespace homeroom::text {
@@ -60,6 +61,14 @@ TEST(Format, WritesDoubles) {
     for (const auto& [value, format, text] : cases) {
         EXPECT_EQ(ToString(value, format), text);
     }
+}
+
+TEST(Format, WritesDatesByCulture) {
+    const DateTime date(2026, 1, 5, 0, 7, 9);
+    EXPECT_EQ(ToGeneralString(date, CultureOf("fr")), "1/5/2026 12:07:09 AM");
+    EXPECT_EQ(ToGeneralString(date, CultureOf("de_AT")), "05.01.2026 00:07:09");
+    EXPECT_EQ(ToShortTimeString(date.AddHours(13), EnglishCulture()), "1:07 PM");
+    EXPECT_EQ(FormatDate(date.AddSeconds(0.05), "yyyy-MM-ddTHH:mm:ss.fffffffZ"), "2026-01-05T00:07:09.0500000Z");
 }
 
 TEST(Strings, SplitJoinAndReplaceKeepEmptyPieces) {
