@@ -10,6 +10,8 @@
 
 #include "platform/base/errors.h"
 #include "platform/host/internal/qt_application.h"
+#include "platform/render/internal/picture_image.h"
+#include "platform/render/model_picture.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/world.h"
 
@@ -89,12 +91,10 @@ void FrameModel(scene::Camera& camera, const scene::Model& model) {
     camera.OrthographicSize = 1.12F * std::max(seen.Extents().y, seen.Extents().x / camera.Aspect());
 }
 
-QImage ToImage(const render::Picture& picture) {
-    return QImage(picture.Pixels.data(), picture.Width, picture.Height, QImage::Format_RGBA8888_Premultiplied).copy();
-}
-
 QImage Photograph(scene::World& world, render::OffscreenRenderer& renderer, const std::string& model,
                   const Options& options) {
+    const glm::ivec2 size = world.Camera().Viewport;
+    if (options.Icons) return render::ToImage(render::DrawModel(world.Models(), model, size.x, size.y));
     world.Root().DestroyChildren();
     world.FlushDestroyed();
     const scene::Node node = world.Root().AddChild("model", model);
@@ -110,7 +110,7 @@ QImage Photograph(scene::World& world, render::OffscreenRenderer& renderer, cons
         world.Update(1);
         renderer.Draw(world);
     }
-    return ToImage(renderer.Grab());
+    return render::ToImage(renderer.Grab());
 }
 
 void Run(Options options) {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
-#include "platform/scene/model.h"
-
 namespace homeroom::scene {
 
 /// What a jointed model is doing. It is plain state: poses are worked out only when a frame is drawn.
 struct Figure {
+    static constexpr float BoredSeconds = 2.4F;
+
     bool IsMoving = false;
     bool IsSeated = false;
     /// Teaching, serving or sweeping, as its model suggests; writing when seated.

@@ -6,6 +6,15 @@
 
 namespace homeroom::scene {
 
+void NodeEvents::End() const {
+    if (Lifetime.IsDisposed()) return;
+    Lifetime.Dispose();
+    Tap.OnCompleted();
+    ActiveChanged.OnCompleted();
+    Update.OnCompleted();
+    LateUpdate.OnCompleted();
+}
+
 Node NodeData::Create(NodeData& parent, NodeProperties properties) {
     Node node(std::make_shared<NodeData>());
     NodeData& data = node.Data();
@@ -28,15 +37,15 @@ void NodeData::RefreshActive() {
     if (active == Active) return;
     Active = active;
     const Node keepAlive = Handle();
-    Hooks.ActiveChanged.Run(active);
+    if (Events) Events->ActiveChanged.OnNext(active);
     for (const Node& child : std::vector(Children))
         child.Data().RefreshActive();
 }
 
-void NodeData::RunDestroyHooks() {
-    std::exchange(Hooks.Destroy, {}).Run();
+void NodeData::EndEvents() {
+    if (Events) Events->End();
     for (const Node& child : std::vector(Children))
-        child.Data().RunDestroyHooks();
+        child.Data().EndEvents();
 }
 
 void NodeData::Release() {
@@ -44,13 +53,20 @@ void NodeData::Release() {
     Parent = nullptr;
     Model = nullptr;
     Active = false;
-    Hooks = {};
+    if (Events) Events->End();
     for (const Node& child : std::exchange(Children, {}))
         child.Data().Release();
 }
 
-void NodeData::ListForUpdates() {
-    if (Hooks.Update.IsEmpty() && Hooks.LateUpdate.IsEmpty()) Owner->_updated.push_back(Handle());
+NodeEvents& NodeData::Listen() {
+    if (!Events) Events.emplace();
+    if (!Owner) Events->End();
+    return *Events;
+}
+
+NodeEvents& NodeData::ListenForUpdates() {
+    if (!std::exchange(Listen().ListedForUpdates, true) && Owner) Owner->_updated.push_back(Handle());
+    return *Events;
 }
 
 NodeData& Node::Data() const {
@@ -283,31 +299,27 @@ Box Node::TapBounds() const {
 }
 
 void Node::Tap() const {
-    Data().Hooks.Tap.Run();
+    Data().Listen().Tap.OnNext();
 }
 
-void Node::OnTap(std::function<void()> hook) const {
-    if (Data().Owner) Data().Hooks.Tap.Add(std::move(hook));
+rx::Observable<Unit> Node::OnTap() const {
+    return Data().Listen().Tap;
 }
 
-void Node::OnActiveChanged(std::function<void(bool)> hook) const {
-    if (Data().Owner) Data().Hooks.ActiveChanged.Add(std::move(hook));
+rx::Observable<bool> Node::OnActiveChanged() const {
+    return Data().Listen().ActiveChanged;
 }
 
-void Node::OnUpdate(std::function<void(float)> hook) const {
-    if (!Data().Owner) return;
-    Data().ListForUpdates();
-    Data().Hooks.Update.Add(std::move(hook));
+rx::Observable<float> Node::OnUpdate() const {
+    return Data().ListenForUpdates().Update;
 }
 
-void Node::OnLateUpdate(std::function<void(float)> hook) const {
-    if (!Data().Owner) return;
-    Data().ListForUpdates();
-    Data().Hooks.LateUpdate.Add(std::move(hook));
+rx::Observable<float> Node::OnLateUpdate() const {
+    return Data().ListenForUpdates().LateUpdate;
 }
 
-void Node::OnDestroy(std::function<void()> hook) const {
-    if (Data().Owner) Data().Hooks.Destroy.Add(std::move(hook));
+IDisposer& Node::Lifetime() const {
+    return Data().Listen().Lifetime;
 }
 
 }  // namespace homeroom::scene

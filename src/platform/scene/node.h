@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/rx/observable.h"
 #include "platform/scene/figure.h"
 #include "platform/scene/model.h"
 
@@ -38,7 +37,7 @@ public:
     Node Find(std::string_view name) const;
     Node AddChild(std::string name, std::string_view model = {}, Vector3 localPosition = Vector3(0),
                   float yaw = 0) const;
-    /// A copy with all its descendants, but without hooks.
+    /// A copy with all its descendants, but without subscribers.
     Node Clone(const Node& parent) const;
     /// Takes effect, for all descendants too, at the end of the frame.
     void Destroy() const;
@@ -90,17 +89,18 @@ public:
     void ClearTapBoxes() const;
     /// Around the tap boxes, in the world.
     Box TapBounds() const;
-    /// Runs the tap hooks.
+    /// Signals `OnTap`.
     void Tap() const;
 
-    // A hook lasts as long as the node. What it throws is logged.
-    void OnTap(std::function<void()> hook) const;
+    // These complete when the node is destroyed. What a subscriber throws is logged.
+    rx::Observable<Unit> OnTap() const;
     /// When `IsActive` changes.
-    void OnActiveChanged(std::function<void(bool)> hook) const;
-    /// Every frame while active, with the scaled time step in seconds.
-    void OnUpdate(std::function<void(float)> hook) const;
-    void OnLateUpdate(std::function<void(float)> hook) const;
-    void OnDestroy(std::function<void()> hook) const;
+    rx::Observable<bool> OnActiveChanged() const;
+    /// Every frame while active: the scaled time step in seconds.
+    rx::Observable<float> OnUpdate() const;
+    rx::Observable<float> OnLateUpdate() const;
+    /// Ends as the node is destroyed, while it can still be read.
+    IDisposer& Lifetime() const;
 
 private:
     friend class World;

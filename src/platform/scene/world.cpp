@@ -1,6 +1,7 @@
 #include "platform/scene/world.h"
 
 #include "platform/base/errors.h"
+#include "platform/loop/loop.h"
 #include "platform/scene/internal/node_data.h"
 
 namespace homeroom::scene {
@@ -28,6 +29,14 @@ Drawable Inherit(const Drawable& parent, const NodeData& node) {
 World::World(ModelLibrary& models) : _models(models), _root(std::make_shared<NodeData>()) {
     _root.Data().Owner = this;
     LivingWorlds().push_back(this);
+    if (!Loop::Exists()) return;
+    const Loop& loop = Loop::Current();
+    IDisposer& lifetime = _root.Lifetime();
+    loop.On(Phase::Update).Subscribe([this, &loop] { Update(loop.DeltaSeconds(Clock::Scaled)); }).AddTo(lifetime);
+    loop.On(Phase::LateUpdate)
+        .Subscribe([this, &loop] { LateUpdate(loop.DeltaSeconds(Clock::Scaled)); })
+        .AddTo(lifetime);
+    loop.On(Phase::Destruction).Subscribe([this] { FlushDestroyed(); }).AddTo(lifetime);
 }
 
 World::~World() {
@@ -79,13 +88,13 @@ void World::Update(float deltaSeconds) {
     _time += deltaSeconds;
     std::erase_if(_bursts, [&](const PlayingBurst& burst) { return _time - burst.Start >= burst.Settings.Duration; });
     for (size_t i = 0, count = _updated.size(); i < count; ++i) {
-        if (const NodeData& node = _updated[i].Data(); node.Active) node.Hooks.Update.Run(deltaSeconds);
+        if (const NodeData& node = _updated[i].Data(); node.Active) node.Events->Update.OnNext(deltaSeconds);
     }
 }
 
 void World::LateUpdate(float deltaSeconds) {
     for (size_t i = 0, count = _updated.size(); i < count; ++i) {
-        if (const NodeData& node = _updated[i].Data(); node.Active) node.Hooks.LateUpdate.Run(deltaSeconds);
+        if (const NodeData& node = _updated[i].Data(); node.Active) node.Events->LateUpdate.OnNext(deltaSeconds);
     }
 }
 
@@ -95,7 +104,7 @@ void World::FlushDestroyed() {
         for (const Node& node : std::exchange(_doomed, {})) {
             if (node.IsDestroyed() || node == _root) continue;
             node.SetActive(false);
-            node.Data().RunDestroyHooks();
+            node.Data().EndEvents();
             node.Data().Detach();
             node.Data().Release();
         }

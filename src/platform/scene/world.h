@@ -49,7 +49,7 @@ public:
 
     void Play(const Burst& burst);
 
-    // The steps of a frame, in this order.
+    // The steps of a frame, in this order. The loop runs them, if there was one when the world was made.
     void Update(float deltaSeconds);
     void LateUpdate(float deltaSeconds);
     void FlushDestroyed();

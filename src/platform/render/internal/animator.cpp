@@ -5,7 +5,7 @@ namespace {
 
 constexpr float Tau = glm::two_pi<float>();
 constexpr float BlendSeconds = 0.18F;
-constexpr float BoredSeconds = 2.4F;
+constexpr float BoredSeconds = scene::Figure::BoredSeconds;
 constexpr float SeatHeight = 0.43F;
 constexpr float MetresPerCycle = 1.1F;
 constexpr float MaxCyclesPerSecond = 3;

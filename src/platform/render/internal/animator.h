@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/figure.h"
+#include "platform/scene/model.h"
 
 namespace homeroom::render {
 

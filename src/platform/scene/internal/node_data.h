@@ -1,33 +1,20 @@
 #pragma once
 
-#include "platform/base/error_log.h"
+#include "platform/rx/subject.h"
 #include "platform/scene/node.h"
 
 namespace homeroom::scene {
 
-/// Callbacks that may add to their own list while they run.
-template <class... Args>
-class Hooks {
-public:
-    bool IsEmpty() const { return _hooks.empty(); }
-    void Add(std::function<void(Args...)> hook) {
-        _hooks.push_back(std::make_unique<std::function<void(Args...)>>(std::move(hook)));
-    }
-    void Run(Args... args) const {
-        for (size_t i = 0, count = _hooks.size(); i < count; ++i)
-            error_log::Guarded([&] { (*_hooks[i])(args...); });
-    }
+/// Made on first use: most nodes are never listened to.
+struct NodeEvents {
+    rx::Subject<> Tap = rx::Subject<>::Isolating();
+    rx::Subject<bool> ActiveChanged = rx::Subject<bool>::Isolating();
+    rx::Subject<float> Update = rx::Subject<float>::Isolating();
+    rx::Subject<float> LateUpdate = rx::Subject<float>::Isolating();
+    rx::CompositeDisposable Lifetime;
+    bool ListedForUpdates = false;
 
-private:
-    std::vector<std::unique_ptr<std::function<void(Args...)>>> _hooks;
-};
-
-struct NodeHooks {
-    Hooks<> Tap;
-    Hooks<bool> ActiveChanged;
-    Hooks<float> Update;
-    Hooks<float> LateUpdate;
-    Hooks<> Destroy;
+    void End() const;
 };
 
 /// What a clone copies.
@@ -54,7 +41,7 @@ struct NodeData : NodeProperties, std::enable_shared_from_this<NodeData> {
     NodeData* Parent = nullptr;
     std::vector<Node> Children;
     bool Active = true;
-    NodeHooks Hooks;
+    std::optional<NodeEvents> Events;
 
     /// Under a destroyed parent the new node is destroyed from the start.
     static Node Create(NodeData& parent, NodeProperties properties);
@@ -62,12 +49,14 @@ struct NodeData : NodeProperties, std::enable_shared_from_this<NodeData> {
     Node Handle() { return Node(shared_from_this()); }
     Matrix LocalMatrix() const { return Compose(Position, Rotation, Scale); }
     void Detach();
-    /// Brings `Active` up to date, here and below, and runs the hooks.
+    /// Brings `Active` up to date, here and below, and signals the changes.
     void RefreshActive();
-    void RunDestroyHooks();
-    /// Marks the subtree as destroyed and lets go of its hooks, which may hold handles.
+    /// Ends the lifetimes and streams of the subtree.
+    void EndEvents();
+    /// Marks the subtree as destroyed.
     void Release();
-    void ListForUpdates();
+    NodeEvents& Listen();
+    NodeEvents& ListenForUpdates();
 };
 
 }  // namespace homeroom::scene
