@@ -319,7 +319,7 @@ void MigrationV16(const Node& data, const MigrationEnvironment& environment) {
     constexpr const char* ClientBuildIos = "1";
     constexpr TimeSpan AssumedPlayTime = TimeSpan::FromDays(1);
     const char* build = environment.IsIos ? ClientBuildIos : ClientBuildAndroid;
-    data.SetOrAdd("MetaDataSavegame", Object{{"CreatedAtUtc", (environment.UtcNow - AssumedPlayTime).ToString()},
+    data.SetOrAdd("MetaDataSavegame", Object{{"CreatedAtUtc", (environment.UtcNow() - AssumedPlayTime).ToString()},
                                              {"ClientVersionCreatedAt", ClientVersion},
                                              {"ClientBuildCreatedAt", build},
                                              {"ClientVersion", ClientVersion},

@@ -16,7 +16,7 @@ struct Migration {
 
 /// What a migration may know of the device that it runs on.
 struct MigrationEnvironment {
-    DateTime UtcNow;
+    std::function<DateTime()> UtcNow;
     bool IsIos = false;
 };
 

@@ -1,0 +1,51 @@
+#include "app/savegame/savegame_scheduler.h"
+
+#include "app/savegame/savers.h"
+#include "core/events/dispatcher.h"
+#include "core/logging/savegame_logger.h"
+#include "platform/loop/loop.h"
+
+namespace homeroom {
+
+SavegameScheduler::SavegameScheduler(Deps deps, std::shared_ptr<ISavegame> savegame)
+    : Deps(std::move(deps)), _savegame(std::move(savegame)) {
+    const auto saveAll = [this] {
+        if (CanSave()) SaveAll();
+    };
+    _dispatcher.OnApplicationPauseEnter().Subscribe(saveAll).AddTo(_disposer);
+    _dispatcher.OnApplicationQuit().Subscribe(saveAll).AddTo(_disposer);
+    for (ISavegameSaver* saver : _savers) {
+        const auto save = [this, saver] {
+            if (CanSave()) Save(*saver);
+        };
+        _loop.Every(saver->DueTime(), saver->Interval(), save).AddTo(_disposer);
+    }
+}
+
+void SavegameScheduler::SaveAll() {
+    _onBeforeSaving.OnNext();
+    if (!_savegame) return;
+    for (ISavegameSaver* saver : _savers) {
+        Save(*saver);
+    }
+}
+
+void SavegameScheduler::Resume() {
+    _isEnabled = true;
+    SaveAll();
+}
+
+void SavegameScheduler::ReplaceSavegame(std::shared_ptr<ISavegame> savegame) {
+    _savegame = std::move(savegame);
+    SaveAll();
+}
+
+void SavegameScheduler::Save(ISavegameSaver& saver) {
+    try {
+        saver.Save(*_savegame);
+    } catch (const std::exception&) {
+        _logger.Error(std::current_exception());
+    }
+}
+
+}  // namespace homeroom

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/di/deps.h"
+#include "platform/rx/subject.h"
+
+namespace homeroom {
+
+class IDispatcher;
+class ISavegame;
+class ISavegameLogger;
+class ISavegameSaver;
+class Loop;
+
+class ISavegameScheduler {
+public:
+    virtual ~ISavegameScheduler() = default;
+
+    /// Fires before a full save, for last-moment values. A saver's own timer does not fire it.
+    virtual rx::Observable<> OnBeforeSaving() const = 0;
+    /// Saves with every saver, even while suspended.
+    virtual void SaveAll() = 0;
+    /// Stops the timed saves, and those on pause and quit.
+    virtual void Suspend() = 0;
+    /// Ends a suspension with a full save.
+    virtual void Resume() = 0;
+};
+
+class ISavegameReplacerService {
+public:
+    virtual ~ISavegameReplacerService() = default;
+
+    /// Saves this savegame at once and from now on; with null, nothing is saved any more.
+    /// The game plays on with the old one until the savegame scenes are reloaded.
+    virtual void ReplaceSavegame(std::shared_ptr<ISavegame> savegame) = 0;
+};
+
+struct SavegameSchedulerDeps {
+    di::All<ISavegameSaver> _savers;
+    IDispatcher& _dispatcher;
+    IDisposer& _disposer;
+    Loop& _loop;
+    ISavegameLogger& _logger;
+};
+
+/// Runs each saver on its own timer, and all of them on pause and quit.
+class SavegameScheduler final : public ISavegameScheduler,
+                                public ISavegameReplacerService,
+                                private SavegameSchedulerDeps {
+public:
+    using Deps = SavegameSchedulerDeps;
+    SavegameScheduler(Deps deps, std::shared_ptr<ISavegame> savegame);
+
+    rx::Observable<> OnBeforeSaving() const override { return _onBeforeSaving; }
+    void SaveAll() override;
+    void Suspend() override { _isEnabled = false; }
+    void Resume() override;
+    void ReplaceSavegame(std::shared_ptr<ISavegame> savegame) override;
+
+private:
+    bool CanSave() const { return _savegame && _isEnabled; }
+    void Save(ISavegameSaver& saver);
+
+    std::shared_ptr<ISavegame> _savegame;
+    // A subscriber that throws must not cost the player the save.
+    rx::Subject<> _onBeforeSaving = rx::Subject<>::Isolating();
+    bool _isEnabled = true;
+};
+
+}  // namespace homeroom

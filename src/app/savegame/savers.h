@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/di/scope.h"
+#include "platform/time/time.h"
+
+namespace homeroom {
+
+namespace files {
+class FileStore;
+}
+class ISavegame;
+class ISavegameLogger;
+
+/// Keeps one copy of the savegame current. The scheduler calls all that are bound, in binding order.
+class ISavegameSaver {
+public:
+    virtual ~ISavegameSaver() = default;
+
+    virtual TimeSpan Interval() const = 0;
+    /// The time until the first save.
+    virtual TimeSpan DueTime() const { return Interval(); }
+    virtual void Save(const ISavegame& savegame) = 0;
+};
+
+struct FileSaverDeps {
+    files::FileStore& _files;
+    ISavegameLogger& _logger;
+};
+
+/// Hands the savegame's text to the background writer.
+class FileSaver : public ISavegameSaver, public IDisposable, private FileSaverDeps {
+public:
+    using Deps = FileSaverDeps;
+
+    void Save(const ISavegame& savegame) override;
+    /// Waits for the last write.
+    void Dispose() override;
+
+protected:
+    FileSaver(Deps deps, const char* fileName) : Deps(deps), _fileName(fileName) {}
+
+private:
+    const char* _fileName;
+};
+
+class LocalSaver final : public FileSaver {
+public:
+    explicit LocalSaver(Deps deps);
+
+    TimeSpan Interval() const override { return TimeSpan::FromSeconds(10); }
+    TimeSpan DueTime() const override { return Interval() / 2; }
+};
+
+class BackupSaver final : public FileSaver {
+public:
+    explicit BackupSaver(Deps deps);
+
+    TimeSpan Interval() const override { return TimeSpan::FromSeconds(15); }
+};
+
+}  // namespace homeroom
