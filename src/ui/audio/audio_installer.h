@@ -1,0 +1,12 @@
+#pragma once
+
+namespace homeroom {
+
+namespace di {
+class Container;
+}
+
+/// For the project scope.
+void InstallAudio(di::Container& container);
+
+}  // namespace homeroom
