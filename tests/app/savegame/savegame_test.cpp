@@ -1,0 +1,453 @@
+#include "app/savegame/savegame.h"
+
+#include <fmt/core.h>
+
+#include "app/composition/savegame_installer.h"
+#include "app/composition/savegame_root.h"
+#include "app/preferences/player_prefs.h"
+#include "app/savegame/load_error.h"
+#include "app/savegame/migrations/migration_service.h"
+#include "app/savegame/savegame_loader_service.h"
+#include "app/savegame/savegame_scheduler.h"
+#include "app/savegame/savegame_storage_model.h"
+#include "app/savegame/savers.h"
+#include "app/scenes/scene_management_service.h"
+#include "core/events/dispatcher.h"
+#include "core/lifetime/disposer.h"
+#include "core/logging/logger.h"
+#include "game/tutorials/persistence/tutorial_persistence.h"
+#include "platform/device/device_info.h"
+#include "platform/di/container.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/encoding.h"
+#include "platform/text/strings.h"
+#include "support/loop_test.h"
+#include "support/memory_file_system.h"
+#include "ui/client_version/client_version_service.h"
+
+namespace homeroom {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+using enum LoadErrorReason;
+
+using Folder = std::map<std::string, std::string>;
+
+const std::string Main = "savegame.json";
+const std::string Backup = "savegame_bkp.json";
+const std::string KeptMain = "savegame_kept_1.json";
+const std::string KeptBackup = "savegame_bkp_kept_1.json";
+const std::string FixtureId = "9b1d6f0e-2a47-4e83-b5c9-70e1f3a8d624";
+
+std::string Fixture(int version) {
+    return files::DiskFileSystem("fixtures/savegames").Read(fmt::format("version_{}.json", version)).value();
+}
+
+std::string Envelope(const std::string& data, int version = CurrentSavegameVersion) {
+    return json::Value(json::Object{{"Version", version}, {"Data", data}}).ToString();
+}
+
+std::string GoodFile() {
+    return Envelope(SavegameFormat::Compress(Fixture(17)));
+}
+
+std::string FixtureWith(std::string_view original, std::string_view replacement, int version = 17) {
+    EXPECT_THAT(Fixture(version), HasSubstr(original));
+    return text::Replace(Fixture(version), original, replacement);
+}
+
+struct FixedVersion final : IClientVersionService {
+    std::string Version() const override { return "1.2.3"; }
+    std::string Build() const override { return "45"; }
+    std::string CompleteInfoFormatted() const override { return {}; }
+};
+
+struct CountedScenes final : ISceneManagementService {
+    void InitializeSavegame() override {}
+    void InitializeGame() override {}
+    void ReloadSavegame() override { ++Reloads; }
+    void ReloadGameScene() override {}
+    void LoadGameLevelScene(SceneIndex) override {}
+    void UnloadLoadingScreen() override {}
+    int Reloads = 0;
+};
+
+struct CountedSaver final : ISavegameSaver {
+    TimeSpan Interval() const override { return TimeSpan::FromSeconds(120); }
+    void Save(const ISavegame&) override { ++Saves; }
+    int Saves = 0;
+};
+
+class SavegameTest : public LoopTest {
+protected:
+    SavegameTest() {
+        _project.BindInstance(_loop);
+        _project.BindInstance(_files);
+        _project.BindInstance(_preferences);
+        _project.BindInstance(_scenes).As<ISceneManagementService>();
+        _project.Bind<device::DeviceInfo>();
+        _project.Bind<Logger>().As<IMVPLogger>();
+        _project.Bind<ReactiveDispatcher>().As<IDispatcher>();
+        _project.Bind<PlayerPrefsService>().As<IPlayerPrefs>();
+        _project.Bind<FixedVersion>().As<IClientVersionService>();
+        InstallSavegameServices(_project);
+        _project.BindInstance(_lastSaver).As<ISavegameSaver>();
+        _project.Start();
+        _project.Resolve<ISavegameLoadingErrorHandlerTrigger>()
+            .OnError()
+            .Subscribe([this](const SavegameLoadingErrorDto& error) { _panels.push_back(error.ErrorReason); })
+            .Detach();
+    }
+
+    ISavegameLoaderService& Loader() { return _project.Resolve<ISavegameLoaderService>(); }
+    ISavegameScheduler& Scheduler() { return _scope.Resolve<ISavegameScheduler>(); }
+    double& Gems() { return _scope.Resolve<SuperCashSavegame>().SuperCash; }
+    double StoredGems(const std::string& file) {
+        return Loader().TryLoadByText(Disk().at(file))->Record<SuperCashSavegame>().SuperCash;
+    }
+
+    Folder& Disk() {
+        _files.Flush();
+        return _disk.Files;
+    }
+
+    Folder FinishedFiles() {
+        Folder folder = Disk();
+        std::erase_if(folder, [](const auto& file) { return file.first.ends_with(".tmp"); });
+        return folder;
+    }
+
+    void StartPlaying() {
+        Disk() = {{Main, GoodFile()}, {Backup, GoodFile()}};
+        _scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
+        InstallSavegame(_scope);
+        _scope.Bind<SavegameStorageModel>();
+        _scope.Bind<TutorialPoolPersistence>();
+        _scope.Start();
+    }
+
+    MemoryFileSystem _disk;
+    MemoryFileSystem _preferencesDisk;
+    files::FileStore _files{_disk};
+    files::FileStore _preferencesFiles{_preferencesDisk};
+    files::Preferences _preferences{_preferencesFiles};
+    CountedScenes _scenes;
+    CountedSaver _lastSaver;
+    std::vector<LoadErrorReason> _panels;
+    di::Container _project;
+    di::Container _scope{&_project};
+};
+
+TEST_F(SavegameTest, EveryRecordIsWrittenBackExactlyAsItWasRead) {
+    const auto savegame = Loader().TryLoadByText(Fixture(17));
+    ASSERT_TRUE(savegame);
+    const std::string root = json::Parse(Fixture(17)).ToString();
+    EXPECT_EQ(SavegameFormat::ToJson(*savegame), root);
+
+    const std::string stored = SavegameFormat::ToStorable(*savegame);
+    EXPECT_THAT(stored, StartsWith(R"({"Id":")" + FixtureId + R"(","Version":17,"MetaDataSavegame":{"CreatedAtUtc":)"));
+    const std::string block = base64::Decode(json::Parse(stored)["Data"].AsString());
+    EXPECT_EQ(block.substr(0, 4), std::string({char(root.size()), char(root.size() >> 8), 0, 0}));
+    EXPECT_EQ(gzip::Decompress(block.substr(4), root.size()), root);
+}
+
+TEST_F(SavegameTest, FirstStartMakesANewSavegameThatLoadsAgain) {
+    const auto savegame = Loader().LoadLocal();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(_preferences.GetString("SavegameId"), savegame->Id());
+    const SchoolSavegame& school = savegame->Record<SchoolCollectionSavegame>().Schools.at(SchoolGlossary::FirstSchool);
+    EXPECT_TRUE(school.Unlocked);
+    EXPECT_EQ(school.CashSavegame.Cash, 500);
+    EXPECT_EQ(school.JanitorCollectionSavegame.JanitorSavegames.size(), 3);
+    EXPECT_EQ(savegame->Record<TutorialPoolSavegame>().Tutorials.size(), 12);
+    EXPECT_EQ(savegame->Record<AdsSavegame>().LastRewardCountReset.Time(), DateTime(2026, 1, 5));
+
+    savegame->Record<SuperCashSavegame>().SuperCash = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(Loader().TryLoadByText(SavegameFormat::ToStorable(*savegame))->ToJson(), savegame->ToJson());
+
+    EXPECT_NE(Loader().LoadLocal()->Id(), savegame->Id());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoFile Could not find the savegame file.\r\n")));
+}
+
+TEST_F(SavegameTest, ToleratesWhatMayBeLeftOut) {
+    for (const std::string& root :
+         {FixtureWith(R"("Name": "Zoë Hart")", R"("Name": null)"), FixtureWith(R"("HasSeenRateUsPanel": true)", ""),
+          FixtureWith(R"(, {"TutorialId": 11, "IsCompleted": false})", "")}) {
+        const auto savegame = Loader().TryLoadByText(root);
+        ASSERT_TRUE(savegame);
+        EXPECT_EQ(savegame->Record<TutorialPoolSavegame>().Tutorials.size(), 12);
+    }
+}
+
+TEST_F(SavegameTest, VersionOneReachesTheCurrentVersionIntact) {
+    const auto savegame = Loader().TryLoadByText(Envelope(SavegameFormat::Compress(Fixture(1)), 1));
+    ASSERT_TRUE(savegame);
+    EXPECT_EQ(savegame->Version(), CurrentSavegameVersion);
+    const SchoolSavegame& school = savegame->Record<SchoolCollectionSavegame>().Schools.at(SchoolGlossary::FirstSchool);
+    EXPECT_EQ(school.CashSavegame.Cash, 123456);
+    EXPECT_EQ(school.ReputationSavegame.Reputation, 87.5);
+    EXPECT_EQ(school.IdleSavegame.LastIdleCollectedTimeStamp.Serialized, 639031968000000001);
+    EXPECT_EQ(school.UpgradeableAreasSavegame.ActiveAreas.at(AreaGlossary::Classroom1).Items.at(1).CurrentLevel, 4);
+    const auto& areas = school.ConstructableAreaSavegamePool.ConstructableAreas;
+    EXPECT_EQ(areas.at(AreaGlossary::Classroom2).ConstructionStatus, ConstructionStatus::HasStaffAssigned);
+    EXPECT_EQ(areas.at(AreaGlossary::Classroom3).ConstructionStatus, ConstructionStatus::NotConstructed);
+    EXPECT_EQ(school.StaffCollectionSavegame.StaffSavegames.size(), 2);
+    EXPECT_EQ(school.JanitorCollectionSavegame.JanitorSavegames.size(), 1);
+
+    std::vector<int> completed;
+    for (const TutorialSavegame& tutorial : savegame->Record<TutorialPoolSavegame>().Tutorials) {
+        if (tutorial.IsCompleted) completed.push_back(static_cast<int>(tutorial.TutorialId));
+    }
+    EXPECT_THAT(completed, ElementsAre(0, 1, 2, 3, 8, 9));
+    EXPECT_EQ(savegame->Record<MetaDataSavegame>().CreatedAtUtc, _loop.UtcNow().AddDays(-1));
+    EXPECT_EQ(savegame->Record<MetaDataSavegame>().ClientBuild, "6");
+}
+
+TEST_F(SavegameTest, MigrationsSplitAndRepairASecondSchool) {
+    const std::vector<Migration> migrations = AllMigrations({.UtcNow = [] { return DateTime(2026, 1, 5); }});
+    const JsonMigrationObject data(json::Parse(Fixture(1))["Data"]);
+    const auto migrate = [&](int first, int last) {
+        for (const Migration& migration : migrations) {
+            if (migration.Number >= first && migration.Number <= last) migration.Migrate(data);
+        }
+    };
+    migrate(2, 7);
+    const JsonMigrationObject schools = data["SchoolCollectionSavegame"]["Schools"];
+    schools.Add("second-school", schools["first-school"].Node());
+    data["UpgradeableAreasSavegame"]["Areas"].Add("school-002-classroom-2",
+                                                  json::Parse(R"({"Items":{"8":{"CurrentLevel":7}}})"));
+    migrate(8, 12);
+    const JsonMigrationObject school = schools["second-school"];
+    const JsonMigrationObject staff = school["StaffCollectionSavegame"]["StaffSavegames"];
+    const JsonMigrationObject janitors = school["JanitorCollectionSavegame"]["JanitorSavegames"];
+    ASSERT_THAT(staff.Properties(), ElementsAre("e3c8d743-4c66-4c76-9941-990bd359e50d"));
+    for (const char* id : {"first", "second"}) {
+        staff.Add(id, json::Parse(R"({"Name":"Professor Quill","StatBonusLevels":{"History":3}})"));
+    }
+    staff.Add("renamed", json::Object{{"Name", "Ann Dullard-Dullard"}});
+    janitors.Add("bd319c35-de11-45f4-b6e3-2d4f9fff4292", json::Object{});
+    migrate(13, 17);
+
+    EXPECT_EQ(school["UpgradeableAreasSavegame"].Node().ToString(),
+              R"({"ActiveAreas":{"school-002-classroom-2":{"Items":{"8":{"CurrentLevel":5}}}},"InactiveAreas":{}})");
+    EXPECT_EQ(schools["first-school"]["UpgradeableAreasSavegame"]["ActiveAreas"].Count(), 3);
+    EXPECT_THAT(staff["first"]["StatBonusLevels"].Properties(), ElementsAre("Calculus"));
+    EXPECT_THAT(staff["second"]["StatBonusLevels"].Properties(), ElementsAre("History"));
+    EXPECT_EQ(staff["renamed"].GetString("Name"), "Ann Dunmore-Dunmore");
+    EXPECT_TRUE(janitors["bd319c35-de11-45f4-b6e3-2d4f9fff4292"].GetBoolean("IsPremium"));
+
+    EXPECT_THAT(
+        [&] {
+            MigrationService({migrations.begin(), migrations.end() - 2});
+        },
+        ThrowsMessage<Exception>(HasSubstr("missing 16")));
+}
+
+TEST_F(SavegameTest, ADamagedMainFileIsKeptAndTheBackupTakesItsPlace) {
+    const auto packed = [](std::string_view length, const std::string& content) {
+        return Envelope(base64::Encode(std::string(length) + gzip::Compress(content)));
+    };
+    using namespace std::string_view_literals;
+    const std::pair<std::string, LoadErrorReason> cases[] = {
+        {"", EmptyJsonString},
+        {"[]", JsonParsing},
+        {GoodFile().substr(0, 200), JsonParsing},
+        {std::string(100'000, '['), JsonParsing},
+        {Envelope(SavegameFormat::Compress(R"({"Data":)" + std::string(100'000, '['))), JsonParsing},
+        {R"({"Data":{}})", NoVersion},
+        {R"({"Version":3})", JsonParsing},
+        {R"({"Version":3,"Data":null})", JsonParsing},
+        {Envelope("not base64!", 3), JsonParsing},
+        {Envelope("AAA="), JsonParsing},
+        {packed("\xFF\xFF\xFF\x7F"sv, Fixture(17)), JsonParsing},
+        {packed("\0\0\0\x80"sv, Fixture(17)), JsonParsing},
+        {packed("\0\0\1\0"sv, Fixture(17)), JsonParsing},
+        {packed("\0\1\0\0"sv, std::string(20 << 20, ' ')), JsonParsing},
+        {FixtureWith(R"("Unlocked")", R"("Unheard")"), Unknown},
+        {FixtureWith(R"("CashSavegame": {"Cash": 9000.0},)", ""), Unknown},
+        {FixtureWith(R"({"SuperCash": 12.5})", "null"), Unknown},
+        {FixtureWith(R"("CurrentSchoolId": "first-school")", R"("CurrentSchoolId": "third-school")"), Unknown},
+    };
+    for (const auto& [damaged, reason] : cases) {
+        SCOPED_TRACE(damaged.substr(0, 60));
+        Disk() = {{Main, damaged}, {Backup, GoodFile()}};
+        EXPECT_EQ(Loader().LoadLocal()->Id(), FixtureId);
+        EXPECT_EQ(Loader().LoadLocal()->Id(), FixtureId);
+        EXPECT_TRUE(Disk() == (Folder{{Main, GoodFile()}, {Backup, GoodFile()}, {KeptMain, damaged}}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(ToString(reason) + ' ')));
+    }
+    EXPECT_THAT(_panels, IsEmpty());
+}
+
+TEST_F(SavegameTest, NoMutationOfAFileLosesItsBytes) {
+    Random random(7);
+    for (const std::string& original : {GoodFile(), Fixture(17), Fixture(1)}) {
+        for (int round = 0; round < 60; ++round) {
+            std::string mutated = original;
+            const int place = random.Next(static_cast<int>(mutated.size()));
+            mutated[place] = static_cast<char>(random.Next(128));
+            if (round % 6 == 0) mutated.resize(place);
+            Disk() = {{Main, mutated}, {Backup, GoodFile()}};
+            _panels.clear();
+
+            const bool hasLoaded = Loader().LoadLocal() != nullptr;
+            EXPECT_EQ(hasLoaded, _panels.empty());
+            EXPECT_TRUE(Disk()[Main] == mutated || Disk()[KeptMain] == mutated);
+        }
+    }
+    TakeErrors();
+}
+
+TEST_F(SavegameTest, ANewGameBeginsOnlyOnceEverythingElseIsKept) {
+    Disk() = {{Main, "torn"}, {Backup, "worn"}, {KeptMain, "older"}};
+    EXPECT_TRUE(Loader().LoadLocal());
+    EXPECT_TRUE(Loader().LoadLocal());
+    EXPECT_EQ(Disk(), (Folder{{Main, "torn"},
+                              {Backup, "worn"},
+                              {KeptMain, "older"},
+                              {"savegame_kept_2.json", "torn"},
+                              {KeptBackup, "worn"}}));
+
+    Disk() = {{Backup, GoodFile()}};
+    EXPECT_NE(Loader().LoadLocal()->Id(), FixtureId);
+    EXPECT_EQ(Disk(), (Folder{{Backup, GoodFile()}, {KeptBackup, GoodFile()}}));
+    TakeErrors();
+}
+
+TEST_F(SavegameTest, WhatALaterBuildMayLoadOpensThePanelAndChangesNothing) {
+    const std::string tooNew = R"({"Version":"18"})";
+    const std::string unmigratable = FixtureWith("StudentsPoolSavegame", "Students", 1);
+    for (const Folder& folder :
+         {Folder{{Main, tooNew}, {Backup, GoodFile()}}, Folder{{Main, unmigratable}, {Backup, GoodFile()}},
+          Folder{{Main, "torn"}, {Backup, tooNew}}, Folder{{Main, "torn"}, {Backup, unmigratable}}}) {
+        Disk() = folder;
+        EXPECT_FALSE(Loader().LoadLocal());
+        EXPECT_EQ(Disk(), folder);
+    }
+    EXPECT_THAT(_panels, ElementsAre(SavegameVersionTooHigh, MigrationError, SavegameVersionTooHigh, MigrationError));
+    EXPECT_FALSE(_preferences.HasKey("SavegameId"));
+    const auto errors = TakeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("Savegame version 18 is too high to migrate. Max version: 17.")));
+    EXPECT_THAT(errors,
+                Contains(HasSubstr("Migration failed while migrating from version 1 to 17.\r\nMigrationFailure")));
+}
+
+TEST_F(SavegameTest, RecoveryThatFailsAtAnyStepOpensThePanelAndSucceedsNextTime) {
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        Disk() = {{Main, "torn"}, {Backup, GoodFile()}};
+        _panels.clear();
+        _disk.FailOperation(step);
+        const auto savegame = Loader().LoadLocal();
+        if (_disk.IsFailurePending()) break;
+        EXPECT_FALSE(savegame);
+        EXPECT_THAT(_panels, ElementsAre(Unknown));
+
+        _disk.CutPower();
+        EXPECT_EQ(Loader().LoadLocal()->Id(), FixtureId);
+        EXPECT_EQ(FinishedFiles(), (Folder{{Main, GoodFile()}, {Backup, GoodFile()}, {KeptMain, "torn"}}));
+    }
+    TakeErrors();
+}
+
+TEST_F(SavegameTest, ASaveThatFailsAtAnyStepLeavesWhollyOldOrWhollyNewFiles) {
+    StartPlaying();
+    const double oldGems = std::exchange(Gems(), 99);
+    int step = 1;
+    for (;; ++step) {
+        SCOPED_TRACE(step);
+        Disk() = {{Main, GoodFile()}, {Backup, GoodFile()}};
+        _disk.FailOperation(step);
+        Scheduler().SaveAll();
+        _files.Flush();
+        if (_disk.IsFailurePending()) break;
+        _disk.CutPower();
+
+        const std::vector gems{StoredGems(Main), StoredGems(Backup)};
+        EXPECT_THAT(gems, testing::Each(testing::AnyOf(oldGems, 99)));
+        EXPECT_THAT(gems, Contains(99));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The disk failed.")));
+    }
+    EXPECT_GT(step, 8);
+    EXPECT_EQ(_lastSaver.Saves, step);
+}
+
+TEST_F(SavegameTest, SaversRunOnTheirOwnTimersWithoutAnnouncing) {
+    StartPlaying();
+    Scheduler().OnBeforeSaving().Subscribe([] { ADD_FAILURE(); }).Detach();
+    const auto storedAfter = [&](double seconds, double gems) {
+        Gems() = gems;
+        Wait(seconds);
+        return std::pair(StoredGems(Main), StoredGems(Backup));
+    };
+    EXPECT_EQ(storedAfter(4.9, 1), std::pair(12.5, 12.5));
+    EXPECT_EQ(storedAfter(0.2, 2), std::pair(2.0, 12.5));
+    EXPECT_EQ(storedAfter(9.7, 3), std::pair(2.0, 12.5));
+    EXPECT_EQ(storedAfter(0.4, 4), std::pair(4.0, 4.0));
+    EXPECT_EQ(storedAfter(10, 5), std::pair(5.0, 4.0));
+    _scope.Dispose();
+    EXPECT_EQ(storedAfter(30, 6), std::pair(5.0, 4.0));
+}
+
+TEST_F(SavegameTest, PauseAndQuitSaveEverythingUnlessSuspended) {
+    StartPlaying();
+    Gems() = 0;
+    Scheduler().OnBeforeSaving().Subscribe([&] { ++Gems(); }).Detach();
+    _loop.Pause();
+    _loop.Resume();
+    EXPECT_EQ(StoredGems(Backup), 1);
+
+    Scheduler().Suspend();
+    Gems() = 10;
+    _loop.Pause();
+    _loop.Resume();
+    Wait(16);
+    EXPECT_EQ(StoredGems(Main), 1);
+    Scheduler().Resume();
+    EXPECT_EQ(StoredGems(Main), 11);
+
+    Scheduler().OnBeforeSaving().Subscribe([] { throw Exception("Stamping failed."); }).Detach();
+    _loop.Quit();
+    EXPECT_EQ(StoredGems(Main), 12);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stamping failed.")));
+}
+
+TEST_F(SavegameTest, OnlyATextThatLoadsReplacesTheSavegame) {
+    StartPlaying();
+    auto& storage = _scope.Resolve<SavegameStorageModel>();
+    _project.Resolve<ISavegameLifecycleProvider>().OnLocalSavegameCreated().Subscribe([] { ADD_FAILURE(); }).Detach();
+    const Folder before = Disk();
+    EXPECT_FALSE(storage.ReplaceLocal(""));
+    EXPECT_FALSE(storage.ReplaceLocal(R"({"Version":18})"));
+    EXPECT_EQ(Disk(), before);
+    EXPECT_EQ(_scenes.Reloads, 0);
+    EXPECT_EQ(TakeErrors().size(), 2);
+
+    EXPECT_TRUE(storage.ReplaceLocal(Fixture(1)));
+    EXPECT_EQ(_scenes.Reloads, 1);
+    EXPECT_EQ(Loader().LoadLocal()->Record<SuperCashSavegame>().SuperCash, 25);
+    Wait(6);
+    EXPECT_EQ(StoredGems(Main), 25);
+}
+
+TEST_F(SavegameTest, PersistenceWritesThroughAndSurvivesTheRemovalOfItsRecord) {
+    StartPlaying();
+    _scope.Resolve<TutorialPoolPersistence>()[TutorialType::SwitchSchoolsTutorial].IsCompleted().SetValue(true);
+    EXPECT_TRUE(_scope.Resolve<TutorialPoolSavegame>().Tutorials[6].IsCompleted);
+
+    auto& areas =
+        _scope.Resolve<SchoolCollectionSavegame>().Schools.at(SchoolGlossary::FirstSchool).UpgradeableAreasSavegame;
+    const int& level = areas.ActiveAreas.at(AreaGlossary::Classroom1).Items.at(1).CurrentLevel;
+    areas.ActiveAreas.MoveTo(areas.InactiveAreas, AreaGlossary::Classroom1);
+    areas.InactiveAreas.clear();
+    EXPECT_TRUE(areas.ActiveAreas.empty() && areas.InactiveAreas.empty());
+    EXPECT_EQ(level, 5);
+}
+
+}  // namespace
+}  // namespace homeroom
