@@ -61,7 +61,7 @@ WindowSurface::WindowSurface(QSize size, const std::string& title) {
     auto window = std::make_unique<PacedWindow>();
     window->setFormat(ChooseFormat(window->requestedFormat()));
     window->setTitle(QString::fromStdString(title));
-    window->setIcon(QIcon(QStringLiteral(":/icons/school.svg")));
+    window->setIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     window->setMinimumSize(MinimumSize);
     window->resize(FitOnScreen(size, *window->screen()));
     OpenWindow(std::move(window));

@@ -1,0 +1,180 @@
+#include "platform/host/engine.h"
+
+#include <QQuickWindow>
+
+#include "platform/audio/mixer.h"
+#include "platform/device/device_services.h"
+#include "platform/device/kit_dialogs.h"
+#include "platform/di/container.h"
+#include "platform/files/data_folder.h"
+#include "platform/host/input.h"
+#include "platform/host/internal/input_filter.h"
+#include "platform/host/internal/offscreen_surface.h"
+#include "platform/host/internal/window_surface.h"
+#include "platform/host/log_file.h"
+#include "platform/host/outside_work.h"
+#include "platform/host/scene_loader.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
+#include "platform/widgets/internal/mount.h"
+
+namespace homeroom::host {
+namespace {
+
+std::unique_ptr<Surface> MakeSurface(const EngineOptions& options) {
+    const QSize size(options.Size.x, options.Size.y);
+    if (!options.Windowed) return std::make_unique<OffscreenSurface>(size);
+    return std::make_unique<WindowSurface>(size, device::ApplicationInfo().Name);
+}
+
+/// The renderer is made with the first picture, and goes with the OpenGL context.
+Backdrop WorldBackdrop(const scene::World& world) {
+    const auto renderer = std::make_shared<std::optional<render::Renderer>>();
+    return {.Draw =
+                [renderer, &world](QSize pixels) {
+                    if (!*renderer) renderer->emplace();
+                    (*renderer)->Draw(world, pixels.width(), pixels.height());
+                },
+            .Release = [renderer] { renderer->reset(); }};
+}
+
+}  // namespace
+
+struct Engine::Parts {
+    explicit Parts(const EngineOptions& options);
+
+    void BindServices();
+    void JoinLoop();
+    void BeginFrame();
+    void FitCamera();
+    void OnPause(bool paused);
+
+    files::DataFolder Folder;
+    LogFile Log;
+    homeroom::Loop Loop;
+    scene::World World;
+    std::unique_ptr<host::Surface> Surface;
+    std::unique_ptr<widgets::Stage> Stage = widgets::Mount(Surface->Window());
+    host::Input Input{[this](Vector2 point) { return Stage->TakesPointerAt(point); }};
+    InputFilter Filter{Surface->Window(), Input, *Stage};
+    audio::Mixer Mixer;
+    device::KitDialogs Dialogs{*Stage};
+    device::DeviceServices Devices;
+    OutsideWork Work;
+    SceneLoader Scenes;
+    rx::CompositeDisposable Subscriptions;
+    di::Container Services;
+    std::unique_ptr<IGame> Game;
+};
+
+Engine::Parts::Parts(const EngineOptions& options)
+    : Folder(options.DataFolder),
+      Log(Folder.Path(), options.Windowed),
+      Loop(options.Start),
+      Surface(MakeSurface(options)),
+      Mixer(options.Windowed ? audio::Output::DefaultDevice : audio::Output::None),
+      Devices(Folder, Dialogs, options.Platform, options.Windowed) {
+    Surface->SetBackdrop(WorldBackdrop(World));
+    Stage->SetProjection([this](Vector3 point) { return World.Camera().WorldToScreen(point); });
+    FitCamera();
+    BindServices();
+    JoinLoop();
+}
+
+void Engine::Parts::BindServices() {
+    Services.BindInstance(Loop);
+    Services.BindInstance(Folder.Files());
+    Services.BindInstance(Folder.Preferences());
+    Services.BindInstance(World);
+    Services.BindInstance(World.Camera());
+    Services.BindInstance(*Stage);
+    Services.BindInstance(Input);
+    Services.BindInstance(Mixer);
+    Services.BindInstance(Work);
+    Services.BindInstance(Scenes);
+    Devices.BindTo(Services);
+}
+
+void Engine::Parts::JoinLoop() {
+    Loop.On(Phase::Input).Subscribe([this] { BeginFrame(); }).AddTo(Subscriptions);
+    Loop.On(Phase::SceneLoads).Subscribe([this] { Scenes.Step(); }).AddTo(Subscriptions);
+    Loop.OnPause().Subscribe([this](bool paused) { OnPause(paused); }).AddTo(Subscriptions);
+    Input.OnWorldTap()
+        .Subscribe([this](Vector2 point) {
+            if (const scene::Node node = World.Pick(point)) node.Tap();
+        })
+        .AddTo(Subscriptions);
+}
+
+void Engine::Parts::BeginFrame() {
+    FitCamera();
+    Folder.Files().ReportFailures();
+    Input.BeginFrame();
+    Devices.Update();
+}
+
+void Engine::Parts::FitCamera() {
+    const QSize size = Surface->Window().size().expandedTo({1, 1});
+    World.Camera().Viewport = {size.width(), size.height()};
+}
+
+void Engine::Parts::OnPause(bool paused) {
+    Mixer.SetPaused(paused);
+    if (!paused) return;
+    Input.Cancel();
+    Stage->CancelPresses();
+}
+
+Engine::Engine(const EngineOptions& options) : _parts(std::make_unique<Parts>(options)) {}
+
+Engine::~Engine() {
+    _parts->Scenes.UnloadAll();
+    _parts->Game.reset();
+    _parts->Dialogs.Dispose();
+    _parts->Subscriptions.Dispose();
+    DrainDeferred();
+    // While the log is still there to hear of a failure.
+    _parts->Folder.Preferences().Save();
+    _parts->Folder.Files().Flush();
+}
+
+di::Container& Engine::Services() {
+    return _parts->Services;
+}
+
+Loop& Engine::Loop() {
+    return _parts->Loop;
+}
+
+Surface& Engine::Surface() {
+    return *_parts->Surface;
+}
+
+void Engine::Start(const GameFactory& makeGame) {
+    _parts->Game = makeGame(*this);
+}
+
+di::Container& Engine::InnermostScope() {
+    return _parts->Game ? _parts->Game->InnermostScope() : Services();
+}
+
+void Engine::RunFrame(TimeSpan elapsed) {
+    if (Loop().IsPaused()) return;
+    Loop().Step(elapsed);
+    Surface().Advance(elapsed.TotalSeconds());
+    Surface().Present();
+}
+
+void Engine::SkipTime(TimeSpan away) {
+    Loop().Pause();
+    Loop().SetUtcNow(Loop().UtcNow() + away);
+    Loop().Resume();
+}
+
+void Engine::SavePicture(const std::string& path) {
+    auto* offscreen = dynamic_cast<OffscreenSurface*>(&Surface());
+    if (!offscreen) throw InvalidOperationException("Pictures are taken without a window.");
+    if (!offscreen->Grab().save(QString::fromStdString(path))) throw files::FileException("Cannot write " + path);
+}
+
+}  // namespace homeroom::host

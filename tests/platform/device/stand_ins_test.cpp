@@ -1,0 +1,161 @@
+#include "platform/device/device_services.h"
+#include "support/engine_test.h"
+
+namespace homeroom::device {
+namespace {
+
+using namespace testing;
+
+class StoreTest : public EngineTest, public IStoreListener {
+protected:
+    void SetUp() override { Start(); }
+
+    void Connect() {
+        Get<IStore>().Initialize(*this, {{"gems", ProductType::Consumable}, {"no_ads", ProductType::NonConsumable}});
+        RunFrames();
+    }
+
+    void Buy(size_t product, std::string_view answer = "storeBuyButton") {
+        Get<IStore>().InitiatePurchase(Get<IStore>().Products().at(product));
+        Until(answer);
+        Tap(answer);
+        RunFrames();
+    }
+
+    void OnInitialized() override {}
+    void OnInitializeFailed(InitializationFailureReason reason) override { _failures.push_back(ToString(reason)); }
+    void OnPurchaseFailed(const Product&, PurchaseFailureReason reason) override {
+        _failures.push_back(ToString(reason));
+    }
+    PurchaseProcessingResult ProcessPurchase(const Product& product) override {
+        _reported.push_back(product);
+        return PurchaseProcessingResult::Pending;
+    }
+
+    std::vector<Product> _reported;
+    std::vector<std::string> _failures;
+};
+
+TEST_F(StoreTest, AnUnconfirmedPurchaseComesBackUntilItIsConfirmed) {
+    Connect();
+    Buy(0);
+    Kill();
+    Restart();
+    Connect();
+    ASSERT_EQ(_reported.size(), 2);
+    EXPECT_EQ(_reported[1].TransactionId, _reported[0].TransactionId);
+
+    Get<IStore>().ConfirmPendingPurchase(_reported[1]);
+    Kill();
+    Restart();
+    Connect();
+    Buy(0);
+    ASSERT_EQ(_reported.size(), 3);
+    EXPECT_NE(_reported[2].TransactionId, _reported[0].TransactionId);
+}
+
+TEST_F(StoreTest, RestoringReportsOnlyWhatWasBoughtForGood) {
+    Connect();
+    Buy(0);
+    Buy(1);
+    for (const Product& product : std::exchange(_reported, {}))
+        Get<IStore>().ConfirmPendingPurchase(product);
+    Restart();
+    Connect();
+
+    std::optional<bool> restored;
+    Get<IStore>().RestoreTransactions([&](bool success) { restored = success; });
+    EXPECT_FALSE(restored);
+    RunFrames();
+    EXPECT_EQ(restored, true);
+    ASSERT_EQ(_reported.size(), 1);
+    EXPECT_EQ(_reported[0].Definition.StoreSpecificId, "no_ads");
+}
+
+TEST_F(StoreTest, WhatFailsOrIsCancelledSellsNothingAndBlocksNothing) {
+    SetOnline(false);
+    Connect();
+    SetOnline(true);
+    Connect();
+    Buy(0, "storeCancelButton");
+    SetFailing(Service::Store, true);
+    Get<IStore>().InitiatePurchase(Get<IStore>().Products()[0]);
+    RunFrames();
+    EXPECT_THAT(_failures, ElementsAre("PurchasingUnavailable", "UserCancelled", "PurchasingUnavailable"));
+    EXPECT_THAT(_reported, IsEmpty());
+    EXPECT_THAT(Targets(), IsEmpty());
+
+    SetFailing(Service::Store, false);
+    Get<IStore>().InitiatePurchase(Get<IStore>().Products()[0]);
+    Until("storeBuyButton");
+    EXPECT_TRUE(Sees("$0.99"));
+}
+
+class AdvertTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Start();
+        const AdMediationEvents events = Get<IAdMediation>().Events();
+        Note(events.RewardedAdLoadFailed, "not loaded");
+        Note(events.RewardedAdFailedToDisplay, "not displayed");
+        Note(events.RewardedAdDisplayed, "displayed");
+        Note(events.RewardedAdReceivedReward, "reward");
+        Note(events.RewardedAdHidden, "hidden");
+        Get<IAdMediation>().InitializeSdk();
+    }
+
+    template <class T>
+    void Note(const rx::Observable<T>& stream, const std::string& event) {
+        stream.Subscribe([this, event] { _events.push_back(event); }).AddTo(_subscriptions);
+    }
+
+    void LoadAndShow() {
+        Get<IAdMediation>().LoadRewardedAd("unit");
+        RunFrames();
+        Get<IAdMediation>().ShowRewardedAd("unit", "GemsAd");
+        RunFrames();
+    }
+
+    std::vector<std::string> _events;
+};
+
+TEST_F(AdvertTest, RewardsOnlyAfterItHasRunOnUnscaledTime) {
+    Engine().Loop().SetTimeScale(0);
+    LoadAndShow();
+    Wait(2);
+    EXPECT_THAT(_events, ElementsAre("displayed"));
+    Wait(2);
+    EXPECT_THAT(_events, ElementsAre("displayed", "reward", "hidden"));
+    EXPECT_THAT(Targets(), IsEmpty());
+    EXPECT_FALSE(Get<IAdMediation>().IsRewardedAdReady("unit"));
+}
+
+TEST_F(AdvertTest, GivesNothingWhenClosedEarlyOrFailing) {
+    LoadAndShow();
+    Tap("advertSkipButton");
+    SetFailing(Service::Adverts, true);
+    LoadAndShow();
+    Wait(4);
+    EXPECT_THAT(_events, ElementsAre("displayed", "hidden", "not loaded", "not displayed"));
+}
+
+TEST_F(EngineTest, TheSamePlayerSignsInAfterARestartButNotOffline) {
+    const auto signIn = [this] {
+        auto& service = Get<IGameService>();
+        service.Activate(false);
+        service.Authenticate(SignInInteractivity::CanPromptOnce, [](SignInStatus) {});
+        service.AuthenticateLocalUser([](bool, const std::string&) {});
+        RunFrames();
+        return service.LocalUserId();
+    };
+    Start();
+    const std::string player = signIn();
+    Restart();
+    SetOnline(false);
+    EXPECT_EQ(signIn(), "");
+    SetOnline(true);
+    EXPECT_THAT(signIn(), AllOf(Not(IsEmpty()), player));
+}
+
+}  // namespace
+}  // namespace homeroom::device

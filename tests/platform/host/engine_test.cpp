@@ -1,0 +1,288 @@
+#include "support/engine_test.h"
+
+#include <sstream>
+
+#include "platform/files/data_folder.h"
+#include "platform/host/command_line.h"
+#include "platform/host/input.h"
+#include "platform/host/scene_loader.h"
+#include "platform/scene/world.h"
+#include "platform/widgets/stage.h"
+#include "playtest/commands.h"
+
+namespace homeroom::host {
+namespace {
+
+using namespace testing;
+
+/// A scene that writes down its beginning and its end.
+class NotedScene final : public IScene {
+public:
+    NotedScene(std::vector<std::string>& events, std::string name) : _events(events), _name(std::move(name)) {
+        _events.push_back("load " + _name);
+    }
+    void Unload() override { _events.push_back("unload " + _name); }
+
+private:
+    std::vector<std::string>& _events;
+    std::string _name;
+};
+
+class HostTest : public EngineTest {
+protected:
+    void SetUp() override { Start(); }
+
+    void RegisterScene(int index, const std::string& name) {
+        Get<SceneLoader>().Register(index, [this, name] { return std::make_unique<NotedScene>(_events, name); });
+    }
+
+    /// A crate in the middle of the screen.
+    void AddCrate() {
+        const scene::Node crate = Get<scene::World>().Root().AddChild("crate");
+        crate.AddTapBox({{-2, 0, -2}, {2, 2, 2}});
+        Note(crate.OnTap(), "crate");
+    }
+
+    template <class T>
+    void Note(const rx::Observable<T>& stream, const std::string& event) {
+        stream.Subscribe([this, event] { _events.push_back(event); }).AddTo(_subscriptions);
+    }
+
+    std::vector<json::Value> Play(const std::string& text) {
+        std::istringstream script(text);
+        std::stringstream output;
+        _scriptPassed = playtest::RunScript(*this, script, output);
+        std::vector<json::Value> answers;
+        for (std::string line; std::getline(output, line);)
+            answers.push_back(json::Parse(line));
+        return answers;
+    }
+
+    std::vector<std::string> _events;
+    bool _scriptPassed = false;
+};
+
+TEST_F(HostTest, ScenesLoadInOrderOnLaterFramesAndEndNewestFirst) {
+    RegisterScene(1, "a");
+    RegisterScene(2, "b");
+    auto& scenes = Get<SceneLoader>();
+    rx::Observable<> first;
+    Engine().Loop().Post([&] {
+        first = scenes.Load(1);
+        Note(scenes.Load(2), "b is there");
+        scenes.Load(1);
+    });
+
+    RunFrames();
+    EXPECT_THAT(_events, IsEmpty());
+    RunFrames();
+    EXPECT_THAT(_events, ElementsAre("load a"));
+    EXPECT_FLOAT_EQ(scenes.Progress(), 1.0F / 3);
+    RunFrames(2);
+    Note(first, "told late");
+    scenes.SetActiveScene(2);
+    EXPECT_EQ(scenes.ActiveScene(), 2);
+    Quit();
+
+    EXPECT_THAT(_events, ElementsAre("load a", "load b", "b is there", "told late", "unload b", "unload a"));
+}
+
+TEST_F(HostTest, ASceneThatFailsIsReportedAndHoldsNothingUp) {
+    auto& scenes = Get<SceneLoader>();
+    scenes.Register(1, []() -> std::unique_ptr<IScene> { throw Exception("broken scene"); });
+    RegisterScene(2, "b");
+    scenes.Load(1);
+    scenes.Load(7)
+        .Subscribe([] {}, [this](const Error& error) { _events.push_back(MessageOf(error)); })
+        .AddTo(_subscriptions);
+    scenes.Load(2);
+    scenes.Unload(2);
+    RunFrames(4);
+
+    EXPECT_THAT(Errors().Unexpected(), ElementsAre(HasSubstr("broken scene")));
+    ExpectError("broken scene");
+    EXPECT_THAT(_events, ElementsAre("There is no scene 7.", "load b", "unload b"));
+    EXPECT_FALSE(scenes.IsLoaded(1));
+    EXPECT_THAT(ReadFile("homeroom.log"), HasSubstr("broken scene"));
+}
+
+TEST_F(HostTest, TheWorldGetsOnlyTheTapsThatNoWidgetTakes) {
+    AddCrate();
+    const Vector2 crate = FindTarget("crate")->Point;
+    Tap("crate");
+    Drag(crate, crate + Vector2(30, 0));
+    EXPECT_THAT(_events, ElementsAre("crate"));
+
+    const widgets::View dialog(Get<widgets::Stage>().Load("device/StoreDialog.qml"));
+    RunFrames();
+    EXPECT_THROW(Tap("crate"), playtest::PlayException);
+    Tap(crate);
+    EXPECT_TRUE(Get<Input>().IsPointerOverInterface());
+    EXPECT_THAT(_events, ElementsAre("crate"));
+}
+
+TEST_F(HostTest, ACoveredOrScrolledAwayButtonIsMissedAndADragScrollsWithoutClicking) {
+    auto& stage = Get<widgets::Stage>();
+    const widgets::View sheet(stage.Load("gallery/SheetGallery.qml"));
+    const widgets::ScrollView list(sheet, "list");
+    std::deque<widgets::View> tiles;
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = "tile" + std::to_string(i);
+        tiles.emplace_back(stage.Load("gallery/GalleryTile.qml", list)).SetName(name);
+        Note(widgets::PointerArea(sheet, name).OnClicked(), name);
+    }
+    Until("tile4");
+    Tap("tile0");
+    EXPECT_FALSE(CanTap("tile23"));
+
+    const Vector2 start = FindTarget("tile4")->Point;
+    Drag(start, start - Vector2(0, 250));
+    Wait(1);
+    EXPECT_THROW(Tap("tile0"), playtest::PlayException);
+    Pointer().Move(start);
+    Wheel(-20);
+    Until("tile23");
+    Tap("tile23");
+
+    const Vector2 last = FindTarget("tile23")->Point;
+    const widgets::View dialog(stage.Load("device/StoreDialog.qml", stage.Layer(widgets::SortingLayers::System)));
+    EXPECT_FALSE(CanTap("tile23"));
+    Tap(last);
+    EXPECT_THAT(_events, ElementsAre("tile0", "tile23"));
+}
+
+TEST_F(HostTest, InputHoldsEachEventForOneFrame) {
+    const Input& input = Get<Input>();
+    input.OnKey().Subscribe([this](const std::string& key) { _events.push_back(key); }).AddTo(_subscriptions);
+    const auto buttonAfterAFrame = [&] {
+        RunFrames();
+        return std::tuple(input.WasPressed(), input.IsHeld(), input.WasReleased());
+    };
+
+    Pointer().Press({10, 20});
+    EXPECT_EQ(buttonAfterAFrame(), std::tuple(true, true, false));
+    Pointer().Move({50, 60});
+    EXPECT_EQ(buttonAfterAFrame(), std::tuple(false, true, false));
+    EXPECT_EQ(input.PointerPosition(), Vector2(50, 60));
+    Pointer().Release();
+    EXPECT_EQ(buttonAfterAFrame(), std::tuple(false, false, true));
+
+    Wheel(-2);
+    EXPECT_EQ(input.WheelSteps(), -2);
+    Key("F1");
+    EXPECT_EQ(input.WheelSteps(), 0);
+    EXPECT_THAT(_events, ElementsAre("F1"));
+}
+
+TEST_F(HostTest, OneFingerTapsButAPinchOrAnInterruptedPressDoesNot) {
+    AddCrate();
+    Input& input = Get<Input>();
+    const Vector2 crate = FindTarget("crate")->Point;
+    const auto phasesAfter = [&](std::initializer_list<Touch> touches) {
+        for (const Touch& touch : touches)
+            input.Report(touch);
+        RunFrames();
+        std::vector<TouchPhase> phases;
+        for (const Touch& touch : input.Touches())
+            phases.push_back(touch.Phase);
+        return phases;
+    };
+    using enum TouchPhase;
+
+    EXPECT_THAT(phasesAfter({{1, crate, Began}, {1, crate, Moved}}), ElementsAre(Began));
+    EXPECT_THAT(phasesAfter({{2, {0, 0}, Began}}), ElementsAre(Stationary, Began));
+    EXPECT_THAT(phasesAfter({{1, crate, Ended}, {2, {5, 5}, Moved}}), ElementsAre(Ended, Moved));
+    EXPECT_THAT(phasesAfter({{2, {5, 5}, Ended}}), ElementsAre(Ended));
+
+    phasesAfter({{3, crate, Began}});
+    Away(1);
+    EXPECT_THAT(phasesAfter({{3, crate, Ended}}), IsEmpty());
+    EXPECT_THAT(_events, IsEmpty());
+
+    phasesAfter({{4, crate, Began}, {4, crate, Ended}});
+    EXPECT_THAT(_events, ElementsAre("crate"));
+}
+
+TEST_F(HostTest, ThePauseComesBeforeTheCalendarMovesAndTimersDoNotNotice) {
+    Loop& loop = Engine().Loop();
+    const DateTime start = loop.UtcNow();
+    std::vector<TimeSpan> heardAt;
+    loop.OnPause().Subscribe([&] { heardAt.push_back(loop.UtcNow() - start); }).AddTo(_subscriptions);
+    Note(rx::Timer(TimeSpan::FromSeconds(1)), "timer");
+
+    Away(3600);
+
+    EXPECT_THAT(heardAt, ElementsAre(TimeSpan::Zero(), TimeSpan::FromHours(1)));
+    EXPECT_THAT(_events, IsEmpty());
+}
+
+TEST_F(HostTest, AQuitKeepsWhatAKillLoses) {
+    Get<files::Preferences>().SetInt("BeforeQuit", 1);
+    Restart();
+    Get<files::Preferences>().SetInt("BeforeKill", 1);
+    Note(Engine().Loop().OnQuit(), "quit");
+    EXPECT_THROW(files::InstanceLock{DataFolder()}, files::FolderInUseException);
+    Kill();
+    Restart();
+
+    EXPECT_TRUE(Get<files::Preferences>().HasKey("BeforeQuit"));
+    EXPECT_FALSE(Get<files::Preferences>().HasKey("BeforeKill"));
+    EXPECT_THAT(_events, IsEmpty());
+}
+
+TEST_F(HostTest, AScriptGetsOneAnswerForEachCommand) {
+    struct Probe final : IProbe {
+        void Report(GameReport& report) const override {
+            report = {
+                .Panels = {"Shop"}, .Time = "08:15", .Characters = {{"7", "cook", {1, 0, 2}, "Idle", "Cafeteria"}}};
+        }
+    };
+    Engine().Services().Bind<Probe>().As<IProbe>();
+    AddCrate();
+    Note(Engine().Loop().OnQuit(), "quit");
+    error_log::Write("a known fault");
+
+    const auto answers =
+        Play("# A comment\n\nexpect-error known fault\nuntil crate 1\ntap crate\nfail sign-in on\nlook\nworld\n");
+
+    EXPECT_TRUE(_scriptPassed);
+    EXPECT_THAT(_events, ElementsAre("crate", "quit"));
+    ASSERT_EQ(answers.size(), 6);
+    EXPECT_EQ(answers[4]["panels"].ToString(), R"(["Shop"])");
+    EXPECT_EQ(answers[4]["targets"].AsArray().at(0)["name"].AsString(), "crate");
+    EXPECT_EQ(answers[5]["characters"].AsArray().at(0)["kind"].AsString(), "cook");
+}
+
+TEST_F(HostTest, AScriptWithABadCommandGoesOnAndFails) {
+    const auto answers = Play(
+        "dance\nwait\nwait nan\nwait -1\ntap nothing\nuntil nothing 0.2\nfail kettle on\nkey Nope\n"
+        "wait 1\nkill\nwait 1\n");
+
+    EXPECT_FALSE(_scriptPassed);
+    ASSERT_EQ(answers.size(), 10);
+    for (size_t i = 0; i < answers.size(); ++i)
+        EXPECT_EQ(answers[i].Contains("error"), i < 8) << answers[i].ToString();
+}
+
+TEST(CommandLineTest, ReadsOptionsAndRefusesBadOnes) {
+    const auto parse = [](std::vector<std::string> words) {
+        std::vector<char*> arguments;
+        for (auto& word : words)
+            arguments.push_back(word.data());
+        return CommandLine::Parse(arguments, {});
+    };
+
+    const auto command = parse({"--seed", "7", "script", "--now", "2026-01-05T10:00:00+01:00", "--size", "800x600"});
+    EXPECT_EQ(command.Options.Start.Seed, 7);
+    EXPECT_EQ(command.Options.Start.UtcStart, DateTime(2026, 1, 5, 9));
+    EXPECT_EQ(command.Options.Size, glm::ivec2(800, 600));
+    EXPECT_THAT(command.Operands, ElementsAre("script"));
+
+    for (const auto& bad : std::vector<std::vector<std::string>>{
+             {"--data-dir"}, {"--seed", "7x"}, {"--size", "0x9"}, {"--now", "soon"}, {"--fast", "1"}}) {
+        EXPECT_THROW(parse(bad), ArgumentException) << bad.front();
+    }
+}
+
+}  // namespace
+}  // namespace homeroom::host

@@ -1,0 +1,27 @@
+#include "support/engine_test.h"
+
+#include "platform/files/file_store.h"
+
+namespace homeroom {
+
+void EngineTest::TearDown() {
+    _subscriptions.Dispose();
+    if (IsRunning()) Quit();
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty()) << "Unexpected error lines";
+}
+
+void EngineTest::WriteFile(const std::string& name, std::string_view bytes) {
+    files::DiskFileSystem(DataFolder()).Write(name, bytes);
+}
+
+std::string EngineTest::ReadFile(const std::string& name) {
+    if (IsRunning()) Get<files::FileStore>().Flush();
+    return files::DiskFileSystem(DataFolder()).Read(name).value_or("");
+}
+
+void EngineTest::UseSavegame(const std::string& fixture) {
+    std::filesystem::copy_file("fixtures/" + fixture, DataFolder() / "savegame.json",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace homeroom

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/widgets/inspection.h"
+
+namespace homeroom::scene {
+class World;
+}
+
+namespace homeroom::playtest {
+
+using Target = widgets::TapTarget;
+
+/// The nodes that a tap would reach: on the screen, and covered neither by a widget nor by each other.
+/// Names that repeat are numbered from 0: "trash[2]".
+std::vector<Target> WorldTargets(const scene::World& world, const widgets::Stage& stage);
+
+}  // namespace homeroom::playtest
