@@ -25,7 +25,7 @@ Dialog {
         Button { text: "Spielstand wiederherstellen"; tone: "blue" }
         Button { objectName: "lockedButton"; text: "Locked"; icon: "lock"; interactable: false }
         Button { text: "Later"; tone: "cream" }
-        Button { text: "Free"; tone: "gold"; icon: "gem" }
+        VideoButton { text: "Free" }
     }
     Chip { text: "Level 12" }
 }

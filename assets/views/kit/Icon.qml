@@ -9,6 +9,7 @@ PictureItem {
 
     implicitWidth: size
     implicitHeight: size
+    glow: Theme.unlitGlow
 
     NumberAnimation on shineAt {
         running: icon.shine > 0 && icon.visible

@@ -19,7 +19,7 @@ constexpr float SmallestScale = 0.0001F;
         fmt::format("{}: \"{}\" {} \"{}\"", FileOf(item), item.objectName().toStdString(), problem, name));
 }
 
-QQuickItem* Find(const QQuickItem* owner, std::string_view name) {
+QQuickItem* Find(QQuickItem* owner, std::string_view name) {
     if (!owner) return nullptr;
     const QList<QQuickItem*> matches = FindNamed(*owner, ToQt(name));
     if (matches.size() != 1)

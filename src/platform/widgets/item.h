@@ -39,7 +39,8 @@ public:
 
     /// Refers to nothing, and counts as destroyed.
     Item() = default;
-    /// The item of that `objectName` inside `owner`, or along a path of names: "buyButton/price".
+    /// The item of that `objectName` inside `owner`, or along a path of names: "buyButton/price". An empty name is
+    /// the owner itself.
     /// Throws `ContentException` if there is none, or no telling which is meant.
     Item(const Item& owner, std::string_view name);
     explicit Item(QQuickItem* item);

@@ -25,10 +25,6 @@ std::unique_ptr<Stage> MountPreview(QQuickWindow& window, const QString& assetFo
     return std::make_unique<Stage>(std::make_unique<StageState>(window, assetFolder + '/', true));
 }
 
-void SetModelPainter(Stage& stage, ModelPainter painter) {
-    stage.State().Pictures.SetModelPainter(std::move(painter));
-}
-
 Stage::Stage(std::unique_ptr<StageState> state) : _state(std::move(state)) {
     if (current) throw InvalidOperationException("There already is a stage.");
     current = this;
@@ -82,6 +78,10 @@ float Stage::Scale() const {
     return float(_state->Root().scale());
 }
 
+float Stage::HeightIncreaseFactor() const {
+    return float(_state->HeightIncreaseFactor());
+}
+
 void Stage::SetSafeInsets(float top, float bottom) {
     _state->setProperty("topInset", top);
     _state->setProperty("bottomInset", bottom);
@@ -93,6 +93,10 @@ bool Stage::TakesPointerAt(Vector2 screenPoint) const {
 
 void Stage::SetTouchCount(int count) {
     _state->TouchCount = count;
+}
+
+void Stage::SetCursorVisible(bool visible) {
+    _state->Root().window()->setCursor(visible ? Qt::ArrowCursor : Qt::BlankCursor);
 }
 
 void Stage::CancelPresses() {

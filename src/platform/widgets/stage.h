@@ -40,6 +40,9 @@ public:
     Vector2 ScreenSize() const;
     /// Screen pixels to the unit.
     float Scale() const;
+    /// How much taller than 9:16 the screen is, and 1 if it is not. A camera that multiplies its height by this keeps
+    /// the width that it was set up with.
+    float HeightIncreaseFactor() const;
     /// The screen pixels that the kit's `SafeArea` keeps clear.
     void SetSafeInsets(float top, float bottom);
 
@@ -48,6 +51,7 @@ public:
     /// With more than one finger down, nothing is clicked.
     void SetTouchCount(int count);
     void CancelPresses();
+    void SetCursorVisible(bool visible);
 
     StageState& State() const { return *_state; }
 

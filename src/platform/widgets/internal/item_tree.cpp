@@ -115,7 +115,8 @@ QList<QPointer<QQuickItem>> InstancesInside(const QQuickItem& item) {
     return instances;
 }
 
-QList<QQuickItem*> FindNamed(const QQuickItem& owner, const QString& path) {
+QList<QQuickItem*> FindNamed(QQuickItem& owner, const QString& path) {
+    if (path.isEmpty()) return {&owner};
     const qsizetype slash = path.indexOf('/');
     const QList<QQuickItem*> matches = FindNearest(owner, path.left(slash));
     return slash < 0 || matches.size() != 1 ? matches : FindNamed(*matches.first(), path.mid(slash + 1));

@@ -79,7 +79,7 @@ void Adopt(QQuickItem& parent, QQuickItem& child);
 QList<QPointer<QQuickItem>> InstancesInside(const QQuickItem& item);
 
 /// The items that a path of names leads to. Of several with one name, those with fewest named items above them count.
-QList<QQuickItem*> FindNamed(const QQuickItem& owner, const QString& path);
+QList<QQuickItem*> FindNamed(QQuickItem& owner, const QString& path);
 
 /// The item that would take a press, as Qt delivers it.
 QQuickItem* HitTest(QQuickItem& root, QPointF scenePoint);

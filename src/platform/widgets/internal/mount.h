@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/widgets/internal/picture_store.h"
+#include <QString>
+
 #include "platform/widgets/stage.h"
 
 class QQuickWindow;
@@ -12,8 +13,5 @@ std::unique_ptr<Stage> Mount(QQuickWindow& window);
 
 /// The same with views and icons read from a folder, and with their `Samples`.
 std::unique_ptr<Stage> MountPreview(QQuickWindow& window, const QString& assetFolder);
-
-/// The painter is called only while a frame is drawn, with the window's OpenGL context current.
-void SetModelPainter(Stage& stage, ModelPainter painter);
 
 }  // namespace homeroom::widgets

@@ -3,17 +3,28 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QOpenGLContext>
+#include <QDirIterator>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include "platform/base/error_log.h"
+#include "platform/render/model_picture.h"
+#include "platform/scene/model.h"
 
 namespace homeroom::widgets {
 namespace {
 
 constexpr QLatin1StringView ModelPrefix("model:");
 constexpr qsizetype CacheBytes = 48 << 20;
+
+scene::ModelLibrary::Files ReadModelFiles(const QString& folder) {
+    scene::ModelLibrary::Files files;
+    for (QDirIterator paths(folder, {"*.json"}, QDir::Files, QDirIterator::Subdirectories); paths.hasNext();) {
+        QFile file(paths.next());
+        if (file.open(QFile::ReadOnly)) files[file.fileName().toStdString()] = file.readAll().toStdString();
+    }
+    return files;
+}
 
 }  // namespace
 
@@ -25,15 +36,15 @@ PictureStore::PictureStore(QString assetRoot) : _assetRoot(std::move(assetRoot))
         _spriteSheet[entry.key()] = entry->toString();
 }
 
-void PictureStore::SetModelPainter(ModelPainter painter) {
-    _modelPainter = std::move(painter);
-    _images.clear();
-}
+PictureStore::~PictureStore() = default;
 
 void PictureStore::Verify(const QString& source) {
-    if (source.isEmpty() || source.startsWith(ModelPrefix) || _verified.contains(source)) return;
+    if (source.isEmpty() || _verified.contains(source)) return;
     _verified.insert(source);
-    if (!QFile::exists(PathOf(source))) error_log::Write(fmt::format("There is no icon \"{}\"", source.toStdString()));
+    const bool exists = source.startsWith(ModelPrefix)
+                            ? Models().Has(source.mid(ModelPrefix.size()).section(' ', 0, 0).toStdString())
+                            : QFile::exists(PathOf(source));
+    if (!exists) error_log::Write(fmt::format("There is no picture \"{}\"", source.toStdString()));
 }
 
 QImage PictureStore::Get(const QString& source, QSize pixels) {
@@ -62,15 +73,17 @@ QImage PictureStore::PaintIcon(const QString& icon, QSize pixels) const {
     return image;
 }
 
-QImage PictureStore::PaintModel(const QString& name, QSize pixels) const {
-    if (!_modelPainter) return {};
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    QSurface* surface = context ? context->surface() : nullptr;
-    QImage image;
-    error_log::Guarded([&] { image = _modelPainter(name, pixels); });
-    if (context != QOpenGLContext::currentContext() && context) context->makeCurrent(surface);
-    image.setDevicePixelRatio(1);
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage PictureStore::PaintModel(const QString& reference, QSize pixels) {
+    render::Picture picture;
+    error_log::Guarded([&] { picture = render::DrawModel(Models(), reference.toStdString(), pixels.width(), pixels.height()); });
+    return QImage(picture.Pixels.data(), picture.Width, picture.Height, QImage::Format_RGBA8888_Premultiplied)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+scene::ModelLibrary& PictureStore::Models() {
+    if (_assetRoot.startsWith(':')) return scene::ModelLibrary::Shipped();
+    if (!_folderModels) _folderModels = std::make_unique<scene::ModelLibrary>(ReadModelFiles(_assetRoot + "models"));
+    return *_folderModels;
 }
 
 QImage Tinted(QImage image, const QColor& tint) {

@@ -3,19 +3,21 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
-#include <functional>
+#include <memory>
+
+namespace homeroom::scene {
+class ModelLibrary;
+}
 
 namespace homeroom::widgets {
-
-using ModelPainter = std::function<QImage(const QString& name, QSize pixels)>;
 
 /// Turns a picture's source, an icon name or "model:NAME", into pixels, and remembers them.
 class PictureStore {
 public:
     explicit PictureStore(QString assetRoot);
+    ~PictureStore();
 
-    void SetModelPainter(ModelPainter painter);
-    /// Logs an error, once, if the source names an icon that does not exist.
+    /// Logs an error, once, if the source names an icon or model that does not exist.
     void Verify(const QString& source);
     /// As large as fits into `pixels` without distortion. Null if there is nothing to show.
     QImage Get(const QString& source, QSize pixels);
@@ -25,10 +27,12 @@ public:
 private:
     QString PathOf(const QString& icon) const;
     QImage PaintIcon(const QString& icon, QSize pixels) const;
-    QImage PaintModel(const QString& name, QSize pixels) const;
+    QImage PaintModel(const QString& reference, QSize pixels);
+    scene::ModelLibrary& Models();
 
     QString _assetRoot;
-    ModelPainter _modelPainter;
+    /// Only for assets that are read from a folder.
+    std::unique_ptr<scene::ModelLibrary> _folderModels;
     QHash<QString, QString> _spriteSheet;
     QSet<QString> _verified;
     QCache<QString, QImage> _images;

@@ -90,6 +90,10 @@ void StageState::FitToWindow() {
     if (std::exchange(_density, density) != density) Q_EMIT densityChanged();
 }
 
+qreal StageState::HeightIncreaseFactor() const {
+    return _root->height() / Stage::ReferenceSize.y;
+}
+
 QQmlComponent& StageState::Compile(const QString& file) {
     QQmlComponent*& component = _components[file];
     if (!component) {

@@ -19,6 +19,7 @@ class PointerItem;
 class StageState : public QObject {
     Q_OBJECT
     Q_PROPERTY(qreal scale MEMBER _scale NOTIFY scaleChanged)
+    Q_PROPERTY(qreal heightIncreaseFactor READ HeightIncreaseFactor NOTIFY scaleChanged)
     Q_PROPERTY(qreal topInset MEMBER _topInset NOTIFY insetsChanged)
     Q_PROPERTY(qreal bottomInset MEMBER _bottomInset NOTIFY insetsChanged)
     Q_PROPERTY(bool previewing MEMBER _previewing CONSTANT)
@@ -35,6 +36,7 @@ public:
     bool IsLayer(const QQuickItem* item) const { return item && item->parentItem() == _root.get(); }
     QQuickItem* Instantiate(const QString& file, QQuickItem* parent);
     std::string Translate(const std::string& term) const;
+    qreal HeightIncreaseFactor() const;
     /// Pixels to the unit, for what is painted into textures.
     qreal Density() const { return _density; }
 

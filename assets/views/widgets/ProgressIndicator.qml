@@ -1,0 +1,7 @@
+import QtQuick
+import "../kit"
+
+Ring {
+    size: 60
+    transformOrigin: Item.Bottom
+}
