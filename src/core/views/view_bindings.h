@@ -94,7 +94,8 @@ di::Binder<TView> BindView(di::Container& container, ViewTemplate from = {}) {
 
 template <class TIView, class TCView = TIView>
 void BindViewFactory(di::Container& container, ViewTemplate from = {}) {
-    container.Bind<ViewFactory<TIView, TCView>>(std::ref(container), std::move(from)).template As<IViewFactory<TIView>>();
+    container.Bind<ViewFactory<TIView, TCView>>(std::ref(container), std::move(from))
+        .template As<IViewFactory<TIView>>();
 }
 
 template <class TIView, class TCView = TIView>

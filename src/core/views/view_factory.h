@@ -18,7 +18,9 @@ public:
 
     virtual TView& Instantiate(IDisposer& disposer, const ViewParent& parent, bool visible) = 0;
 
-    TView& Instantiate(IDisposer& disposer, const ViewParent& parent = {}) { return Instantiate(disposer, parent, true); }
+    TView& Instantiate(IDisposer& disposer, const ViewParent& parent = {}) {
+        return Instantiate(disposer, parent, true);
+    }
     TView& Instantiate(IDisposer& disposer, bool visible) { return Instantiate(disposer, {}, visible); }
 };
 

@@ -6,7 +6,8 @@ ViewStock::ViewStock(std::string groupName, std::function<Product()> make)
     : _groupName(std::move(groupName)), _make(std::move(make)) {}
 
 void* ViewStock::Spawn(IDisposer* disposer, const ViewParent& parent) {
-    const auto ready = std::ranges::find_if(_entries, [](const Entry& e) { return !e.Spawned && !e.View.IsDestroyed(); });
+    const auto ready =
+        std::ranges::find_if(_entries, [](const Entry& e) { return !e.Spawned && !e.View.IsDestroyed(); });
     Entry& entry = ready == _entries.end() ? Add() : *ready;
     entry.View.SetParent(std::holds_alternative<std::monostate>(parent) ? entry.Home : parent);
     entry.Spawned = true;
@@ -38,11 +39,13 @@ bool ViewStock::IsSpawned(const void* address) const {
 }
 
 int ViewStock::Count(bool spawned) const {
-    return int(std::ranges::count_if(_entries, [&](const Entry& e) { return e.Spawned == spawned && !e.View.IsDestroyed(); }));
+    return int(
+        std::ranges::count_if(_entries, [&](const Entry& e) { return e.Spawned == spawned && !e.View.IsDestroyed(); }));
 }
 
 void ViewStock::Resize(int inactiveCount) {
-    while (Count(false) < inactiveCount) Add();
+    while (Count(false) < inactiveCount)
+        Add();
     for (const Entry& entry : _entries) {
         if (!entry.Spawned && Count(false) > inactiveCount) entry.View.Destroy();
     }

@@ -6,7 +6,8 @@
 namespace homeroom {
 
 void BlinkingEffectAnimator::Initialize() {
-    tween::FromTo(0.0F, _config.MaxAdditiveAmount, _config.Speed, [this](float value) { _emissionAlpha.SetValue(value); })
+    tween::FromTo(0.0F, _config.MaxAdditiveAmount, _config.Speed,
+                  [this](float value) { _emissionAlpha.SetValue(value); })
         .SetEase(tween::Ease::InOutSine)
         .SetLoops(tween::Forever, tween::LoopType::Yoyo)
         .AddTo(_disposer);
@@ -14,7 +15,8 @@ void BlinkingEffectAnimator::Initialize() {
 }
 
 SelectedBlinkingEffectController::SelectedBlinkingEffectController(Deps deps, const IBlinkableView& view,
-                                                                   const rx::Observable<bool>& isBlinking, IDisposer& disposer) {
+                                                                   const rx::Observable<bool>& isBlinking,
+                                                                   IDisposer& disposer) {
     const rx::Observable<float> pulse = deps._animator.EmissionAlpha();
     isBlinking.SelectSwitch([pulse](bool blinking) { return blinking ? pulse : rx::Return(0.0F); })
         .Subscribe([this, &view](float glow) { Light(view.Renderers(), glow); })
@@ -24,8 +26,10 @@ SelectedBlinkingEffectController::SelectedBlinkingEffectController(Deps deps, co
 
 void SelectedBlinkingEffectController::Light(std::vector<scene::Node> nodes, float glow) {
     std::erase_if(nodes, [](const scene::Node& node) { return node.IsDestroyed(); });
-    for (const scene::Node& node : std::exchange(_lit, std::move(nodes))) node.SetGlow(0);
-    for (const scene::Node& node : _lit) node.SetGlow(glow);
+    for (const scene::Node& node : std::exchange(_lit, std::move(nodes)))
+        node.SetGlow(0);
+    for (const scene::Node& node : _lit)
+        node.SetGlow(glow);
 }
 
 }  // namespace homeroom

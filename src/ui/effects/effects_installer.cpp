@@ -9,7 +9,8 @@
 namespace homeroom {
 
 void InstallEffects(di::Container& container) {
-    container.BindValue([](di::Container&) { return json::LoadAsset<BlinkingEffectConfig>("config/blinking_effect.json"); });
+    container.BindValue(
+        [](di::Container&) { return json::LoadAsset<BlinkingEffectConfig>("config/blinking_effect.json"); });
     container.Bind<BlinkingEffectAnimator>();
     container.Bind<SmokeParticleEffectController>().As<ISmokeParticleEffectController>();
     BindView<MouseClickEffect>(container);

@@ -19,7 +19,8 @@ struct SmokeParticleEffectControllerDeps {
     scene::World& _world;
 };
 
-class SmokeParticleEffectController final : public ISmokeParticleEffectController, private SmokeParticleEffectControllerDeps {
+class SmokeParticleEffectController final : public ISmokeParticleEffectController,
+                                            private SmokeParticleEffectControllerDeps {
 public:
     using Deps = SmokeParticleEffectControllerDeps;
     explicit SmokeParticleEffectController(Deps deps) : Deps(deps) {}

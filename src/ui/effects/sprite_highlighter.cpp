@@ -18,16 +18,17 @@ rx::Disposable Fade(const widgets::Item& icon, std::string_view property, bool o
 }  // namespace
 
 SpriteHighlighter::~SpriteHighlighter() {
-    for (const rx::Disposable& channel : {_innerGlow, _shine, _grayScale, _flashTimer}) channel.Dispose();
+    for (const rx::Disposable& channel : {_innerGlow, _shine, _grayScale, _flashTimer})
+        channel.Dispose();
 }
 
 void SpriteHighlighter::TurnInnerGlowOn(bool on) {
     if (on) Set("glow", _innerGlowDefault);
     const Color from = GetColor("glow");
     const auto set = [this](Color glow) { Set("glow", glow); };
-    const tween::Tween glow =
-        on ? tween::FromTo(from, from.WithAlpha(PulseAlpha), PulseSeconds, set).SetLoops(tween::Forever, tween::LoopType::Yoyo)
-           : tween::FromTo(from, from.WithAlpha(0), FadeSeconds, set);
+    const tween::Tween glow = on ? tween::FromTo(from, from.WithAlpha(PulseAlpha), PulseSeconds, set)
+                                       .SetLoops(tween::Forever, tween::LoopType::Yoyo)
+                                 : tween::FromTo(from, from.WithAlpha(0), FadeSeconds, set);
     _innerGlow.Set(glow.ToDisposable());
 }
 

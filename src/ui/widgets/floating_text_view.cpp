@@ -16,7 +16,8 @@ Vector2 RandomInsideUnitCircle() {
 
 }  // namespace
 
-void FloatingTextView::PlayAnimation(std::string_view text, Vector3 position, float spread, Color textColor, float yOffset) {
+void FloatingTextView::PlayAnimation(std::string_view text, Vector3 position, float spread, Color textColor,
+                                     float yOffset) {
     const Vector3 start = position + Vector3(RandomInsideUnitCircle() * spread + Vector2(0, yOffset), 0);
     const Vector3 end = start + Vector3(0, GetNumber("floatDistance"), 0);
     const auto floatTime = float(GetNumber("floatTime"));
@@ -26,15 +27,17 @@ void FloatingTextView::PlayAnimation(std::string_view text, Vector3 position, fl
     _text.SetText(text);
     SetAlpha(1);
     Follow(start);
-    _animation.Set(tween::Sequence()
-                       .Append(tween::FromTo(start, end, floatTime + fadeTime, [this](Vector3 point) { Follow(point); }))
-                       .Insert(floatTime, tween::FadeTo(*this, 0, fadeTime))
-                       .OnComplete([this] { StopFollowing(); })
-                       .ToDisposable());
+    _animation.Set(
+        tween::Sequence()
+            .Append(tween::FromTo(start, end, floatTime + fadeTime, [this](Vector3 point) { Follow(point); }))
+            .Insert(floatTime, tween::FadeTo(*this, 0, fadeTime))
+            .OnComplete([this] { StopFollowing(); })
+            .ToDisposable());
 }
 
 MultipleFloatingTextView::MultipleFloatingTextView(widgets::Instance instance) : View(std::move(instance)) {
-    for (const widgets::Item& child : Children()) _textViews.emplace_back(child, "");
+    for (const widgets::Item& child : Children())
+        _textViews.emplace_back(child, "");
 }
 
 void MultipleFloatingTextView::PlayFloatingTextAnimation(std::string_view text, Vector3 position) {

@@ -1,9 +1,9 @@
 #include "platform/widgets/internal/picture_store.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDirIterator>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -75,7 +75,8 @@ QImage PictureStore::PaintIcon(const QString& icon, QSize pixels) const {
 
 QImage PictureStore::PaintModel(const QString& reference, QSize pixels) {
     render::Picture picture;
-    error_log::Guarded([&] { picture = render::DrawModel(Models(), reference.toStdString(), pixels.width(), pixels.height()); });
+    error_log::Guarded(
+        [&] { picture = render::DrawModel(Models(), reference.toStdString(), pixels.width(), pixels.height()); });
     return QImage(picture.Pixels.data(), picture.Width, picture.Height, QImage::Format_RGBA8888_Premultiplied)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
