@@ -49,7 +49,7 @@ void FillLateGame(SavegameData& data, Random& random) {
     }
 }
 
-/// What one saver costs the main thread. The budget is 3 ms.
+/// What one saver costs the main thread. Two may meet in a frame, and the budget for both is 3 ms.
 void LateGameSave(benchmark::State& state) {
     Loop loop;
     Savegame savegame;
@@ -59,7 +59,7 @@ void LateGameSave(benchmark::State& state) {
     files::DiskFileSystem disk(folder);
     files::FileStore files(disk);
     for (auto _ : state) {
-        files.WriteInBackground(SavegameFormat::Filename, SavegameFormat::ToStorable(savegame));
+        files.WriteInBackground(SavegameFormat::Filename, SavegameFormat::ToStorableLater(savegame));
     }
     files.Flush();
     std::filesystem::remove_all(folder);

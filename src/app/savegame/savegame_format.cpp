@@ -46,6 +46,14 @@ int ReadVersion(const json::Value& document) {
                     document.ToIndentedString());
 }
 
+std::string Pack(const json::Value& root) {
+    const json::Value envelope = json::Object{{"Id", root["Id"]},
+                                              {"Version", root["Version"]},
+                                              {"MetaDataSavegame", root["Data"]["MetaDataSavegame"]},
+                                              {"Data", Compress(root.ToString())}};
+    return envelope.ToString();
+}
+
 json::Value Unpack(json::Value document, std::string_view text) {
     try {
         const json::Value& data = document["Data"];
@@ -64,12 +72,11 @@ std::string ToJson(const ISavegame& savegame) {
 }
 
 std::string ToStorable(const ISavegame& savegame) {
-    const json::Value root = savegame.ToJson();
-    const json::Value envelope = json::Object{{"Id", savegame.Id()},
-                                              {"Version", savegame.Version()},
-                                              {"MetaDataSavegame", root["Data"]["MetaDataSavegame"]},
-                                              {"Data", Compress(root.ToString())}};
-    return envelope.ToString();
+    return Pack(savegame.ToJson());
+}
+
+std::function<std::string()> ToStorableLater(const ISavegame& savegame) {
+    return [root = savegame.ToJson()] { return Pack(root); };
 }
 
 StoredSavegame FromStorable(std::string_view text) {

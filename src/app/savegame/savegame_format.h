@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ std::string ToJson(const ISavegame& savegame);
 
 /// The envelope around the compressed root.
 std::string ToStorable(const ISavegame& savegame);
+
+/// Takes a snapshot now, and leaves the costly rest of `ToStorable` to the returned function, which may run on any
+/// thread.
+std::function<std::string()> ToStorableLater(const ISavegame& savegame);
 
 /// Takes an envelope or a plain root. Throws `LoadError`, also for a version above the current one.
 StoredSavegame FromStorable(std::string_view text);

@@ -7,7 +7,7 @@
 namespace homeroom {
 
 void FileSaver::Save(const ISavegame& savegame) {
-    _files.WriteInBackground(_fileName, SavegameFormat::ToStorable(savegame),
+    _files.WriteInBackground(_fileName, SavegameFormat::ToStorableLater(savegame),
                              [this](const Error& error) { _logger.Error(error); });
 }
 

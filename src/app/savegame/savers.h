@@ -27,7 +27,7 @@ struct FileSaverDeps {
     ISavegameLogger& _logger;
 };
 
-/// Hands the savegame's text to the background writer.
+/// Hands a snapshot of the savegame to the background writer.
 class FileSaver : public ISavegameSaver, public IDisposable, private FileSaverDeps {
 public:
     using Deps = FileSaverDeps;

@@ -23,7 +23,8 @@ void Connect(z_stream& stream, std::string_view input, std::string& output) {
 
 std::string Compress(std::string_view bytes) {
     z_stream deflater{};
-    deflateInit2(&deflater, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY);
+    // The cloud copy of a savegame is compressed within a frame, where time counts for more than size.
+    deflateInit2(&deflater, Z_BEST_SPEED, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY);
     std::string stream(deflateBound(&deflater, bytes.size()), '\0');
     Connect(deflater, bytes, stream);
     const int status = deflate(&deflater, Z_FINISH);

@@ -15,7 +15,7 @@ class FileStore::Writer {
 public:
     struct Job {
         std::string Name;
-        std::string Bytes;
+        std::function<std::string()> MakeBytes;
         FailureHandler OnFailure;
         Error Failure;
     };
@@ -58,7 +58,7 @@ private:
 
     void Perform(Job& job) {
         try {
-            WriteAtomically(_fileSystem, job.Name, std::exchange(job.Bytes, {}));
+            WriteAtomically(_fileSystem, job.Name, std::exchange(job.MakeBytes, {})());
         } catch (...) {
             job.Failure = std::current_exception();
         }
@@ -81,7 +81,12 @@ FileStore::~FileStore() {
 }
 
 void FileStore::WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure) {
-    _writer->Enqueue({std::move(name), std::move(bytes), std::move(onFailure)});
+    WriteInBackground(
+        std::move(name), [bytes = std::move(bytes)] { return bytes; }, std::move(onFailure));
+}
+
+void FileStore::WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure) {
+    _writer->Enqueue({std::move(name), std::move(makeBytes), std::move(onFailure)});
 }
 
 std::optional<std::string> FileStore::Read(const std::string& name) {

@@ -19,6 +19,8 @@ public:
     /// Returns at once. A write of the same file that has not begun is dropped. A failure reaches `onFailure`, or else
     /// the error log, on the main thread; whoever passes a handler calls `Flush` before that handler's captures end.
     void WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure = {});
+    /// The same for bytes that are costly to make. `makeBytes` runs on the writer's thread: it has to own all it reads.
+    void WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure = {});
 
     /// These three throw `FileException`.
     std::optional<std::string> Read(const std::string& name);
