@@ -73,8 +73,7 @@ Animator::Motion Animator::Stance(const scene::Joint& joint, float viewerYaw) co
     if (joint.Name == "head") return Head(viewerYaw);
     if (joint.Name == "eyes") return {.Scale = {1, 1 - 0.85F * std::max(NowAndThen(3.7F, 0.2F), Boredom()), 1}};
     if (joint.Name == "carried") return {.Scale = Vector3(1 - _seated)};
-    if (joint.Name == "tool")
-        return {.Angles = Vector3(-18, 0, 22 * Wave(0.9F)) * _working, .Scale = Vector3(1 - _seated)};
+    if (joint.Name == "broom") return Broom(side);
     return {};
 }
 
@@ -110,6 +109,11 @@ Animator::Motion Animator::Arm(float side) const {
     angles = glm::mix(angles, Vector3(-12, 0, 132 + 9 * Wave(0.45F)), handUp);
     angles = glm::mix(angles, Vector3(-8, 0, 128), Boredom());
     return {.Angles = angles, .Scale = {1, 1 + 0.4F * std::max(handUp, Boredom()), 1}};
+}
+
+// It stays nearly upright however the hand that holds it swings.
+Animator::Motion Animator::Broom(float side) const {
+    return {.Angles = Vector3(-12, 0, 0) + Vector3(-14, 0, 26 * Wave(0.9F)) * _working - 0.8F * Arm(side).Angles};
 }
 
 Animator::Motion Animator::Head(float viewerYaw) const {

@@ -25,6 +25,7 @@ private:
     Motion Leg(float side) const;
     Motion Body(float viewerYaw) const;
     Motion Arm(float side) const;
+    Motion Broom(float side) const;
     Motion Head(float viewerYaw) const;
 
     /// A sine of the figure's own time.
