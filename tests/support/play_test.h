@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/application/application_service.h"
 #include "app/composition/game.h"
+#include "platform/host/scene_loader.h"
 #include "support/engine_test.h"
 
 namespace homeroom {
@@ -9,6 +11,27 @@ namespace homeroom {
 class PlayTest : public EngineTest {
 protected:
     PlayTest() : EngineTest(MakeGame) {}
+
+    /// Starts the game for the first time, gives consent and waits for the level.
+    void StartLevel() {
+        Start();
+        Press("acceptButton");
+        UntilLevel();
+    }
+
+    /// Waits until start-up or a reload is over.
+    void UntilLevel() {
+        Until([this] {
+            const auto* state = TryGet<IApplicationStateProvider>();
+            return state && state->IsLevelInitialized().Value() && !Get<host::SceneLoader>().IsBusy();
+        });
+    }
+
+    /// Taps a target as soon as it is within reach.
+    void Press(std::string_view name) {
+        Until(name);
+        Tap(name);
+    }
 };
 
 }  // namespace homeroom

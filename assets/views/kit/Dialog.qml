@@ -14,10 +14,11 @@ Item {
     readonly property real pageWidth: dialogWidth - 2 * padding
     readonly property real padding: 48
     property bool closable: true
+    property bool dimmed: true
 
     anchors.fill: parent
 
-    Backdrop { interactable: dialog.closable }
+    Backdrop { interactable: dialog.closable; dimmed: dialog.dimmed }
     Item {
         objectName: "panelRoot"
         anchors.centerIn: parent

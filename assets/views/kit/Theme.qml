@@ -55,7 +55,7 @@ QtObject {
     readonly property var paleTones: ["lightBlue", "yellow", "cream", "white", "mist"]
 
     readonly property var fontSizes: ({
-        banner: 84, title: 56, price: 52, heading: 48, counter: 44, tab: 38, body: 36, label: 32, stat: 30, small: 28
+        logo: 168, banner: 84, title: 56, price: 52, heading: 48, counter: 44, tab: 38, body: 36, label: 32, stat: 30, small: 28
     })
 
     readonly property real pressedScale: 1.1

@@ -4,7 +4,7 @@
 
 namespace homeroom {
 
-/// The whole game, as the window and `playtest` run it.
+/// Registers the game's scenes with the engine and loads the first.
 std::unique_ptr<host::IGame> MakeGame(host::Engine& engine);
 
 }  // namespace homeroom

@@ -13,4 +13,10 @@ enum class SceneIndex {
     LevelSecondSchool = 10,
 };
 
+constexpr int LevelsPerSchool = 5;
+
+constexpr SceneIndex LevelSceneOf(SceneIndex firstLevel, int prestigeLevel) {
+    return static_cast<SceneIndex>(static_cast<int>(firstLevel) + prestigeLevel - 1);
+}
+
 }  // namespace homeroom

@@ -2,6 +2,7 @@
 
 #include "core/logging/logger.h"
 #include "platform/files/preferences.h"
+#include "platform/widgets/stage.h"
 #include "ui/localization/translations.h"
 
 namespace homeroom {
@@ -22,6 +23,7 @@ void LocalizationService::SetCurrentLanguageCode(std::string_view code) {
     Translations::SetCurrentLanguageCode(code);
     _preferences.SetString(LanguageKey, Translations::CurrentLanguageCode());
     _preferences.Save();
+    _stage.Retranslate();
     _currentLanguageCode.SetValue(Translations::CurrentLanguageCode());
 }
 

@@ -10,6 +10,9 @@ class IMVPLogger;
 namespace files {
 class Preferences;
 }
+namespace widgets {
+class Stage;
+}
 namespace text {
 struct Culture;
 }
@@ -34,6 +37,7 @@ struct TranslationKeyMissingException : Exception {
 struct LocalizationServiceDeps {
     IMVPLogger& _logger;
     files::Preferences& _preferences;
+    widgets::Stage& _stage;
 };
 
 class LocalizationService final : public ILocalizationService, private LocalizationServiceDeps {

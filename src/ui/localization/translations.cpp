@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/assets.h"
+#include "platform/base/error_log.h"
 #include "platform/json/content.h"
 #include "platform/text/format.h"
 #include "platform/text/strings.h"
@@ -58,6 +59,12 @@ std::optional<std::string> Find(std::string_view term) {
     const auto& table = TableOf(CurrentLanguageCode());
     const auto found = table.find(term);
     return found == table.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string ForLabel(std::string_view term) {
+    if (auto translation = Find(term)) return std::move(*translation);
+    error_log::Write(text::Format("A view names the missing term \"{0}\".", term));
+    return std::string(term);
 }
 
 }  // namespace homeroom::Translations

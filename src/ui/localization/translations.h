@@ -31,6 +31,8 @@ const std::string& CurrentLanguageCode();
 void SetCurrentLanguageCode(std::string_view code);
 
 std::optional<std::string> Find(std::string_view term);
+/// For a term that a view names. A missing one is logged, and stands in for its own text.
+std::string ForLabel(std::string_view term);
 
 }  // namespace Translations
 }  // namespace homeroom

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/di/container.h"
-#include "platform/widgets/stage.h"
+#include "core/views/view_bindings.h"
 #include "ui/panels/panel_controller_service.h"
 #include "ui/panels/panel_driver.h"
 
@@ -37,12 +36,6 @@ private:
 
     PanelDriver _driver;
 };
-
-/// Binds a view that is made from its file on first request and ends with the scope.
-template <class TView>
-di::Binder<TView> BindView(di::Container& container) {
-    return container.BindValue([](di::Container&) { return TView(widgets::Stage::Current().Load(TView::File)); });
-}
 
 /// Binds a panel's view and its `IPanelControllerService`.
 template <class TView>

@@ -2,7 +2,7 @@
 
 #include "platform/widgets/view.h"
 #include "ui/panels/panel_management_service.h"
-#include "ui/widgets/reactive_button.h"
+#include "ui/buttons/reactive_button.h"
 
 namespace homeroom {
 

@@ -1,0 +1,60 @@
+#include "app/composition/level_installer.h"
+
+#include "app/composition/disposer_bindings.h"
+#include "app/scenes/level_initializer.h"
+#include "game/areas/level/level_layout.h"
+#include "platform/di/container.h"
+#include "ui/effects/effects_installer.h"
+#include "ui/settings/settings_installer.h"
+
+// The order of the lines is behaviour: services start, and so subscribe, in the order in which they are bound.
+namespace homeroom {
+namespace {
+
+/// The areas' names, the game clock and idle cash, then the level's scene and its school's configuration.
+void InstallClockAndScene(di::Container& container, SchoolId school, int prestigeLevel) {
+    container.BindValue([=](di::Container&) { return LoadLevelLayout(school, prestigeLevel); });
+}
+
+/// From the reward overlay to the confirmation dialog and the effects; then gem packages, advert bubbles,
+/// notifications and the analytics payloads.
+void InstallSharedFeatures(di::Container& container) {
+    InstallSettings(container);
+    InstallEffects(container);
+}
+
+/// Navigation, input, the camera and the HUD.
+void InstallControls([[maybe_unused]] di::Container& container) {
+    //
+}
+
+/// Behaviour, queues, exams, the school with its areas and people, the daily cycle and the buses; then income,
+/// reputation and the tickers.
+void InstallSimulation([[maybe_unused]] di::Container& container) {
+    //
+}
+
+/// Tutorials, items, the shop, daily rewards, boosts, janitors, missions and cloud save.
+void InstallProgression([[maybe_unused]] di::Container& container) {
+    //
+}
+
+/// Sign-in and the session, the debug tools and the savegame's metadata; last of all, the deferred start-up work.
+void InstallCompletion(di::Container& container) {
+    container.Bind<LevelInitializer>().As<IRunnable>();
+    container.Bind<Runnable>();
+}
+
+}  // namespace
+
+void InstallLevel(di::Container& container, SchoolId school, int prestigeLevel) {
+    BindDisposersAndDisposerRepositories(container, DisposerType::Level);
+    InstallClockAndScene(container, school, prestigeLevel);
+    InstallSharedFeatures(container);
+    InstallControls(container);
+    InstallSimulation(container);
+    InstallProgression(container);
+    InstallCompletion(container);
+}
+
+}  // namespace homeroom

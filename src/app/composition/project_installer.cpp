@@ -1,0 +1,73 @@
+#include "app/composition/project_installer.h"
+
+#include "app/application/application_service.h"
+#include "app/application/debug_service.h"
+#include "app/application/pause_service.h"
+#include "app/composition/disposer_bindings.h"
+#include "app/composition/savegame_installer.h"
+#include "app/links/outward_links.h"
+#include "app/preferences/player_prefs.h"
+#include "app/savegame/savegame_service.h"
+#include "app/scenes/scene_management_service.h"
+#include "app/scenes/scene_views.h"
+#include "app/scenes/screen_transition_service.h"
+#include "core/core_installer.h"
+#include "extensions/binding_extensions.h"
+#include "ui/audio/audio_installer.h"
+#include "ui/localization/localization_service.h"
+#include "ui/panels/panel_bindings.h"
+#include "ui/savegame_error/savegame_loading_error_installer.h"
+
+// The order of the lines is behaviour: services start, and so subscribe, in the order in which they are bound.
+namespace homeroom {
+namespace {
+
+void InstallFoundation(di::Container& container) {
+    InstallCore(container);
+    BindDisposersAndDisposerRepositories(container, DisposerType::Project);
+    container.Bind<LocalizationService>().As<ILocalizationService>();
+}
+
+/// Crash reporting and attribution first; then the device, the screen and the savegame's holder.
+void InstallApplicationServices(di::Container& container) {
+    container.Bind<ApplicationService>().As<IApplicationStateProvider, IApplicationStateUpdater>();
+    container.Bind<PlayerPrefsService>().As<IPlayerPrefs, ILocalPushNotificationPlayerPrefs>();
+    InstallAudio(container);
+    container.Bind<SceneManagementService>().As<ISceneManagementService>();
+    BindView<ScreenTransitionView>(container);
+    container.Bind<ScreenTransitionService>().As<IScreenTransitionService>();
+    container.Bind<PauseService>().As<IPauseService>();
+    container.Bind<DebugService>().As<IDebugService>();
+    container.Bind<SavegameService>().As<ISavegameService>();
+    BindConfig<LinksConfig>(container, "config/links.json");
+    container.Bind<OutwardLinks>();
+}
+
+/// Analytics, adverts, sign-in, the event hub, notifications and the store.
+void InstallOutsideServices([[maybe_unused]] di::Container& container) {
+    //
+}
+
+/// Time, review, sessions, the player's identity and tracking.
+void InstallPlayerServices([[maybe_unused]] di::Container& container) {
+    //
+}
+
+/// The configuration and the tables that outlive a level.
+void InstallData([[maybe_unused]] di::Container& container) {
+    //
+}
+
+}  // namespace
+
+void InstallProject(di::Container& container) {
+    InstallFoundation(container);
+    InstallApplicationServices(container);
+    InstallOutsideServices(container);
+    InstallPlayerServices(container);
+    InstallData(container);
+    InstallSavegameLoadingErrorHandler(container);
+    InstallSavegameServices(container);
+}
+
+}  // namespace homeroom

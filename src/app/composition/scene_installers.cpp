@@ -1,0 +1,61 @@
+#include "app/composition/scene_installers.h"
+
+#include "app/composition/disposer_bindings.h"
+#include "app/composition/savegame_installer.h"
+#include "app/consent/gdpr_consent_gate.h"
+#include "app/consent/gdpr_consent_panel_view.h"
+#include "app/links/outward_links.h"
+#include "app/preferences/player_prefs.h"
+#include "app/savegame/savegame_storage_model.h"
+#include "app/scenes/scene_initializers.h"
+#include "app/scenes/scene_views.h"
+#include "core/logging/guard.h"
+#include "extensions/binding_extensions.h"
+#include "game/tutorials/persistence/tutorial_persistence.h"
+#include "ui/panels/panel_bindings.h"
+#include "ui/panels/panel_framework_installer.h"
+
+namespace homeroom {
+namespace {
+
+/// One persistence object for each record that all schools share.
+void InstallPersistence(di::Container& container) {
+    container.Bind<TutorialPoolPersistence>().As<ITutorialPoolPersistence>();
+}
+
+}  // namespace
+
+void InstallInitScene(di::Container& container, std::function<void()> startGame) {
+    container.Bind<Disposer>(DisposerType::SubContext, "Init").As<IDisposer>();
+    container.Bind<PlayerPrefsService>().As<IPlayerPrefs>();
+    BindConfig<LinksConfig>(container, "config/links.json");
+    BindView<TitleScreenView>(container).NonLazy();
+    BindView<GdprConsentPanelView>(container);
+    container.Bind<GdprConsentGate>(std::move(startGame));
+}
+
+void InstallLoadingScreen(di::Container& container) {
+    BindView<LoadingScreenView>(container).NonLazy();
+}
+
+void InstallSavegameLoaderScene(di::Container& container) {
+    BindDisposersAndDisposerRepositories(container, DisposerType::SavegameLoader);
+    container.Bind<SavegameSceneInitializer>();
+}
+
+void InstallSavegameScene(di::Container& container) {
+    BindDisposersAndDisposerRepositories(container, DisposerType::Savegame);
+    InstallPanelFramework(container);
+    const auto savegame = InstallSavegame(container);
+    container.Bind<SavegameInitializer>();
+    container.Bind<SavegameStorageModel>().As<ISavegameStorageModifer>();
+    InstallPersistence(container);
+}
+
+void InstallGameScene(di::Container& container) {
+    BindDisposersAndDisposerRepositories(container, DisposerType::Game);
+    Guard::InitializeLogger(container.Resolve<IMVPLogger>(), container.Resolve<IDisposer>());
+    container.Bind<GameInitializer>();
+}
+
+}  // namespace homeroom

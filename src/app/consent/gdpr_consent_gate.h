@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/di/deps.h"
+
+namespace homeroom {
+
+class GdprConsentPanelView;
+class IPlayerPrefs;
+struct LinksConfig;
+namespace device {
+class IShell;
+}
+
+struct GdprConsentGateDeps {
+    IDisposer& _disposer;
+    IPlayerPrefs& _playerPrefs;
+    const LinksConfig& _links;
+    device::IShell& _shell;
+    di::Lazy<GdprConsentPanelView> _panel;
+};
+
+/// Holds the game back until the player has accepted the privacy policy and the terms, once on this device.
+class GdprConsentGate final : public IInitializable, private GdprConsentGateDeps {
+public:
+    using Deps = GdprConsentGateDeps;
+    GdprConsentGate(Deps deps, std::function<void()> startGame) : Deps(deps), _startGame(std::move(startGame)) {}
+
+    void Initialize() override;
+
+private:
+    void OnAcceptClick();
+
+    std::function<void()> _startGame;
+};
+
+}  // namespace homeroom

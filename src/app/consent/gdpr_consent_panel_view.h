@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/panels/panel_view.h"
+
+namespace homeroom {
+
+class GdprConsentPanelView final : public PanelView {
+public:
+    static constexpr std::string_view File = "startup/ConsentPanel.qml";
+    using PanelView::PanelView;
+
+    ReactiveButton Button{*this, "acceptButton"};
+
+    void SetUrlText(std::string_view text) { _urlText.SetText(text); }
+    /// The address of each link that is tapped.
+    rx::Observable<std::string> OnUrlClick() const;
+
+private:
+    widgets::Text _urlText{*this, "urlText"};
+    widgets::PointerArea _links{*this, "links"};
+};
+
+}  // namespace homeroom

@@ -1,0 +1,31 @@
+#include "app/links/outward_links.h"
+
+#include "extensions/app_store_helper.h"
+#include "extensions/email_utility.h"
+#include "platform/device/device_info.h"
+#include "platform/device/shell.h"
+
+namespace homeroom {
+
+void OutwardLinks::OpenPrivacyPolicy() const {
+    _shell.OpenUrl(_config.PolicyUrl);
+}
+
+void OutwardLinks::OpenTerms() const {
+    _shell.OpenUrl(_config.TermsUrl);
+}
+
+void OutwardLinks::OpenImprint() const {
+    _shell.OpenUrl(_config.ImprintUrl);
+}
+
+void OutwardLinks::OpenStorePage() const {
+    if (_device.Platform == device::RuntimePlatform::Linux) return _shell.OpenUrl(_config.StorePageUrl);
+    AppStoreHelper::OpenPlatformStore(_shell, _device, _application);
+}
+
+void OutwardLinks::WriteToSupport(std::string_view subject, std::string_view body) const {
+    EmailUtility::SendEmail(_shell, _config.SupportAddress, subject, body);
+}
+
+}  // namespace homeroom

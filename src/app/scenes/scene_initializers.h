@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/di/deps.h"
+
+/// Each scene's scope holds one of these, which starts the next link of the chain.
+namespace homeroom {
+
+class IPlayerPrefs;
+class ISavegame;
+class ISavegameLoaderService;
+class ISavegameService;
+class ISceneManagementService;
+
+struct SavegameSceneInitializerDeps {
+    ISavegameLoaderService& _savegameLoaderService;
+    ISceneManagementService& _sceneManagementService;
+};
+
+/// Starts the game if the local savegame loads. If it does not, the error panel is up and start-up ends here.
+class SavegameSceneInitializer final : public IInitializable, private SavegameSceneInitializerDeps {
+public:
+    using Deps = SavegameSceneInitializerDeps;
+    explicit SavegameSceneInitializer(Deps deps) : Deps(deps) {}
+
+    void Initialize() override;
+};
+
+struct SavegameInitializerDeps {
+    const std::shared_ptr<ISavegame>& _savegame;
+    ISavegameService& _savegameService;
+    IPlayerPrefs& _playerPrefs;
+};
+
+/// Makes the scope's savegame known to the project's services.
+class SavegameInitializer final : public IInitializable, private SavegameInitializerDeps {
+public:
+    using Deps = SavegameInitializerDeps;
+    explicit SavegameInitializer(Deps deps) : Deps(deps) {}
+
+    void Initialize() override;
+};
+
+struct GameInitializerDeps {
+    ISceneManagementService& _sceneManagementService;
+};
+
+/// Chooses the level: the current school at its prestige level.
+class GameInitializer final : public IInitializable, private GameInitializerDeps {
+public:
+    using Deps = GameInitializerDeps;
+    explicit GameInitializer(Deps deps) : Deps(deps) {}
+
+    void Initialize() override;
+};
+
+}  // namespace homeroom

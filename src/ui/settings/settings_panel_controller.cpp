@@ -1,0 +1,44 @@
+#include "ui/settings/settings_panel_controller.h"
+
+#include "app/links/outward_links.h"
+#include "ui/audio/audio_service.h"
+#include "ui/localization/script_localization.h"
+#include "ui/settings/language_settings_panel_controller.h"
+#include "ui/settings/settings_panel_view.h"
+
+namespace homeroom {
+
+void SettingsPanelController::Initialize() {
+    const auto bind = [this](SettingsPanelView& view) {
+        BindSwitches(view);
+        BindLinks(view);
+    };
+    _panel.ViewInitialized().Subscribe(bind).AddTo(_disposer);
+}
+
+void SettingsPanelController::BindSwitches(SettingsPanelView& view) {
+    view.MusicToggle.SetOn(_audioService.MusicEnabled());
+    view.MusicToggle.OnValueChanged().Subscribe([this](bool on) { _audioService.SetMusicEnabled(on); }).AddTo(_disposer);
+    view.SoundToggle.SetOn(_audioService.SoundEnabled());
+    view.SoundToggle.OnValueChanged().Subscribe([this](bool on) { _audioService.SetSoundEnabled(on); }).AddTo(_disposer);
+    view.LanguagesButton.OnClickAsObservable().Subscribe([this] { _languagePanel.DisplayPanel(); }).AddTo(_disposer);
+}
+
+void SettingsPanelController::BindLinks(SettingsPanelView& view) {
+    view.PrivacyPolicyButton.OnClickAsObservable().Subscribe([this] { _links.OpenPrivacyPolicy(); }).AddTo(_disposer);
+    view.TermsAndConditionsButton.OnClickAsObservable().Subscribe([this] { _links.OpenTerms(); }).AddTo(_disposer);
+    view.ImprintButton.OnClickAsObservable().Subscribe([this] { _links.OpenImprint(); }).AddTo(_disposer);
+    view.WriteUsButton.OnClickAsObservable().Subscribe([this] { WriteUs(); }).AddTo(_disposer);
+    view.RateUsButton.OnClickAsObservable().Subscribe([this] { RateUs(); }).AddTo(_disposer);
+}
+
+void SettingsPanelController::WriteUs() {
+    _links.WriteToSupport(ScriptLocalization::Feedback(), ScriptLocalization::WhatDoYouThinkSendFeedback() + '\n');
+}
+
+void SettingsPanelController::RateUs() {
+    _panel.Close();
+    _links.OpenStorePage();
+}
+
+}  // namespace homeroom

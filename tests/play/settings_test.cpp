@@ -1,0 +1,53 @@
+#include "support/play_test.h"
+#include "ui/audio/audio_service.h"
+#include "ui/panels/panel_requests.h"
+
+namespace homeroom {
+
+class SettingsPanelView;
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class Settings : public PlayTest {
+protected:
+    void Open() {
+        Get<IOpenPanelService>().OpenPanel<SettingsPanelView>();
+        Until("languagesButton");
+    }
+};
+
+TEST_F(Settings, LanguageAndSoundAreKept) {
+    StartLevel();
+    Open();
+    Tap("soundToggle");
+    Tap("languagesButton");
+    Press("languageButton");
+    UntilLevel();
+
+    Restart();
+    UntilLevel();
+    Open();
+    EXPECT_TRUE(Sees("Einstellungen"));
+    EXPECT_TRUE(Sees("Aus"));
+    EXPECT_FALSE(Get<IAudioService>().SoundEnabled());
+    EXPECT_TRUE(Get<IAudioService>().MusicEnabled());
+}
+
+TEST_F(Settings, LinksOpenOutsideTheGame) {
+    StartLevel();
+    Open();
+    for (const auto& [button, opened] : {std::pair{"privacyPolicyButton", "privacy.html"},
+                                         {"termsButton", "terms.html"},
+                                         {"imprintButton", "imprint.html"},
+                                         {"writeUsButton", "mailto:support@example.org?subject=Feedback&body=What%20do"},
+                                         {"rateUsButton", "https://example.org/homeroom"}}) {
+        Tap(button);
+        EXPECT_THAT(Journal(), Contains(HasSubstr(opened)));
+    }
+}
+
+}  // namespace
+}  // namespace homeroom

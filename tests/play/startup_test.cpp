@@ -1,0 +1,64 @@
+#include "app/savegame/savegame.h"
+#include "app/scenes/scene_management_service.h"
+#include "support/play_test.h"
+#include "ui/panels/panel_requests.h"
+
+namespace homeroom {
+
+class SettingsPanelView;
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+using Startup = PlayTest;
+
+TEST_F(Startup, NothingExistsBeforeConsentAndItIsAskedOnlyOnce) {
+    Start();
+    Until("acceptButton");
+    Wait(1);
+    EXPECT_EQ(TryGet<ISceneManagementService>(), nullptr);
+
+    Tap("acceptButton");
+    UntilLevel();
+    Wait(5);
+    const auto id = Get<ISavegame>().Id();
+
+    Restart();
+    UntilLevel();
+    EXPECT_EQ(Get<ISavegame>().Id(), id);
+}
+
+TEST_F(Startup, TheLevelAndTheSavegameReloadWithAPanelOpen) {
+    StartLevel();
+    for (const auto reload : {&ISceneManagementService::ReloadGameScene, &ISceneManagementService::ReloadSavegame}) {
+        for (int round = 0; round < 3; ++round) {
+            Get<IOpenPanelService>().OpenPanel<SettingsPanelView>();
+            Wait(0.1 * round);
+            (Get<ISceneManagementService>().*reload)();
+            UntilLevel();
+            EXPECT_FALSE(Sees("Music"));
+        }
+    }
+}
+
+TEST_F(Startup, ASavegameFromANewerGameStopsAtTheErrorPanelUntouched) {
+    const std::string newer = R"({"Id": "a", "Version": 18, "Data": {}})";
+    WriteFile("savegame.json", newer);
+    ExpectError("Savegame");
+    Start();
+    Until("acceptButton");
+    Tap("acceptButton");
+    Until("writeButton");
+    EXPECT_TRUE(Sees("Please update the game"));
+
+    Tap("writeButton");
+    EXPECT_THAT(Journal(), Contains(HasSubstr("SavegameVersionTooHigh")));
+    Wait(20);
+    Quit();
+    EXPECT_EQ(ReadFile("savegame.json"), newer);
+}
+
+}  // namespace
+}  // namespace homeroom
