@@ -24,7 +24,7 @@ TEST_F(Settings, LanguageAndSoundAreKept) {
     Open();
     Tap("soundToggle");
     Tap("languagesButton");
-    Press("languageButton");
+    TapWhenReady("languageButton");
     UntilLevel();
 
     Restart();
@@ -39,11 +39,12 @@ TEST_F(Settings, LanguageAndSoundAreKept) {
 TEST_F(Settings, LinksOpenOutsideTheGame) {
     StartLevel();
     Open();
-    for (const auto& [button, opened] : {std::pair{"privacyPolicyButton", "privacy.html"},
-                                         {"termsButton", "terms.html"},
-                                         {"imprintButton", "imprint.html"},
-                                         {"writeUsButton", "mailto:support@example.org?subject=Feedback&body=What%20do"},
-                                         {"rateUsButton", "https://example.org/homeroom"}}) {
+    for (const auto& [button, opened] :
+         {std::pair{"privacyPolicyButton", "privacy.html"},
+          {"termsButton", "terms.html"},
+          {"imprintButton", "imprint.html"},
+          {"writeUsButton", "mailto:support@example.org?subject=Feedback&body=What%20do"},
+          {"rateUsButton", "https://example.org/homeroom"}}) {
         Tap(button);
         EXPECT_THAT(Journal(), Contains(HasSubstr(opened)));
     }

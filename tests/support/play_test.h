@@ -15,7 +15,7 @@ protected:
     /// Starts the game for the first time, gives consent and waits for the level.
     void StartLevel() {
         Start();
-        Press("acceptButton");
+        TapWhenReady("acceptButton");
         UntilLevel();
     }
 
@@ -28,7 +28,7 @@ protected:
     }
 
     /// Taps a target as soon as it is within reach.
-    void Press(std::string_view name) {
+    void TapWhenReady(std::string_view name) {
         Until(name);
         Tap(name);
     }

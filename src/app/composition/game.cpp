@@ -52,7 +52,8 @@ public:
 
 private:
     void RegisterScenes() {
-        Register(SceneIndex::Init, _platform, _init, [this](auto& scope) { InstallInitScene(scope, [this] { StartProject(); }); });
+        Register(SceneIndex::Init, _platform, _init,
+                 [this](auto& scope) { InstallInitScene(scope, [this] { StartProject(); }); });
         Register(SceneIndex::LoadingScreen, _project, _loadingScreen, InstallLoadingScreen);
         Register(SceneIndex::SavegameLoader, _project, _savegameLoader, InstallSavegameLoaderScene);
         Register(SceneIndex::Savegame, _project, _savegame, InstallSavegameScene);

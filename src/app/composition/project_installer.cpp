@@ -4,6 +4,7 @@
 #include "app/application/debug_service.h"
 #include "app/application/pause_service.h"
 #include "app/composition/disposer_bindings.h"
+#include "app/composition/pending/pending_client_version.h"
 #include "app/composition/savegame_installer.h"
 #include "app/links/outward_links.h"
 #include "app/preferences/player_prefs.h"
@@ -39,6 +40,7 @@ void InstallApplicationServices(di::Container& container) {
     container.Bind<PauseService>().As<IPauseService>();
     container.Bind<DebugService>().As<IDebugService>();
     container.Bind<SavegameService>().As<ISavegameService>();
+    container.Bind<PendingClientVersion>().As<IClientVersionService>();
     BindConfig<LinksConfig>(container, "config/links.json");
     container.Bind<OutwardLinks>();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/widgets/view.h"
-#include "ui/panels/panel_management_service.h"
 #include "ui/buttons/reactive_button.h"
+#include "ui/panels/panel_management_service.h"
 
 namespace homeroom {
 

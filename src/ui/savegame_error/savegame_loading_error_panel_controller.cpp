@@ -30,7 +30,8 @@ void SavegameLoadingErrorPanelController::Initialize() {
 
 void SavegameLoadingErrorPanelController::Open(const SavegameLoadingErrorDto& error) {
     const auto sendMail = [this, error] {
-        _links.WriteToSupport(text::Format("Fatal Error in: {0}", error.ErrorReason), "error content:\r\n\r\n" + error.Text);
+        _links.WriteToSupport(text::Format("Fatal Error in: {0}", error.ErrorReason),
+                              "error content:\r\n\r\n" + error.Text);
     };
     _view->SetErrorText(Explanation(error.ErrorReason) + Gap + Signature);
     _view->WriteButton.OnClickAsObservable().Subscribe(sendMail).AddTo(_disposer);

@@ -17,7 +17,8 @@ struct SavegameLoadingErrorPanelControllerDeps {
 };
 
 /// Explains why start-up has stopped. There is no stack of panels yet, and this one never closes.
-class SavegameLoadingErrorPanelController final : public IInitializable, private SavegameLoadingErrorPanelControllerDeps {
+class SavegameLoadingErrorPanelController final : public IInitializable,
+                                                  private SavegameLoadingErrorPanelControllerDeps {
 public:
     using Deps = SavegameLoadingErrorPanelControllerDeps;
     explicit SavegameLoadingErrorPanelController(Deps deps) : Deps(deps) {}

@@ -19,7 +19,9 @@ void LanguageSettingsPanelController::Initialize() {
 
 void LanguageSettingsPanelController::BindOption(LanguageOptionView& option, const Language& language) {
     option.SetLanguageText(language.DisplayName);
-    option.Button.OnClickAsObservable().Subscribe([this, &language] { OnLanguageSelected(language.Code); }).AddTo(_disposer);
+    option.Button.OnClickAsObservable()
+        .Subscribe([this, &language] { OnLanguageSelected(language.Code); })
+        .AddTo(_disposer);
     _localizationService.CurrentLanguageCode()
         .Subscribe([&option, &language](const std::string& code) { option.SetSelected(code == language.Code); })
         .AddTo(_disposer);

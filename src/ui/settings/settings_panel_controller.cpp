@@ -18,9 +18,13 @@ void SettingsPanelController::Initialize() {
 
 void SettingsPanelController::BindSwitches(SettingsPanelView& view) {
     view.MusicToggle.SetOn(_audioService.MusicEnabled());
-    view.MusicToggle.OnValueChanged().Subscribe([this](bool on) { _audioService.SetMusicEnabled(on); }).AddTo(_disposer);
+    view.MusicToggle.OnValueChanged()
+        .Subscribe([this](bool on) { _audioService.SetMusicEnabled(on); })
+        .AddTo(_disposer);
     view.SoundToggle.SetOn(_audioService.SoundEnabled());
-    view.SoundToggle.OnValueChanged().Subscribe([this](bool on) { _audioService.SetSoundEnabled(on); }).AddTo(_disposer);
+    view.SoundToggle.OnValueChanged()
+        .Subscribe([this](bool on) { _audioService.SetSoundEnabled(on); })
+        .AddTo(_disposer);
     view.LanguagesButton.OnClickAsObservable().Subscribe([this] { _languagePanel.DisplayPanel(); }).AddTo(_disposer);
 }
 
