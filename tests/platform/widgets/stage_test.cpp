@@ -1,0 +1,199 @@
+#include "platform/widgets/stage.h"
+
+#include "platform/base/assets.h"
+#include "platform/scene/world.h"
+#include "platform/widgets/inspection.h"
+#include "support/engine_test.h"
+
+namespace homeroom::widgets {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StageTest : public EngineTest {
+protected:
+    void SetUp() override { Start(); }
+
+    Item Load(std::string_view name, const Item& parent = {}) {
+        const Item root = Stage::Current().Load(fmt::format("gallery/{}.qml", name), parent).Root;
+        RunFrames();
+        return root;
+    }
+
+    ScrollView LoadList(int tiles) {
+        const ScrollView list(Load("SheetGallery"), "list");
+        for (int i = 0; i < tiles; ++i) {
+            PointerArea(Load("GalleryTile", list), "").OnClicked().Subscribe([this, i] { _clicked.push_back(i); }).AddTo(_subscriptions);
+        }
+        return list;
+    }
+
+    std::vector<int> _clicked;
+};
+
+TEST_F(StageTest, EveryViewLoadsAndEndsWithoutComplaint) {
+    for (const std::string& path : assets::List("views")) {
+        if (!path.ends_with(".qml") || path.ends_with("/Theme.qml")) continue;
+        const Item root = Stage::Current().Load(path.substr(path.find('/') + 1)).Root;
+        RunFrames();
+        root.Destroy();
+    }
+    RunFrames();
+}
+
+TEST_F(StageTest, MistakesNameTheFile) {
+    const Item sheet = Load("SheetGallery");
+
+    EXPECT_THAT([&] { Item(sheet, "nope"); },
+                ThrowsMessage<ContentException>(testing::AllOf(HasSubstr("gallery/SheetGallery.qml"), HasSubstr("nope"))));
+    EXPECT_THAT([&] { Item(sheet, "caption"); }, ThrowsMessage<ContentException>(HasSubstr("several")));
+    EXPECT_THROW(Image(sheet, "name"), ContentException);
+    EXPECT_THROW(sheet.Set("nope", 1), ContentException);
+    EXPECT_THROW(Stage::Current().Load("Nope.qml"), ContentException);
+    ExpectError("no picture \"nope\"");
+    Image(sheet, "buyButton/icon").SetSource("nope");
+}
+
+TEST_F(StageTest, HandlesOutliveTheirItems) {
+    const ScrollView list = LoadList(1);
+    const Text tile(list, "tile");
+    tile.SetVisible(false);
+    list.SetVisible(false);
+    EXPECT_FALSE(tile.Visible());
+    tile.SetVisible(true);
+    EXPECT_TRUE(tile.Visible());
+    EXPECT_FALSE(tile.IsShown());
+
+    list.Destroy();
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(tile.IsDestroyed());
+        tile.SetText("harmless");
+        RunFrames();
+    }
+}
+
+TEST_F(StageTest, ADragOverAButtonScrollsWithoutClicking) {
+    const ScrollView list = LoadList(40);
+    EXPECT_FALSE(CanTap("tile[12]"));
+
+    const Vector2 start = FindTapTarget(Stage::Current(), "tile[5]")->Point;
+    Drag(start, start - Vector2(0, 150));
+    Wait(1);
+    EXPECT_GT(list.ScrollOffset(), 200);
+    EXPECT_FALSE(CanTap("tile[0]"));
+
+    Tap("tile[9]");
+    list.ScrollTo(list.Children()[39], 0.1F);
+    Wait(0.2);
+    Tap("tile[39]");
+    EXPECT_THAT(_clicked, testing::ElementsAre(9, 39));
+}
+
+TEST_F(StageTest, ADialogKeepsTapsAndTheWheelFromWhatItCovers) {
+    const ScrollView list = LoadList(40);
+    const Vector2 point = FindTapTarget(Stage::Current(), "tile[1]")->Point;
+    const Item dialog = Load("DialogGallery");
+
+    EXPECT_FALSE(CanTap("tile[1]"));
+    EXPECT_TRUE(CanTap("dialogGallery/closeBackground"));
+    Tap(point);
+    Wheel(-1);
+    Wait(0.5);
+    EXPECT_THAT(_clicked, testing::IsEmpty());
+    EXPECT_EQ(list.ScrollOffset(), 0);
+
+    Group(dialog).SetBlocksPointer(false);
+    Tap(point);
+    Wheel(-1);
+    Wait(0.5);
+    EXPECT_THAT(_clicked, testing::ElementsAre(1));
+    EXPECT_EQ(list.ScrollOffset(), 200);
+
+    Group(list).SetInteractable(false);
+    Tap(point);
+    EXPECT_EQ(_clicked.size(), 1);
+}
+
+TEST_F(StageTest, ALayeredPartRisesAboveAPanelAndStillBelongsToItsView) {
+    const Item hud = Load("HudGallery");
+    const Item cash(hud, "cash");
+    const Rect bounds = Item(cash, "addButton").ScreenBounds();
+    Load("DialogGallery");
+    EXPECT_FALSE(CanTap("addButton"));
+
+    cash.SetSortingLayer(SortingLayers::HudOverlay);
+    RunFrames();
+    EXPECT_TRUE(CanTap("cash/addButton"));
+    EXPECT_EQ(Item(hud, "addButton").ScreenBounds(), bounds);
+
+    Stage::Current().SetSafeInsets(40, 0);
+    RunFrames();
+    EXPECT_EQ(Item(hud, "addButton").ScreenBounds().Y, bounds.Y + 40);
+
+    for (const bool visible : {false, true}) {
+        hud.SetVisible(visible);
+        EXPECT_EQ(CanTap("addButton"), visible);
+    }
+    hud.Destroy();
+    RunFrames();
+    EXPECT_FALSE(Sees("24.8K"));
+}
+
+TEST_F(StageTest, AMaskLetsTapsThroughItsHoleOnly) {
+    const Item hud = Load("HudGallery");
+    EXPECT_FALSE(Stage::Current().TakesPointerAt({270, 600}));
+    Item(hud, "mask").SetVisible(true);
+
+    EXPECT_TRUE(Stage::Current().TakesPointerAt({270, 600}));
+    EXPECT_FALSE(CanTap("addButton"));
+    EXPECT_TRUE(CanTap("settingsButton"));
+}
+
+TEST_F(StageTest, AFollowerKeepsItsPivotOnAWorldPoint) {
+    const Item bubble = Stage::Current().Load("kit/Bubble.qml").Root;
+    scene::Camera& camera = scene::World::Current().Camera();
+    bubble.Follow(Vector3(1, 2, 3));
+    camera.Pivot.x += 4;
+    RunFrames();
+
+    const Rect bounds = bubble.ScreenBounds();
+    const Vector2 tip(bounds.Center().x, bounds.Y + bounds.Height);
+    EXPECT_LT(glm::distance(tip, camera.WorldToScreen(Vector3(1, 2, 3))), 0.01);
+}
+
+TEST_F(StageTest, TogglesAndSlidersReportThePlayersChangesOnly) {
+    const Item dialog = Load("DialogGallery");
+    const Toggle toggle(dialog, "toggle");
+    const Slider slider(dialog, "slider");
+    std::vector<float> values;
+    toggle.OnValueChanged().Subscribe([&](bool on) { values.push_back(on); }).AddTo(_subscriptions);
+    slider.OnValueChanged().Subscribe([&](float value) { values.push_back(value); }).AddTo(_subscriptions);
+
+    toggle.SetOn(false);
+    slider.SetValue(0.2F);
+    Tap("toggle");
+    EXPECT_THAT(values, testing::ElementsAre(1));
+    Drag(slider.ScreenPosition(), {0, 0});
+    EXPECT_EQ(values.back(), 0);
+}
+
+TEST_F(StageTest, LabelsFollowTheLanguageWrapAndFindTheirLinks) {
+    const Text message(Load("DialogGallery"), "message");
+    std::string language = "en";
+    Stage::Current().SetTranslator([&](std::string_view term) { return fmt::format("{} in {}", term, language); });
+    message.SetTerm("Hello");
+    language = "de";
+    Stage::Current().Retranslate();
+    EXPECT_TRUE(Sees("Hello in de"));
+    const float line = message.Size().y;
+
+    message.SetText("<link=\"terms\">Supercalifragilistic-expialidocious and then a good deal more</link><br>plain");
+    EXPECT_FLOAT_EQ(message.Size().y, 3 * line);
+    const Rect bounds = message.ScreenBounds();
+    EXPECT_EQ(message.LinkAt({bounds.Center().x, bounds.Y + 5}), "terms");
+    EXPECT_EQ(message.LinkAt({bounds.Center().x, bounds.Y + bounds.Height - 5}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace homeroom::widgets
