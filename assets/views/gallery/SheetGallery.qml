@@ -17,9 +17,9 @@ Sheet {
 
         objectName: "details"
 
-        Portrait { x: 20; y: 20; source: "chair" }
+        Portrait { x: 20; y: 20; source: "model:teacher-3" }
         Label { objectName: "name"; x: 240; y: 18; width: 416; role: "heading"; text: "Lab Desks" }
-        Label { x: 240; y: 86; color: Theme.accentInk; text: "Level 7" }
+        Label { objectName: "caption"; x: 240; y: 86; color: Theme.accentInk; text: "Level 7" }
         Bar { objectName: "progress"; x: 366; y: 96; width: 290; height: 24; light: true; fillColor: Theme.face("gold") }
         Well {
             x: 240

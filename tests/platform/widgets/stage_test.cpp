@@ -24,7 +24,10 @@ protected:
     ScrollView LoadList(int tiles) {
         const ScrollView list(Load("SheetGallery"), "list");
         for (int i = 0; i < tiles; ++i) {
-            PointerArea(Load("GalleryTile", list), "").OnClicked().Subscribe([this, i] { _clicked.push_back(i); }).AddTo(_subscriptions);
+            PointerArea(Load("GalleryTile", list), "")
+                .OnClicked()
+                .Subscribe([this, i] { _clicked.push_back(i); })
+                .AddTo(_subscriptions);
         }
         return list;
     }
@@ -33,6 +36,11 @@ protected:
 };
 
 TEST_F(StageTest, EveryViewLoadsAndEndsWithoutComplaint) {
+    const std::string texts = fmt::format("\n{}", assets::Read("text/en.txt"));
+    Stage::Current().SetTranslator([&](std::string_view term) {
+        EXPECT_NE(texts.find(fmt::format("\n{} = ", term)), std::string::npos) << term;
+        return std::string(term);
+    });
     for (const std::string& path : assets::List("views")) {
         if (!path.ends_with(".qml") || path.ends_with("/Theme.qml")) continue;
         const Item root = Stage::Current().Load(path.substr(path.find('/') + 1)).Root;
@@ -45,14 +53,21 @@ TEST_F(StageTest, EveryViewLoadsAndEndsWithoutComplaint) {
 TEST_F(StageTest, MistakesNameTheFile) {
     const Item sheet = Load("SheetGallery");
 
-    EXPECT_THAT([&] { Item(sheet, "nope"); },
-                ThrowsMessage<ContentException>(testing::AllOf(HasSubstr("gallery/SheetGallery.qml"), HasSubstr("nope"))));
-    EXPECT_THAT([&] { Item(sheet, "caption"); }, ThrowsMessage<ContentException>(HasSubstr("several")));
+    EXPECT_THAT([&] { Item(sheet, "nope"); }, ThrowsMessage<ContentException>(testing::AllOf(
+                                                  HasSubstr("gallery/SheetGallery.qml"), HasSubstr("nope"))));
+    EXPECT_THAT([&] { Item(sheet, "icon"); }, ThrowsMessage<ContentException>(HasSubstr("several")));
     EXPECT_THROW(Image(sheet, "name"), ContentException);
     EXPECT_THROW(sheet.Set("nope", 1), ContentException);
     EXPECT_THROW(Stage::Current().Load("Nope.qml"), ContentException);
     ExpectError("no picture \"nope\"");
     Image(sheet, "buyButton/icon").SetSource("nope");
+}
+
+TEST_F(StageTest, AViewsOwnNamesBeatThoseInsideTheKit) {
+    const Item sheet = Load("SheetGallery");
+
+    EXPECT_EQ(Text(sheet, "caption").GetText(), "Level 7");
+    EXPECT_EQ(Text(sheet, "buyButton/caption").GetText(), "Upgrade");
 }
 
 TEST_F(StageTest, HandlesOutliveTheirItems) {

@@ -21,16 +21,19 @@ void CollectNamed(const QQuickItem& item, QList<QQuickItem*>& named) {
 }
 
 QList<QQuickItem*> FindNearest(const QQuickItem& owner, const QString& name) {
+    QList<QQuickItem*> partsOfTheKit;
     QList<QQuickItem*> level;
     CollectNamed(owner, level);
     while (!level.isEmpty()) {
         QList<QQuickItem*> matches = level;
         matches.removeIf([&](const QQuickItem* item) { return item->objectName() != name; });
+        if (partsOfTheKit.isEmpty()) partsOfTheKit = matches;
+        matches.removeIf([](const QQuickItem* item) { return FileOf(*item).starts_with("kit/"); });
         if (!matches.isEmpty()) return matches;
         for (const QQuickItem* item : std::exchange(level, {}))
             CollectNamed(*item, level);
     }
-    return {};
+    return partsOfTheKit;
 }
 
 }  // namespace

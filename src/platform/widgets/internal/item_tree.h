@@ -78,7 +78,8 @@ void Adopt(QQuickItem& parent, QQuickItem& child);
 /// The loaded files inside an item, innermost first. Deleted in this order, none sees its parent vanish.
 QList<QPointer<QQuickItem>> InstancesInside(const QQuickItem& item);
 
-/// The items that a path of names leads to. Of several with one name, those with fewest named items above them count.
+/// The items that a path of names leads to. Of several with one name, those that a view declares beat those inside the
+/// kit, and then those with fewest named items above them win.
 QList<QQuickItem*> FindNamed(QQuickItem& owner, const QString& path);
 
 /// The item that would take a press, as Qt delivers it.

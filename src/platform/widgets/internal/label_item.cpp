@@ -9,10 +9,17 @@ namespace homeroom::widgets {
 
 void LabelItem::componentComplete() {
     RasterItem::componentComplete();
-    connect(this, &LabelItem::textChanged, this, &LabelItem::Compose);
-    connect(this, &LabelItem::fontChanged, this, &LabelItem::Compose);
-    connect(this, &LabelItem::boxChanged, this, &LabelItem::Arrange);
-    connect(this, &LabelItem::penChanged, this, &QQuickItem::update);
+    using L = LabelItem;
+    for (const auto signal : {&L::textChanged, &L::termChanged, &L::sizeChanged, &L::boldChanged}) {
+        connect(this, signal, this, &L::Compose);
+    }
+    for (const auto signal :
+         {&L::wrapChanged, &L::maximumWidthChanged, &L::horizontalAlignmentChanged, &L::verticalAlignmentChanged}) {
+        connect(this, signal, this, &L::Arrange);
+    }
+    for (const auto signal : {&L::colorChanged, &L::outlineChanged, &L::outlineWidthChanged}) {
+        connect(this, signal, this, &L::update);
+    }
     connect(&State(), &StageState::languageChanged, this, [this] {
         if (!_term.isEmpty()) Compose();
     });

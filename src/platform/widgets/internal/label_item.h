@@ -9,16 +9,16 @@ namespace homeroom::widgets {
 class LabelItem : public RasterItem {
     Q_OBJECT
     Q_PROPERTY(QString text MEMBER _text NOTIFY textChanged)
-    Q_PROPERTY(QString term MEMBER _term NOTIFY textChanged)
-    Q_PROPERTY(qreal size MEMBER _size NOTIFY fontChanged)
-    Q_PROPERTY(bool bold MEMBER _bold NOTIFY fontChanged)
-    Q_PROPERTY(bool wrap MEMBER _wrap NOTIFY boxChanged)
-    Q_PROPERTY(qreal maximumWidth MEMBER _maximumWidth NOTIFY boxChanged)
-    Q_PROPERTY(int horizontalAlignment MEMBER _horizontalAlignment NOTIFY boxChanged)
-    Q_PROPERTY(int verticalAlignment MEMBER _verticalAlignment NOTIFY boxChanged)
-    Q_PROPERTY(QColor color MEMBER _color NOTIFY penChanged)
-    Q_PROPERTY(QColor outline MEMBER _outline NOTIFY penChanged)
-    Q_PROPERTY(qreal outlineWidth MEMBER _outlineWidth NOTIFY penChanged)
+    Q_PROPERTY(QString term MEMBER _term NOTIFY termChanged)
+    Q_PROPERTY(qreal size MEMBER _size NOTIFY sizeChanged)
+    Q_PROPERTY(bool bold MEMBER _bold NOTIFY boldChanged)
+    Q_PROPERTY(bool wrap MEMBER _wrap NOTIFY wrapChanged)
+    Q_PROPERTY(qreal maximumWidth MEMBER _maximumWidth NOTIFY maximumWidthChanged)
+    Q_PROPERTY(int horizontalAlignment MEMBER _horizontalAlignment NOTIFY horizontalAlignmentChanged)
+    Q_PROPERTY(int verticalAlignment MEMBER _verticalAlignment NOTIFY verticalAlignmentChanged)
+    Q_PROPERTY(QColor color MEMBER _color NOTIFY colorChanged)
+    Q_PROPERTY(QColor outline MEMBER _outline NOTIFY outlineChanged)
+    Q_PROPERTY(qreal outlineWidth MEMBER _outlineWidth NOTIFY outlineWidthChanged)
 
 public:
     /// The term's translation if there is a term, else the text.
@@ -27,9 +27,16 @@ public:
 
 Q_SIGNALS:
     void textChanged();
-    void fontChanged();
-    void boxChanged();
-    void penChanged();
+    void termChanged();
+    void sizeChanged();
+    void boldChanged();
+    void wrapChanged();
+    void maximumWidthChanged();
+    void horizontalAlignmentChanged();
+    void verticalAlignmentChanged();
+    void colorChanged();
+    void outlineChanged();
+    void outlineWidthChanged();
 
 private:
     void componentComplete() override;

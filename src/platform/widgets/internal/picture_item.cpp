@@ -45,7 +45,11 @@ void PictureItem::componentComplete() {
         update();
     };
     connect(this, &PictureItem::sourceChanged, this, showSource);
-    connect(this, &PictureItem::lookChanged, this, &QQuickItem::update);
+    using P = PictureItem;
+    for (const auto signal : {&P::tintChanged, &P::fillChanged, &P::grayScaleChanged, &P::glowChanged, &P::shineChanged,
+                              &P::shineAtChanged}) {
+        connect(this, signal, this, &P::update);
+    }
     showSource();
 }
 

@@ -8,19 +8,24 @@ namespace homeroom::widgets {
 class PictureItem : public RasterItem {
     Q_OBJECT
     Q_PROPERTY(QString source MEMBER _source NOTIFY sourceChanged)
-    Q_PROPERTY(QColor tint MEMBER _tint NOTIFY lookChanged)
+    Q_PROPERTY(QColor tint MEMBER _tint NOTIFY tintChanged)
     /// The part shown, clockwise from the top.
-    Q_PROPERTY(qreal fill MEMBER _fill NOTIFY lookChanged)
-    Q_PROPERTY(qreal grayScale MEMBER _grayScale NOTIFY lookChanged)
+    Q_PROPERTY(qreal fill MEMBER _fill NOTIFY fillChanged)
+    Q_PROPERTY(qreal grayScale MEMBER _grayScale NOTIFY grayScaleChanged)
     /// Laid over the picture, strongest at its rim.
-    Q_PROPERTY(QColor glow MEMBER _glow NOTIFY lookChanged)
+    Q_PROPERTY(QColor glow MEMBER _glow NOTIFY glowChanged)
     /// The strength of a diagonal streak of light, and how far it has crossed the picture.
-    Q_PROPERTY(qreal shine MEMBER _shine NOTIFY lookChanged)
-    Q_PROPERTY(qreal shineAt MEMBER _shineAt NOTIFY lookChanged)
+    Q_PROPERTY(qreal shine MEMBER _shine NOTIFY shineChanged)
+    Q_PROPERTY(qreal shineAt MEMBER _shineAt NOTIFY shineAtChanged)
 
 Q_SIGNALS:
     void sourceChanged();
-    void lookChanged();
+    void tintChanged();
+    void fillChanged();
+    void grayScaleChanged();
+    void glowChanged();
+    void shineChanged();
+    void shineAtChanged();
 
 private:
     void componentComplete() override;
