@@ -8,6 +8,7 @@
 #include "game/areas/level/level_geometry.h"
 #include "game/areas/level/level_layout.h"
 #include "platform/json/value.h"
+#include "platform/scene/model.h"
 
 namespace homeroom::level_rules {
 namespace {
@@ -103,6 +104,22 @@ void CheckBuses(const SpawnLayout& spawns, const AreaLayout& stop) {
     }
 }
 
+bool LookAlike(const scene::Model& first, const scene::Model& second) {
+    return std::ranges::equal(first.Parts, second.Parts, [](const scene::Part& a, const scene::Part& b) {
+        return a.Shape == b.Shape && a.Size == b.Size && a.Color == b.Color;
+    });
+}
+
+void CheckStages(const AreaLayout& area, const ItemLayout& item, scene::ModelLibrary& models) {
+    const scene::Model* previous = nullptr;
+    for (const int level : item.StageLevels) {
+        const scene::Model& stage = models.Get(item.ModelAt(level));
+        Require(!previous || !LookAlike(*previous, stage), area,
+                fmt::format("{} shows nothing new", item.ModelAt(level)));
+        previous = &stage;
+    }
+}
+
 /// Tries the walks that the game will ask for.
 class Walker {
 public:
@@ -182,6 +199,29 @@ void CheckReachability(const LevelLayout& level) {
         walker.Visit({}, std::vector{bus.Doors[0], bus.Doors[1], bus.Doors[2], bus.Board}, "Spawns");
     }
     walker.Visit({}, level.Litter.Regions, "Litter");
+}
+
+void CheckModels(const LevelLayout& level, scene::ModelLibrary& models) {
+    const auto buildAll = [&](const auto& things) {
+        for (const auto& thing : things) {
+            models.Get(thing.Model);
+        }
+    };
+    buildAll(level.Scenery);
+    for (const std::string& litter : level.Litter.Models) {
+        models.Get(litter);
+    }
+    for (const AreaLayout& area : level.Areas) {
+        buildAll(area.Walls);
+        buildAll(area.Props);
+        if (area.Construction) {
+            buildAll(area.Construction->Site);
+            models.Get(area.Construction->Preview);
+        }
+        for (const ItemLayout& item : area.Items) {
+            CheckStages(area, item, models);
+        }
+    }
 }
 
 }  // namespace homeroom::level_rules

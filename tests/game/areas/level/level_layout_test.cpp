@@ -6,6 +6,7 @@
 #include "game/areas/level/level_geometry.h"
 #include "game/areas/level/level_rules.h"
 #include "platform/base/errors.h"
+#include "platform/scene/model.h"
 
 namespace homeroom {
 namespace {
@@ -34,11 +35,15 @@ size_t GuaranteedLitterRoom(const LitterLayout& litter) {
     return taken.size();
 }
 
-TEST(LevelLayout, EveryPlaceOfBothSchoolsCanBeReached) {
+TEST(LevelLayout, AllTenLevelsKeepTheRules) {
     for (const SchoolId school : SchoolGlossary::All) {
-        const LevelLayout level = LoadLevelLayout(school, 1);
-        EXPECT_NO_THROW(level_rules::CheckReachability(level)) << school.Value();
-        EXPECT_GE(GuaranteedLitterRoom(level.Litter), 12U) << school.Value();
+        for (int prestigeLevel = 1; prestigeLevel <= PrestigeLevelCount; ++prestigeLevel) {
+            SCOPED_TRACE(testing::Message() << school.Value() << " at prestige " << prestigeLevel);
+            const LevelLayout level = LoadLevelLayout(school, prestigeLevel);
+            EXPECT_NO_THROW(level_rules::CheckReachability(level));
+            EXPECT_NO_THROW(level_rules::CheckModels(level, scene::ModelLibrary::Shipped()));
+            EXPECT_GE(GuaranteedLitterRoom(level.Litter), 12U);
+        }
     }
 }
 
