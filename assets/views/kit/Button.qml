@@ -9,6 +9,8 @@ Pressable {
     property alias role: caption.role
     property alias icon: picture.source
     property string tone: "green"
+    // Puts a spinner in the icon's place.
+    property bool busy: false
     readonly property string shownTone: interactable ? tone : "grey"
 
     implicitWidth: 400
@@ -24,12 +26,18 @@ Pressable {
             anchors.centerIn: parent
             spacing: Theme.smallGap
 
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: button.busy
+                visible: active
+                sourceComponent: Spinner { size: picture.size }
+            }
             Icon {
                 id: picture
 
                 objectName: "icon"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: source !== ""
+                visible: source !== "" && !button.busy
                 size: Math.min(76, button.height * 0.58)
                 grayScale: button.interactable ? 0 : 0.6
             }

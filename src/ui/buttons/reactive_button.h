@@ -6,7 +6,7 @@
 namespace homeroom {
 
 /// The one button of the game, over any button or `TapArea` of the kit, which gives it its looks and names its sounds.
-class ReactiveButton final : public widgets::Item, public IButton {
+class ReactiveButton : public widgets::Item, public IButton {
 public:
     /// An empty name makes the owner itself the button: a view whose root is a `Tile`, for example.
     ReactiveButton(const widgets::Item& owner, std::string_view name);

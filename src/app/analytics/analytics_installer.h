@@ -1,0 +1,15 @@
+#pragma once
+
+namespace homeroom {
+
+namespace di {
+class Container;
+}
+
+/// For the project scope, early: crash reporting, attribution and the social service.
+void InstallTelemetry(di::Container& container);
+
+/// For the project scope: the analytics bus, the marketing events and the device's own analytics.
+void InstallAnalytics(di::Container& container);
+
+}  // namespace homeroom
