@@ -1,23 +1,23 @@
 import QtQuick
 
 // The coloured band across the top of a sheet or dialog.
-Item {
+Rectangle {
     id: header
 
     property string tone: "teal"
-    readonly property color color: Qt.darker(Theme.face(tone), 1.08)
+
+    implicitHeight: 140
+    radius: Theme.sheetRadius
+    color: Qt.darker(Theme.face(tone), 1.04)
+    gradient: Gradient {
+        GradientStop { position: 0; color: Qt.tint(Theme.face(header.tone), Theme.faintGloss) }
+        GradientStop { position: 1 - header.radius / header.height; color: header.color }
+    }
 
     Rectangle {
+        anchors { bottom: parent.bottom; bottomMargin: -2 }
         width: parent.width
-        height: Math.min(parent.height, 2.4 * radius)
-        radius: Theme.sheetRadius
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(Theme.face(header.tone), 1.12) }
-            GradientStop { position: 0.55; color: header.color }
-        }
-    }
-    Rectangle {
-        anchors { fill: parent; topMargin: 1.35 * Theme.sheetRadius }
+        height: header.radius
         color: header.color
     }
 }

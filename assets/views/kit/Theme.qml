@@ -30,6 +30,7 @@ QtObject {
     readonly property color gainGround: "#E6F9DF"
     readonly property color shadow: "#33152534"
     readonly property color gloss: "#38FFFFFF"
+    readonly property color faintGloss: "#1CFFFFFF"
     readonly property color unlitGlow: "#00FF9400"
     readonly property color dimmer: "#0B1838"
     readonly property real dimmerOpacity: 0.7

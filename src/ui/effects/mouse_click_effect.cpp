@@ -26,6 +26,7 @@ void MouseClickEffect::Update() {
     _clickEffect.SetScale(1);
     _clickEffect.SetVisible(true);
     _tween.Set(tween::ScaleTo(_clickEffect, float(GetNumber("scaleFactor")), SpreadSeconds)
+                   .SetTiming(tween::Timing::Unscaled)
                    .OnComplete([this] { _clickEffect.SetVisible(false); })
                    .ToDisposable());
 }
