@@ -40,7 +40,7 @@ EngineOptions DesktopDefaults(DateTime now) {
 
 void Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactory& makeGame) {
     const int endSignal = CatchEndSignals();
-    const auto application = ConnectToDisplay();
+    const DisplayConnection display;
     QSocketNotifier signalWatch(endSignal, QSocketNotifier::Read);
     QObject::connect(&signalWatch, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
 

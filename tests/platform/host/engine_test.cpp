@@ -230,6 +230,22 @@ TEST_F(HostTest, AQuitKeepsWhatAKillLoses) {
     EXPECT_THAT(_events, IsEmpty());
 }
 
+TEST_F(HostTest, EveryRunCanTakeAPictureOfWorldAndInterface) {
+    const auto shoot = [this] {
+        RunFrames();
+        Shot(DataFolder() / "shot.ppm");
+        return ReadFile("shot.ppm");
+    };
+    const auto lastPixel = [](const std::string& picture) { return picture.substr(picture.size() - 3); };
+
+    for (int run = 0; run < 2; ++run, Restart()) {
+        Get<scene::World>().SetBackground(Color::FromRgb(0x414243));
+        EXPECT_EQ(lastPixel(shoot()), "ABC");
+        const widgets::View dimmer(Get<widgets::Stage>().Load("device/AdvertCard.qml"));
+        EXPECT_NE(lastPixel(shoot()), "ABC");
+    }
+}
+
 TEST_F(HostTest, AScriptGetsOneAnswerForEachCommand) {
     struct Probe final : IProbe {
         void Report(GameReport& report) const override {

@@ -12,14 +12,6 @@
 
 #include "platform/base/errors.h"
 
-// Fontconfig, Mesa and libdbus each keep a little memory for good once they have been used.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:_dri.so\nleak:libGLX_mesa.so\n";
-}
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-
 namespace homeroom::host {
 
 struct OffscreenSurface::Graphics {

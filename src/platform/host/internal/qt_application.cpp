@@ -9,11 +9,26 @@
 #include "platform/base/assets.h"
 #include "platform/base/error_log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+// Fontconfig, Mesa and libdbus each keep a little memory for good once they have been used.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:_dri.so\nleak:libGLX_mesa.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace homeroom::host {
 namespace {
 
 /// A complaint about one of our views or pictures is a fault of ours. The rest is about the desktop we run on.
 void RouteMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // Containers have no runtime folder, and we keep nothing there.
+    if (message.contains(u"XDG_RUNTIME_DIR")) return;
+
     const std::string_view category = context.category ? context.category : "";
     const bool aboutAssets = message.contains(u"qrc:") || category == "qml" || category == "js" || category == "qt.svg";
     if (aboutAssets && type != QtDebugMsg && type != QtInfoMsg && type != QtFatalMsg) {
@@ -42,9 +57,7 @@ std::unique_ptr<QGuiApplication> StartQt() {
     static char name[] = "homeroom";
     static char* arguments[] = {name, nullptr};
     static int count = 1;
-    auto application = std::make_unique<QGuiApplication>(count, arguments);
-    qInstallMessageHandler(RouteMessage);
-    return application;
+    return std::make_unique<QGuiApplication>(count, arguments);
 }
 
 }  // namespace
@@ -53,13 +66,22 @@ void EnsureQtApplication() {
     if (QCoreApplication::instance()) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_NO_GLIB", "1");
+    qInstallMessageHandler(RouteMessage);
     // Never destroyed: at exit, the statics that its destructor needs may be gone already.
     std::ignore = StartQt().release();
 }
 
-std::unique_ptr<QGuiApplication> ConnectToDisplay() {
+DisplayConnection::DisplayConnection() {
     qInstallMessageHandler(ExitWithoutDisplay);
-    return StartQt();
+    _application = StartQt();
+    qInstallMessageHandler(RouteMessage);
+}
+
+DisplayConnection::~DisplayConnection() {
+#ifdef __SANITIZE_ADDRESS__
+    // Closing the display unloads Mesa, whose leaks could then no longer be told from ours.
+    __lsan_do_leak_check();
+#endif
 }
 
 }  // namespace homeroom::host

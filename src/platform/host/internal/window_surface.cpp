@@ -38,10 +38,11 @@ bool RunsOurShaders(const QSurfaceFormat& format) {
 }
 
 /// The desktop's own OpenGL where it takes ES 3 shaders, as it does for pictures without a window; else OpenGL ES.
-QSurfaceFormat ChooseFormat(QSurfaceFormat format) {
+QSurfaceFormat ChooseFormat() {
     const QtMessageHandler handler =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const auto restore = qScopeGuard([handler] { qInstallMessageHandler(handler); });
+    QSurfaceFormat format;
     if (RunsOurShaders(format)) return format;
     format.setRenderableType(QSurfaceFormat::OpenGLES);
     format.setVersion(3, 0);
@@ -58,8 +59,8 @@ QSize FitOnScreen(QSize size, const QScreen& screen) {
 }  // namespace
 
 WindowSurface::WindowSurface(QSize size, const std::string& title) {
+    QSurfaceFormat::setDefaultFormat(ChooseFormat());
     auto window = std::make_unique<PacedWindow>();
-    window->setFormat(ChooseFormat(window->requestedFormat()));
     window->setTitle(QString::fromStdString(title));
     window->setIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     window->setMinimumSize(MinimumSize);
