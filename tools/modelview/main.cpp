@@ -2,9 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/core.h>
 
@@ -71,15 +68,6 @@ Options ReadOptions(std::vector<std::string> arguments) {
     return options;
 }
 
-scene::ModelLibrary::Files ReadModelFiles(const std::filesystem::path& assets) {
-    scene::ModelLibrary::Files files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "models")) {
-        if (entry.path().extension() != ".json") continue;
-        files[entry.path().string()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
-    }
-    return files;
-}
-
 void FrameModel(scene::Camera& camera, const scene::Model& model) {
     const scene::Matrix toView = glm::mat4_cast(glm::conjugate(camera.Rotation()));
     scene::Box seen;
@@ -116,8 +104,9 @@ QImage Photograph(scene::World& world, render::OffscreenRenderer& renderer, cons
 void Run(Options options) {
     host::EnsureQtApplication();
     std::optional<scene::ModelLibrary> fromFolder;
-    scene::ModelLibrary& models =
-        options.Assets.empty() ? scene::ModelLibrary::Shipped() : fromFolder.emplace(ReadModelFiles(options.Assets));
+    scene::ModelLibrary& models = options.Assets.empty()
+                                      ? scene::ModelLibrary::Shipped()
+                                      : fromFolder.emplace(scene::ModelLibrary::ReadFolder(options.Assets + "/models"));
     for (const std::string& file : options.Files)
         std::ranges::copy(models.Names(file), std::back_inserter(options.Models));
     const int count = static_cast<int>(options.Models.size());

@@ -10,6 +10,7 @@ constexpr int TileSize = 64;
 /// Tiles beyond the view's own, so that panning to and fro finds them again.
 constexpr int SpareTiles = 4;
 constexpr float ShadowBlurMetres = 0.1F;
+constexpr float FaintShade = 0.5F;
 
 /// The buffers that depend on the window's size.
 struct Canvas {
@@ -104,7 +105,10 @@ void Renderer::State::DrawBackdrop() {
 void Renderer::State::DrawMoving(std::vector<scene::Part> parts) {
     const auto seeThrough =
         std::ranges::stable_partition(parts, [](const scene::Part& part) { return part.Color.A >= 1; });
-    DrawParts(Shaders.Moving, {parts.begin(), seeThrough.begin()}, Visible);
+    const auto figures = std::ranges::stable_partition(parts.begin(), seeThrough.begin(),
+                                                       [](const scene::Part& part) { return part.Shade > FaintShade; });
+    DrawParts(Shaders.Moving, {parts.begin(), figures.begin()}, Visible);
+    DrawParts(Shaders.Figures, figures, Visible);
     if (seeThrough.empty()) return;
     // Depth goes first, so that only the nearest see-through surface shows and none needs sorting.
     WriteColor(false);

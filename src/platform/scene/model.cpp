@@ -1,5 +1,9 @@
 #include "platform/scene/model.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "platform/base/assets.h"
 #include "platform/scene/internal/model_source.h"
 
@@ -25,6 +29,15 @@ ModelLibrary& ModelLibrary::Shipped() {
         return files;
     }());
     return library;
+}
+
+ModelLibrary::Files ModelLibrary::ReadFolder(const std::string& folder) {
+    Files files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        files[entry.path().string()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+    }
+    return files;
 }
 
 bool ModelLibrary::Has(std::string_view name) const {

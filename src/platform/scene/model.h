@@ -62,6 +62,8 @@ public:
 
     /// The models under assets/models/.
     static ModelLibrary& Shipped();
+    /// The model files below a folder on disk, for tools that show an artist's work without a rebuild.
+    static Files ReadFolder(const std::string& folder);
 
     bool Has(std::string_view name) const;
     /// The names of the models whose file's path contains `pathPart`, in the order written.

@@ -50,8 +50,8 @@ TEST_F(RendererTest, WhatKeepsChangingLeavesTheSceneryUntilItSettles) {
     EXPECT_EQ(repairsWhile(50, 0), 1);
 }
 
+// This one needs a display, which ./check provides.
 TEST_F(RendererTest, AKeptPictureThatWasPannedAndRepairedEqualsAFreshOne) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
     constexpr glm::ivec2 Size{200, 300};
     _world.Camera().OrthographicSize = 6;
     _world.Root().AddChild("ground", "ground");

@@ -88,6 +88,12 @@ void main() {
 }
 )";
 
+constexpr std::string_view FiguresFragment = R"(
+void main() {
+    result = vec4(paint.rgb * (ambientAndSun.rgb + SunColor * ambientAndSun.a * texture(shadows, shadowPoint)), 1);
+}
+)";
+
 constexpr std::string_view BackdropVertex = R"(
 void main() { gl_Position = vec4(gl_VertexID == 1 ? 3 : -1, gl_VertexID == 2 ? 3 : -1, 0, 1); }
 )";
@@ -106,7 +112,9 @@ void main() {
     texel -= period * ivec2(greaterThanEqual(texel, period));
     vec4 kept = texelFetch(colors, texel, 0);
     float depth = texelFetch(depths, texel, 0).r;
-    float lit = texture(movingShadows, (toMovingShadow * vec4(gl_FragCoord.xy, depth, 1)).xyz);
+    vec3 point = (toMovingShadow * vec4(gl_FragCoord.xy, depth, 1)).xyz;
+    vec3 blur = vec3(vec2(0.5, 0.35) / vec2(textureSize(movingShadows, 0)), 0);
+    float lit = (texture(movingShadows, point + blur) + texture(movingShadows, point - blur)) * 0.5;
     vec3 sun = SunColor * kept.a;
     result = vec4(kept.rgb * (SkyColor + sun * lit) / (SkyColor + sun), 1);
     gl_FragDepth = depth;
@@ -130,6 +138,7 @@ Shaders::Shaders()
     : Depth(Source(PlacePart, DepthVertex), Source("void main() {}")),
       Scenery(Source(PlacePart, LitVertex), Source(LitInputs, SceneryFragment)),
       Backdrop(Source(BackdropVertex), Source(BackdropFragment)),
-      Moving(Source(PlacePart, LitVertex), Source(LitInputs, MovingFragment)) {}
+      Moving(Source(PlacePart, LitVertex), Source(LitInputs, MovingFragment)),
+      Figures(Source(PlacePart, LitVertex), Source(LitInputs, FiguresFragment)) {}
 
 }  // namespace homeroom::render

@@ -15,6 +15,8 @@ struct Shaders {
     Program Backdrop;
     /// Moving parts, under the shadows of both kinds.
     Program Moving;
+    /// Moving parts that take little shadow, as figures do: only the scenery's falls on them.
+    Program Figures;
 };
 
 }  // namespace homeroom::render

@@ -1,6 +1,5 @@
 #include "platform/widgets/internal/picture_store.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +7,7 @@
 #include <QSvgRenderer>
 
 #include "platform/base/error_log.h"
+#include "platform/render/internal/picture_image.h"
 #include "platform/render/model_picture.h"
 #include "platform/scene/model.h"
 
@@ -16,15 +16,6 @@ namespace {
 
 constexpr QLatin1StringView ModelPrefix("model:");
 constexpr qsizetype CacheBytes = 48 << 20;
-
-scene::ModelLibrary::Files ReadModelFiles(const QString& folder) {
-    scene::ModelLibrary::Files files;
-    for (QDirIterator paths(folder, {"*.json"}, QDir::Files, QDirIterator::Subdirectories); paths.hasNext();) {
-        QFile file(paths.next());
-        if (file.open(QFile::ReadOnly)) files[file.fileName().toStdString()] = file.readAll().toStdString();
-    }
-    return files;
-}
 
 }  // namespace
 
@@ -77,13 +68,14 @@ QImage PictureStore::PaintModel(const QString& reference, QSize pixels) {
     render::Picture picture;
     error_log::Guarded(
         [&] { picture = render::DrawModel(Models(), reference.toStdString(), pixels.width(), pixels.height()); });
-    return QImage(picture.Pixels.data(), picture.Width, picture.Height, QImage::Format_RGBA8888_Premultiplied)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return render::ToImage(picture);
 }
 
 scene::ModelLibrary& PictureStore::Models() {
     if (_assetRoot.startsWith(':')) return scene::ModelLibrary::Shipped();
-    if (!_folderModels) _folderModels = std::make_unique<scene::ModelLibrary>(ReadModelFiles(_assetRoot + "models"));
+    if (!_folderModels)
+        _folderModels =
+            std::make_unique<scene::ModelLibrary>(scene::ModelLibrary::ReadFolder(_assetRoot.toStdString() + "models"));
     return *_folderModels;
 }
 
