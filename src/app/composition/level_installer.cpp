@@ -4,6 +4,8 @@
 #include "app/scenes/level_initializer.h"
 #include "game/areas/level/level_layout.h"
 #include "platform/di/container.h"
+#include "ui/banner/banner_installer.h"
+#include "ui/confirmation/confirmation_installer.h"
 #include "ui/effects/effects_installer.h"
 #include "ui/settings/settings_installer.h"
 
@@ -20,6 +22,8 @@ void InstallClockAndScene(di::Container& container, SchoolId school, int prestig
 /// notifications and the analytics payloads.
 void InstallSharedFeatures(di::Container& container) {
     InstallSettings(container);
+    InstallTextBanner(container);
+    InstallConfirmationPanel(container);
     InstallEffects(container);
 }
 

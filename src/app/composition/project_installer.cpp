@@ -15,6 +15,8 @@
 #include "core/core_installer.h"
 #include "extensions/binding_extensions.h"
 #include "ui/audio/audio_installer.h"
+#include "ui/banner/banner_installer.h"
+#include "ui/confirmation/confirmation_installer.h"
 #include "ui/localization/localization_service.h"
 #include "ui/panels/panel_bindings.h"
 #include "ui/savegame_error/savegame_loading_error_installer.h"
@@ -34,6 +36,8 @@ void InstallApplicationServices(di::Container& container) {
     container.Bind<ApplicationService>().As<IApplicationStateProvider, IApplicationStateUpdater>();
     container.Bind<PlayerPrefsService>().As<IPlayerPrefs, ILocalPushNotificationPlayerPrefs>();
     InstallAudio(container);
+    InstallBannerServices(container);
+    InstallConfirmationService(container);
     container.Bind<SceneManagementService>().As<ISceneManagementService>();
     BindView<ScreenTransitionView>(container);
     container.Bind<ScreenTransitionService>().As<IScreenTransitionService>();
