@@ -99,7 +99,8 @@ std::string MissionBuildRoom(std::string_view room, std::string_view schoolName)
 std::string MissionReachReputation(int reputation, std::string_view schoolName);
 std::string MissionReachPrestige(int prestige, std::string_view schoolName);
 std::string MissionBuyItemInClassMissionDescription(int amount, std::string_view itemName, std::string_view room);
-std::string MissionUpgradeItemInClassMissionDescription(int amount, std::string_view itemName, std::string_view room, int level);
+std::string MissionUpgradeItemInClassMissionDescription(int amount, std::string_view itemName, std::string_view room,
+                                                        int level);
 
 }  // namespace LocalizationKeys
 }  // namespace homeroom
