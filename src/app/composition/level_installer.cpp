@@ -8,6 +8,15 @@
 #include "ui/confirmation/confirmation_installer.h"
 #include "ui/effects/effects_installer.h"
 #include "ui/settings/settings_installer.h"
+#include "game/school_day/tickers/game_tickers_installer.h"
+#include "game/school_day/reputation/reputation_installer.h"
+#include "game/school_day/daily_cycle/daily_cycle_installer.h"
+#include "game/school_day/schedules/school_schedules_installer.h"
+#include "game/school_day/classes/school_classes_installer.h"
+#include "game/school_day/clock/game_time_installer.h"
+#include "game/school_day/schools/schools_installer.h"
+#include "app/composition/pending/completed_tutorials.h"
+#include "app/composition/pending/single_classroom.h"
 
 // The order of the lines is behaviour: services start, and so subscribe, in the order in which they are bound.
 namespace homeroom {
@@ -15,6 +24,8 @@ namespace {
 
 /// The areas' names, the game clock and idle cash, then the level's scene and its school's configuration.
 void InstallClockAndScene(di::Container& container, SchoolId school, int prestigeLevel) {
+    InstallCurrentSchool(container);
+    InstallGameTime(container);
     container.BindValue([=](di::Container&) { return LoadLevelLayout(school, prestigeLevel); });
 }
 
@@ -34,13 +45,18 @@ void InstallControls([[maybe_unused]] di::Container& container) {
 
 /// Behaviour, queues, exams, the school with its areas and people, the daily cycle and the buses; then income,
 /// reputation and the tickers.
-void InstallSimulation([[maybe_unused]] di::Container& container) {
-    //
+void InstallSimulation(di::Container& container) {
+    InstallSingleClassroom(container);
+    InstallSchoolClasses(container);
+    InstallSchoolSchedules(container);
+    InstallDailyCycle(container);
+    InstallReputation(container);
+    InstallGameTickers(container);
 }
 
 /// Tutorials, items, the shop, daily rewards, boosts, janitors, missions and cloud save.
-void InstallProgression([[maybe_unused]] di::Container& container) {
-    //
+void InstallProgression(di::Container& container) {
+    InstallCompletedTutorials(container);
 }
 
 /// Sign-in and the session, the debug tools and the savegame's metadata; last of all, the deferred start-up work.

@@ -20,6 +20,7 @@
 #include "ui/localization/localization_service.h"
 #include "ui/panels/panel_bindings.h"
 #include "ui/savegame_error/savegame_loading_error_installer.h"
+#include "game/school_day/schools/schools_installer.h"
 
 // The order of the lines is behaviour: services start, and so subscribe, in the order in which they are bound.
 namespace homeroom {
@@ -60,8 +61,8 @@ void InstallPlayerServices([[maybe_unused]] di::Container& container) {
 }
 
 /// The configuration and the tables that outlive a level.
-void InstallData([[maybe_unused]] di::Container& container) {
-    //
+void InstallData(di::Container& container) {
+    InstallSchoolConfigs(container);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "game/tutorials/persistence/tutorial_persistence.h"
 #include "ui/panels/panel_bindings.h"
 #include "ui/panels/panel_framework_installer.h"
+#include "game/school_day/statistics/statistics_persistence.h"
+#include "game/school_day/progress/progress_installer.h"
+#include "game/school_day/schools/schools_installer.h"
 
 namespace homeroom {
 namespace {
@@ -21,6 +24,8 @@ namespace {
 /// One persistence object for each record that all schools share.
 void InstallPersistence(di::Container& container) {
     container.Bind<TutorialPoolPersistence>().As<ITutorialPoolPersistence>();
+    container.Bind<StatisticsPersistence>().As<IStatisticsPersistence>();
+    InstallSchoolCollection(container);
 }
 
 }  // namespace
@@ -45,6 +50,7 @@ void InstallSavegameLoaderScene(di::Container& container) {
 
 void InstallSavegameScene(di::Container& container) {
     BindDisposersAndDisposerRepositories(container, DisposerType::Savegame);
+    InstallProgress(container);
     InstallPanelFramework(container);
     const auto savegame = InstallSavegame(container);
     container.Bind<SavegameInitializer>();

@@ -5,6 +5,8 @@
 #include "app/savegame/savegame_loader_service.h"
 #include "app/savegame/savegame_service.h"
 #include "app/scenes/scene_management_service.h"
+#include "game/school_day/schools/school_config.h"
+#include "game/school_day/progress/progress_model.h"
 
 namespace homeroom {
 
@@ -18,7 +20,9 @@ void SavegameInitializer::Initialize() {
 }
 
 void GameInitializer::Initialize() {
-    _sceneManagementService.LoadGameLevelScene(SceneIndex::LevelFirstSchool);
+    const SchoolConfig& school = _schools.SchoolById(_progressModel.CurrentSchoolId().Value());
+    const int level = _progressModel.PrestigeLevel().Value();
+    _sceneManagementService.LoadGameLevelScene(static_cast<SceneIndex>(school.SceneIndex() + level - 1));
     _sceneManagementService.UnloadLoadingScreen();
 }
 

@@ -6,10 +6,12 @@
 namespace homeroom {
 
 class IPlayerPrefs;
+class IProgressModel;
 class ISavegame;
 class ISavegameLoaderService;
 class ISavegameService;
 class ISceneManagementService;
+struct SchoolCollectionConfig;
 
 struct SavegameSceneInitializerDeps {
     ISavegameLoaderService& _savegameLoaderService;
@@ -41,6 +43,8 @@ public:
 };
 
 struct GameInitializerDeps {
+    IProgressModel& _progressModel;
+    const SchoolCollectionConfig& _schools;
     ISceneManagementService& _sceneManagementService;
 };
 

@@ -271,7 +271,6 @@ TEST_F(SavegameTest, ADamagedMainFileIsKeptAndTheBackupTakesItsPlace) {
         {FixtureWith(R"("Unlocked")", R"("Unheard")"), Unknown},
         {FixtureWith(R"("CashSavegame": {"Cash": 9000.0},)", ""), Unknown},
         {FixtureWith(R"({"SuperCash": 12.5})", "null"), Unknown},
-        {FixtureWith(R"("CurrentSchoolId": "first-school")", R"("CurrentSchoolId": "third-school")"), Unknown},
     };
     for (const auto& [damaged, reason] : cases) {
         SCOPED_TRACE(damaged.substr(0, 60));

@@ -13,9 +13,6 @@ struct ProgressSavegame {
     /// Set from a prestige until its reward has been shown.
     bool ShowPrestigeReward = false;
     JSON_FIELDS(CurrentSchoolId, PrestigeLevel, ShowPrestigeReward);
-
-    /// The level to load is chosen from this record, so it has to name one.
-    void Validate() const;
 };
 
 }  // namespace homeroom

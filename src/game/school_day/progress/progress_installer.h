@@ -1,0 +1,12 @@
+#pragma once
+
+namespace homeroom {
+
+namespace di {
+class Container;
+}
+
+/// For the savegame's scope.
+void InstallProgress(di::Container& container);
+
+}  // namespace homeroom
