@@ -1,22 +1,22 @@
 #include "app/composition/level_installer.h"
 
 #include "app/composition/disposer_bindings.h"
+#include "app/composition/pending/completed_tutorials.h"
+#include "app/composition/pending/single_classroom.h"
 #include "app/scenes/level_initializer.h"
 #include "game/areas/level/level_layout.h"
+#include "game/school_day/classes/school_classes_installer.h"
+#include "game/school_day/clock/game_time_installer.h"
+#include "game/school_day/daily_cycle/daily_cycle_installer.h"
+#include "game/school_day/reputation/reputation_installer.h"
+#include "game/school_day/schedules/school_schedules_installer.h"
+#include "game/school_day/schools/schools_installer.h"
+#include "game/school_day/tickers/game_tickers_installer.h"
 #include "platform/di/container.h"
 #include "ui/banner/banner_installer.h"
 #include "ui/confirmation/confirmation_installer.h"
 #include "ui/effects/effects_installer.h"
 #include "ui/settings/settings_installer.h"
-#include "game/school_day/tickers/game_tickers_installer.h"
-#include "game/school_day/reputation/reputation_installer.h"
-#include "game/school_day/daily_cycle/daily_cycle_installer.h"
-#include "game/school_day/schedules/school_schedules_installer.h"
-#include "game/school_day/classes/school_classes_installer.h"
-#include "game/school_day/clock/game_time_installer.h"
-#include "game/school_day/schools/schools_installer.h"
-#include "app/composition/pending/completed_tutorials.h"
-#include "app/composition/pending/single_classroom.h"
 
 // The order of the lines is behaviour: services start, and so subscribe, in the order in which they are bound.
 namespace homeroom {
@@ -25,7 +25,6 @@ namespace {
 /// The areas' names, the game clock and idle cash, then the level's scene and its school's configuration.
 void InstallClockAndScene(di::Container& container, SchoolId school, int prestigeLevel) {
     InstallCurrentSchool(container);
-    InstallGameTime(container);
     container.BindValue([=](di::Container&) { return LoadLevelLayout(school, prestigeLevel); });
 }
 
@@ -48,8 +47,6 @@ void InstallControls([[maybe_unused]] di::Container& container) {
 void InstallSimulation(di::Container& container) {
     InstallSingleClassroom(container);
     InstallSchoolClasses(container);
-    InstallSchoolSchedules(container);
-    InstallDailyCycle(container);
     InstallReputation(container);
     InstallGameTickers(container);
 }

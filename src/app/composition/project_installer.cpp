@@ -14,13 +14,13 @@
 #include "app/scenes/screen_transition_service.h"
 #include "core/core_installer.h"
 #include "extensions/binding_extensions.h"
+#include "game/school_day/schools/schools_installer.h"
 #include "ui/audio/audio_installer.h"
 #include "ui/banner/banner_installer.h"
 #include "ui/confirmation/confirmation_installer.h"
 #include "ui/localization/localization_service.h"
 #include "ui/panels/panel_bindings.h"
 #include "ui/savegame_error/savegame_loading_error_installer.h"
-#include "game/school_day/schools/schools_installer.h"
 
 // The order of the lines is behaviour: services start, and so subscribe, in the order in which they are bound.
 namespace homeroom {

@@ -11,12 +11,12 @@
 #include "app/scenes/scene_views.h"
 #include "core/logging/guard.h"
 #include "extensions/binding_extensions.h"
+#include "game/school_day/progress/progress_installer.h"
+#include "game/school_day/schools/schools_installer.h"
+#include "game/school_day/statistics/statistics_persistence.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
 #include "ui/panels/panel_bindings.h"
 #include "ui/panels/panel_framework_installer.h"
-#include "game/school_day/statistics/statistics_persistence.h"
-#include "game/school_day/progress/progress_installer.h"
-#include "game/school_day/schools/schools_installer.h"
 
 namespace homeroom {
 namespace {

@@ -5,8 +5,8 @@
 #include "app/savegame/savegame_loader_service.h"
 #include "app/savegame/savegame_service.h"
 #include "app/scenes/scene_management_service.h"
-#include "game/school_day/schools/school_config.h"
 #include "game/school_day/progress/progress_model.h"
+#include "game/school_day/schools/school_config.h"
 
 namespace homeroom {
 

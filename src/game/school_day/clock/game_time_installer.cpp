@@ -1,10 +1,10 @@
 #include "game/school_day/clock/game_time_installer.h"
 
+#include "app/time/time_installer.h"
 #include "game/school_day/clock/game_virtual_time_provider.h"
 #include "platform/di/container.h"
 #include "platform/host/probe.h"
 #include "platform/text/dates.h"
-#include "app/time/time_installer.h"
 
 namespace homeroom {
 namespace {

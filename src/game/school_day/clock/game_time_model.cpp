@@ -24,7 +24,8 @@ GameTimeModel::GameTimeModel(Deps deps) : Deps(deps), _conversionFactor(BaseConv
 void GameTimeModel::Initialize() {
     _dispatcher.OnApplicationPauseLeave().StartWith({}).Subscribe([this] { TakeElapsed(); }).AddTo(_disposer);
     rx::Interval(RefreshInterval)
-        .Subscribe([this] { _currentTime.SetValueAndForceNotify(_currentTime.Value() + RealTimeToGameTime(TakeElapsed())); })
+        .Subscribe(
+            [this] { _currentTime.SetValueAndForceNotify(_currentTime.Value() + RealTimeToGameTime(TakeElapsed())); })
         .AddTo(_disposer);
 }
 

@@ -1,15 +1,16 @@
 #include "game/school_day/progress/progress_persistence.h"
 
-#include "game/school_day/progress/progress_savegame.h"
-#include "game/school_day/progress/progress_config.h"
 #include "core/logging/logger.h"
+#include "game/school_day/progress/progress_config.h"
+#include "game/school_day/progress/progress_savegame.h"
 
 namespace homeroom {
 
 ProgressPersistence::ProgressPersistence(Deps deps) : Deps(deps) {
     RepairRecord();
     _currentSchoolId = rx::Persisted(_savegame.CurrentSchoolId, _disposer);
-    _currentSchoolId.Subscribe([this](SchoolId id) { _currentPrestigeLevel.SetValue(GetPrestigeLevel(id)); }).AddTo(_disposer);
+    _currentSchoolId.Subscribe([this](SchoolId id) { _currentPrestigeLevel.SetValue(GetPrestigeLevel(id)); })
+        .AddTo(_disposer);
     _currentPrestigeLevel.Subscribe([this](int level) { _savegame.PrestigeLevel[_currentSchoolId.Value()] = level; })
         .AddTo(_disposer);
 }

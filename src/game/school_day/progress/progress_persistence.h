@@ -40,7 +40,8 @@ public:
     void SetShowPrestigeReward(bool show) override;
 
 private:
-    /// The level to load is chosen from the record: a school or a level that does not exist becomes the nearest that does.
+    /// The level to load is chosen from the record: a school or a level that does not exist becomes the nearest that
+    /// does.
     void RepairRecord();
 
     rx::Property<SchoolId> _currentSchoolId;

@@ -61,8 +61,8 @@ std::vector<PeriodInterval> QuorvelSchedule::PeriodsOf(AreaId area, const Schedu
 }
 
 void QuorvelSchedule::UpdateCurrentPeriod(TimeSpan timeOfDay) {
-    const auto entry = FirstOrEmpty(_currentPeriodSchedule.Value(),
-                                    [&](const auto& each) { return each.second.InPeriod(timeOfDay); });
+    const auto entry =
+        FirstOrEmpty(_currentPeriodSchedule.Value(), [&](const auto& each) { return each.second.InPeriod(timeOfDay); });
     const ScheduleSlot slot = entry ? entry->first : ScheduleSlot::None;
     _currentPeriod.SetValue(slot);
     if (slot != ScheduleSlot::None) _beginningOfDay = false;

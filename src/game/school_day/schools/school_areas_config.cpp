@@ -28,9 +28,9 @@ bool Any(const AreaDescription&) {
 
 void RequireRoles(const SchoolAreasConfig& config) {
     const auto described = config.Areas();
-    for (const auto* role : {&config.InitialActiveAreas, &config.Facilities, &config.Classrooms, &config.BusStops,
-                             &config.Hallways, &config.DespawnLocations, &config.TeacherRooms, &config.Cafeterias,
-                             &config.Wcs}) {
+    for (const auto* role :
+         {&config.InitialActiveAreas, &config.Facilities, &config.Classrooms, &config.BusStops, &config.Hallways,
+          &config.DespawnLocations, &config.TeacherRooms, &config.Cafeterias, &config.Wcs}) {
         json::Require(!role->empty(), "every role needs an area");
         for (const AreaId id : *role) {
             json::Require(std::ranges::count(described, id) == 1, id.ToString() + " needs exactly one description");

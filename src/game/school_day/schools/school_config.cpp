@@ -38,7 +38,8 @@ void SchoolConfig::Validate() const {
 SchoolCollectionConfig SchoolCollectionConfig::Load() {
     SchoolCollectionConfig collection;
     for (const SchoolId id : SchoolGlossary::All) {
-        collection.Schools.push_back(json::LoadAsset<SchoolConfig>(text::Format("config/schools/{0}.json", id.Value())));
+        collection.Schools.push_back(
+            json::LoadAsset<SchoolConfig>(text::Format("config/schools/{0}.json", id.Value())));
     }
     return collection;
 }

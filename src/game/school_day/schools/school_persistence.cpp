@@ -13,10 +13,11 @@ double SchoolPersistence::Reputation() const {
 
 void SchoolPersistence::AddTeacherOnInactiveSchool(Guid id, bool isPremium, std::string name, int visualVariance,
                                                    OrderedMap<StudentStatKind, int> stats) {
-    _savegame.StaffCollectionSavegame.StaffSavegames.try_emplace(id, StaffSavegame{.VisualVariant = visualVariance,
-                                                                                   .Name = std::move(name),
-                                                                                   .IsPremium = isPremium,
-                                                                                   .StatBonusLevels = std::move(stats)});
+    _savegame.StaffCollectionSavegame.StaffSavegames.try_emplace(id,
+                                                                 StaffSavegame{.VisualVariant = visualVariance,
+                                                                               .Name = std::move(name),
+                                                                               .IsPremium = isPremium,
+                                                                               .StatBonusLevels = std::move(stats)});
 }
 
 bool SchoolPersistence::HasTeacher(Guid id) const {
