@@ -1,5 +1,6 @@
 #include "extensions/camera_extensions.h"
 #include "extensions/scene_components.h"
+#include "extensions/sprite_config.h"
 #include "extensions/vector_extensions.h"
 #include "platform/scene/world.h"
 #include "support/loop_test.h"
@@ -23,6 +24,15 @@ TEST(CameraExtensionsTest, TheViewIsKeptInsideALimitEvenOneThatIsTooSmall) {
     EXPECT_EQ(OrthographicBounds(camera).Size(), Vector3(20, 10, 0));
     EXPECT_EQ(Vector2(GetClampedPositionInsideBounds(camera, {{0, -50, 0}, {50, 6, 0}})), Vector2(10, 1));
     EXPECT_EQ(Vector2(GetClampedPositionInsideBounds(camera, {{0, -4, 0}, {4, 0, 0}})), Vector2(10, -5));
+}
+
+TEST(SpriteConfigTest, EachKeyHasOneSprite) {
+    SpriteConfig<int> config;
+    config.EffectSprites = {{1, "book"}, {1, "flask"}};
+    EXPECT_THROW(config.GetSprite(1), ArgumentException);
+    config.EffectSprites[1].StatType = 2;
+    EXPECT_EQ(config.GetSprite(2), "flask");
+    EXPECT_THROW(config.GetSprite(3), KeyNotFoundException);
 }
 
 using SceneComponentsTest = LoopTest;

@@ -20,7 +20,10 @@ Node NodeData::Create(NodeData& parent, NodeProperties properties) {
     NodeData& data = node.Data();
     static_cast<NodeProperties&>(data) = std::move(properties);
     data.Active = data.ActiveSelf && parent.Active;
-    if (!parent.Owner) return node;
+    if (!parent.Owner) {
+        data.Model = nullptr;
+        return node;
+    }
     data.Owner = parent.Owner;
     data.Id = ++data.Owner->_lastId;
     data.Parent = &parent;
@@ -243,12 +246,12 @@ void Node::SetModel(std::string_view reference) const {
 }
 
 void Node::SetMaterial(std::string_view slot, std::string_view value) const {
-    if (value.empty()) {
-        Data().Materials.erase(std::string(slot));
-    } else {
-        Data().Materials[std::string(slot)] = value;
-    }
-    SetModel(ModelName());
+    NodeData& data = Data();
+    Materials materials = data.Materials;
+    materials.erase(std::string(slot));
+    if (!value.empty()) materials.emplace(slot, value);
+    if (data.Model) data.Model = &data.Owner->Models().Get(data.ModelName, materials);
+    data.Materials = std::move(materials);
 }
 
 void Node::SetMaterial(std::string_view slot, Color color) const {

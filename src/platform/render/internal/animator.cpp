@@ -118,7 +118,8 @@ Animator::Motion Animator::Broom(float side) const {
 
 Animator::Motion Animator::Head(float viewerYaw) const {
     const float lookAround = 13 * Wave(7.3F) * (1 - _walking);
-    return {.Angles = {2 * Wave(2.9F) - 12 * Boredom(), 0.7F * Glance(viewerYaw) + lookAround, 4 * Wave(5.1F)}};
+    return {.Angles = {2 * Wave(2.9F) - 12 * Boredom() - 8 * _walking - 3, 0.7F * Glance(viewerYaw) + lookAround,
+                       4 * Wave(5.1F)}};
 }
 
 float Animator::Wave(float secondsPerCycle) const {
