@@ -1,5 +1,6 @@
-#include "platform/host/input.h"
 #include "platform/scene/camera.h"
+
+#include "platform/host/input.h"
 #include "support/play_test.h"
 #include "ui/camera/game_camera_controller.h"
 
@@ -37,8 +38,10 @@ TEST_F(Camera, TheWheelAndAPinchZoomWithinTheRange) {
     const Vector3 pinched = Lens().ScreenToGround({200, 480});
     // The fingers meet on one point on the way.
     for (const float spread : {20.0F, 0.0F, 30.0F, 60.0F}) {
-        Get<host::Input>().Report({1, {200 - spread, 480}, spread == 20 ? host::TouchPhase::Began : host::TouchPhase::Moved});
-        Get<host::Input>().Report({2, {200 + spread, 480}, spread == 20 ? host::TouchPhase::Began : host::TouchPhase::Moved});
+        Get<host::Input>().Report(
+            {1, {200 - spread, 480}, spread == 20 ? host::TouchPhase::Began : host::TouchPhase::Moved});
+        Get<host::Input>().Report(
+            {2, {200 + spread, 480}, spread == 20 ? host::TouchPhase::Began : host::TouchPhase::Moved});
         RunFrames();
     }
     EXPECT_EQ(Lens().OrthographicSize, config.MaxZoom / 2);

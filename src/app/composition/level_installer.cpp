@@ -14,8 +14,10 @@
 #include "game/school_day/tickers/game_tickers_installer.h"
 #include "platform/di/container.h"
 #include "ui/banner/banner_installer.h"
+#include "ui/camera/game_camera_installer.h"
 #include "ui/confirmation/confirmation_installer.h"
 #include "ui/effects/effects_installer.h"
+#include "ui/input/game_input_controller.h"
 #include "ui/settings/settings_installer.h"
 
 // The order of the lines is behaviour: services start, and so subscribe, in the order in which they are bound.
@@ -38,8 +40,9 @@ void InstallSharedFeatures(di::Container& container) {
 }
 
 /// Navigation, input, the camera and the HUD.
-void InstallControls([[maybe_unused]] di::Container& container) {
-    //
+void InstallControls(di::Container& container) {
+    container.Bind<GameInputController>().As<IGameInputController>();
+    InstallGameCamera(container);
 }
 
 /// Behaviour, queues, exams, the school with its areas and people, the daily cycle and the buses; then income,

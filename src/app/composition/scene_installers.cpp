@@ -15,6 +15,7 @@
 #include "game/school_day/schools/schools_installer.h"
 #include "game/school_day/statistics/statistics_persistence.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
+#include "ui/camera/game_camera_installer.h"
 #include "ui/panels/panel_bindings.h"
 #include "ui/panels/panel_framework_installer.h"
 
@@ -61,6 +62,7 @@ void InstallSavegameScene(di::Container& container) {
 void InstallGameScene(di::Container& container) {
     BindDisposersAndDisposerRepositories(container, DisposerType::Game);
     Guard::InitializeLogger(container.Resolve<IMVPLogger>(), container.Resolve<IDisposer>());
+    InstallGameCameraRig(container);
     container.Bind<GameInitializer>();
 }
 

@@ -82,7 +82,9 @@ void GameCameraController::SetTargetToFollow(PositionProvider target, std::optio
     if (!zoomLevel) return;
     const float size = _config.ZoomLevelToFactor(*zoomLevel);
     _followOffset = FocusOffset(size, focusAreaPercentage);
-    ZoomTo(size, zoomDuration.value_or(_config.FocusTweenDuration)).SetTiming(tween::Timing::Unscaled).AddTo(_followZoom);
+    ZoomTo(size, zoomDuration.value_or(_config.FocusTweenDuration))
+        .SetTiming(tween::Timing::Unscaled)
+        .AddTo(_followZoom);
 }
 
 void GameCameraController::ReleaseTarget() {
@@ -157,7 +159,8 @@ void GameCameraController::SetOrthographicSize(float size) {
 }
 
 tween::Tween GameCameraController::ZoomTo(float size, float seconds) {
-    return tween::FromTo(_view.CameraOrthographicSize(), size, seconds, [this](float now) { SetOrthographicSize(now); });
+    return tween::FromTo(_view.CameraOrthographicSize(), size, seconds,
+                         [this](float now) { SetOrthographicSize(now); });
 }
 
 Vector3 GameCameraController::FocusOffset(float size, float focusAreaPercentage) const {

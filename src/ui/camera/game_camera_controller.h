@@ -61,7 +61,9 @@ struct GameCameraControllerDeps {
     IApplicationStateProvider& _applicationStateProvider;
 };
 
-class GameCameraController final : public IGameCameraController, public IInitializable, private GameCameraControllerDeps {
+class GameCameraController final : public IGameCameraController,
+                                   public IInitializable,
+                                   private GameCameraControllerDeps {
 public:
     using Deps = GameCameraControllerDeps;
     explicit GameCameraController(Deps deps);
