@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/base/enum_names.h"
+
+namespace homeroom {
+
+/// The kind of an item. The item and mission tables hold the numbers.
+enum class AreaItemVisualType {
+    StudentDesk = 1,
+    BookShelveScience = 2,
+    BookShelveArt = 3,
+    TeacherDesk = 4,
+    ClassroomDecoration = 5,
+    LunchTable6Students = 6,
+    BookShelves = 7,
+    CafeteriaServingTable = 8,
+    CafeteriaDecorations1 = 9,
+    CafeteriaKitchen = 10,
+    CafeteriaDecorations2 = 11,
+    StudentDeskScience = 12,
+    ScienceDecoration = 13,
+    HallwayLocker = 14,
+    HallwayBenches = 15,
+    HallwayDecorations = 16,
+    HallwayEntrance = 17,
+    ArtDecoration = 18,
+    ArtDesks = 19,
+    Bus = 20,
+    BusStop = 21,
+    ShelveMusic = 22,
+    ClassroomDecoration2 = 23,
+    ClassroomDecoration3 = 24,
+    StudentDeskMusic = 25,
+    HallwayEntranceSchool002 = 26,
+    HallwayDecorationsSchool002 = 27,
+    ComputerScienceDesk = 28,
+    ArtsCraftShelves = 29,
+    ArtsCraftDesk = 30,
+    LiteraturePremium = 31,
+    SciencePremium = 32,
+    HistoryPremium = 33,
+    MusicPremium = 34,
+    MathPremium = 35,
+    ArtPremium = 36,
+    ComputerSciencePremium = 37,
+    LanguagesPremium = 38,
+    CalculusPremium = 39,
+    ArtsNCraftPremium = 40,
+    BiologyPremium = 41,
+    GeographyPremium = 42,
+    BathroomSink1 = 43,
+    BathroomCabin1 = 44,
+    BathroomDeco1 = 45,
+    BathroomPremium = 46,
+};
+ENUM_NAMES(AreaItemVisualType, StudentDesk, BookShelveScience, BookShelveArt, TeacherDesk, ClassroomDecoration,
+           LunchTable6Students, BookShelves, CafeteriaServingTable, CafeteriaDecorations1, CafeteriaKitchen,
+           CafeteriaDecorations2, StudentDeskScience, ScienceDecoration, HallwayLocker, HallwayBenches,
+           HallwayDecorations, HallwayEntrance, ArtDecoration, ArtDesks, Bus, BusStop, ShelveMusic,
+           ClassroomDecoration2, ClassroomDecoration3, StudentDeskMusic, HallwayEntranceSchool002,
+           HallwayDecorationsSchool002, ComputerScienceDesk, ArtsCraftShelves, ArtsCraftDesk, LiteraturePremium,
+           SciencePremium, HistoryPremium, MusicPremium, MathPremium, ArtPremium, ComputerSciencePremium,
+           LanguagesPremium, CalculusPremium, ArtsNCraftPremium, BiologyPremium, GeographyPremium, BathroomSink1,
+           BathroomCabin1, BathroomDeco1, BathroomPremium);
+
+}  // namespace homeroom
