@@ -1,10 +1,8 @@
 #pragma once
 
-namespace homeroom {
+#include "platform/di/scope.h"
 
-namespace di {
-class Container;
-}
+namespace homeroom {
 
 /// For the project scope, early: crash reporting, attribution and the social service.
 void InstallTelemetry(di::Container& container);

@@ -3,6 +3,8 @@
 #include "app/composition/disposer_bindings.h"
 #include "app/composition/pending/completed_tutorials.h"
 #include "app/composition/pending/single_classroom.h"
+#include "app/personalized_ads/personalized_ads_installer.h"
+#include "app/scenes/game_scene_runner.h"
 #include "app/scenes/level_initializer.h"
 #include "game/areas/level/level_layout.h"
 #include "game/school_day/classes/school_classes_installer.h"
@@ -15,6 +17,7 @@
 #include "platform/di/container.h"
 #include "ui/banner/banner_installer.h"
 #include "ui/camera/game_camera_installer.h"
+#include "ui/client_version/client_version_installer.h"
 #include "ui/confirmation/confirmation_installer.h"
 #include "ui/effects/effects_installer.h"
 #include "ui/input/game_input_controller.h"
@@ -33,6 +36,7 @@ void InstallClockAndScene(di::Container& container, SchoolId school, int prestig
 /// From the reward overlay to the confirmation dialog and the effects; then gem packages, advert bubbles,
 /// notifications and the analytics payloads.
 void InstallSharedFeatures(di::Container& container) {
+    InstallPersonalizedAds(container);
     InstallSettings(container);
     InstallTextBanner(container);
     InstallConfirmationPanel(container);
@@ -61,6 +65,8 @@ void InstallProgression(di::Container& container) {
 
 /// Sign-in and the session, the debug tools and the savegame's metadata; last of all, the deferred start-up work.
 void InstallCompletion(di::Container& container) {
+    container.Bind<GameSceneRunner>();
+    InstallMeta(container);
     container.Bind<LevelInitializer>().As<IRunnable>();
     container.Bind<Runnable>();
 }

@@ -9,6 +9,7 @@
 #include "app/savegame/savegame_storage_model.h"
 #include "app/scenes/scene_initializers.h"
 #include "app/scenes/scene_views.h"
+#include "app/sessions/session_service.h"
 #include "core/logging/guard.h"
 #include "extensions/binding_extensions.h"
 #include "game/school_day/progress/progress_installer.h"
@@ -16,6 +17,7 @@
 #include "game/school_day/statistics/statistics_persistence.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
 #include "ui/camera/game_camera_installer.h"
+#include "ui/client_version/client_version_installer.h"
 #include "ui/panels/panel_bindings.h"
 #include "ui/panels/panel_framework_installer.h"
 
@@ -41,7 +43,9 @@ void InstallInitScene(di::Container& container, std::function<void()> startGame)
 }
 
 void InstallLoadingScreen(di::Container& container) {
+    container.Bind<Disposer>(DisposerType::SubContext, "LoadingScreen").As<IDisposer>();
     BindView<LoadingScreenView>(container).NonLazy();
+    InstallUserInfo(container);
 }
 
 void InstallSavegameLoaderScene(di::Container& container) {
@@ -53,7 +57,7 @@ void InstallSavegameScene(di::Container& container) {
     BindDisposersAndDisposerRepositories(container, DisposerType::Savegame);
     InstallProgress(container);
     InstallPanelFramework(container);
-    const auto savegame = InstallSavegame(container);
+    container.Resolve<ISessionService>().SetSavegame(InstallSavegame(container));
     container.Bind<SavegameInitializer>();
     container.Bind<SavegameStorageModel>().As<ISavegameStorageModifer>();
     InstallPersistence(container);

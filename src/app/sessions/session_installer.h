@@ -1,10 +1,8 @@
 #pragma once
 
-namespace homeroom {
+#include "platform/di/scope.h"
 
-namespace di {
-class Container;
-}
+namespace homeroom {
 
 void InstallSessions(di::Container& container);
 

@@ -1,6 +1,7 @@
 #include "ui/settings/settings_panel_controller.h"
 
 #include "app/links/outward_links.h"
+#include "backend/identity/user_info_service.h"
 #include "ui/audio/audio_service.h"
 #include "ui/localization/script_localization.h"
 #include "ui/settings/language_settings_panel_controller.h"
@@ -12,6 +13,9 @@ void SettingsPanelController::Initialize() {
     const auto bind = [this](SettingsPanelView& view) {
         BindSwitches(view);
         BindLinks(view);
+        _userInfoService.GenerateUserId()
+            .Subscribe([&view](const std::string& text) { view.SetUserInfoText(text); })
+            .AddTo(_disposer);
     };
     _panel.ViewInitialized().Subscribe(bind).AddTo(_disposer);
 }

@@ -7,6 +7,7 @@ namespace homeroom {
 
 class IAudioService;
 class ILanguageSettingsPanelController;
+class IUserInfoService;
 class OutwardLinks;
 class SettingsPanelView;
 
@@ -16,6 +17,7 @@ struct SettingsPanelControllerDeps {
     ILanguageSettingsPanelController& _languagePanel;
     IAudioService& _audioService;
     OutwardLinks& _links;
+    IUserInfoService& _userInfoService;
 };
 
 /// The player's switches, and the ways out of the game.
