@@ -6,6 +6,7 @@
 #include "app/analytics/attribution_service.h"
 #include "app/analytics/crash_reporting_service.h"
 #include "app/analytics/engine_analytics.h"
+#include "app/analytics/progression_milestone_payload_factory.h"
 #include "app/analytics/social_sdk_service.h"
 #include "extensions/binding_extensions.h"
 
@@ -26,6 +27,10 @@ void InstallAnalytics(di::Container& container) {
     container.Bind<AnalyticsBus>().As<IAnalyticsBus>();
     container.Bind<AdEventSource>().As<IAdEventLogger>();
     container.Bind<AnalyticsService>().As<IAnalyticsService>();
+}
+
+void InstallAnalyticsPayloads(di::Container& container) {
+    container.Bind<ProgressionMilestonePayloadFactory>().As<IProgressionMilestonePayloadFactory>();
 }
 
 }  // namespace homeroom

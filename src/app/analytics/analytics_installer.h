@@ -10,4 +10,7 @@ void InstallTelemetry(di::Container& container);
 /// For the project scope: the analytics bus, the marketing events and the device's own analytics.
 void InstallAnalytics(di::Container& container);
 
+/// For the level scope: the payloads that describe the current school.
+void InstallAnalyticsPayloads(di::Container& container);
+
 }  // namespace homeroom

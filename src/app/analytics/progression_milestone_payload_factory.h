@@ -4,8 +4,13 @@
 #include "backend/event_hub/data_platform_payload.h"
 #include "game/areas/ids/area_item_id.h"
 #include "game/school_day/ids/school_id.h"
+#include "platform/di/deps.h"
 
 namespace homeroom {
+
+class IProgressModel;
+class IUpgradeableAreaItemData;
+struct SchoolAreasConfig;
 
 struct ProgressionMilestonePayload final : IDataPlatformPayload {
     ProgressionMilestonePayload(std::string milestone, PayloadContext context)
@@ -27,6 +32,24 @@ public:
     virtual ProgressionMilestonePayload CreateSchoolUnlocked(SchoolId schoolId) const = 0;
     virtual ProgressionMilestonePayload CreateTutorialStepCompleted(TutorialMilestoneEvent milestoneEvent) const = 0;
     virtual ProgressionMilestonePayload CreateUpgradableItemProgress(AreaItemId id, int level) const = 0;
+};
+
+struct ProgressionMilestonePayloadFactoryDeps {
+    IProgressModel& _progressModel;
+    const SchoolAreasConfig& _areas;
+    di::Lazy<IUpgradeableAreaItemData> _itemData;
+};
+
+class ProgressionMilestonePayloadFactory final : public IProgressionMilestonePayloadFactory,
+                                                 private ProgressionMilestonePayloadFactoryDeps {
+public:
+    using Deps = ProgressionMilestonePayloadFactoryDeps;
+    explicit ProgressionMilestonePayloadFactory(Deps deps) : Deps(deps) {}
+
+    ProgressionMilestonePayload CreateAreaUnlocked(AreaId areaId) const override;
+    ProgressionMilestonePayload CreateSchoolUnlocked(SchoolId schoolId) const override;
+    ProgressionMilestonePayload CreateTutorialStepCompleted(TutorialMilestoneEvent milestoneEvent) const override;
+    ProgressionMilestonePayload CreateUpgradableItemProgress(AreaItemId id, int level) const override;
 };
 
 }  // namespace homeroom

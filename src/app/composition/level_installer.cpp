@@ -1,5 +1,6 @@
 #include "app/composition/level_installer.h"
 
+#include "app/analytics/analytics_installer.h"
 #include "app/composition/disposer_bindings.h"
 #include "app/composition/pending/completed_tutorials.h"
 #include "app/composition/pending/single_classroom.h"
@@ -41,6 +42,7 @@ void InstallSharedFeatures(di::Container& container) {
     InstallTextBanner(container);
     InstallConfirmationPanel(container);
     InstallEffects(container);
+    InstallAnalyticsPayloads(container);
 }
 
 /// Navigation, input, the camera and the HUD.
