@@ -2,7 +2,10 @@
 
 #include <concepts>
 #include <functional>
+#include <ranges>
 #include <utility>
+
+#include "platform/base/ordered_map.h"
 
 namespace homeroom {
 
@@ -47,6 +50,19 @@ template <class Map>
         SetOrAdd(source, key, value);
     }
     return source;
+}
+
+/// The elements by key, in their order. Two with the same key throw `ArgumentException`.
+template <std::ranges::input_range R, class Selector>
+auto ToDictionary(const R& source, Selector keyOf) {
+    using Element = std::ranges::range_value_t<R>;
+    OrderedMap<std::decay_t<std::invoke_result_t<Selector&, const Element&>>, Element> map;
+    for (const auto& element : source) {
+        if (!map.try_emplace(std::invoke(keyOf, element), element).second) {
+            throw ArgumentException("An item with the same key has already been added.");
+        }
+    }
+    return map;
 }
 
 }  // namespace DictionaryExtensions

@@ -8,6 +8,10 @@
 #include "app/scenes/game_scene_runner.h"
 #include "app/scenes/level_initializer.h"
 #include "game/areas/level/level_layout.h"
+#include "game/economy/ad_boost/ad_boost_installer.h"
+#include "game/economy/boosts/boosts_installer.h"
+#include "game/economy/game_items/game_items_installer.h"
+#include "game/economy/packages/packages_installer.h"
 #include "game/school_day/classes/school_classes_installer.h"
 #include "game/school_day/clock/game_time_installer.h"
 #include "game/school_day/daily_cycle/daily_cycle_installer.h"
@@ -43,6 +47,7 @@ void InstallSharedFeatures(di::Container& container) {
     InstallConfirmationPanel(container);
     InstallEffects(container);
     InstallAnalyticsPayloads(container);
+    InstallGemPackages(container);
 }
 
 /// Navigation, input, the camera and the HUD.
@@ -63,6 +68,9 @@ void InstallSimulation(di::Container& container) {
 /// Tutorials, items, the shop, daily rewards, boosts, janitors, missions and cloud save.
 void InstallProgression(di::Container& container) {
     InstallCompletedTutorials(container);
+    InstallGameItems(container);
+    InstallBoosts(container);
+    InstallAdBoost(container);
 }
 
 /// Sign-in and the session, the debug tools and the savegame's metadata; last of all, the deferred start-up work.

@@ -9,6 +9,7 @@
 #include "app/composition/disposer_bindings.h"
 #include "app/composition/pending/pending_event_hub.h"
 #include "app/composition/pending/pending_identity_installation.h"
+#include "app/composition/pending/pending_store.h"
 #include "app/composition/savegame_installer.h"
 #include "app/links/outward_links.h"
 #include "app/network/network_connection_service.h"
@@ -26,6 +27,7 @@
 #include "backend/identity/user_info_service.h"
 #include "core/core_installer.h"
 #include "extensions/binding_extensions.h"
+#include "game/economy/economy_installer.h"
 #include "game/school_day/schools/schools_installer.h"
 #include "ui/audio/audio_installer.h"
 #include "ui/banner/banner_installer.h"
@@ -73,6 +75,7 @@ void InstallOutsideServices(di::Container& container) {
     InstallBenchmark(container);
     container.Bind<PendingEventHub>().As<IDataPlatformSdk>();
     InstallPushNotifications(container);
+    container.Bind<PendingStore>().As<IIapService>();
 }
 
 /// Time, review, sessions, the player's identity and tracking.
@@ -89,6 +92,7 @@ void InstallPlayerServices(di::Container& container) {
 /// The configuration and the tables that outlive a level.
 void InstallData(di::Container& container) {
     InstallSchoolConfigs(container);
+    InstallEconomyData(container);
 }
 
 }  // namespace

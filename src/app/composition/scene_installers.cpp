@@ -12,6 +12,7 @@
 #include "app/sessions/session_service.h"
 #include "core/logging/guard.h"
 #include "extensions/binding_extensions.h"
+#include "game/economy/economy_installer.h"
 #include "game/school_day/progress/progress_installer.h"
 #include "game/school_day/schools/schools_installer.h"
 #include "game/school_day/statistics/statistics_persistence.h"
@@ -26,6 +27,7 @@ namespace {
 
 /// One persistence object for each record that all schools share.
 void InstallPersistence(di::Container& container) {
+    InstallEconomyPersistence(container);
     container.Bind<TutorialPoolPersistence>().As<ITutorialPoolPersistence>();
     container.Bind<StatisticsPersistence>().As<IStatisticsPersistence>();
     InstallSchoolCollection(container);

@@ -13,10 +13,12 @@ SavegameScheduler::SavegameScheduler(Deps deps, std::shared_ptr<ISavegame> saveg
         if (CanSave()) SaveAll();
     };
     _dispatcher.OnApplicationPauseEnter().Subscribe(saveAll).AddTo(_disposer);
-    _dispatcher.OnApplicationQuit().Subscribe(saveAll).AddTo(_disposer);
+    _dispatcher.OnApplicationQuit().Do([this] { _onBeforeFinalSaving.OnNext(); }).Subscribe(saveAll).AddTo(_disposer);
     for (ISavegameSaver* saver : _savers) {
         const auto save = [this, saver] {
-            if (CanSave()) Save(*saver);
+            if (!CanSave()) return;
+            _onBeforeTimedSaving.OnNext();
+            Save(*saver);
         };
         _loop.Every(saver->DueTime(), saver->Interval(), save).AddTo(_disposer);
     }

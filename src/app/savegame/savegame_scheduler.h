@@ -19,6 +19,10 @@ public:
 
     /// Fires before a full save, for last-moment values. A saver's own timer does not fire it.
     virtual rx::Observable<> OnBeforeSaving() const = 0;
+    /// Fires before a save on a saver's own timer.
+    virtual rx::Observable<> OnBeforeTimedSaving() const = 0;
+    /// Fires when the application quits, ahead of `OnBeforeSaving`. Later listeners of the quit itself miss the save.
+    virtual rx::Observable<> OnBeforeFinalSaving() const = 0;
     /// Saves with every saver, even while suspended.
     virtual void SaveAll() = 0;
     /// Stops the timed saves, and those on pause and quit.
@@ -53,6 +57,8 @@ public:
     SavegameScheduler(Deps deps, std::shared_ptr<ISavegame> savegame);
 
     rx::Observable<> OnBeforeSaving() const override { return _onBeforeSaving; }
+    rx::Observable<> OnBeforeTimedSaving() const override { return _onBeforeTimedSaving; }
+    rx::Observable<> OnBeforeFinalSaving() const override { return _onBeforeFinalSaving; }
     void SaveAll() override;
     void Suspend() override { _isEnabled = false; }
     void Resume() override;
@@ -65,6 +71,8 @@ private:
     std::shared_ptr<ISavegame> _savegame;
     // A subscriber that throws must not cost the player the save.
     rx::Subject<> _onBeforeSaving = rx::Subject<>::Isolating();
+    rx::Subject<> _onBeforeTimedSaving = rx::Subject<>::Isolating();
+    rx::Subject<> _onBeforeFinalSaving = rx::Subject<>::Isolating();
     bool _isEnabled = true;
 };
 

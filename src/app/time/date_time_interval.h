@@ -17,6 +17,10 @@ public:
     DateTime ToTimestamp() const { return _to; }
     TimeSpan Duration() const { return _to - _from; }
 
+    /// Intervals that only touch do not overlap, and an interval does not contain its own ends.
+    bool Overlaps(const DateTimeInterval& other) const { return other._to > _from && _to > other._from; }
+    bool ContainsTimeStamp(DateTime timestamp) const { return _from < timestamp && timestamp < _to; }
+
     auto operator<=>(const DateTimeInterval&) const = default;
 
 private:

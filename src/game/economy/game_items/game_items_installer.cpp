@@ -1,0 +1,14 @@
+#include "game/economy/game_items/game_items_installer.h"
+
+#include "game/economy/game_items/game_item_collection_model.h"
+#include "game/economy/game_items/game_item_processor_facade.h"
+#include "platform/di/container.h"
+
+namespace homeroom {
+
+void InstallGameItems(di::Container& container) {
+    container.Bind<GameItemCollectionModel>().As<IGameItemCollectionModel>();
+    container.Bind<GameItemProcessorFacade>().As<IGameItemProcessorFacade>();
+}
+
+}  // namespace homeroom

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace homeroom {
+
+namespace di {
+class Container;
+}
+
+/// It goes right after the game clock.
+void InstallIdle(di::Container& container);
+
+}  // namespace homeroom

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/time/time.h"
+
+namespace homeroom {
+
+class IUtcTimeService;
+struct IdleSavegame;
+
+/// The current school's idle record.
+class IIdleSavegamePersistence {
+public:
+    virtual ~IIdleSavegamePersistence() = default;
+
+    virtual int64_t OfflineSeconds() const = 0;
+    virtual void SetOfflineSeconds(int64_t seconds) = 0;
+
+    virtual double UnclaimedFunding() const = 0;
+    /// Floors the amount.
+    virtual void SetUnclaimedFunding(double cash) = 0;
+    void ResetUnclaimedFunding() { SetUnclaimedFunding(0); }
+
+    /// When the player was last seen in this school; the minimum date if never.
+    virtual DateTime LastIdleCollectedTimeStamp() const = 0;
+    virtual void ResetLastIdleCollectedTimeStamp() = 0;
+};
+
+struct IdleSavegamePersistenceDeps {
+    IdleSavegame& _savegame;
+    IUtcTimeService& _utcTimeService;
+};
+
+class IdleSavegamePersistence final : public IIdleSavegamePersistence, private IdleSavegamePersistenceDeps {
+public:
+    using Deps = IdleSavegamePersistenceDeps;
+    explicit IdleSavegamePersistence(Deps deps) : Deps(deps) {}
+
+    int64_t OfflineSeconds() const override;
+    void SetOfflineSeconds(int64_t seconds) override;
+    double UnclaimedFunding() const override;
+    void SetUnclaimedFunding(double cash) override;
+    DateTime LastIdleCollectedTimeStamp() const override;
+    void ResetLastIdleCollectedTimeStamp() override;
+};
+
+}  // namespace homeroom
