@@ -1,11 +1,7 @@
 #include "support/play_test.h"
 #include "ui/audio/audio_service.h"
-#include "ui/panels/panel_requests.h"
 
 namespace homeroom {
-
-class SettingsPanelView;
-
 namespace {
 
 using testing::Contains;
@@ -14,7 +10,7 @@ using testing::HasSubstr;
 class Settings : public PlayTest {
 protected:
     void Open() {
-        Get<IOpenPanelService>().OpenPanel<SettingsPanelView>();
+        TapWhenReady("settingsButton");
         Until("languagesButton");
     }
 };

@@ -27,6 +27,9 @@
 #include "ui/effects/effects_installer.h"
 #include "ui/input/game_input_controller.h"
 #include "ui/settings/settings_installer.h"
+#include "ui/reward_overlay/reward_overlay_installer.h"
+#include "ui/hud/hud_installer.h"
+#include "game/shop/shop/shop_installer.h"
 
 // The order of the lines is behaviour: services start, and so subscribe, in the order in which they are bound.
 namespace homeroom {
@@ -41,6 +44,7 @@ void InstallClockAndScene(di::Container& container, SchoolId school, int prestig
 /// From the reward overlay to the confirmation dialog and the effects; then gem packages, advert bubbles,
 /// notifications and the analytics payloads.
 void InstallSharedFeatures(di::Container& container) {
+    InstallRewardOverlay(container);
     InstallPersonalizedAds(container);
     InstallSettings(container);
     InstallTextBanner(container);
@@ -54,6 +58,7 @@ void InstallSharedFeatures(di::Container& container) {
 void InstallControls(di::Container& container) {
     container.Bind<GameInputController>().As<IGameInputController>();
     InstallGameCamera(container);
+    InstallHud(container);
 }
 
 /// Behaviour, queues, exams, the school with its areas and people, the daily cycle and the buses; then income,
@@ -71,6 +76,7 @@ void InstallProgression(di::Container& container) {
     InstallGameItems(container);
     InstallBoosts(container);
     InstallAdBoost(container);
+    InstallShop(container);
 }
 
 /// Sign-in and the session, the debug tools and the savegame's metadata; last of all, the deferred start-up work.

@@ -1,0 +1,16 @@
+#include "ui/hud/hud_installer.h"
+
+#include "core/views/view_bindings.h"
+#include "ui/hud/hud_controller.h"
+#include "ui/hud/hud_model.h"
+#include "ui/hud/hud_view.h"
+
+namespace homeroom {
+
+void InstallHud(di::Container& container) {
+    BindView<HudView>(container);
+    container.Bind<HudModel>().As<IHudModel>();
+    container.Bind<HudController>();
+}
+
+}  // namespace homeroom

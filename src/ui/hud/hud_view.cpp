@@ -1,0 +1,27 @@
+#include "ui/hud/hud_view.h"
+
+#include "ui/hud/hud_model.h"
+
+namespace homeroom {
+namespace {
+
+void Place(const widgets::Item& element, HudStateItem state) {
+    using enum widgets::SortingLayers;
+    element.SetVisible(state != HudStateItem::Hidden);
+    if (state != HudStateItem::Hidden) element.SetSortingLayer(state == HudStateItem::Overlay ? HudOverlay : HudUnderlay);
+}
+
+}  // namespace
+
+void HudView::SetState(const HudState& state) {
+    SettingsButton.SetVisible(state.Settings);
+    SchoolOverviewSlot.SetVisible(state.SchoolOverview);
+    Place(_adBubbles, state.AdBubbles);
+    Place(_schedule, state.Schedule);
+    Place(_rightHud, state.RightHud);
+    Place(_reputation, state.Reputation);
+    Place(SuperCashHudView, state.SuperCash);
+    Place(CashHudView, state.Cash);
+}
+
+}  // namespace homeroom

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/di/deps.h"
+#include "ui/panels/panel_controller_service.h"
+
+namespace homeroom {
+
+class IRewardOverlayModel;
+class ISoundEffectService;
+class RewardOverlayPanelView;
+struct RewardOverlayConfig;
+struct RewardOverlayDto;
+
+struct RewardOverlayPanelControllerDeps {
+    IDisposer& _disposer;
+    IPanelControllerService<RewardOverlayPanelView>& _panel;
+    IRewardOverlayModel& _model;
+    const RewardOverlayConfig& _config;
+    ISoundEffectService& _soundEffectService;
+};
+
+class RewardOverlayPanelController final : public IInitializable, private RewardOverlayPanelControllerDeps {
+public:
+    using Deps = RewardOverlayPanelControllerDeps;
+    explicit RewardOverlayPanelController(Deps deps) : Deps(deps) {}
+
+    void Initialize() override;
+
+private:
+    void Show(const RewardOverlayDto& request);
+    void LayOutContent(RewardOverlayPanelView& view, const RewardOverlayDto& request);
+    void Close(const std::function<void()>& onComplete);
+};
+
+}  // namespace homeroom
