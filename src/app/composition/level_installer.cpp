@@ -19,17 +19,17 @@
 #include "game/school_day/schedules/school_schedules_installer.h"
 #include "game/school_day/schools/schools_installer.h"
 #include "game/school_day/tickers/game_tickers_installer.h"
+#include "game/shop/shop/shop_installer.h"
 #include "platform/di/container.h"
 #include "ui/banner/banner_installer.h"
 #include "ui/camera/game_camera_installer.h"
 #include "ui/client_version/client_version_installer.h"
 #include "ui/confirmation/confirmation_installer.h"
 #include "ui/effects/effects_installer.h"
-#include "ui/input/game_input_controller.h"
-#include "ui/settings/settings_installer.h"
-#include "ui/reward_overlay/reward_overlay_installer.h"
 #include "ui/hud/hud_installer.h"
-#include "game/shop/shop/shop_installer.h"
+#include "ui/input/game_input_controller.h"
+#include "ui/reward_overlay/reward_overlay_installer.h"
+#include "ui/settings/settings_installer.h"
 
 // The order of the lines is behaviour: services start, and so subscribe, in the order in which they are bound.
 namespace homeroom {

@@ -42,7 +42,10 @@ std::optional<HudState> StateUnder(PanelType panel) {
 
 void HudModel::Initialize() {
     const auto stackChanges = _panelManagementService.OpenPanelViews().ObserveCountChanged();
-    stackChanges.AsUnit().Merge(_shopUnlockModel.IsUnlocked().AsUnit()).Subscribe([this] { Rebuild(); }).AddTo(_disposer);
+    stackChanges.AsUnit()
+        .Merge(_shopUnlockModel.IsUnlocked().AsUnit())
+        .Subscribe([this] { Rebuild(); })
+        .AddTo(_disposer);
 }
 
 void HudModel::Rebuild() {

@@ -8,7 +8,8 @@ namespace {
 void Place(const widgets::Item& element, HudStateItem state) {
     using enum widgets::SortingLayers;
     element.SetVisible(state != HudStateItem::Hidden);
-    if (state != HudStateItem::Hidden) element.SetSortingLayer(state == HudStateItem::Overlay ? HudOverlay : HudUnderlay);
+    if (state != HudStateItem::Hidden)
+        element.SetSortingLayer(state == HudStateItem::Overlay ? HudOverlay : HudUnderlay);
 }
 
 }  // namespace

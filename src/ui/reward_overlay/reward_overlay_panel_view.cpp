@@ -64,7 +64,8 @@ void RewardOverlayPanelView::PlayBuildingTransition(const PrestigeAnimationDto& 
         tween::Sequence()
             .Insert(TransitionDelay, tween::ShakePosition(_itemImage, config.ShakeStrength, config.ShakeDuration, 10))
             .InsertCallback(TransitionDelay + config.ParticleTriggerTime, [this] { Call("sparkle"); })
-            .InsertCallback(TransitionDelay + config.SwitchDelay, [this, sprites] { ShowBuilding(sprites.AfterSprite); })
+            .InsertCallback(TransitionDelay + config.SwitchDelay,
+                            [this, sprites] { ShowBuilding(sprites.AfterSprite); })
             .ToDisposable());
 }
 
