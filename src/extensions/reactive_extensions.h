@@ -43,6 +43,20 @@ template <class T, class Subscriber>
     });
 }
 
+/// The entries that the collection holds at subscription, then each one that is added.
+template <class T>
+rx::Observable<T> ObserveEntries(const rx::ReadOnlyCollection<T>& collection) {
+    return rx::Create<T>([collection](const rx::Observer<T>& observer) {
+        const auto present = collection.Snapshot();
+        const auto additions = collection.ObserveAdd().Subscribe(
+            [observer](const rx::CollectionEvent<T>& added) { observer.OnNext(added.Value); });
+        for (const T& entry : present) {
+            observer.OnNext(entry);
+        }
+        return additions;
+    });
+}
+
 /// How many items `source` has emitted. Before the first it reads 0 and replays nothing.
 template <class T>
 rx::ReadOnlyProperty<int> ToPublishedAmount(const rx::Observable<T>& source, IDisposer& disposer) {

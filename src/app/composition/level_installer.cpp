@@ -8,6 +8,7 @@
 #include "app/scenes/game_scene_runner.h"
 #include "app/scenes/level_initializer.h"
 #include "game/areas/level/level_layout.h"
+#include "game/areas/school_areas_installer.h"
 #include "game/economy/ad_boost/ad_boost_installer.h"
 #include "game/economy/boosts/boosts_installer.h"
 #include "game/economy/game_items/game_items_installer.h"
@@ -39,6 +40,8 @@ namespace {
 void InstallClockAndScene(di::Container& container, SchoolId school, int prestigeLevel) {
     InstallCurrentSchool(container);
     container.BindValue([=](di::Container&) { return LoadLevelLayout(school, prestigeLevel); });
+    InstallLevelScene(container);
+    InstallAreaPersistence(container);
 }
 
 /// From the reward overlay to the confirmation dialog and the effects; then gem packages, advert bubbles,

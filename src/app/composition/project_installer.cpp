@@ -27,6 +27,7 @@
 #include "backend/identity/user_info_service.h"
 #include "core/core_installer.h"
 #include "extensions/binding_extensions.h"
+#include "game/areas/school_areas_installer.h"
 #include "game/economy/economy_installer.h"
 #include "game/school_day/schools/schools_installer.h"
 #include "ui/audio/audio_installer.h"
@@ -93,6 +94,7 @@ void InstallPlayerServices(di::Container& container) {
 void InstallData(di::Container& container) {
     InstallSchoolConfigs(container);
     InstallEconomyData(container);
+    InstallAreaConfigs(container);
 }
 
 }  // namespace

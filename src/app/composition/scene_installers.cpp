@@ -12,6 +12,7 @@
 #include "app/sessions/session_service.h"
 #include "core/logging/guard.h"
 #include "extensions/binding_extensions.h"
+#include "game/areas/school_areas_installer.h"
 #include "game/economy/economy_installer.h"
 #include "game/school_day/progress/progress_installer.h"
 #include "game/school_day/schools/schools_installer.h"
@@ -31,6 +32,7 @@ void InstallPersistence(di::Container& container) {
     container.Bind<TutorialPoolPersistence>().As<ITutorialPoolPersistence>();
     container.Bind<StatisticsPersistence>().As<IStatisticsPersistence>();
     InstallSchoolCollection(container);
+    InstallDecorationPersistence(container);
 }
 
 }  // namespace

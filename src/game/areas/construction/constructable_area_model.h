@@ -24,6 +24,8 @@ class IReputationModel;
 class IStaffHiringPersistence;
 class ISuperCashPersistence;
 class ISyncedCountdownTimer;
+template <class Provider>
+class ISyncedCountdownTimerFactory;
 class ScaledVirtualTimeProvider;
 struct ConstructableAreaPersistence;
 struct SchoolAreasConfig;
@@ -92,7 +94,7 @@ struct ConstructableAreaModelDeps {
     ISuperCashPersistence& _superCashPersistence;
     IStaffHiringPersistence& _staffHiring;
     ILocalTimeService& _localTime;
-    const ScaledVirtualTimeProvider& _scaledTime;
+    ISyncedCountdownTimerFactory<ScaledVirtualTimeProvider>& _timerFactory;
     IDispatcher& _dispatcher;
     IDecoratedAreaPanelTrigger& _decoratedAreaPanel;
     IAnalyticsBus& _analyticsBus;
