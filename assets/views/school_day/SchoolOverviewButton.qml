@@ -1,0 +1,14 @@
+import QtQuick
+import "../kit"
+
+RoundButton {
+    id: button
+
+    property bool canPrestige: false
+
+    tone: "teal"
+    icon: "school"
+    term: "Schools"
+
+    Badge { visible: button.canPrestige }
+}

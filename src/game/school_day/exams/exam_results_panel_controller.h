@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/lifetime/custom_lifecycle.h"
+#include "platform/di/deps.h"
+#include "ui/panels/panel_controller_service.h"
+
+namespace homeroom {
+
+class ExamResultsPanelView;
+class ExamResultsSubjectLine;
+class IExamResultsTrigger;
+class IPermanentBoostInformationProvider;
+class IStatsUnlockedModel;
+struct ExamResultsPanelDto;
+struct StudentStatsConfig;
+struct SubjectScore;
+template <class TView>
+class IViewPool;
+
+struct ExamResultsPanelControllerDeps {
+    IDisposer& _disposer;
+    IPanelControllerService<ExamResultsPanelView>& _panel;
+    IViewPool<ExamResultsSubjectLine>& _subjectLinePool;
+    IExamResultsTrigger& _trigger;
+    IStatsUnlockedModel& _statsUnlockedModel;
+    IPermanentBoostInformationProvider& _permanentBoosts;
+    const StudentStatsConfig& _statsConfig;
+};
+
+/// Opens the panel for every new result. Opened in any other way, it shows the last one again.
+class ExamResultsPanelController final : public IInitializable, private ExamResultsPanelControllerDeps {
+public:
+    using Deps = ExamResultsPanelControllerDeps;
+    explicit ExamResultsPanelController(Deps deps) : Deps(deps) {}
+
+    void Initialize() override;
+
+private:
+    void Bind(ExamResultsPanelView& view);
+    void Show(const ExamResultsPanelDto& results);
+    void AddSubjectLine(ExamResultsPanelView& view, const SubjectScore& subject);
+
+    CustomLifecycle _showing{_disposer};
+};
+
+}  // namespace homeroom

@@ -1,0 +1,12 @@
+#include "game/school_day/prestige/prestige_installer.h"
+
+#include "game/school_day/prestige/prestige_model.h"
+#include "platform/di/container.h"
+
+namespace homeroom {
+
+void InstallPrestige(di::Container& container) {
+    container.Bind<PrestigeModel>().As<IPrestigeModel>();
+}
+
+}  // namespace homeroom
