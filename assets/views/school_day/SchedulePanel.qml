@@ -50,12 +50,8 @@ Sheet {
                 }
             }
             Item {
-                objectName: "entryParent"
-                anchors { fill: parent; leftMargin: panel.gutter; rightMargin: Theme.gap }
+                id: now
 
-                Samples { ScheduleEntry { y: 200; height: 180 } }
-            }
-            Item {
                 objectName: "timeIndicator"
                 y: 280
 
@@ -67,8 +63,14 @@ Sheet {
                     radius: height / 2
                     color: Theme.face("red")
                 }
-                Icon { x: panel.gutter - 46; y: -size / 2; size: 56; source: "clock" }
             }
+            Item {
+                objectName: "entryParent"
+                anchors { fill: parent; leftMargin: panel.gutter; rightMargin: Theme.gap }
+
+                Samples { ScheduleEntry { y: 200; height: 180 } }
+            }
+            Icon { x: panel.gutter - 40; y: now.y - size / 2; size: 60; source: "clock" }
         }
     }
 }

@@ -75,7 +75,7 @@ Card {
         width: card.isUnlocked ? card.buttonWidth : card.width - 2 * Theme.gap
         height: 150
         tone: card.isUnlocked ? "blue" : "gold"
-        icon: card.isUnlocked ? "go" : "unlocked"
+        icon: card.isUnlocked ? "bus" : "unlocked"
         text: "Go"
     }
     Well {

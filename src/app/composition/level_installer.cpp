@@ -16,6 +16,8 @@
 #include "game/school_day/classes/school_classes_installer.h"
 #include "game/school_day/clock/game_time_installer.h"
 #include "game/school_day/daily_cycle/daily_cycle_installer.h"
+#include "game/school_day/overview/school_overview_panel_installer.h"
+#include "game/school_day/prestige/prestige_installer.h"
 #include "game/school_day/reputation/reputation_installer.h"
 #include "game/school_day/schedules/school_schedules_installer.h"
 #include "game/school_day/schools/schools_installer.h"
@@ -39,6 +41,7 @@ namespace {
 /// The areas' names, the game clock and idle cash, then the level's scene and its school's configuration.
 void InstallClockAndScene(di::Container& container, SchoolId school, int prestigeLevel) {
     InstallCurrentSchool(container);
+    InstallGameTime(container);
     container.BindValue([=](di::Container&) { return LoadLevelLayout(school, prestigeLevel); });
     InstallLevelScene(container);
     InstallAreaPersistence(container);
@@ -49,7 +52,9 @@ void InstallClockAndScene(di::Container& container, SchoolId school, int prestig
 void InstallSharedFeatures(di::Container& container) {
     InstallRewardOverlay(container);
     InstallPersonalizedAds(container);
+    InstallSchoolOverviewPanel(container);
     InstallSettings(container);
+    InstallPrestige(container);
     InstallTextBanner(container);
     InstallConfirmationPanel(container);
     InstallEffects(container);
@@ -69,6 +74,8 @@ void InstallControls(di::Container& container) {
 void InstallSimulation(di::Container& container) {
     InstallSingleClassroom(container);
     InstallSchoolClasses(container);
+    InstallSchoolSchedules(container);
+    InstallDailyCycle(container);
     InstallReputation(container);
     InstallGameTickers(container);
 }

@@ -9,7 +9,8 @@ namespace homeroom {
 class ExamResultsPanelView;
 class ExamResultsSubjectLine;
 class IExamResultsTrigger;
-class IPermanentBoostInformationProvider;
+class ILocalizationService;
+class IPermanentBoostInfoProvider;
 class IStatsUnlockedModel;
 struct ExamResultsPanelDto;
 struct StudentStatsConfig;
@@ -23,7 +24,8 @@ struct ExamResultsPanelControllerDeps {
     IViewPool<ExamResultsSubjectLine>& _subjectLinePool;
     IExamResultsTrigger& _trigger;
     IStatsUnlockedModel& _statsUnlockedModel;
-    IPermanentBoostInformationProvider& _permanentBoosts;
+    IPermanentBoostInfoProvider& _permanentBoosts;
+    ILocalizationService& _localizationService;
     const StudentStatsConfig& _statsConfig;
 };
 

@@ -29,9 +29,11 @@ bool SchoolOverviewItemController::IsBeingPlayed() const {
 }
 
 void SchoolOverviewItemController::BindReputation() {
-    const auto reputation = IsBeingPlayed() ? _reputationModel.Reputation()
-                                            : rx::ReadOnlyProperty(_schools.ByIdOrCreate(_config.SchoolId).Reputation());
-    reputation.Subscribe([this](double value) { _view.SetCurrentReputation(static_cast<int>(value)); }).AddTo(_disposer);
+    const auto reputation = IsBeingPlayed()
+                                ? _reputationModel.Reputation()
+                                : rx::ReadOnlyProperty(_schools.ByIdOrCreate(_config.SchoolId).Reputation());
+    reputation.Subscribe([this](double value) { _view.SetCurrentReputation(static_cast<int>(value)); })
+        .AddTo(_disposer);
 }
 
 void SchoolOverviewItemController::BindGoButton() {

@@ -17,7 +17,8 @@ SchoolOverviewArrowTarget SchoolOverviewPanelInitializer::GetSwitchTutorialArrow
     return {item.SwitchArrowPositionProvider, item.GoToSchoolButton.OnClickAsObservable()};
 }
 
-SchoolOverviewArrowTarget SchoolOverviewPanelInitializer::GetPrestigeTutorialArrowProviderBySchoolId(SchoolId id) const {
+SchoolOverviewArrowTarget SchoolOverviewPanelInitializer::GetPrestigeTutorialArrowProviderBySchoolId(
+    SchoolId id) const {
     const auto& item = ItemOf(id);
     return {item.PrestigeArrowPositionProvider, item.PrestigeButton.OnClickAsObservable()};
 }

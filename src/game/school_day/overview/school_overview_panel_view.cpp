@@ -4,7 +4,8 @@
 
 namespace homeroom {
 
-void SchoolOverviewItemView::SetSchool(std::string_view name, std::string_view description, std::string_view thumbnail) {
+void SchoolOverviewItemView::SetSchool(std::string_view name, std::string_view description,
+                                       std::string_view thumbnail) {
     _nameText.SetText(name);
     _descriptionText.SetText(description);
     _thumbnail.SetSource(thumbnail);

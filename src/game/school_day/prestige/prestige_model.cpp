@@ -8,7 +8,8 @@ namespace homeroom {
 
 PrestigeModel::PrestigeModel(Deps deps) : Deps(deps), _activeSchool(_progressModel.CurrentSchoolId().Value()) {
     const auto isEnough = [this](double reputation) {
-        return reputation >= ReputationRequiredToPrestige(_activeSchool) && !_progressModel.IsMaxPrestige(_activeSchool);
+        return reputation >= ReputationRequiredToPrestige(_activeSchool) &&
+               !_progressModel.IsMaxPrestige(_activeSchool);
     };
     _canPrestigeActiveSchool = _reputationModel.Reputation().Select(isEnough).ToReadOnlyProperty(_disposer);
 }

@@ -10,9 +10,7 @@ class IFacilityStaffPersistenceRepository;
 class IIdleSavegamePersistence;
 class IProgressModel;
 class IStaffPersistenceRepository;
-class IUpgradeableAreaItemData;
 class IUpgradeableAreasPersistence;
-struct FacilitiesConfig;
 
 struct PrestigeResetModelDeps {
     IDisposer& _disposer;
@@ -23,8 +21,6 @@ struct PrestigeResetModelDeps {
     IFacilityStaffPersistenceRepository& _facilityStaff;
     IStaffPersistenceRepository& _teachers;
     IIdleSavegamePersistence& _idlePersistence;
-    IUpgradeableAreaItemData& _itemData;
-    const FacilitiesConfig& _facilitiesConfig;
 };
 
 /// Clears the school's rooms, staff and idle cash when it prestiges. Cash, reputation and all that is premium stay.

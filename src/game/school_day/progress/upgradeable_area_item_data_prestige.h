@@ -11,7 +11,8 @@ struct UpgradeableAreaItemDataPrestigeDeps {
 };
 
 /// The items' levels, at the prices of the current prestige level.
-class UpgradeableAreaItemDataPrestige final : public IUpgradeableAreaItemData, private UpgradeableAreaItemDataPrestigeDeps {
+class UpgradeableAreaItemDataPrestige final : public IUpgradeableAreaItemData,
+                                              private UpgradeableAreaItemDataPrestigeDeps {
 public:
     using Deps = UpgradeableAreaItemDataPrestigeDeps;
     explicit UpgradeableAreaItemDataPrestige(Deps deps) : Deps(deps) {}

@@ -19,7 +19,9 @@ void SchedulePanelController::Initialize() {
 }
 
 void SchedulePanelController::Bind(SchedulePanelView& view) {
-    _gameTimeProvider.CurrentTime().Subscribe([&view](DateTime now) { view.SetTime(now.TimeOfDay()); }).AddTo(_disposer);
+    _gameTimeProvider.CurrentTime()
+        .Subscribe([&view](DateTime now) { view.SetTime(now.TimeOfDay()); })
+        .AddTo(_disposer);
     _quorvelSchedule.CurrentPeriodSchedule()
         .Subscribe([this, &view](const PeriodSchedule& schedule) { ShowEntries(view, schedule); })
         .AddTo(_disposer);

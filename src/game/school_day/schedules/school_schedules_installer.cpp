@@ -1,12 +1,19 @@
 #include "game/school_day/schedules/school_schedules_installer.h"
 
+#include "game/school_day/schedules/class_schedule_pool.h"
 #include "game/school_day/schedules/quorvel_schedule.h"
-#include "platform/di/container.h"
+#include "game/school_day/schedules/schedule_panel_controller.h"
+#include "game/school_day/schedules/schedule_panel_view.h"
+#include "ui/panels/panel_bindings.h"
 
 namespace homeroom {
 
 void InstallSchoolSchedules(di::Container& container) {
+    container.Bind<ClassSchedulePool>().As<IClassSchedulePool>().NonLazy();
     container.Bind<QuorvelSchedule>().As<IQuorvelSchedule>();
+    BindPanel<SchedulePanelView>(container);
+    BindViewPool<SchedulePanelEntryView>(container);
+    container.Bind<SchedulePanelController>();
 }
 
 }  // namespace homeroom

@@ -6,10 +6,15 @@
 #include "game/school_day/schools/school_config.h"
 #include "game/school_day/schools/school_persistence.h"
 #include "game/school_day/schools/school_savegame.h"
+#include "game/school_day/tables/area_data_importer.h"
 #include "repositories/repository_bindings.h"
 
 namespace homeroom {
 namespace {
+
+UpgradeableAreaItemData ImportItemData(di::Container& container) {
+    return AreaDataImporter::ImportAll(container.Resolve<SchoolCollectionConfig>());
+}
 
 template <class Field>
 void BindIfRecord(di::Container& container, Field& field) {
@@ -21,6 +26,7 @@ void BindIfRecord(di::Container& container, Field& field) {
 void InstallSchoolConfigs(di::Container& container) {
     container.BindValue([](di::Container&) { return SchoolCollectionConfig::Load(); });
     BindConfig<ProgressConfig>(container, "config/progress.json");
+    container.BindValue(ImportItemData).As<IUpgradeableAreaItemDataRaw>();
 }
 
 void InstallSchoolCollection(di::Container& container) {

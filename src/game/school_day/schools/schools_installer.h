@@ -6,7 +6,7 @@ namespace di {
 class Container;
 }
 
-/// For the project: the configuration of the schools and of their prestige levels.
+/// For the project: the configuration of the schools, their prestige levels and their items.
 void InstallSchoolConfigs(di::Container& container);
 
 /// For the savegame: the saved state of every school, by id.

@@ -71,8 +71,9 @@ void ImportSchool(const SchoolConfig& school, IUpgradeableAreaItemDataRaw& data)
                                                               {"BusStop_1", areas.BusStops.front()},
                                                               {"WC_1", areas.Wcs.front()}};
     for (const auto& [table, area] : facilities) {
-        data.AddItemDataRange(ImportTable<FacilityDataEntity>(
-            school.SchoolId, table, [id = area](const auto& rows) { return AreaDataImporter::ImportFacility(rows, id); }));
+        data.AddItemDataRange(ImportTable<FacilityDataEntity>(school.SchoolId, table, [id = area](const auto& rows) {
+            return AreaDataImporter::ImportFacility(rows, id);
+        }));
     }
 }
 
@@ -85,7 +86,8 @@ void AreaItemEntity::Validate() const {
     json::Require(!Name.empty(), "an item needs a name");
 }
 
-Items AreaDataImporter::ImportClassroom(const std::vector<ClassroomDataEntity>& rows, AreaId area, StudentStatKind subject) {
+Items AreaDataImporter::ImportClassroom(const std::vector<ClassroomDataEntity>& rows, AreaId area,
+                                        StudentStatKind subject) {
     Items items;
     for (const auto& row : rows) {
         AddLevel(items, area, row, {{subject, row.GainPerTick}});

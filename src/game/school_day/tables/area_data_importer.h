@@ -28,7 +28,8 @@ struct AreaItemEntity {
 struct ClassroomDataEntity : AreaItemEntity {
     /// In the classroom's subject.
     float GainPerTick = 0;
-    JSON_FIELDS(ItemId, ItemOrder, Name, VisualType, InfluencesWholeRoom, Level, Cost, IsGems, GainPerTick, DescriptionKey);
+    JSON_FIELDS(ItemId, ItemOrder, Name, VisualType, InfluencesWholeRoom, Level, Cost, IsGems, GainPerTick,
+                DescriptionKey);
 };
 
 struct FacilityDataEntity : AreaItemEntity {

@@ -1,0 +1,58 @@
+#include "game/school_day/exams/exam_results_panel_controller.h"
+
+#include "core/views/view_pool.h"
+#include "game/characters/stats/stats_unlocked_model.h"
+#include "game/characters/stats/student_stat_texts.h"
+#include "game/characters/stats/student_stats_config.h"
+#include "game/economy/boosts/permanent_boost_info_provider.h"
+#include "game/school_day/exams/exam_results_panel_view.h"
+#include "game/school_day/exams/exam_results_trigger.h"
+
+namespace homeroom {
+namespace {
+
+/// The panel comes unasked: a tap that was meant for something else must not close it.
+constexpr TimeSpan CanClosePanelWait = TimeSpan::FromSeconds(1.5);
+
+}  // namespace
+
+void ExamResultsPanelController::Initialize() {
+    _panel.ViewInitialized().Subscribe([this](ExamResultsPanelView& view) { Bind(view); }).AddTo(_disposer);
+    _trigger.ShowResults().Subscribe([this](const ExamResultsPanelDto& results) { Show(results); }).AddTo(_disposer);
+}
+
+void ExamResultsPanelController::Bind(ExamResultsPanelView& view) {
+    view.OkButton.OnClickAsObservable().Subscribe([this] { _panel.Close(); }).AddTo(_disposer);
+    _permanentBoosts.PermanentBoostBonusVisible()
+        .Subscribe([&view](bool isVisible) { view.SetPermanentOfferBought(isVisible); })
+        .AddTo(_disposer);
+    _permanentBoosts.PermanentBonusPercent()
+        .Subscribe([&view](const std::string& text) { view.SetPermanentMultiplier(text); })
+        .AddTo(_disposer);
+}
+
+void ExamResultsPanelController::Show(const ExamResultsPanelDto& results) {
+    _panel.Open();
+    _showing.Reset();
+    auto& view = _panel.View();
+    view.SetCanClosePanel(false);
+    rx::Timer(CanClosePanelWait, Clock::Scaled).Subscribe([&view] { view.SetCanClosePanel(true); }).AddTo(_showing);
+
+    view.SetReputation(results.CurrentReputation, results.ReputationsChange);
+    view.SetFunding(results.CurrentFundings, results.FundingsChange);
+    view.SetFundingNextIncrease(results.ReputationForNextFundingIncrease);
+    for (const SubjectScore& subject : results.ExamDetails) {
+        AddSubjectLine(view, subject);
+    }
+}
+
+void ExamResultsPanelController::AddSubjectLine(ExamResultsPanelView& view, const SubjectScore& subject) {
+    if (!_statsUnlockedModel.UnlockedStats().Contains(subject.Kind)) return;
+    if (subject.Score == 0 && subject.PreviousScore == 0) return;
+
+    auto& line = _subjectLinePool.Spawn(_showing, view.SubjectContent);
+    line.SetSubject(ToLabel(subject.Kind, _localizationService), _statsConfig.GetStatIcon(subject.Kind));
+    line.SetScore(subject.Score, subject.PreviousScore == 0 ? 0 : subject.Score - subject.PreviousScore);
+}
+
+}  // namespace homeroom
