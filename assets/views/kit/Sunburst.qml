@@ -25,8 +25,9 @@ Item {
             transformOrigin: Item.Bottom
             rotation: 360 * index / burst.rays
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.alpha(burst.color, 0.1) }
-                GradientStop { position: 1; color: Qt.alpha(burst.color, 0.6) }
+                GradientStop { position: 0; color: Qt.alpha(Theme.lightInk, 0) }
+                GradientStop { position: 0.4; color: Qt.alpha(Theme.lit(burst.color), 0.55) }
+                GradientStop { position: 1; color: burst.color }
             }
         }
     }

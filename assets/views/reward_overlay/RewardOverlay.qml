@@ -24,7 +24,7 @@ Item {
         width: Theme.contentWidth
         height: 1200
 
-        Sunburst { anchors.centerIn: picture; size: 1000; color: overlay.shopLike ? Theme.lit(Theme.face("purple")) : Theme.highlight }
+        Sunburst { anchors.centerIn: picture; size: 860; color: overlay.shopLike ? Theme.lit(Theme.face("purple")) : Theme.highlight }
         Slab {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50

@@ -33,7 +33,7 @@ Item {
     }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.58
+        y: parent.height * 0.5
         width: 2.4 * parent.width
         height: width
         radius: width / 2
@@ -41,8 +41,8 @@ Item {
     }
     Icon {
         anchors { centerIn: parent; verticalCenterOffset: 40 }
-        size: 520
-        source: "school"
+        size: 860
+        source: "model:town-school"
     }
     ToneLabel {
         anchors.horizontalCenter: parent.horizontalCenter
