@@ -5,6 +5,7 @@
 #include "app/analytics/analytics_service.h"
 #include "app/analytics/attribution_service.h"
 #include "app/analytics/crash_reporting_service.h"
+#include "app/analytics/economy_transaction_payload_factory.h"
 #include "app/analytics/engine_analytics.h"
 #include "app/analytics/progression_milestone_payload_factory.h"
 #include "app/analytics/social_sdk_service.h"
@@ -30,6 +31,9 @@ void InstallAnalytics(di::Container& container) {
 }
 
 void InstallAnalyticsPayloads(di::Container& container) {
+    container.Bind<EconomyTransactionPayloadFactory>()
+        .As<IEconomyTransactionPayloadFactory, IIgpTransactionPayloadFactory>();
+    container.Bind<IapPackageProcessorReporter>().As<IIapPackageProcessorReporter>();
     container.Bind<ProgressionMilestonePayloadFactory>().As<IProgressionMilestonePayloadFactory>();
 }
 

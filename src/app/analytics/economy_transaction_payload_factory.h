@@ -4,10 +4,20 @@
 #include "game/areas/ids/area_item_id.h"
 #include "game/characters/stats/student_stat_kind.h"
 #include "platform/base/guid.h"
+#include "platform/di/deps.h"
 
 namespace homeroom {
 
 enum class DecorationType;
+struct FacilitiesConfig;
+class IAnalyticsBus;
+class IgpProductCatalogue;
+class IInstantCashModel;
+class IProgressModel;
+class IQuorvelAreasModel;
+class IUpgradeableAreaItemData;
+struct RewardItem;
+struct SchoolAreasConfig;
 struct IapPackage;
 struct IgpPackage;
 
@@ -41,6 +51,56 @@ public:
 
     /// Publishes the purchase of a store package, if it holds gems.
     virtual void Report(const IapPackage& iapPackage) = 0;
+};
+
+/// The models that spend and earn gems take this factory, so it asks for theirs only when it builds a payload.
+struct EconomyTransactionPayloadFactoryDeps {
+    IProgressModel& _progressModel;
+    const SchoolAreasConfig& _areas;
+    di::Lazy<IQuorvelAreasModel> _areasModel;
+    di::Lazy<const IgpProductCatalogue> _igpCatalogue;
+    di::Lazy<IInstantCashModel> _instantCashModel;
+    di::Lazy<IUpgradeableAreaItemData> _itemData;
+    di::Lazy<const FacilitiesConfig> _facilitiesConfig;
+};
+
+class EconomyTransactionPayloadFactory final : public IEconomyTransactionPayloadFactory,
+                                               public IIgpTransactionPayloadFactory,
+                                               private EconomyTransactionPayloadFactoryDeps {
+public:
+    using Deps = EconomyTransactionPayloadFactoryDeps;
+    explicit EconomyTransactionPayloadFactory(Deps deps) : Deps(deps) {}
+
+    EconomyTransactionPayload PremiumTeacherHired(double cost, StudentStatKind knowledgeOfTheDay) const override;
+    EconomyTransactionPayload PremiumFacilityStaffHired(double cost, Guid guid) const override;
+    EconomyTransactionPayload IapBought(const IapPackage& packageAcquired) const override;
+    EconomyTransactionPayload SkipAllBuildTime(double cost, AreaId areaId, double secondsRemaining) const override;
+    EconomyTransactionPayload PremiumItemBought(double cost, AreaItemId itemId, int level) const override;
+    EconomyTransactionPayload PremiumAreaDecorationBought(double cost, uint32_t decorationId, DecorationType type,
+                                                          int level) const override;
+    EconomyTransactionPayload GemsEarnedByWatchingInstantGemsAd(double gemsAcquired) const override;
+    EconomyTransactionPayload GemsEarnedByConsecutiveAds(double gemsAcquired) const override;
+    EconomyTransactionPayload GemsEarnedByMissions(double gemsAcquired, int id) const override;
+    EconomyTransactionPayload GemsEarnedByDailyRewards(double amount, int day) const override;
+    EconomyTransactionPayload IgpBought(const IgpPackage& packageAcquired) const override;
+
+private:
+    PayloadContext WithArea(PayloadContext context, AreaId area) const;
+    PayloadContext WithSchool(PayloadContext context) const;
+    TransactionData SoftCurrency(const RewardItem& instantCash) const;
+};
+
+struct IapPackageProcessorReporterDeps {
+    IEconomyTransactionPayloadFactory& _payloadFactory;
+    IAnalyticsBus& _analyticsBus;
+};
+
+class IapPackageProcessorReporter final : public IIapPackageProcessorReporter, private IapPackageProcessorReporterDeps {
+public:
+    using Deps = IapPackageProcessorReporterDeps;
+    explicit IapPackageProcessorReporter(Deps deps) : Deps(deps) {}
+
+    void Report(const IapPackage& iapPackage) override;
 };
 
 }  // namespace homeroom
