@@ -9,6 +9,7 @@
 #include "app/scenes/level_initializer.h"
 #include "game/areas/level/level_layout.h"
 #include "game/areas/school_areas_installer.h"
+#include "game/characters/behaviour/actor_behaviour_installer.h"
 #include "game/economy/ad_boost/ad_boost_installer.h"
 #include "game/economy/boosts/boosts_installer.h"
 #include "game/economy/game_items/game_items_installer.h"
@@ -72,6 +73,7 @@ void InstallControls(di::Container& container) {
 /// Behaviour, queues, exams, the school with its areas and people, the daily cycle and the buses; then income,
 /// reputation and the tickers.
 void InstallSimulation(di::Container& container) {
+    InstallActorBehaviour(container);
     InstallSingleClassroom(container);
     InstallSchoolClasses(container);
     InstallSchoolSchedules(container);
