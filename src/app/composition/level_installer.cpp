@@ -12,7 +12,9 @@
 #include "game/characters/behaviour/actor_behaviour_installer.h"
 #include "game/economy/ad_boost/ad_boost_installer.h"
 #include "game/economy/boosts/boosts_installer.h"
+#include "game/economy/currency/currency_installer.h"
 #include "game/economy/game_items/game_items_installer.h"
+#include "game/economy/idle/idle_installer.h"
 #include "game/economy/packages/packages_installer.h"
 #include "game/school_day/classes/school_classes_installer.h"
 #include "game/school_day/clock/game_time_installer.h"
@@ -43,6 +45,7 @@ namespace {
 void InstallClockAndScene(di::Container& container, SchoolId school, int prestigeLevel) {
     InstallCurrentSchool(container);
     InstallGameTime(container);
+    InstallIdle(container);
     container.BindValue([=](di::Container&) { return LoadLevelLayout(school, prestigeLevel); });
     InstallLevelScene(container);
     InstallAreaPersistence(container);
@@ -78,6 +81,7 @@ void InstallSimulation(di::Container& container) {
     InstallSchoolClasses(container);
     InstallSchoolSchedules(container);
     InstallDailyCycle(container);
+    InstallCurrency(container);
     InstallReputation(container);
     InstallGameTickers(container);
 }

@@ -1,9 +1,15 @@
 #include "game/economy/ad_boost/ad_timed_boost_model.h"
 
+#include <cmath>
+
 #include "core/reactive/reactive_property_extensions.h"
 #include "game/economy/ad_boost/ad_boost_persistence.h"
 
 namespace homeroom {
+
+rx::Observable<double> IAdTimedBoostModel::RemainingWholeSeconds() const {
+    return RemainingActiveTime().Select([](double seconds) { return std::ceil(seconds); }).DistinctUntilChanged();
+}
 
 AdTimedBoostModel::AdTimedBoostModel(Deps deps)
     : Deps(deps), _countdown(_countdownDeps.Value, _persistence.Interval()) {}

@@ -19,6 +19,9 @@ public:
     virtual void AddBoostTime() = 0;
     virtual rx::Observable<> OnAdBoostTimeAdded() const = 0;
     virtual rx::Observable<> BoostRunOut() const = 0;
+
+    /// The time left, rounded up, for displays that need not be redrawn more than once a second.
+    rx::Observable<double> RemainingWholeSeconds() const;
 };
 
 struct AdTimedBoostModelDeps {

@@ -1,14 +1,18 @@
 #include "game/economy/boosts/boosts_installer.h"
 
+#include "extensions/binding_extensions.h"
 #include "game/economy/boosts/boost_pool.h"
+#include "game/economy/boosts/boosts_bundle.h"
 #include "game/economy/boosts/permanent_boost_info_provider.h"
-#include "platform/di/container.h"
 
 namespace homeroom {
 
 void InstallBoosts(di::Container& container) {
     container.Bind<BoostPool>().As<IBoostPool, IBoostInformationProvider>();
     container.Bind<PermanentBoostInfoProvider>().As<IPermanentBoostInfoProvider>();
+    BindConfig<BoostsBundlesConfig>(container, "config/boost_bundles.json");
+    container.Bind<BoostsBundlePool>();
+    container.Bind<BoostTriggers>();
 }
 
 }  // namespace homeroom

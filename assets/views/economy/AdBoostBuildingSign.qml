@@ -1,0 +1,29 @@
+import QtQuick
+import "../kit"
+
+Item {
+    id: sign
+
+    property alias text: pill.text
+    property bool active: false
+
+    width: 250
+    height: 76
+    transformOrigin: Item.Bottom
+
+    Pressable {
+        objectName: "boostBuildingButton"
+        anchors.fill: parent
+
+        Pill {
+            id: pill
+
+            anchors.fill: parent
+            tone: sign.active ? "yellow" : "cream"
+            icon: sign.active ? "rocket" : "video"
+            role: "label"
+            text: "Boost"
+        }
+        Badge { visible: !sign.active }
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/di/deps.h"
+
+namespace homeroom {
+
+class AdBoostBuildingView;
+class AdBoostButtonControllerService;
+class IAdBoostUnlockModel;
+class IAdTimedBoostModel;
+struct LevelLayout;
+
+struct AdBoostBuildingControllerDeps {
+    IDisposer& _disposer;
+    const LevelLayout& _level;
+    AdBoostBuildingView& _view;
+    IAdTimedBoostModel& _adBoost;
+    IAdBoostUnlockModel& _unlockModel;
+    AdBoostButtonControllerService& _buttonService;
+};
+
+/// Makes the boost building a second way to the advert boost, once that is unlocked.
+class AdBoostBuildingController final : public IInitializable, private AdBoostBuildingControllerDeps {
+public:
+    using Deps = AdBoostBuildingControllerDeps;
+    explicit AdBoostBuildingController(Deps deps) : Deps(deps) {}
+
+    void Initialize() override;
+
+private:
+    void ShowRemainingTime(double seconds);
+};
+
+}  // namespace homeroom

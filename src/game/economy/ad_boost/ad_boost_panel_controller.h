@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/di/deps.h"
+#include "ui/panels/panel_controller_service.h"
+
+namespace homeroom {
+
+class AdBoostButtonControllerService;
+class AdBoostPanelView;
+class IAdTimedBoostModel;
+
+struct AdBoostPanelControllerDeps {
+    IDisposer& _disposer;
+    IPanelControllerService<AdBoostPanelView>& _panel;
+    IAdTimedBoostModel& _adBoost;
+    AdBoostButtonControllerService& _buttonService;
+};
+
+/// Shows the time left against the most that adverts can add up to, and offers the next one.
+class AdBoostPanelController final : public IInitializable, private AdBoostPanelControllerDeps {
+public:
+    using Deps = AdBoostPanelControllerDeps;
+    explicit AdBoostPanelController(Deps deps) : Deps(deps) {}
+
+    void Initialize() override;
+
+private:
+    void Bind(AdBoostPanelView& view);
+};
+
+}  // namespace homeroom
