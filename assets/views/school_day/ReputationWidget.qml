@@ -6,6 +6,7 @@ Pill {
 
     property bool showsExamsButton: true
 
+    width: 260
     icon: "star"
     text: "128.5"
     reserved: showsExamsButton ? 76 : Theme.gap

@@ -1,30 +1,40 @@
 import QtQuick
 import "../kit"
 
-// The HUD's clock, with the running period below it.
-Item {
+// The HUD's clock, with the running period below the time.
+Pressable {
     id: widget
 
     property bool showsPeriod: true
 
-    width: 288
-    height: 150
+    objectName: "scheduleButton"
+    width: 348
+    height: 84
 
-    Pressable {
-        objectName: "periodButton"
-        visible: widget.showsPeriod
-        x: -16
-        y: 100
-        width: period.width
-        height: period.height
+    Pill {
+        anchors.fill: parent
+        tone: "navy"
+        icon: "clock"
 
-        Chip { id: period; objectName: "periodText"; role: "label"; maximumWidth: 380; text: "1st lesson" }
-    }
-    Pressable {
-        objectName: "clockButton"
-        width: widget.width
-        height: 84
+        Label {
+            objectName: "clockText"
+            x: 88
+            y: (widget.showsPeriod ? 23 : 38) - height / 2
+            role: "tab"
+            color: Theme.lightInk
+            text: "10:25 AM"
 
-        Pill { objectName: "clockText"; anchors.fill: parent; tone: "navy"; icon: "clock"; role: "tab"; text: "10:25 AM" }
+            Behavior on y { NumberAnimation { duration: Theme.slideDuration } }
+        }
+        Label {
+            objectName: "periodText"
+            visible: widget.showsPeriod
+            x: 88
+            y: 56 - height / 2
+            role: "small"
+            color: Theme.face("lightBlue")
+            maximumWidth: widget.width - x - Theme.gap
+            text: "1st lesson"
+        }
     }
 }

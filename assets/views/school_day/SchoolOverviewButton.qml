@@ -6,6 +6,7 @@ RoundButton {
 
     property bool canPrestige: false
 
+    objectName: "schoolsButton"
     tone: "teal"
     icon: "school"
     term: "Schools"

@@ -18,6 +18,7 @@
 #include "game/economy/packages/packages_installer.h"
 #include "game/school_day/classes/school_classes_installer.h"
 #include "game/school_day/clock/game_time_installer.h"
+#include "game/school_day/confirmation/game_confirmation_service.h"
 #include "game/school_day/daily_cycle/daily_cycle_installer.h"
 #include "game/school_day/overview/school_overview_panel_installer.h"
 #include "game/school_day/prestige/prestige_installer.h"
@@ -57,6 +58,7 @@ void InstallSharedFeatures(di::Container& container) {
     InstallRewardOverlay(container);
     InstallPersonalizedAds(container);
     InstallSchoolOverviewPanel(container);
+    container.Bind<GameConfirmationService>().As<IGameConfirmationService>();
     InstallSettings(container);
     InstallPrestige(container);
     InstallTextBanner(container);

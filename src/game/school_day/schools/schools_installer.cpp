@@ -26,7 +26,7 @@ void BindIfRecord(di::Container& container, Field& field) {
 void InstallSchoolConfigs(di::Container& container) {
     container.BindValue([](di::Container&) { return SchoolCollectionConfig::Load(); });
     BindConfig<ProgressConfig>(container, "config/progress.json");
-    container.BindValue(ImportItemData).As<IUpgradeableAreaItemDataRaw>();
+    container.BindValue(ImportItemData).As<IUpgradeableAreaItemDataRaw>().NonLazy();
 }
 
 void InstallSchoolCollection(di::Container& container) {
