@@ -18,4 +18,7 @@ void InstallLevelScene(di::Container& container);
 /// In the level scope: the current school's item levels, constructions and coverings.
 void InstallAreaPersistence(di::Container& container);
 
+/// In the level scope, before whatever expects the areas to have started.
+void InstallSchoolAreas(di::Container& container);
+
 }  // namespace homeroom

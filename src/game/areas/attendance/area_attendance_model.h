@@ -11,8 +11,8 @@ namespace homeroom {
 
 class IBehaviourTreeModel;
 class IDailyCycleModel;
-class IStudentEntity;
 class IStudentsRepository;
+struct StudentEntity;
 
 /// Whether a period runs in an area, and who is there for it.
 class IAreaAttendanceModel {
@@ -29,7 +29,7 @@ public:
     virtual rx::Observable<> PeriodEnded() const = 0;
     virtual rx::ReadOnlyProperty<int> ManagedStudentsCount() const = 0;
     /// Those who have arrived and are ready.
-    virtual const rx::ReadOnlyCollection<std::shared_ptr<IStudentEntity>>& StudentsManaged() const = 0;
+    virtual const rx::ReadOnlyCollection<std::shared_ptr<StudentEntity>>& StudentsManaged() const = 0;
 };
 
 struct AreaAttendanceModelDeps {
@@ -48,20 +48,20 @@ public:
     rx::ReadOnlyProperty<bool> IsPeriodActive() const override { return _isPeriodActive; }
     rx::Observable<> PeriodEnded() const override { return _periodEnded; }
     rx::ReadOnlyProperty<int> ManagedStudentsCount() const override { return _managedCount; }
-    const rx::ReadOnlyCollection<std::shared_ptr<IStudentEntity>>& StudentsManaged() const override { return _managed; }
+    const rx::ReadOnlyCollection<std::shared_ptr<StudentEntity>>& StudentsManaged() const override { return _managed; }
 
 private:
-    void Watch(const std::shared_ptr<IStudentEntity>& student);
-    void Forget(const std::shared_ptr<IStudentEntity>& student);
+    void Watch(const std::shared_ptr<StudentEntity>& student);
+    void Forget(const std::shared_ptr<StudentEntity>& student);
 
     AreaId _id;
     IDisposer& _disposer;
     rx::Property<bool> _isPeriodActive;
     rx::Subject<> _periodEnded;
-    rx::Collection<std::shared_ptr<IStudentEntity>> _managed;
+    rx::Collection<std::shared_ptr<StudentEntity>> _managed;
     rx::ReadOnlyProperty<int> _managedCount;
     rx::CompositeDisposable _watches;
-    std::unordered_map<const IStudentEntity*, rx::Disposable> _watchByStudent;
+    std::unordered_map<const StudentEntity*, rx::Disposable> _watchByStudent;
 };
 
 /// One model for each built classroom and facility.

@@ -9,10 +9,10 @@ namespace homeroom {
 class IDisposer;
 class IMVPLogger;
 class IStaffStatBonusModel;
-class IStudentEntity;
 class IUpgradeableAreaItemModel;
 class IUpgradeableAreaModel;
 class IUpgradeableAreaModelPool;
+struct StudentEntity;
 
 struct StudentStatDeliveryModelDeps {
     IUpgradeableAreaModelPool& _upgradeableAreas;
@@ -28,8 +28,8 @@ public:
     StudentStatDeliveryModel(const StudentStatDeliveryModel&) = delete;
     StudentStatDeliveryModel& operator=(const StudentStatDeliveryModel&) = delete;
 
-    void ApplyStatsToStudent(IStudentEntity& student);
-    void ApplyStatsToStudent(IStudentEntity& student, std::optional<AreaItemId> itemInUse);
+    void ApplyStatsToStudent(StudentEntity& student);
+    void ApplyStatsToStudent(StudentEntity& student, std::optional<AreaItemId> itemInUse);
 
 private:
     void RecalculateRoomStatGains();
@@ -37,6 +37,8 @@ private:
     IUpgradeableAreaModel& _area;
     std::vector<const IUpgradeableAreaItemModel*> _wholeRoomItems;
     StatGains _roomGains;
+    /// Kept so that a tick allocates nothing.
+    StatGains _tickGains;
 };
 
 }  // namespace homeroom

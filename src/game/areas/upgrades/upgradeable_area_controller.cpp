@@ -1,6 +1,7 @@
 #include "game/areas/upgrades/upgradeable_area_controller.h"
 
 #include "core/logging/logger.h"
+#include "extensions/reactive_extensions.h"
 #include "game/areas/upgrades/upgradeable_area_model.h"
 #include "game/areas/upgrades/upgradeable_area_selection_model.h"
 #include "game/areas/upgrades/visual_progression_controller.h"
@@ -9,10 +10,7 @@
 namespace homeroom {
 
 UpgradeableAreaController::UpgradeableAreaController(Deps deps) : Deps(deps) {
-    _pool.UpgradeableAreas()
-        .ObserveAdd()
-        .Subscribe([this](const auto& added) { Connect(*added.Value); })
-        .AddTo(_disposer);
+    ObserveEntries(_pool.UpgradeableAreas()).Subscribe([this](const auto& area) { Connect(*area); }).AddTo(_disposer);
 }
 
 void UpgradeableAreaController::Connect(IUpgradeableAreaModel& area) {

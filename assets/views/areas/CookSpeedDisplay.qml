@@ -1,0 +1,8 @@
+import QtQuick
+import "../kit"
+
+// Floats over a serving point: how long its cook takes.
+Chip {
+    text: "6s"
+    transformOrigin: Item.Bottom
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace homeroom {
+
+namespace di {
+class Container;
+}
+
+/// The bus stop, the hallway, the WC and the cafeteria.
+void InstallFacilities(di::Container& container);
+
+}  // namespace homeroom
