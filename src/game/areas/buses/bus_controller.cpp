@@ -29,10 +29,8 @@ rx::Disposable BusController::StartMove(BusState state) {
             return _view.MoveBusAlong(_locations.GetParkingPath(id), {speed * ParkingSpeedShare, InOutQuad});
         case BusState::PickUpStudents:
             return _view.MoveBusAlong(_locations.GetPickUpPath(id), {speed * PickUpSpeedShare, InOutQuad, arrive});
-        case BusState::GoHome:
-            return _view.MoveBusTo(_locations.BusSpawnLocationB(), {speed, InQuad});
-        case BusState::Null:
-            break;
+        case BusState::GoHome: return _view.MoveBusTo(_locations.BusSpawnLocationB(), {speed, InQuad});
+        case BusState::Null: break;
     }
     return {};
 }

@@ -21,7 +21,8 @@ void ServingTableModel::OnHired(const IFacilityStaffPersistence& member) {
     const int index = IndexOf(_config.CooksIds(), member.Id());
     if (index < 0) return;
     member.Level()
-        .Subscribe([this, index](int level) { _points[index].Seconds.SetValue(_config.Cooks[index].ActionDuration(level)); })
+        .Subscribe(
+            [this, index](int level) { _points[index].Seconds.SetValue(_config.Cooks[index].ActionDuration(level)); })
         .AddTo(_disposer);
     _points[index].IsUnlocked.SetValue(true);
 }

@@ -43,7 +43,7 @@ AreaDetails ClassroomInitializer::GetDetails(AreaId id) const {
     Guard::IsFalse(subject == StudentStatKind::Happiness, "_studentStatKind == StudentStatKind.Happiness", id);
     const std::string name = _descriptions.AreaDescriptionById(id).Name();
     const std::string label = ToLabel(subject, _localization);
-    const std::string statLabel = BuildPanelStudentStat(subject) + " " + label;
+    const std::string statLabel = StudentStatTexts::BuildPanelStudentStat(subject) + " " + label;
     const bool isEnglish = _localization.CurrentLanguageCode().Value() == "en";
     return {
         .ConstructionName = isEnglish ? LocalizationKeys::BuildClassroom(name) : name,

@@ -49,7 +49,7 @@ void FacilityInitializer::InitializePostConstructed(AreaId id, DelayedTasks& del
 
 AreaDetails FacilityInitializer::GetDetails(AreaId id) const {
     constexpr auto Stat = StudentStatKind::Happiness;
-    const std::string statLabel = BuildPanelStudentStat(Stat) + " " + ToLabel(Stat, _localization);
+    const std::string statLabel = StudentStatTexts::BuildPanelStudentStat(Stat) + " " + ToLabel(Stat, _localization);
     return {
         .ConstructionName = _descriptions.AreaDescriptionById(id).Name(),
         .ConstructionDescriptionText = ScriptLocalization::UpgradeThisFacilityToIncreaseYourHappiness(),

@@ -29,14 +29,10 @@ IStatsAreaModel& StatsAreaModelPool::StatsAreaById(AreaId id) const {
 
 std::shared_ptr<IStatsAreaModel> StatsAreaModelPool::MakeModel(AreaId id, IDisposer& scope) const {
     switch (_descriptions.StatsAreaDescriptionById(id).StatDeliveryKind) {
-        case AreaStatDeliveryKind::WhilePeriodActive:
-            return _whileActiveFactory.Create(id, scope);
-        case AreaStatDeliveryKind::HallwaysSingleTick:
-            return _onPeriodEndFactory.Create(id, scope);
-        case AreaStatDeliveryKind::OthersSingleTick:
-            return MakeDeferred<DummyStatsAreaModel>(id);
-        case AreaStatDeliveryKind::None:
-            break;
+        case AreaStatDeliveryKind::WhilePeriodActive: return _whileActiveFactory.Create(id, scope);
+        case AreaStatDeliveryKind::HallwaysSingleTick: return _onPeriodEndFactory.Create(id, scope);
+        case AreaStatDeliveryKind::OthersSingleTick: return MakeDeferred<DummyStatsAreaModel>(id);
+        case AreaStatDeliveryKind::None: break;
     }
     throw ArgumentOutOfRangeException("StatDeliveryKind: None is invalid");
 }

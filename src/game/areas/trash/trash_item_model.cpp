@@ -40,7 +40,8 @@ bool TrashItemModel::StartCleaning(Guid cleanerId) {
 
 float TrashItemModel::CleaningDuration(Guid cleanerId) const {
     if (cleanerId == Guid::Empty()) return _config.TimeItTakesToCleanOnClick;
-    return _config.FacilityStaffConfig(cleanerId).ActionDuration(_facilityStaff.ByIdOrCreate(cleanerId).Level().Value());
+    return _config.FacilityStaffConfig(cleanerId).ActionDuration(
+        _facilityStaff.ByIdOrCreate(cleanerId).Level().Value());
 }
 
 void TrashItemModel::Finish(Guid cleanerId) {

@@ -10,18 +10,27 @@ namespace homeroom {
 namespace {
 
 constexpr Vector3 TapSize{1.1F, 0.7F, 1.1F};
-/// Litter lies inside the areas' tap boxes. Moved towards the camera, its own box covers the same pixels but comes first.
+/// Litter lies inside the areas' tap boxes. Moved towards the camera, its own box covers the same pixels but comes
+/// first.
 constexpr float TapLead = 6;
 constexpr Vector3 IndicatorOffset{0, 1, 0};
 constexpr double SecondsBetweenBubbles = 0.4;
 
 scene::Burst Bubbles(Vector3 position) {
-    return {.Position = position, .Count = 4, .Spread = 0.5F, .Rise = 0.7F, .ParticleSize = 0.28F,
+    return {.Position = position,
+            .Count = 4,
+            .Spread = 0.5F,
+            .Rise = 0.7F,
+            .ParticleSize = 0.28F,
             .Color = Color::FromRgb(0xD6F0FF)};
 }
 
 scene::Burst Sparkles(Vector3 position) {
-    return {.Position = position, .Count = 16, .Spread = 1, .Rise = 1.3F, .ParticleSize = 0.24F,
+    return {.Position = position,
+            .Count = 16,
+            .Spread = 1,
+            .Rise = 1.3F,
+            .ParticleSize = 0.24F,
             .Color = Color::FromRgb(0xFFCE3D)};
 }
 
