@@ -28,6 +28,7 @@
 #include "core/core_installer.h"
 #include "extensions/binding_extensions.h"
 #include "game/areas/school_areas_installer.h"
+#include "game/characters/school_characters_installer.h"
 #include "game/economy/economy_installer.h"
 #include "game/school_day/schools/schools_installer.h"
 #include "ui/audio/audio_installer.h"
@@ -95,6 +96,7 @@ void InstallData(di::Container& container) {
     InstallSchoolConfigs(container);
     InstallEconomyData(container);
     InstallAreaConfigs(container);
+    InstallCharacterConfigs(container);
 }
 
 }  // namespace

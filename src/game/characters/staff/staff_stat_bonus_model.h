@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
+#include "core/lifetime/custom_lifecycle.h"
 #include "game/areas/ids/area_id.h"
 #include "game/characters/stats/student_stat_kind.h"
-#include "repositories/disposer_repository.h"
 
 namespace homeroom {
 
@@ -41,7 +41,7 @@ private:
     const Bonuses& BonusesOf(AreaId areaId);
 
     std::unordered_map<AreaId, Bonuses> _areaCache;
-    DisposerRepository<AreaId> _cacheScopes{_disposer};
+    CustomLifecycle _watchers{_disposer};
 };
 
 }  // namespace homeroom

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <unordered_map>
 
 #include "platform/base/guid.h"
 
@@ -35,13 +35,11 @@ public:
     explicit StudentViewPool(Deps deps) : Deps(deps) {}
 
     CharacterView& Spawn(Guid id, IDisposer& disposer) override;
-    bool IsSpawned(Guid studentId) const override { return Find(studentId) != nullptr; }
+    bool IsSpawned(Guid studentId) const override { return _spawnedViews.contains(studentId); }
     CharacterView& GetStudentViewById(Guid studentId) const override;
 
 private:
-    CharacterView* Find(Guid studentId) const;
-
-    std::vector<CharacterView*> _spawnedViews;
+    std::unordered_map<Guid, CharacterView*> _spawnedViews;
 };
 
 }  // namespace homeroom

@@ -1,0 +1,69 @@
+#include "game/characters/character/character_view.h"
+
+namespace homeroom {
+namespace {
+
+/// Generous, because a character who is not on the mesh could never walk.
+constexpr float PlacementReach = 5;
+constexpr float SeatReach = 0.6F;
+constexpr float StudentOverhead = 1.45F;
+constexpr float StaffOverhead = 1.85F;
+
+}  // namespace
+
+void CharacterView::SetLook(std::string_view model, CharacterSpeedKind speedKind) {
+    Root().SetModel(model);
+    _speedKind = speedKind;
+}
+
+void CharacterView::SetPosition(Vector3 position) {
+    _agent.SetPosition(position, PlacementReach);
+    ShowPose();
+}
+
+void CharacterView::SetRotation(Quaternion rotation) {
+    _agent.SetRotation(rotation);
+    ShowPose();
+}
+
+PositionProvider CharacterView::Overhead() const {
+    const float height = _speedKind == CharacterSpeedKind::Student ? StudentOverhead : StaffOverhead;
+    return OffsetPositionProvider(FollowTarget(), {0, height, 0});
+}
+
+void CharacterView::SetSpeedPercentage(float percentage) {
+    const float speed = _speedConfig.Speed(_speedKind, percentage);
+    _agent.SetSpeed(speed);
+    Root().Figure().Speed = speed;
+}
+
+void CharacterView::SetSeated(bool isSeated, std::optional<Vector3> seat) {
+    Root().Figure().IsSeated = isSeated;
+    _seat = isSeated ? seat : std::nullopt;
+    if (_seat) _seat->y = Position().y;
+    ShowPose();
+}
+
+void CharacterView::Advance(float seconds) {
+    const bool isMoving = _agent.IsMoving();
+    if (isMoving != std::exchange(_wasMoving, isMoving)) Root().Figure().IsMoving = isMoving;
+    if (!isMoving) return;
+    _agent.Advance(seconds);
+    ShowPose();
+}
+
+void CharacterView::ResetView() {
+    _agent.ClearDestination();
+    _agent.SetIsStopped(false);
+    _seat.reset();
+    _wasMoving = false;
+    Root().Figure() = {.BoredCount = Root().Figure().BoredCount};
+}
+
+void CharacterView::ShowPose() {
+    const bool isOnSeat = _seat && glm::distance(*_seat, Position()) <= SeatReach;
+    Root().SetLocalPosition(isOnSeat ? *_seat : Position());
+    Root().SetLocalRotation(_agent.Rotation());
+}
+
+}  // namespace homeroom

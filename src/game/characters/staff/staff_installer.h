@@ -1,0 +1,12 @@
+#pragma once
+
+namespace homeroom {
+
+namespace di {
+class Container;
+}
+
+/// Teachers, cooks and janitors.
+void InstallStaff(di::Container& container);
+
+}  // namespace homeroom

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace homeroom {
+
+namespace di {
+class Container;
+}
+
+void InstallStudents(di::Container& container);
+
+}  // namespace homeroom
