@@ -23,7 +23,8 @@ void CurrencyHudController::Initialize() {
 
 void CurrencyHudController::BindCash(ResourcesHudView& view) {
     const auto cash = _cashPersistence.Cash();
-    cash.Subscribe([&view](double amount) { view.SetCashText(NumberFormatter::MinifyFormat(amount)); }).AddTo(_disposer);
+    cash.Subscribe([&view](double amount) { view.SetCashText(NumberFormatter::MinifyFormat(amount)); })
+        .AddTo(_disposer);
     rx::Interval(CashChangeDisplayInterval)
         .Select([cash] { return cash.Value(); })
         .Pairwise()
@@ -42,7 +43,9 @@ void CurrencyHudController::BindGems(ResourcesHudView& view) {
 }
 
 void CurrencyHudController::BindShopButton(ResourcesHudView& view, ShopSection section) {
-    view.GoToShopButton.OnClickAsObservable().Subscribe([this, section] { _shopModel.OpenAt(section); }).AddTo(_disposer);
+    view.GoToShopButton.OnClickAsObservable()
+        .Subscribe([this, section] { _shopModel.OpenAt(section); })
+        .AddTo(_disposer);
     _shopUnlockModel.IsUnlockedAndAvailable()
         .Subscribe([&view](bool isAvailable) { view.GoToShopButton.SetVisible(isAvailable); })
         .AddTo(_disposer);

@@ -1,10 +1,10 @@
 #include "ui/hud/hud_installer.h"
 
 #include "core/views/view_bindings.h"
+#include "ui/hud/currency_hud_controller.h"
 #include "ui/hud/hud_controller.h"
 #include "ui/hud/hud_model.h"
 #include "ui/hud/hud_view.h"
-#include "ui/hud/currency_hud_controller.h"
 
 namespace homeroom {
 
