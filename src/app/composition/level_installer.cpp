@@ -3,10 +3,14 @@
 #include "app/analytics/analytics_installer.h"
 #include "app/composition/disposer_bindings.h"
 #include "app/composition/pending/completed_tutorials.h"
-#include "app/composition/pending/single_classroom.h"
+#include "app/composition/pending/building_sites.h"
 #include "app/personalized_ads/personalized_ads_installer.h"
 #include "app/scenes/game_scene_runner.h"
 #include "app/scenes/level_initializer.h"
+#include "game/areas/trash/janitors_installer.h"
+#include "game/areas/buses/bus_installer.h"
+#include "game/school_day/exams/exams_installer.h"
+#include "game/characters/school_characters_installer.h"
 #include "game/areas/level/level_layout.h"
 #include "game/areas/school_areas_installer.h"
 #include "game/characters/behaviour/actor_behaviour_installer.h"
@@ -42,7 +46,7 @@
 namespace homeroom {
 namespace {
 
-/// The areas' names, the game clock and idle cash, then the level's scene and its school's configuration.
+/// The game clock and idle cash, then the level's scene and its school's configuration.
 void InstallClockAndScene(di::Container& container, SchoolId school, int prestigeLevel) {
     InstallCurrentSchool(container);
     InstallGameTime(container);
@@ -70,6 +74,7 @@ void InstallSharedFeatures(di::Container& container) {
 
 /// Navigation, input, the camera and the HUD.
 void InstallControls(di::Container& container) {
+    InstallNavigation(container);
     container.Bind<GameInputController>().As<IGameInputController>();
     InstallGameCamera(container);
     InstallHud(container);
@@ -79,10 +84,14 @@ void InstallControls(di::Container& container) {
 /// reputation and the tickers.
 void InstallSimulation(di::Container& container) {
     InstallActorBehaviour(container);
-    InstallSingleClassroom(container);
+    InstallExams(container);
+    InstallSchoolAreas(container);
+    container.Bind<BuildingSites>();
     InstallSchoolClasses(container);
     InstallSchoolSchedules(container);
+    InstallSchoolCharacters(container);
     InstallDailyCycle(container);
+    InstallBuses(container);
     InstallCurrency(container);
     InstallReputation(container);
     InstallGameTickers(container);
@@ -95,6 +104,7 @@ void InstallProgression(di::Container& container) {
     InstallBoosts(container);
     InstallAdBoost(container);
     InstallShop(container);
+    InstallJanitors(container);
 }
 
 /// Sign-in and the session, the debug tools and the savegame's metadata; last of all, the deferred start-up work.

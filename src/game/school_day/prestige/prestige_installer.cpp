@@ -1,3 +1,4 @@
+#include "game/school_day/prestige/prestige_reset_model.h"
 #include "game/school_day/prestige/prestige_installer.h"
 
 #include "game/school_day/prestige/prestige_model.h"
@@ -8,6 +9,7 @@ namespace homeroom {
 
 void InstallPrestige(di::Container& container) {
     container.Bind<PrestigeModel>().As<IPrestigeModel>();
+    container.Bind<PrestigeResetModel>();
     container.Bind<PrestigeRewardTrigger>();
 }
 
