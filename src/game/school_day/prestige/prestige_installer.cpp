@@ -1,7 +1,7 @@
-#include "game/school_day/prestige/prestige_reset_model.h"
 #include "game/school_day/prestige/prestige_installer.h"
 
 #include "game/school_day/prestige/prestige_model.h"
+#include "game/school_day/prestige/prestige_reset_model.h"
 #include "game/school_day/prestige/prestige_reward_trigger.h"
 #include "platform/di/container.h"
 
