@@ -19,6 +19,12 @@ protected:
         UntilLevel();
     }
 
+    /// The same with a savegame in the data folder: see `PreparedSavegame`.
+    void StartLevel(std::string_view savegame) {
+        WriteFile("savegame.json", savegame);
+        StartLevel();
+    }
+
     /// Waits until start-up or a reload is over.
     void UntilLevel() {
         Until([this] {
