@@ -2,8 +2,10 @@
 
 #include "extensions/binding_extensions.h"
 #include "game/economy/boosts/boost_pool.h"
+#include "game/economy/boosts/boosts_bubble_view.h"
 #include "game/economy/boosts/boosts_bundle.h"
 #include "game/economy/boosts/permanent_boost_info_provider.h"
+#include "ui/hud/hud_bindings.h"
 
 namespace homeroom {
 
@@ -13,6 +15,7 @@ void InstallBoosts(di::Container& container) {
     BindConfig<BoostsBundlesConfig>(container, "config/boost_bundles.json");
     container.Bind<BoostsBundlePool>();
     container.Bind<BoostTriggers>();
+    BindHudWidget<BoostsBubbleView>(container, &HudView::BoostsSlot);
 }
 
 }  // namespace homeroom

@@ -1,0 +1,236 @@
+#include "app/scenes/scene_management_service.h"
+#include "game/economy/ad_boost/ad_timed_boost_model.h"
+#include "game/economy/boosts/boost_pool.h"
+#include "game/economy/currency/cash_persistence.h"
+#include "game/economy/currency/super_cash_persistence.h"
+#include "game/economy/funding/cash_income_model.h"
+#include "game/economy/funding/funding_model.h"
+#include "game/economy/game_items/game_item_data.h"
+#include "game/economy/game_items/game_item_processor_facade.h"
+#include "game/economy/idle/idle_cash_per_second_provider.h"
+#include "game/economy/idle/idle_savegame.h"
+#include "game/economy/packages/igp_package_model.h"
+#include "game/school_day/clock/game_time_model.h"
+#include "game/school_day/statistics/statistics_persistence.h"
+#include "support/play_test.h"
+
+namespace homeroom {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr double Hour = 3600;
+constexpr double StartingCash = 500;
+constexpr int NoAds = 1;
+constexpr int TwoMoreIdleHours = 2;
+constexpr int HalfAgainTheIncome = 6;
+constexpr int Gems = 8;
+
+class Economy : public PlayTest {
+protected:
+    void SetUp() override { StartLevel(); }
+
+    double Earned() { return Get<ICashPersistence>().Cash().Value() - StartingCash; }
+    double IdleCashFor(double seconds) {
+        return std::floor(Get<IIdleCashPerSecondProvider>().IdleCashPerSecond().Value() * seconds);
+    }
+    void Grant(int itemId, double amount = 1) {
+        Get<IGameItemProcessorFacade>().Process(Get<GameItemData>().CreateReward(itemId, amount));
+    }
+
+    /// So that no hourly income comes in.
+    void StopClock() { Get<IGameTimeModifier>().SetIsEnabled(false); }
+    void WaitForTimedSave() { Wait(10.5); }
+
+    bool IsIdleCashOffered() { return testing::Value(Report().Panels, Contains(HasSubstr("IdleCashPanel"))); }
+    void Collect() {
+        TapWhenReady("collectIdleCashButton");
+        Wait(0.5);
+    }
+
+    void Reload() {
+        Get<ISceneManagementService>().ReloadGameScene();
+        UntilLevel();
+    }
+    void QuitAndStart() {
+        Restart();
+        UntilLevel();
+    }
+    void KillAndStart() {
+        Kill();
+        QuitAndStart();
+    }
+};
+
+TEST_F(Economy, DayPaysEachOfItsHoursAndOneForTheNight) {
+    const auto now = Get<IGameTimeProvider>().CurrentTime();
+    const DateTime morning = now.Value();
+    ASSERT_EQ(Earned(), 0) << "Loading the level is no hour of work";
+
+    std::vector<int> paidAt;
+    double due = 0;
+    const auto record = [&] {
+        paidAt.push_back(now.Value().Hour());
+        due += Get<IFundingModel>().CurrentFundings().Value();
+    };
+    Get<ICashIncomeModel>().OnIncomePaid().Subscribe(record).AddTo(_subscriptions);
+    Get<IGameTimeModifier>().SetGameTimeScale(10);
+    Until([&] { return now.Value().Date() > morning.Date(); });
+    _subscriptions.Dispose();
+
+    EXPECT_THAT(paidAt, testing::ElementsAre(9, 10, 11, 12, 13, 14, 15, 16, 8));
+    EXPECT_EQ(Earned(), due);
+}
+
+TEST_F(Economy, CashChangesByWholeAmountsAndGemsByExactOnes) {
+    auto& cash = Get<ICashPersistence>();
+    cash.AddCash(99.9);
+    cash.DeductCash(2.5);
+    Grant(Gems, 2.5);
+    ExpectError("Added cash with a negative amount.");
+    cash.AddCash(-3.5);
+
+    QuitAndStart();
+    EXPECT_EQ(Earned(), 99 - 2 - 4);
+    EXPECT_EQ(Get<ISuperCashPersistence>().SuperCash().Value(), 2.5);
+    EXPECT_DOUBLE_EQ(Get<IStatisticsPersistence>().CashEarnedLifetime().Value(), 99.9 - 3.5);
+}
+
+enum class Interruption { None, Reload, Quit, Kill, KillAfterSave };
+
+class ThreeHoursAway : public Economy, public testing::WithParamInterface<Interruption> {
+protected:
+    void Interrupt() {
+        StopClock();
+        switch (GetParam()) {
+            case Interruption::None: return;
+            case Interruption::Reload: return Reload();
+            case Interruption::Quit: return QuitAndStart();
+            case Interruption::KillAfterSave: WaitForTimedSave(); [[fallthrough]];
+            case Interruption::Kill: return KillAndStart();
+        }
+    }
+};
+
+TEST_P(ThreeHoursAway, PaysTheCapOnce) {
+    const double capped = IdleCashFor(2 * Hour);
+    Away(3 * Hour);
+    ASSERT_TRUE(IsIdleCashOffered());
+
+    // Once with the cash on offer, then with it collected. A crash may lose the collection, and then offers it again.
+    for (int round = 0; round < 2; ++round) {
+        Interrupt();
+        if (IsIdleCashOffered()) Collect();
+        EXPECT_EQ(Earned(), capped) << "Round " << round;
+    }
+    QuitAndStart();
+    EXPECT_FALSE(IsIdleCashOffered());
+    EXPECT_EQ(Earned(), capped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Economy, ThreeHoursAway,
+                         testing::Values(Interruption::None, Interruption::Reload, Interruption::Quit,
+                                         Interruption::Kill, Interruption::KillAfterSave));
+
+TEST_F(Economy, TimePlayedIsNeverPaidAsTimeAway) {
+    const auto playForAnHour = [this] {
+        StopClock();
+        Engine().Loop().Step(TimeSpan::FromSeconds(Hour));
+    };
+    playForAnHour();
+    KillAndStart();
+    EXPECT_FALSE(IsIdleCashOffered());
+
+    playForAnHour();
+    Reload();
+    EXPECT_FALSE(IsIdleCashOffered());
+
+    Away(60);
+    EXPECT_FALSE(IsIdleCashOffered());
+    EXPECT_EQ(Get<IdleSavegame>().OfflineSeconds, 0);
+}
+
+TEST_F(Economy, QuittingInTheBackgroundKeepsTheAbsence) {
+    Engine().Loop().Pause();
+    Engine().Loop().SetUtcNow(Engine().Loop().UtcNow().AddHours(3));
+    QuitAndStart();
+    Collect();
+    EXPECT_EQ(Earned(), IdleCashFor(2 * Hour));
+}
+
+TEST_F(Economy, SecondAbsenceRenewsTheOfferWithTheBoostOfTheFirst) {
+    Get<IAdTimedBoostModel>().AddBoostTime();
+    Away(Hour);
+    Away(Hour / 2);
+    Until("collectIdleCashButton");
+    EXPECT_TRUE(Sees("1h 30m"));
+    Collect();
+    EXPECT_NEAR(Earned(), IdleCashFor(2 * Hour), 2) << "Half an hour doubled, and one more";
+}
+
+TEST_F(Economy, HigherCapCountsOnlyUntilTheCashIsCollected) {
+    Away(5 * Hour);
+    Grant(TwoMoreIdleHours);
+    TapWhenReady("closeButton");
+    EXPECT_EQ(Earned(), IdleCashFor(4 * Hour));
+
+    Grant(TwoMoreIdleHours + 1);
+    QuitAndStart();
+    EXPECT_EQ(Earned(), IdleCashFor(4 * Hour));
+}
+
+TEST_F(Economy, AdvertDoublesIdleCashEvenIfThePlayerLeavesDuringIt) {
+    StopClock();
+    Away(3 * Hour);
+    TapWhenReady("doubleIdleCashButton");
+    Wait(1);
+    Away(Hour);
+    TapWhenReady("collectDoubledCashButton");
+    EXPECT_EQ(Earned(), 2 * IdleCashFor(2 * Hour));
+    EXPECT_FALSE(IsIdleCashOffered());
+}
+
+TEST_F(Economy, AdvertBoostDoublesIncomeUntilItRunsOut) {
+    const auto factor = [this] { return Get<IBoostInformationProvider>().BoostFactor().Value(); };
+    TapWhenReady("adBoostButton");
+    Until([&] { return Sees("Boost active!"); });
+    Until([&] { return Earned() > 0; });
+    EXPECT_EQ(Earned(), 2 * Get<IFundingModel>().CurrentFundings().Value());
+
+    Grant(HalfAgainTheIncome);
+    QuitAndStart();
+    EXPECT_EQ(factor(), 2.5);
+    EXPECT_TRUE(Sees("+50%"));
+    Away(Hour / 2);
+    EXPECT_EQ(factor(), 1.5);
+}
+
+TEST_F(Economy, WithoutAdvertsTheBoostStacksToTwoHours) {
+    Grant(NoAds);
+    TapWhenReady("adBoostButton");
+    for (int advert = 0; advert < 5; ++advert) {
+        TapWhenReady("watchBoostButton");
+        Until([this] { return Sees("Boost active!"); });
+        Wait(1.5);
+        Tap("tapToClose");
+    }
+    EXPECT_NEAR(Get<IAdTimedBoostModel>().RemainingActiveTime().Value(), 2 * Hour, 5);
+}
+
+TEST_F(Economy, GemPackageCostsItsGemsAndPaysIdleTime) {
+    auto& package = Get<IIgpPackageCollectionModel>().GetPackage(1);
+    Grant(Gems, package.Cost() - 1);
+    package.Purchase();
+    EXPECT_FALSE(package.CanPurchase().Value());
+    EXPECT_EQ(Earned(), 0);
+
+    Grant(Gems, 1);
+    EXPECT_TRUE(package.CanPurchase().Value());
+    package.Purchase();
+    EXPECT_EQ(Earned(), IdleCashFor(Hour));
+    EXPECT_EQ(Get<ISuperCashPersistence>().SuperCash().Value(), 0);
+}
+
+}  // namespace
+}  // namespace homeroom
