@@ -28,6 +28,7 @@ protected:
 TEST_F(Sessions, OneBeginsAfterEnoughTimeAwayAndDaysAreCountedOnce) {
     StartAndCount();
     Wait(3.5);
+    ExpectError("Provided timestamp lies in future");
     for (const double seconds : {MinimumAway() - 1, -3600.0}) {
         Away(seconds);
     }

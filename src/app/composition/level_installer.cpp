@@ -4,6 +4,7 @@
 #include "app/composition/disposer_bindings.h"
 #include "app/composition/pending/building_sites.h"
 #include "app/composition/pending/completed_tutorials.h"
+#include "app/notifications/push_notification_scheduler.h"
 #include "app/personalized_ads/personalized_ads_installer.h"
 #include "app/scenes/game_scene_runner.h"
 #include "app/scenes/level_initializer.h"
@@ -68,8 +69,9 @@ void InstallSharedFeatures(di::Container& container) {
     InstallTextBanner(container);
     InstallConfirmationPanel(container);
     InstallEffects(container);
-    InstallAnalyticsPayloads(container);
     InstallGemPackages(container);
+    container.Bind<PushNotificationScheduler>().As<IPushNotificationSchedulerCheats>();
+    InstallAnalyticsPayloads(container);
 }
 
 /// Navigation, input, the camera and the HUD.

@@ -22,7 +22,7 @@ void PersonalizedAdsModel::Initialize() {
     if (!ShouldShowPanel()) return;
 
     // A frame later, the boost panel has left the stack.
-    _adBoostPanel->OnClosed()
+    _adBoostPanel.OnClosed()
         .DelayFrame(1)
         .Where([this] { return ShouldShowPanel(); })
         .Subscribe([this] { Ask(); })

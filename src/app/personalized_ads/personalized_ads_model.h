@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/tracking/request_tracking_service.h"
-#include "platform/di/deps.h"
+#include "platform/di/scope.h"
 #include "platform/rx/subject.h"
 #include "ui/panels/panel_controller_service.h"
 
@@ -27,7 +27,7 @@ struct PersonalizedAdsModelDeps {
     PersonalizedAdsSavegame& _savegame;
     IRequestTrackingService& _requestTrackingService;
     IAdvertiserIdentifierService& _advertiserIdentifierService;
-    di::Lazy<IPanelControllerService<AdBoostPanelView>> _adBoostPanel;
+    IPanelControllerService<AdBoostPanelView>& _adBoostPanel;
     IAnalyticsBus& _analyticsBus;
     IUtcTimeService& _timeService;
     IMVPLogger& _logger;
