@@ -1,4 +1,6 @@
 #include "app/scenes/scene_management_service.h"
+#include "game/characters/staff/staff_config.h"
+#include "game/characters/staff/staff_persistence.h"
 #include "game/economy/ad_boost/ad_timed_boost_model.h"
 #include "game/economy/boosts/boost_pool.h"
 #include "game/economy/currency/cash_persistence.h"
@@ -7,12 +9,16 @@
 #include "game/economy/funding/funding_model.h"
 #include "game/economy/game_items/game_item_data.h"
 #include "game/economy/game_items/game_item_processor_facade.h"
+#include "game/economy/game_items/game_item_visual_resources_provider.h"
 #include "game/economy/idle/idle_cash_per_second_provider.h"
 #include "game/economy/idle/idle_savegame.h"
 #include "game/economy/packages/igp_package_model.h"
 #include "game/school_day/clock/game_time_model.h"
+#include "game/school_day/progress/progress_model.h"
+#include "game/school_day/schools/school_persistence.h"
 #include "game/school_day/statistics/statistics_persistence.h"
 #include "support/play_test.h"
+#include "support/prepared_savegame.h"
 
 namespace homeroom {
 namespace {
@@ -26,10 +32,11 @@ constexpr int NoAds = 1;
 constexpr int TwoMoreIdleHours = 2;
 constexpr int HalfAgainTheIncome = 6;
 constexpr int Gems = 8;
+constexpr int Teacher = 500;
 
 class Economy : public PlayTest {
 protected:
-    void SetUp() override { StartLevel(); }
+    void SetUp() override { StartLevel(PreparedSavegame().TutorialsDone().ToJson()); }
 
     double Earned() { return Get<ICashPersistence>().Cash().Value() - StartingCash; }
     double IdleCashFor(double seconds) {
@@ -216,6 +223,45 @@ TEST_F(Economy, WithoutAdvertsTheBoostStacksToTwoHours) {
         Tap("tapToClose");
     }
     EXPECT_NEAR(Get<IAdTimedBoostModel>().RemainingActiveTime().Value(), 2 * Hour, 5);
+}
+
+TEST_F(Economy, TimeInTheOtherSchoolCountsAsTimeAway) {
+    const auto switchTo = [this](SchoolId school) {
+        Get<IProgressModel>().ChangeCurrentSchoolIdTo(school);
+        UntilLevel();
+        StopClock();
+    };
+    Get<ISchoolPersistenceRepository>().ByIdOrCreate(SchoolGlossary::SecondSchool).Unlock();
+    switchTo(SchoolGlossary::SecondSchool);
+    Engine().Loop().Step(TimeSpan::FromSeconds(Hour));
+    EXPECT_FALSE(IsIdleCashOffered());
+
+    switchTo(SchoolGlossary::FirstSchool);
+    Collect();
+    EXPECT_NEAR(Earned(), IdleCashFor(Hour), IdleCashFor(5));
+}
+
+TEST_F(Economy, TeacherRewardJoinsTheirOwnSchoolOnce) {
+    for (const auto& teacher : Get<StaffConfig>().CustomTeachers) {
+        const auto reward = Get<GameItemData>().CreateReward(Teacher, 1, teacher.SubTypeId);
+        Get<IGameItemProcessorFacade>().Process(std::array{reward, reward});
+
+        EXPECT_TRUE(Get<ISchoolPersistenceRepository>().ByIdOrCreate(teacher.SchoolId).HasTeacher(teacher.Id()));
+        EXPECT_EQ(Get<IStaffPersistenceRepository>().Contains(teacher.Id()),
+                  teacher.SchoolId == SchoolGlossary::FirstSchool);
+        EXPECT_EQ(Get<IGameItemVisualResourcesProvider>().GetRewardSprite(reward),
+                  Get<StaffConfig>().ByVisualVariant(teacher.VisualVariance).Preview());
+    }
+}
+
+TEST_F(Economy, GroupOfRewardsIsNamedAfterWhatItAddsUpTo) {
+    const auto name = [this](GameItemType type, int firstId) {
+        const auto& data = Get<GameItemData>();
+        const std::array group{data.CreateReward(firstId, 1), data.CreateReward(firstId + 1, 1)};
+        return Get<IGameItemVisualResourcesProvider>().GetRewardGroupName(type, group);
+    };
+    EXPECT_THAT(name(GameItemType::IdleTimeExtension, TwoMoreIdleHours), HasSubstr("+6 hours"));
+    EXPECT_THAT(name(GameItemType::PermanentIncomeBoost, HalfAgainTheIncome), HasSubstr("250%"));
 }
 
 TEST_F(Economy, GemPackageCostsItsGemsAndPaysIdleTime) {

@@ -19,7 +19,15 @@ Item {
         objectName: "jumper"
         anchors.fill: parent
 
-        Ring { anchors.centerIn: parent; visible: !widget.prominent; size: 212; value: widget.fill; fillColor: Theme.highlight; scale: 0.9 }
+        Icon {
+            anchors.centerIn: parent
+            visible: !widget.prominent
+            size: 176
+            source: "disc"
+            tint: Theme.darkGroove
+
+            Icon { anchors { fill: parent; margins: 3 } source: "disc"; tint: Theme.face("green"); fill: widget.fill }
+        }
         RoundButton {
             id: button
 

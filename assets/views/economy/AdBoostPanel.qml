@@ -49,8 +49,9 @@ Dialog {
                     required property int index
 
                     x: bar.inset + (bar.width - 2 * bar.inset) * (index + 1) / 4 - width / 2
+                    y: bar.inset
                     width: 6
-                    height: bar.height
+                    height: bar.height - 2 * y
                     color: Theme.darkGroove
                 }
             }
