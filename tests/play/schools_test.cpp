@@ -1,11 +1,12 @@
-#include "game/school_day/clock/game_time_model.h"
 #include "game/school_day/confirmation/game_confirmation_service.h"
 #include "game/school_day/prestige/prestige_model.h"
 #include "game/school_day/progress/progress_model.h"
 #include "game/school_day/reputation/reputation_model.h"
 #include "game/school_day/schools/school_config.h"
-#include "game/school_day/statistics/statistics_persistence.h"
 #include "support/play_test.h"
+#include "game/areas/classrooms/classroom_count_model.h"
+#include "game/economy/currency/cash_persistence.h"
+#include "support/prepared_savegame.h"
 
 namespace homeroom {
 namespace {
@@ -15,7 +16,7 @@ using testing::ElementsAre;
 
 class Schools : public PlayTest {
 protected:
-    void SetUp() override { StartLevel(); }
+    void Begin(PreparedSavegame savegame = {}) { StartLevel(savegame.TutorialsDone().ToJson()); }
 
     void SetReputation(double reputation) { Get<IReputationModel>().ChangeReputation(reputation); }
     double Reputation() { return Get<IReputationModel>().Reputation().Value(); }
@@ -36,6 +37,7 @@ protected:
 };
 
 TEST_F(Schools, TheClockNamesThePeriodAndOpensTheTimetable) {
+    Begin();
     Until([this] { return Sees("A new day!"); });
     Until([this] { return Sees("1st lesson"); });
     EXPECT_EQ(Report().Time, "09:45");
@@ -47,6 +49,7 @@ TEST_F(Schools, TheClockNamesThePeriodAndOpensTheTimetable) {
 }
 
 TEST_F(Schools, TheSecondSchoolOpensToAGoodReputationAndKeepsItsOwn) {
+    Begin();
     const int goal = Get<SchoolCollectionConfig>().SchoolById(SecondSchool).UnlockReputation;
     SetReputation(goal - 0.1);
     TapWhenReady("schoolsButton");
@@ -68,6 +71,7 @@ TEST_F(Schools, TheSecondSchoolOpensToAGoodReputationAndKeepsItsOwn) {
 }
 
 TEST_F(Schools, APrestigeNeedsItsReputationAndIsCelebratedOnceFromTheSecondOn) {
+    Begin();
     SetReputation(PrestigeGoal() - 1);
     TapWhenReady("schoolsButton");
     TapWhenReady("prestigeButton");
@@ -92,6 +96,43 @@ TEST_F(Schools, APrestigeNeedsItsReputationAndIsCelebratedOnceFromTheSecondOn) {
     Wait(2);
     EXPECT_THAT(Report().Panels, ElementsAre());
     EXPECT_EQ(Get<IProgressModel>().PrestigeLevel().Value(), 3);
+}
+
+TEST_F(Schools, APrestigeClearsTheRoomsButKeepsCashReputationAndWhatIsPremium) {
+    Begin(PreparedSavegame().FullyBuilt());
+    Get<ICashPersistence>().AddCash(5000);
+    Wait(20);
+    const double cash = Get<ICashPersistence>().Cash().Value();
+    const int goal = PrestigeGoal();
+    Prestige();
+
+    EXPECT_GE(Get<ICashPersistence>().Cash().Value(), cash);
+    EXPECT_EQ(Reputation(), goal);
+    EXPECT_EQ(Get<IClassroomCountModel>().ClassroomCount().Value(), ClassroomCount::Count1);
+    const auto& items = Get<UpgradeableAreasSavegame>().ActiveAreas.at(AreaGlossary::Classroom1).Items;
+    constexpr int desks = 1, showpiece = 7;
+    EXPECT_EQ(items.at(desks).CurrentLevel, 1);
+    EXPECT_EQ(items.at(showpiece).CurrentLevel, 5);
+
+    Until([this] { return Sees("1st lesson"); });
+    const auto people = Report().Characters;
+    EXPECT_EQ(std::ranges::count(people, "student", &host::CharacterReport::Kind), 9);
+    EXPECT_EQ(std::ranges::count(people, "teacher", &host::CharacterReport::Kind), 1);
+}
+
+TEST_F(Schools, APurchaseWithoutTheGemsOffersTheShopInstead) {
+    Begin();
+    int purchases = 0;
+    const auto offer = [&](bool haveEnough) {
+        Get<IGameConfirmationService>().ShowPremiumPurchaseConfirmationPanel(20, haveEnough, "Buy", [&] { ++purchases; });
+        Until("confirmButton");
+    };
+    offer(true);
+    Tap("confirmButton");
+    Wait(1);
+    offer(false);
+    EXPECT_TRUE(Sees("Go to shop"));
+    EXPECT_EQ(purchases, 1);
 }
 
 }  // namespace

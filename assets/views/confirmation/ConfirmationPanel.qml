@@ -18,7 +18,7 @@ Dialog {
         size: 240
         grayScale: panel.headerType === "NotEnoughSuperCash" ? 0.8 : 0
     }
-    Paragraph { objectName: "descriptionText"; role: "tab"; text: "Buy this?" }
+    Paragraph { objectName: "descriptionText"; visible: text !== ""; role: "tab"; text: "Buy this?" }
     Column { objectName: "extraContent"; visible: false }
     Button { objectName: "confirmButton"; width: 520; text: "Buy" }
 }

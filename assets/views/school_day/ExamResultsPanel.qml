@@ -12,18 +12,18 @@ Dialog {
         property alias term: caption.term
 
         width: (panel.pageWidth - Theme.gap) / 2
-        height: 290
+        height: 246
 
-        Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 14; size: 96 }
-        Label { id: caption; x: Theme.gap; y: 112; width: parent.width - 2 * x; centered: true; color: Theme.softInk }
-        Label { objectName: "value"; x: Theme.gap; y: 150; width: parent.width - 2 * x; height: 74; centered: true; role: "title"; text: "128.5" }
-        Label { objectName: "change"; x: Theme.gap; y: 222; width: parent.width - 2 * x; centered: true; role: "tab"; text: "+12" }
+        Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 76 }
+        Label { id: caption; x: Theme.gap; y: 84; width: parent.width - 2 * x; centered: true; color: Theme.softInk }
+        Label { objectName: "value"; x: Theme.gap; y: 116; width: parent.width - 2 * x; height: 74; centered: true; role: "title"; text: "128.5" }
+        Label { objectName: "change"; x: Theme.gap; y: 182; width: parent.width - 2 * x; centered: true; role: "tab"; text: "+12" }
     }
     component Note: Well {
         property alias term: caption.term
 
         width: panel.pageWidth
-        height: 76
+        height: 66
 
         Label { id: caption; anchors.verticalCenter: parent.verticalCenter; x: Theme.gap; maximumWidth: 560 }
         Label {
@@ -53,5 +53,5 @@ Dialog {
 
         Samples { copies: 6; ExamSubjectLine {} }
     }
-    Button { objectName: "okButton"; term: "ExamContinue" }
+    Button { objectName: "okButton"; height: 116; term: "ExamContinue" }
 }

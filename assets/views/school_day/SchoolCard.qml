@@ -7,6 +7,7 @@ Card {
     property bool isActive: false
     property bool isUnlocked: true
     property bool hasReputation: true
+    property bool canPrestige: true
     property int prestigeLevel: 2
     readonly property real column: 440
     readonly property real buttonWidth: (width - 3 * Theme.gap) / 2
@@ -61,7 +62,7 @@ Card {
         y: 396
         width: card.buttonWidth
         height: 150
-        tone: "purple"
+        tone: card.canPrestige ? "purple" : "mist"
         icon: "crown"
         text: "Prestige\n420"
     }

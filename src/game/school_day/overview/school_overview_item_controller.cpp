@@ -57,6 +57,7 @@ void SchoolOverviewItemController::ShowAccess(bool isUnlocked, bool canUnlock) {
 void SchoolOverviewItemController::BindPrestigeButton() {
     const auto showRequirement = [this](bool canPrestige) {
         const int required = _prestigeModel.ReputationRequiredToPrestige(_config.SchoolId);
+        _view.SetCanPrestige(canPrestige);
         _view.SetPrestigeText(_progressModel.IsMaxPrestige(_config.SchoolId)
                                   ? LocalizationKeys::MaxLevel()
                                   : LocalizationKeys::PrestigeReputation(required, canPrestige));

@@ -31,6 +31,7 @@ public:
     void SetActive(bool isActive) { Set("isActive", isActive); }
     /// A locked school has no prestige button.
     void SetUnlocked(bool isUnlocked) { Set("isUnlocked", isUnlocked); }
+    void SetCanPrestige(bool canPrestige) { Set("canPrestige", canPrestige); }
     void SetGoToSchoolText(std::string_view text) { _goToSchoolText.SetText(text); }
     void SetPrestigeText(std::string_view text) { _prestigeText.SetText(text); }
 

@@ -1,0 +1,95 @@
+#include "game/school_day/exams/exams_frequency_model.h"
+#include "game/school_day/exams/total_knowledge_provider.h"
+#include "game/school_day/progress/prestige_cost_model.h"
+#include "game/school_day/reputation/reputation_model.h"
+#include "game/school_day/statistics/statistics_persistence.h"
+#include "support/play_test.h"
+#include "support/prepared_savegame.h"
+#include "ui/panels/panel_management_service.h"
+
+namespace homeroom {
+
+class DecoratedAreaPanelView;
+class IdleCashGainedPopupView;
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr double LongerThanADay = 300;
+
+class Exams : public PlayTest {
+protected:
+    bool ShowsResults() { return std::ranges::count(Report().Panels, "ExamResultsPanelView") > 0; }
+    double Reputation() { return Get<IReputationModel>().Reputation().Value(); }
+};
+
+TEST_F(Exams, WhatTheStudentsLearnInADayBecomesTheReputation) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    const auto knowledge = Get<ITotalKnowledgeProvider>().MakeAverageSchoolKnowledge().at(StudentStatKind::Literature);
+    double learnt = 0;
+    Get<IExamsFrequencyModel>().PreExamTrigger().Subscribe([&] { learnt = knowledge.Value(); }).AddTo(_subscriptions);
+    EXPECT_FALSE(CanTap("examsButton"));
+
+    Until([this] { return Reputation() > 0; }, LongerThanADay);
+    EXPECT_NEAR(Reputation(), learnt, 0.1);
+    EXPECT_EQ(knowledge.Value(), 0);
+
+    Wait(0.6);
+    EXPECT_TRUE(Sees("Literature"));
+    EXPECT_FALSE(Sees("Science"));
+    Tap("okButton");
+    Tap("closeButton");
+    Tap(Vector2(10, 900));
+    EXPECT_TRUE(ShowsResults());
+    TapWhenReady("okButton");
+    EXPECT_FALSE(ShowsResults());
+    TapWhenReady("examsButton");
+    EXPECT_TRUE(ShowsResults());
+
+    Until([this] { return Get<IStatisticsPersistence>().InGameDaysPlayed().Value() == 1; });
+    const double earned = Reputation();
+    Restart();
+    UntilLevel();
+    EXPECT_EQ(Reputation(), earned);
+}
+
+TEST_F(Exams, APrestigedSchoolNeverFallsBelowWhatItsLevelTook) {
+    auto savegame = PreparedSavegame().TutorialsDone().WithReputation(9999);
+    savegame.Data().ProgressSavegame.PrestigeLevel[SchoolGlossary::FirstSchool] = 2;
+    StartLevel(savegame.ToJson());
+    Get<IExamsFrequencyCheats>().CheatPerformExams();
+
+    EXPECT_GT(Reputation(), 0);
+    EXPECT_EQ(Reputation(), Get<IPrestigeCostProvider>().ReputationOffset());
+}
+
+template <class TView>
+struct EmptyPanel : IPanelView {
+    PanelType Type() const override { return PanelType::Of<TView>(); }
+    rx::Observable<> OnCloseButton() const override { return {}; }
+    void Open() override {}
+    void Close() override {}
+};
+
+TEST_F(Exams, ResultsWaitForTheLastPanelThatIsInTheWay) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    auto& panels = Get<IPanelManagementService>();
+    EmptyPanel<DecoratedAreaPanelView> lower;
+    EmptyPanel<IdleCashGainedPopupView> upper;
+    panels.OpenPanel(lower, false);
+    panels.OpenPanel(upper, false);
+    Get<IExamsFrequencyCheats>().CheatPerformExams();
+
+    panels.ClosePanel(upper);
+    Wait(2);
+    EXPECT_FALSE(ShowsResults());
+    panels.ClosePanel(lower);
+    Wait(0.9);
+    EXPECT_FALSE(ShowsResults());
+    Wait(0.2);
+    EXPECT_THAT(Report().Panels, ElementsAre("ExamResultsPanelView"));
+}
+
+}  // namespace
+}  // namespace homeroom
