@@ -1,11 +1,11 @@
+#include "game/areas/classrooms/classroom_count_model.h"
+#include "game/economy/currency/cash_persistence.h"
 #include "game/school_day/confirmation/game_confirmation_service.h"
 #include "game/school_day/prestige/prestige_model.h"
 #include "game/school_day/progress/progress_model.h"
 #include "game/school_day/reputation/reputation_model.h"
 #include "game/school_day/schools/school_config.h"
 #include "support/play_test.h"
-#include "game/areas/classrooms/classroom_count_model.h"
-#include "game/economy/currency/cash_persistence.h"
 #include "support/prepared_savegame.h"
 
 namespace homeroom {
@@ -124,7 +124,8 @@ TEST_F(Schools, APurchaseWithoutTheGemsOffersTheShopInstead) {
     Begin();
     int purchases = 0;
     const auto offer = [&](bool haveEnough) {
-        Get<IGameConfirmationService>().ShowPremiumPurchaseConfirmationPanel(20, haveEnough, "Buy", [&] { ++purchases; });
+        Get<IGameConfirmationService>().ShowPremiumPurchaseConfirmationPanel(20, haveEnough, "Buy",
+                                                                             [&] { ++purchases; });
         Until("confirmButton");
     };
     offer(true);

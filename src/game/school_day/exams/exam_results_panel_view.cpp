@@ -46,7 +46,8 @@ void ExamResultsPanelView::SetReputation(double reputation, double change) {
 }
 
 void ExamResultsPanelView::SetFunding(double funding, double change) {
-    _fundingsText.SetText(text::Format(text::CurrentCulture(), "{0}{1:#,##0.#}{2}", InLineSprite::Cash, RoundToTenths(funding), Resize("/h", PerHourSize)));
+    _fundingsText.SetText(text::Format(text::CurrentCulture(), "{0}{1:#,##0.#}{2}", InLineSprite::Cash,
+                                       RoundToTenths(funding), Resize("/h", PerHourSize)));
     _fundingsChangeText.SetText(DeltaText(change));
 }
 
