@@ -6,6 +6,8 @@
 
 namespace homeroom {
 
+class IDispatcher;
+class IGameCameraInformationProvider;
 class IQuorvelAreasModel;
 class ServingTableModel;
 template <class TView>
@@ -22,6 +24,8 @@ public:
 
 struct CafeteriaServingTableDisplayControllerDeps {
     IDisposer& _disposer;
+    IDispatcher& _dispatcher;
+    IGameCameraInformationProvider& _camera;
     IQuorvelAreasModel& _areas;
     const LevelLayout& _layout;
     ServingTableModel& _servingTable;

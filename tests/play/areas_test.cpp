@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+
+#include "game/areas/attendance/area_attendance_model.h"
+#include "game/areas/buses/bus_model.h"
+#include "game/areas/cafeteria/cafeteria_model.h"
+#include "game/areas/classrooms/classroom_count_model.h"
+#include "game/areas/construction/constructable_area_model.h"
+#include "game/areas/construction/constructable_area_persistence.h"
+#include "game/areas/decorations/decorated_area_facade.h"
+#include "game/areas/decorations/decorated_area_panel_trigger.h"
+#include "game/areas/decorations/decorations_config.h"
+#include "game/areas/facilities/facilities_config.h"
+#include "game/areas/interaction/interactable_area_model.h"
+#include "game/areas/startup/areas_model.h"
+#include "game/areas/stats/stats_area_model.h"
+#include "game/areas/trash/janitors_trash_model.h"
+#include "game/areas/upgrades/upgradeable_area_model.h"
+#include "game/areas/upgrades/upgradeable_area_selection_model.h"
+#include "game/areas/views/school_areas_view.h"
+#include "game/areas/wc/wc_model.h"
+#include "game/characters/character/character_model.h"
+#include "game/characters/facility_staff/facility_staff_persistence.h"
+#include "game/characters/stats/student_stat_model.h"
+#include "game/characters/students/students_repository.h"
+#include "game/economy/currency/cash_persistence.h"
+#include "game/economy/currency/super_cash_persistence.h"
+#include "game/school_day/schools/school_config.h"
+#include "platform/scene/camera.h"
+#include "support/play_test.h"
+#include "support/prepared_savegame.h"
+#include "ui/camera/game_camera_controller.h"
+#include "ui/localization/localization_service.h"
+
+namespace homeroom {
+namespace {
+
+using namespace AreaGlossary;
+using enum ConstructionStatus;
+
+constexpr double SchoolDaySeconds = 420;
+
+class Areas : public PlayTest {
+protected:
+    static PreparedSavegame RichSchool() { return PreparedSavegame().TutorialsDone().Rich().WithReputation(300); }
+
+    IConstructableAreaModel& Construction(AreaId id) { return Get<IConstructableAreaModelRepository>().ById(id); }
+    IUpgradeableAreaItemModel& Item(int number, AreaId area) {
+        return *Get<IUpgradeableAreaModelPool>().UpgradeableAreaById(area).ItemById({number, area});
+    }
+    int FreePoints(AreaId id) {
+        return Get<IInteractableAreaModelPool>().InteractableAreaById(id).InteractionPointPool().GetInteractableCount();
+    }
+    bool Shows(AreaId id, std::string_view node) {
+        return static_cast<bool>(Get<SchoolAreasView>().Root().Find(id.Value()).Find(node));
+    }
+    double Cash() { return Get<ICashPersistence>().Cash().Value(); }
+    double Gems() { return Get<ISuperCashPersistence>().SuperCash().Value(); }
+};
+
+TEST_F(Areas, TablesLayoutsAndCoveringsOfBothSchoolsAgree) {
+    StartLevel();
+    const auto& table = Get<IUpgradeableAreaItemData>();
+    for (const SchoolId school : SchoolGlossary::All) {
+        const LevelLayout level = LoadLevelLayout(school, 1);
+        for (const auto& description : Get<SchoolCollectionConfig>().SchoolById(school).Areas.AreaDescriptions) {
+            const AreaLayout& area = level.Area(description.AreaId);
+            SCOPED_TRACE(area.Id.ToString());
+            EXPECT_EQ(table.GetItemsByArea(area.Id).size(), area.Items.size());
+            for (const AreaItemId id : table.GetItemsByArea(area.Id)) {
+                EXPECT_GE(table.GetMaxLevel(id), area.Item(id.ItemId).StageLevels.back());
+                // A missing term is logged, which fails the test.
+                Get<ILocalizationService>().GetTranslation(table.GetNameLocaKey(id, 1));
+                Get<ILocalizationService>().GetTranslation(table.GetDescriptionLocaKey(id, 1));
+            }
+            if (const auto& coverings = description.DecoratedDescription) {
+                EXPECT_TRUE(Get<DecorationsConfig>().Find(coverings->DefaultFloorId));
+                EXPECT_TRUE(Get<DecorationsConfig>().Find(coverings->DefaultWallsId));
+            }
+        }
+    }
+}
+
+TEST_F(Areas, AClassroomGoesFromASiteToACountedRoom) {
+    StartLevel(RichSchool().WithClassrooms(2).ToJson());
+    EXPECT_FALSE(Construction(Classroom4).CanStartConstruction().Value()) << "the one before is missing";
+    const double cash = Cash();
+    Construction(Classroom3).StartConstruction();
+    EXPECT_EQ(Cash(), cash - Construction(Classroom3).Requirements().CashCost);
+
+    Restart(60);
+    UntilLevel();
+    IConstructableAreaModel& room = Construction(Classroom3);
+    const double wait = static_cast<double>(room.Requirements().ConstructionSeconds);
+    EXPECT_NEAR(room.RemainingConstructionSeconds().Value(), wait - 60, 5);
+    EXPECT_EQ(room.ConstructionState().Value(), UnderConstruction);
+    Away(wait);
+    RunFrames(2);
+    ASSERT_EQ(room.ConstructionState().Value(), CanInaugurate);
+
+    const double gems = Gems();
+    room.FinishConstructionForGems();
+    EXPECT_EQ(Gems(), gems) << "there was no wait left to pay for";
+
+    AreaId decorated;
+    Get<IDecoratedAreaPanelTrigger>()
+        .OpenDecoratedAreaPanel()
+        .Subscribe([&](const DecoratedAreaPanelDto& request) { decorated = request.AreaId; })
+        .AddTo(_subscriptions);
+    room.InaugurateConstruction();
+    EXPECT_EQ(decorated, Classroom3);
+    EXPECT_TRUE(Get<SchoolAreasView>().GetAreaView(Classroom3).IsBuilt());
+    EXPECT_TRUE(Get<IStatsAreaModelPool>().Contains(Classroom3));
+    EXPECT_EQ(Get<IClassroomCountModel>().ClassroomCount().Value(), ClassroomCount::Count2);
+
+    Get<IConstructableAreaPersistenceRepository>().ByIdOrCreate(Classroom3).ConstructionState.SetValue(HasStaffAssigned);
+    EXPECT_EQ(Get<IClassroomCountModel>().ClassroomCount().Value(), ClassroomCount::Count3);
+}
+
+TEST_F(Areas, EveryWatchedAdvertShortensTheWaitAndTheFourthStartsACooldown) {
+    StartLevel(RichSchool().InSecondSchool().Rich().WithReputation(300).WithClassrooms(5).ToJson());
+    EXPECT_FALSE(Construction(School002Hallway1).IsFunctional().Value());
+    IConstructableAreaModel& room = Construction(School002Classroom6);
+    room.StartConstruction();
+    for (int advert = 0; advert < 4; ++advert) {
+        EXPECT_TRUE(room.IsActiveSkipSomeConstructionTime().Value());
+        const double before = room.RemainingConstructionSeconds().Value();
+        room.SkipSomeTimeFromConstruction();
+        Away(1);
+        Wait(5.1);
+        EXPECT_NEAR(room.RemainingConstructionSeconds().Value(), before - 1800, 10);
+    }
+    EXPECT_FALSE(room.IsActiveSkipSomeConstructionTime().Value());
+    EXPECT_FALSE(room.IsShowingSkipSomeConstructionTime().Value());
+    EXPECT_NEAR(room.RemainingSkipBuildTimeCooldownSeconds().Value(), 3600, 10);
+
+    const double gemsLeft = Gems() - room.FinishConstructionGemsCost().Value();
+    room.FinishConstructionForGems();
+    RunFrames(2);
+    EXPECT_EQ(Gems(), gemsLeft);
+    EXPECT_EQ(room.ConstructionState().Value(), CanInaugurate);
+}
+
+TEST_F(Areas, AnUpgradeIsPaidForOpensPointsAndIsKept) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    const double price = Get<IUpgradeableAreaItemData>().GetCost({1, WC1}, 2);
+    Get<ICheatCashPersistence>().SetCash(price - 1);
+    ExpectError("Failed: IsAffordable.Value");
+    Item(1, WC1).Upgrade();
+    EXPECT_EQ(FreePoints(WC1), 1);
+
+    Get<ICheatCashPersistence>().SetCash(price);
+    Item(1, WC1).Upgrade();
+    EXPECT_EQ(Cash(), 0);
+    EXPECT_EQ(FreePoints(WC1), 2);
+    EXPECT_EQ(FreePoints(Hallway1), 0) << "it is not built";
+
+    Tap("classroom-1");
+    EXPECT_EQ(Get<IUpgradeableAreaSelectionModel>().SelectedItem().Value(), &Item(1, Classroom1));
+
+    Restart();
+    UntilLevel();
+    EXPECT_EQ(Item(1, WC1).CurrentLevel().Value(), 2);
+}
+
+TEST_F(Areas, StoredLevelsAndCoveringsThatNoLongerExistAreReplaced) {
+    auto savegame = RichSchool();
+    savegame.School().UpgradeableAreasSavegame.ActiveAreas[Classroom1].Items[1].CurrentLevel = 999;
+    savegame.School().DecoratedAreaCollectionSavegame.DecoratedAreas[Classroom1] = {.Floor = 7, .Walls = 202};
+    ExpectError("has no level 999");
+    ExpectError("no Floor covering 7");
+    StartLevel(savegame.ToJson());
+
+    EXPECT_TRUE(Item(1, Classroom1).IsMaxLevel().Value());
+    EXPECT_TRUE(Shows(Classroom1, "floor-oak"));
+    EXPECT_TRUE(Shows(Classroom1, "walls-mint"));
+}
+
+TEST_F(Areas, ACoveringIsBoughtOnceForAllAreas) {
+    StartLevel(RichSchool().ToJson());
+    auto& coverings = Get<IDecoratedAreaFacade>();
+    const DecorationComponentId confetti(118);
+    EXPECT_FALSE(coverings.CanSelect(WC1, confetti).Value());
+
+    const double gemsLeft = Gems() - coverings.Price(confetti);
+    ExpectError("CanBuy.Value");
+    coverings.Buy(confetti);
+    coverings.Buy(confetti);
+    EXPECT_EQ(Gems(), gemsLeft);
+
+    coverings.SelectDecoration(Classroom1, confetti);
+    EXPECT_TRUE(Shows(Classroom1, "floor-confetti"));
+    EXPECT_FALSE(coverings.CanSelect(Classroom1, confetti).Value());
+    EXPECT_TRUE(coverings.CanSelect(WC1, confetti).Value());
+}
+
+TEST_F(Areas, TheCafeteriaAndTheWcRationTheirPlaces) {
+    StartLevel(RichSchool().WithClassrooms(2).ToJson());
+    const auto& students = Get<IStudentsRepository>().VisibleStudents();
+    Until([&] { return students.Count() == 18; });
+    const auto admitted = [&](auto& facility) {
+        return std::ranges::count_if(students, [&](const auto& student) { return facility.Register(student->EntityId); });
+    };
+
+    EXPECT_EQ(admitted(Get<ICafeteriaModel>()), 12);
+    Item(7, Cafeteria1).Upgrade();
+    Item(8, Cafeteria1).Upgrade();
+    EXPECT_EQ(admitted(Get<ICafeteriaModel>()), 6) << "nobody eats twice";
+    EXPECT_EQ(admitted(Get<IWcModel>()), 6);
+
+    const auto servingPoints = [&] { return Get<ICafeteriaModel>().InteractionOfType(CafeteriaInteractionPointType::Order); };
+    const size_t open = servingPoints().size();
+    Get<IFacilityStaffPersistenceRepository>().ByIdOrCreate(Get<FacilitiesConfig>().Cooks.back().Id);
+    EXPECT_EQ(servingPoints().size(), open + 1);
+}
+
+TEST_F(Areas, ALessonTeachesThoseWhoAreThereAndTheBusComesTwice) {
+    StartLevel(RichSchool().ToJson());
+    IBusModel& bus = *Get<IBusModelPool>().Buses().front();
+    int arrivals = 0;
+    bus.BusArrivedTrigger().Subscribe([&] { ++arrivals; }).AddTo(_subscriptions);
+
+    const auto& lesson = Get<IAreaAttendanceModelPool>().AreaAttendanceById(Classroom1);
+    Until([&] { return lesson.IsPeriodActive().Value() && lesson.ManagedStudentsCount().Value() == 9; }, 60);
+    const IStudentStatModel& stats = lesson.StudentsManaged()[0]->StudentStat;
+    const float before = stats.GetStatByKind(StudentStatKind::Literature).Value();
+    Get<IStatsAreaModelPool>().StatsAreaById(Classroom1).ApplyStats();
+    EXPECT_GT(stats.GetStatByKind(StudentStatKind::Literature).Value(), before);
+
+    Until([&] { return bus.BusStateTrigger().Value() == BusState::GoHome; }, SchoolDaySeconds);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_EQ(lesson.ManagedStudentsCount().Value(), 0);
+    EXPECT_EQ(Get<IBusModelPool>().Buses().back()->BusStateTrigger().Value(), BusState::Null) << "it is not bought";
+}
+
+TEST_F(Areas, TheHallwayPaysForALockerEvenIfItsUserHasADeskAlready) {
+    StartLevel(RichSchool().ToJson());
+    Until([&] { return !Get<IStudentsRepository>().VisibleStudents().IsEmpty(); });
+    Get<IConstructableAreaPersistenceRepository>().ByIdOrCreate(Hallway1).ConstructionState.SetValue(IsConstructed);
+    const StudentEntity& student = *Get<IStudentsRepository>().VisibleStudents()[0];
+    const auto takePointIn = [&](AreaId id) {
+        auto& points = Get<IInteractableAreaModelPool>().InteractableAreaById(id).InteractionPointPool();
+        student.Character.Occupy(*points.GetFirstInteractablePoint());
+    };
+    takePointIn(Hallway1);
+    student.Character.SetInArea(Hallway1);
+    student.Character.SetState(CharacterState::CanBeManaged);
+    const auto happiness = student.StudentStat.GetStatByKind(StudentStatKind::Happiness);
+    student.StudentStat.ModifyStatBy(StudentStatKind::Happiness, -happiness.Value());
+
+    takePointIn(Classroom1);
+    student.Character.SetState(CharacterState::Walking);
+    const auto gainOf = [&](int item) { return Item(item, Hallway1).GetStatGainsPerTick().begin()->second; };
+    constexpr int Lockers = 1;
+    constexpr int Entrance = 7;
+    EXPECT_FLOAT_EQ(happiness.Value(), gainOf(Lockers) + gainOf(Entrance));
+}
+
+TEST_F(Areas, ThePlayerCleansOnePieceOfLitterAtATime) {
+    StartLevel(RichSchool().WithClassrooms(6).ToJson());
+    Until([&] { return Report().Trash == 2; }, 90);
+    const auto pieces = Get<IJanitorsTrashModel>().ActiveTrashLocations().Snapshot();
+    int cleaned = 0;
+    Get<ITrashTrigger>().TrashCleanedByThePlayer().Subscribe([&] { ++cleaned; }).AddTo(_subscriptions);
+
+    Get<IGameCameraController>().InitializeAt(pieces[0]->Position());
+    RunFrames();
+    Tap(Get<scene::Camera>().WorldToScreen(pieces[0]->Position()));
+    EXPECT_TRUE(pieces[0]->IsCleanedByUser().Value());
+    EXPECT_FALSE(pieces[1]->StartCleaning(Guid::Empty()));
+
+    Wait(Get<FacilitiesConfig>().TimeItTakesToCleanOnClick + 0.1);
+    EXPECT_EQ(cleaned, 1);
+    EXPECT_TRUE(pieces[1]->StartCleaning(Guid::Empty()));
+}
+
+}  // namespace
+}  // namespace homeroom
