@@ -32,8 +32,8 @@ class Gain:
         return round(self.first + self.step * (level - 1), 3) if level else 0
 
 
-# A class has about ten ticks of a subject a day, and knowledge ends at 100.
-KNOWLEDGE = Gain(0.27, 0.05)
+# A class has seven to ten ticks of a subject a day, and knowledge ends at 100.
+KNOWLEDGE = Gain(0.27, 0.07)
 PREMIUM_KNOWLEDGE = Gain(0.5, 0.4)
 # A facility has one tick a visit: from the item that the student uses, and from all that act on the whole room.
 HAPPINESS_IN_USE = Gain(12, 1)

@@ -112,7 +112,9 @@ TEST_F(Areas, AClassroomGoesFromASiteToACountedRoom) {
     EXPECT_TRUE(Get<IStatsAreaModelPool>().Contains(Classroom3));
     EXPECT_EQ(Get<IClassroomCountModel>().ClassroomCount().Value(), ClassroomCount::Count2);
 
-    Get<IConstructableAreaPersistenceRepository>().ByIdOrCreate(Classroom3).ConstructionState.SetValue(HasStaffAssigned);
+    Get<IConstructableAreaPersistenceRepository>()
+        .ByIdOrCreate(Classroom3)
+        .ConstructionState.SetValue(HasStaffAssigned);
     EXPECT_EQ(Get<IClassroomCountModel>().ClassroomCount().Value(), ClassroomCount::Count3);
 }
 
@@ -198,7 +200,8 @@ TEST_F(Areas, TheCafeteriaAndTheWcRationTheirPlaces) {
     const auto& students = Get<IStudentsRepository>().VisibleStudents();
     Until([&] { return students.Count() == 18; });
     const auto admitted = [&](auto& facility) {
-        return std::ranges::count_if(students, [&](const auto& student) { return facility.Register(student->EntityId); });
+        return std::ranges::count_if(students,
+                                     [&](const auto& student) { return facility.Register(student->EntityId); });
     };
 
     EXPECT_EQ(admitted(Get<ICafeteriaModel>()), 12);
@@ -207,7 +210,9 @@ TEST_F(Areas, TheCafeteriaAndTheWcRationTheirPlaces) {
     EXPECT_EQ(admitted(Get<ICafeteriaModel>()), 6) << "nobody eats twice";
     EXPECT_EQ(admitted(Get<IWcModel>()), 6);
 
-    const auto servingPoints = [&] { return Get<ICafeteriaModel>().InteractionOfType(CafeteriaInteractionPointType::Order); };
+    const auto servingPoints = [&] {
+        return Get<ICafeteriaModel>().InteractionOfType(CafeteriaInteractionPointType::Order);
+    };
     const size_t open = servingPoints().size();
     Get<IFacilityStaffPersistenceRepository>().ByIdOrCreate(Get<FacilitiesConfig>().Cooks.back().Id);
     EXPECT_EQ(servingPoints().size(), open + 1);
