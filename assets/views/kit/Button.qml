@@ -47,6 +47,7 @@ Pressable {
                 objectName: "caption"
                 anchors.verticalCenter: parent.verticalCenter
                 tone: button.shownTone
+                centered: true
                 role: button.height < 110 ? "tab" : "counter"
                 maximumWidth: button.width - 2 * Theme.gap - (picture.source ? picture.width + Theme.smallGap : 0)
             }

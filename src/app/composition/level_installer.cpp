@@ -2,12 +2,12 @@
 
 #include "app/analytics/analytics_installer.h"
 #include "app/composition/disposer_bindings.h"
-#include "app/composition/pending/building_sites.h"
 #include "app/composition/pending/completed_tutorials.h"
 #include "app/notifications/push_notification_scheduler.h"
 #include "app/personalized_ads/personalized_ads_installer.h"
 #include "app/scenes/game_scene_runner.h"
 #include "app/scenes/level_initializer.h"
+#include "game/areas/area_panels_installer.h"
 #include "game/areas/buses/bus_installer.h"
 #include "game/areas/level/level_layout.h"
 #include "game/areas/school_areas_installer.h"
@@ -42,6 +42,7 @@
 #include "ui/input/game_input_controller.h"
 #include "ui/reward_overlay/reward_overlay_installer.h"
 #include "ui/settings/settings_installer.h"
+#include "ui/sprites/sprites_installer.h"
 
 // The order of the lines is behaviour: services start, and so subscribe, in the order in which they are bound.
 namespace homeroom {
@@ -61,6 +62,7 @@ void InstallClockAndScene(di::Container& container, SchoolId school, int prestig
 /// notifications and the analytics payloads.
 void InstallSharedFeatures(di::Container& container) {
     InstallRewardOverlay(container);
+    InstallSprites(container);
     InstallPersonalizedAds(container);
     InstallSchoolOverviewPanel(container);
     container.Bind<GameConfirmationService>().As<IGameConfirmationService>();
@@ -88,7 +90,7 @@ void InstallSimulation(di::Container& container) {
     InstallActorBehaviour(container);
     InstallExams(container);
     InstallSchoolAreas(container);
-    container.Bind<BuildingSites>();
+    InstallAreaPanels(container);
     InstallSchoolClasses(container);
     InstallSchoolSchedules(container);
     InstallSchoolCharacters(container);

@@ -1,5 +1,6 @@
 #include "ui/reward_overlay/reward_overlay_panel_controller.h"
 
+#include "game/areas/staff_panels/staff_acquired_content.h"
 #include "ui/audio/sound_effect_service.h"
 #include "ui/localization/script_localization.h"
 #include "ui/reward_overlay/reward_overlay_config.h"
@@ -57,7 +58,9 @@ void RewardOverlayPanelController::LayOutContent(RewardOverlayPanelView& view, c
         case SchoolPrestiged:
             return view.PlayBuildingTransition(std::get<PrestigeAnimationDto>(request.RewardOverlayContent),
                                                _config.BuildingTransition);
-        case TeacherAcquired: return;
+        case TeacherAcquired:
+            return _staffAcquired->Show(std::get<Guid>(request.RewardOverlayContent), view.CustomContent,
+                                        _panel.VisibilityLifecycle());
     }
     throw ArgumentOutOfRangeException("RewardType not implemented");
 }

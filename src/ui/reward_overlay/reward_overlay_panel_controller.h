@@ -8,6 +8,7 @@ namespace homeroom {
 class IRewardOverlayModel;
 class ISoundEffectService;
 class RewardOverlayPanelView;
+class StaffAcquiredContent;
 struct RewardOverlayConfig;
 struct RewardOverlayDto;
 
@@ -17,6 +18,7 @@ struct RewardOverlayPanelControllerDeps {
     IRewardOverlayModel& _model;
     const RewardOverlayConfig& _config;
     ISoundEffectService& _soundEffectService;
+    di::Lazy<StaffAcquiredContent> _staffAcquired;
 };
 
 class RewardOverlayPanelController final : public IInitializable, private RewardOverlayPanelControllerDeps {

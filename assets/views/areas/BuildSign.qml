@@ -1,0 +1,149 @@
+import QtQuick
+import "../kit"
+
+// What floats over a building site, and over a classroom without a teacher.
+Item {
+    id: site
+
+    property string sortingLayer: "Default"
+    property string status: "NotConstructed"
+    property string description: "Science"
+    property bool canBuild: false
+    property bool showsRequirement: false
+    property string requirement
+    property bool canSkip: true
+    property bool offersAdvert: false
+    property bool coolsDown: false
+
+    component Pulse: Item {
+        id: pulse
+
+        property bool running: true
+
+        SequentialAnimation on scale {
+            running: pulse.running && pulse.visible
+            loops: Animation.Infinite
+            onStopped: pulse.scale = 1
+
+            NumberAnimation { from: 1; to: 1.3; duration: 500; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1.3; to: 1; duration: 500; easing.type: Easing.InOutSine }
+        }
+    }
+    component Plate: Slab {
+        property alias text: caption.text
+        property alias term: caption.term
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 56
+        width: caption.width + 2 * Theme.margin
+        height: 68
+        tone: "cream"
+        radius: Theme.smallRadius
+        lip: 8
+        shadowed: true
+
+        Label { id: caption; anchors.centerIn: parent; role: "tab"; maximumWidth: 340 }
+    }
+
+    Item {
+        objectName: "sign"
+
+        Item {
+            visible: site.status === "NotConstructed"
+
+            Pulse {
+                running: site.canBuild
+
+                RoundButton {
+                    objectName: "buildButton"
+                    anchors.centerIn: parent
+                    tone: site.canBuild ? "green" : "blue"
+                    icon: "hammer"
+                }
+            }
+            Plate { text: site.description }
+            Chip {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 134
+                height: 62
+                visible: site.showsRequirement
+                role: "label"
+                color: Theme.darkGroove
+                text: site.requirement
+            }
+        }
+        Item {
+            visible: site.status === "UnderConstruction"
+
+            Slab {
+                anchors.centerIn: parent
+                width: 372
+                height: 84
+                tone: "cream"
+                radius: Theme.cardRadius
+                lip: 8
+                shadowed: true
+
+                Bar {
+                    objectName: "timeIndicator"
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 72
+                    width: 284
+                    height: 52
+                    fillColor: Theme.face("gold")
+                    text: "12m 30s"
+                }
+                Wiggle {
+                    x: -24
+                    y: -14
+                    width: 96
+                    height: 96
+                    repeatDelay: 400
+
+                    Icon { size: parent.width; source: "hammer" }
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 62
+                visible: site.canSkip
+                spacing: Theme.smallGap
+
+                VideoButton {
+                    objectName: "skipAdButton"
+                    visible: site.offersAdvert && !site.coolsDown
+                    width: 250
+                    height: 112
+                    role: "label"
+                    term: "SkipBuildTime"
+                }
+                Button {
+                    objectName: "skipCooldownButton"
+                    visible: site.coolsDown
+                    width: 250
+                    height: 112
+                    role: "label"
+                    icon: "video"
+                }
+                CostButton { objectName: "finishButton"; width: 250; height: 112; premium: true }
+            }
+        }
+        Item {
+            visible: site.status === "CanInaugurate"
+
+            Pulse {
+                RoundButton { objectName: "buildReadyButton"; anchors.centerIn: parent; tone: "gold"; icon: "scissors" }
+            }
+            Plate { term: "BuildReady" }
+        }
+    }
+    Bubble {
+        objectName: "staffMissing"
+        visible: false
+        width: 120
+        height: 128
+        source: "teacher"
+
+        Badge {}
+    }
+}

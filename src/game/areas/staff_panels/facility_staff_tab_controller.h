@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/areas/staff_panels/facility_staff_card_controller.h"
+#include "game/areas/staff_panels/facility_staff_card_model.h"
+
+namespace homeroom {
+
+class ReactiveButton;
+template <class TView>
+class IViewPool;
+namespace widgets {
+class Item;
+}
+
+class IUpgradeableAreaStaffJanitorsTabController {
+public:
+    virtual ~IUpgradeableAreaStaffJanitorsTabController() = default;
+
+    /// The first janitor's button: where the tutorial's arrow points, and the clicks that it waits for.
+    /// Throws `InvalidOperationException` before the upgrade panel has first been opened.
+    virtual const ReactiveButton& GetJanitorArrowPositionProvider() const = 0;
+};
+
+struct UpgradeableAreaFacilityStaffTabControllerDeps {
+    IDisposer& _disposer;
+    const FacilitiesConfig& _facilitiesConfig;
+    IViewPool<StaffJanitorCardView>& _cardPool;
+    di::Factory<FacilityStaffCardModel, Guid, IDisposer&> _modelFactory;
+    di::Factory<StaffJanitorCardController, StaffJanitorCardView&, IFacilityStaffCardModel&, IDisposer&> _cardFactory;
+};
+
+/// The staff tab of the hallway and of the cafeteria: a card for everyone who can be hired there.
+class UpgradeableAreaFacilityStaffTabController final : public IUpgradeableAreaStaffJanitorsTabController,
+                                                        private UpgradeableAreaFacilityStaffTabControllerDeps {
+public:
+    using Deps = UpgradeableAreaFacilityStaffTabControllerDeps;
+    explicit UpgradeableAreaFacilityStaffTabController(Deps deps) : Deps(deps) {}
+
+    void Initialized(const widgets::Item& janitorsList, const widgets::Item& cooksList);
+    const ReactiveButton& GetJanitorArrowPositionProvider() const override;
+
+private:
+    StaffJanitorCardView& AddCard(Guid id, const widgets::Item& list);
+
+    const StaffJanitorCardView* _firstJanitor = nullptr;
+};
+
+}  // namespace homeroom
