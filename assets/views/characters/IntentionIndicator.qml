@@ -3,6 +3,8 @@ import "../kit"
 
 Bubble {
     source: "book"
+    // A whole class shows its bubbles at once, and has to stay visible behind them.
+    scale: 0.8
 
     Rectangle {
         objectName: "arrowGroup"
