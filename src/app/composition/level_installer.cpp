@@ -8,6 +8,7 @@
 #include "app/scenes/game_scene_runner.h"
 #include "app/scenes/level_initializer.h"
 #include "game/areas/area_panels_installer.h"
+#include "backend/cloud_save/cloud_save_installer.h"
 #include "game/areas/buses/bus_installer.h"
 #include "game/areas/level/level_layout.h"
 #include "game/areas/school_areas_installer.h"
@@ -109,6 +110,7 @@ void InstallProgression(di::Container& container) {
     InstallAdBoost(container);
     InstallShop(container);
     InstallJanitors(container);
+    InstallCloudSave(container);
 }
 
 /// Sign-in and the session, the debug tools and the savegame's metadata; last of all, the deferred start-up work.

@@ -7,8 +7,6 @@
 #include "app/application/pause_service.h"
 #include "app/benchmark/benchmark_installer.h"
 #include "app/composition/disposer_bindings.h"
-#include "app/composition/pending/pending_event_hub.h"
-#include "app/composition/pending/pending_identity_installation.h"
 #include "app/composition/pending/pending_store.h"
 #include "app/composition/savegame_installer.h"
 #include "app/links/outward_links.h"
@@ -23,8 +21,12 @@
 #include "app/sessions/session_installer.h"
 #include "app/time/time_installer.h"
 #include "app/tracking/tracking_installer.h"
-#include "backend/identity/brenlox_id_storage.h"
+#include "backend/cloud_save/cloud_save_installer.h"
+#include "backend/event_hub/event_hub_installer.h"
+#include "backend/identity/identity_installer.h"
 #include "backend/identity/user_info_service.h"
+#include "backend/platform_sign_in/device_platform_installer.h"
+#include "backend/services_config.h"
 #include "core/core_installer.h"
 #include "extensions/binding_extensions.h"
 #include "game/areas/school_areas_installer.h"
@@ -75,7 +77,9 @@ void InstallOutsideServices(di::Container& container) {
     InstallAnalytics(container);
     InstallAds(container);
     InstallBenchmark(container);
-    container.Bind<PendingEventHub>().As<IDataPlatformSdk>();
+    InstallServicesConfig(container);
+    InstallDevicePlatformSignIn(container);
+    InstallEventHub(container);
     InstallPushNotifications(container);
     container.Bind<PendingStore>().As<IIapService>();
 }
@@ -86,8 +90,7 @@ void InstallPlayerServices(di::Container& container) {
     InstallNativeInAppReview(container);
     InstallSessions(container);
     container.Bind<UserInfoService>().As<IUserInfoService>();
-    container.Bind<BrenloxIdStorage>().As<IBrenloxIdStorage>();
-    container.Bind<PendingIdentityInstallation>().As<IVelomarInstallationService>();
+    InstallIdentity(container);
     InstallTracking(container);
 }
 
@@ -109,6 +112,7 @@ void InstallProject(di::Container& container) {
     InstallData(container);
     InstallSavegameLoadingErrorHandler(container);
     InstallSavegameServices(container);
+    InstallCloudSaveServices(container);
 }
 
 }  // namespace homeroom

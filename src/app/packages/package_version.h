@@ -48,6 +48,7 @@ namespace PackageGlossary {
 inline constexpr std::string_view Identity = "org.example.homeroom.identity";
 inline constexpr std::string_view IdentityEvents = "org.example.homeroom.identity-events";
 inline constexpr std::string_view CloudSave = "org.example.homeroom.cloud-save";
+inline constexpr std::string_view CloudSaveBackend = "org.example.homeroom.cloud-save-backend";
 inline constexpr std::string_view CloudSaveEvents = "org.example.homeroom.cloud-save-events";
 
 }  // namespace PackageGlossary

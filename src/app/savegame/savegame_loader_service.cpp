@@ -41,7 +41,7 @@ std::shared_ptr<ISavegame> SavegameLoaderService::TryLoadByText(std::string_view
     try {
         return LoadText(text);
     } catch (const LoadError& error) {
-        Refuse(error);
+        Log(error);
         return nullptr;
     }
 }

@@ -29,7 +29,7 @@ public:
     virtual std::shared_ptr<ISavegame> LoadLocal() = 0;
     /// A new savegame if the text is damaged. Null if the error panel was opened.
     virtual std::shared_ptr<ISavegame> LoadByText(std::string_view text) = 0;
-    /// Null unless the text really loaded.
+    /// Null unless the text really loaded. It never opens the error panel: the running game goes on.
     virtual std::shared_ptr<ISavegame> TryLoadByText(std::string_view text) = 0;
     virtual std::shared_ptr<ISavegame> CreateNew() = 0;
 };

@@ -26,6 +26,7 @@ public:
 
     /// False, with nothing changed, if the text does not load.
     [[nodiscard]] virtual bool ReplaceLocal(std::string_view savegameJson) = 0;
+    virtual void ReplaceLocal(std::shared_ptr<ISavegame> savegame) = 0;
 };
 
 struct SavegameStorageModelDeps {
@@ -42,7 +43,7 @@ public:
     explicit SavegameStorageModel(Deps deps) : Deps(std::move(deps)) {}
 
     [[nodiscard]] bool ReplaceLocal(std::string_view savegameJson) override;
-    void ReplaceLocal(std::shared_ptr<ISavegame> savegame);
+    void ReplaceLocal(std::shared_ptr<ISavegame> savegame) override;
     void ResetLocal();
 };
 

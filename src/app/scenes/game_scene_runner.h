@@ -4,9 +4,11 @@
 
 namespace homeroom {
 
+class IDevicePlatformAuthService;
 class ISessionService;
 
 struct GameSceneRunnerDeps {
+    IDevicePlatformAuthService& _devicePlatformAuthService;
     ISessionService& _sessionService;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/host/log_file.h"
 #include "platform/host/outside_work.h"
 #include "platform/host/scene_loader.h"
+#include "platform/http/client.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/internal/mount.h"
@@ -61,6 +62,7 @@ struct Engine::Parts {
     device::KitDialogs Dialogs{*Stage};
     device::DeviceServices Devices;
     OutsideWork Work;
+    http::Client Http{Work};
     SceneLoader Scenes;
     rx::CompositeDisposable Subscriptions;
     di::Container Services;
@@ -91,6 +93,7 @@ void Engine::Parts::BindServices() {
     Services.BindInstance(Input);
     Services.BindInstance(Mixer);
     Services.BindInstance(Work);
+    Services.BindInstance(Http).As<http::IClient>();
     Services.BindInstance(Scenes);
     Devices.BindTo(Services);
 }
@@ -111,6 +114,7 @@ void Engine::Parts::BeginFrame() {
     Folder.Files().ReportFailures();
     Input.BeginFrame();
     Devices.Update();
+    Http.DeliverResponses();
 }
 
 void Engine::Parts::FitCamera() {

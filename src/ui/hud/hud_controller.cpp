@@ -1,5 +1,6 @@
 #include "ui/hud/hud_controller.h"
 
+#include "backend/cloud_save/cloud_save_saver.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
 #include "ui/hud/hud_model.h"
 #include "ui/hud/hud_view.h"
@@ -22,6 +23,9 @@ void HudController::Initialize() {
         .Subscribe([this](bool isCompleted) { _view.StatisticsButton.SetVisible(isCompleted); })
         .AddTo(_disposer);
     _hudModel.HudState().Subscribe([this](const HudState& state) { _view.SetState(state); }).AddTo(_disposer);
+    _cloudSaveSaver.NeedsAttention()
+        .Subscribe([this](bool needed) { _view.ShowSettingsNotificationCircle(needed); })
+        .AddTo(_disposer);
 }
 
 }  // namespace homeroom

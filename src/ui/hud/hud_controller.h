@@ -5,6 +5,7 @@
 namespace homeroom {
 
 class HudView;
+class ICloudSaveSaver;
 class IHudModel;
 class IOpenPanelService;
 class ITutorialPoolPersistence;
@@ -15,6 +16,7 @@ struct HudControllerDeps {
     IHudModel& _hudModel;
     IOpenPanelService& _openPanelService;
     ITutorialPoolPersistence& _tutorials;
+    ICloudSaveSaver& _cloudSaveSaver;
 };
 
 /// Wires the HUD's own buttons, and moves its elements below and above the panels.

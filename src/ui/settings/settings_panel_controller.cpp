@@ -1,7 +1,11 @@
 #include "ui/settings/settings_panel_controller.h"
 
 #include "app/links/outward_links.h"
+#include "backend/cloud_save/cloud_save_saver.h"
+#include "backend/cloud_save_ui/cloud_save_panel_mediator_model.h"
+#include "backend/cloud_save_ui/ui_interaction_event_bus.h"
 #include "backend/identity/user_info_service.h"
+#include "backend/services_config.h"
 #include "ui/audio/audio_service.h"
 #include "ui/localization/script_localization.h"
 #include "ui/settings/language_settings_panel_controller.h"
@@ -13,6 +17,7 @@ void SettingsPanelController::Initialize() {
     const auto bind = [this](SettingsPanelView& view) {
         BindSwitches(view);
         BindLinks(view);
+        BindCloudSave(view);
         _userInfoService.GenerateUserId()
             .Subscribe([&view](const std::string& text) { view.SetUserInfoText(text); })
             .AddTo(_disposer);
@@ -38,6 +43,19 @@ void SettingsPanelController::BindLinks(SettingsPanelView& view) {
     view.ImprintButton.OnClickAsObservable().Subscribe([this] { _links.OpenImprint(); }).AddTo(_disposer);
     view.WriteUsButton.OnClickAsObservable().Subscribe([this] { WriteUs(); }).AddTo(_disposer);
     view.RateUsButton.OnClickAsObservable().Subscribe([this] { RateUs(); }).AddTo(_disposer);
+}
+
+void SettingsPanelController::BindCloudSave(SettingsPanelView& view) {
+    view.SetCloudSaveVisible(_services.HasCloudSave());
+    view.CloudSaveButton.OnClickAsObservable().Subscribe([this] { OpenCloudSave(); }).AddTo(_disposer);
+    _cloudSaveSaver.NeedsAttention()
+        .Subscribe([&view](bool needed) { view.SetCloudSaveNotificationVisible(needed); })
+        .AddTo(_disposer);
+}
+
+void SettingsPanelController::OpenCloudSave() {
+    _cloudSaveMediator.StartCloudSaveProgress();
+    _interactionBus.Publish(UiInteraction::OpenCloudSave());
 }
 
 void SettingsPanelController::WriteUs() {

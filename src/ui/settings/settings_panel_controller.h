@@ -6,10 +6,14 @@
 namespace homeroom {
 
 class IAudioService;
+class ICloudSavePanelMediator;
+class ICloudSaveSaver;
 class ILanguageSettingsPanelController;
+class IUiInteractionEventBus;
 class IUserInfoService;
 class OutwardLinks;
 class SettingsPanelView;
+struct ServicesConfig;
 
 struct SettingsPanelControllerDeps {
     IDisposer& _disposer;
@@ -18,6 +22,10 @@ struct SettingsPanelControllerDeps {
     IAudioService& _audioService;
     OutwardLinks& _links;
     IUserInfoService& _userInfoService;
+    const ServicesConfig& _services;
+    ICloudSavePanelMediator& _cloudSaveMediator;
+    ICloudSaveSaver& _cloudSaveSaver;
+    IUiInteractionEventBus& _interactionBus;
 };
 
 /// The player's switches, and the ways out of the game.
@@ -31,6 +39,8 @@ public:
 private:
     void BindSwitches(SettingsPanelView& view);
     void BindLinks(SettingsPanelView& view);
+    void BindCloudSave(SettingsPanelView& view);
+    void OpenCloudSave();
     void WriteUs();
     void RateUs();
 };

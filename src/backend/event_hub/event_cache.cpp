@@ -1,0 +1,58 @@
+#include "backend/event_hub/event_cache.h"
+
+#include "backend/backend_loggers.h"
+#include "backend/event_hub/data_platform_config.h"
+#include "backend/event_hub/event_dto.h"
+#include "platform/base/error_log.h"
+#include "platform/files/file_store.h"
+#include "platform/text/strings.h"
+
+namespace homeroom {
+
+EventCache::EventCache(Deps deps) : Deps(deps) {
+    error_log::Guarded([this] {
+        for (const std::string& line : text::Split(_files.Read(_config.EventCacheFileName).value_or(""), '\n')) {
+            if (!line.empty()) Load(line);
+        }
+    });
+}
+
+void EventCache::AddOrUpdate(const EventDto& event) {
+    _events[event.EventId] = {event.ToLine()};
+    UpdateFile();
+}
+
+void EventCache::Delete(const std::string& eventId) {
+    _events.erase(eventId);
+    UpdateFile();
+}
+
+std::vector<EventDto> EventCache::TakeEventsToSend() {
+    std::vector<EventDto> events;
+    for (auto& [id, entry] : _events) {
+        if (!std::exchange(entry.IsInProgress, true)) events.push_back(EventDto::FromLine(entry.Line));
+    }
+    return events;
+}
+
+void EventCache::Load(std::string_view line) {
+    try {
+        const bool isNew = _events.try_emplace(EventDto::FromLine(line).EventId, std::string(line)).second;
+        json::Require(isNew, "an earlier line has the same EventId");
+    } catch (const FormatException&) {
+        _logger.Critical("Error encountered when deserializing event from cache, possible data corruption",
+                         std::current_exception());
+    }
+}
+
+void EventCache::UpdateFile() {
+    if (_events.empty()) return error_log::Guarded([this] { _files.Remove(_config.EventCacheFileName); });
+
+    std::string lines;
+    for (const auto& [id, entry] : _events) {
+        lines.append(entry.Line).push_back('\n');
+    }
+    _files.WriteInBackground(_config.EventCacheFileName, std::move(lines));
+}
+
+}  // namespace homeroom
