@@ -46,6 +46,8 @@ void DailyCycleModel::AwaitDay() {
 }
 
 void DailyCycleModel::OnDayStart() {
+    // The number of classrooms may have changed during the night.
+    _endOfDay = DayDuration().Out;
     _startDay.OnNext();
     WatchFor(*_endOfDay, [this] { OnDayEnd(); });
 }

@@ -12,6 +12,11 @@ namespace homeroom {
 void QuorvelSchedule::Initialize() {
     UpdateSchedules();
     _dailyCycleModel.EndDay().Subscribe([this] { UpdateSchedules(); }).AddTo(_disposer);
+    // A classroom that gets its teacher during the night has a class in the morning.
+    _dailyCycleModel.StartDay()
+        .Where([this] { return _classroomCountModel.ClassroomCount().Value() != _plannedCount; })
+        .Subscribe([this] { UpdateSchedules(); })
+        .AddTo(_disposer);
     _gameTimeProvider.CurrentTime()
         .Subscribe([this](DateTime now) { UpdateCurrentPeriod(now.TimeOfDay()); })
         .AddTo(_disposer);
@@ -36,7 +41,8 @@ bool QuorvelSchedule::IsClass(ScheduleSlot slot) const {
 
 void QuorvelSchedule::UpdateSchedules() {
     _beginningOfDay = true;
-    const auto& schedule = _schedulesConfig.ScheduleByClassroomCount(_classroomCountModel.ClassroomCount().Value());
+    _plannedCount = _classroomCountModel.ClassroomCount().Value();
+    const auto& schedule = _schedulesConfig.ScheduleByClassroomCount(_plannedCount);
     const auto routes = ScheduleCalculator::CalculateScheduleRoutes(schedule, _schedulesConfig.ScheduleSlotsToAreas);
     const auto& firstRoute = FirstOrThrow(routes, [] { return "There should be at least one route!"; });
     _currentPeriodSchedule.SetValueAndForceNotify(schedule.ScheduleEntries);

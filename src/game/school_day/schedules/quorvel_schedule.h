@@ -62,6 +62,7 @@ private:
     rx::Property<bool> _isClassPeriodActive{false};
     rx::Property<PeriodSchedule> _currentPeriodSchedule{rx::NoValue};
     OrderedMap<AreaId, PeriodIntervalProvider> _areaSchedule;
+    ClassroomCount _plannedCount{};
     bool _beginningOfDay = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/areas/ids/area_id.h"
 #include "game/characters/behaviour/nodes/generic_nodes.h"
+#include "game/school_day/clock/game_virtual_time_provider.h"
 
 namespace homeroom {
 
@@ -10,7 +11,7 @@ class IQuorvelSchedule;
 class IStatsAreaModel;
 
 struct PeriodWaitNodeDeps {
-    GameCountdownFactory& _timers;
+    const GameVirtualTimeProvider& _gameClock;
     const IGameTimeProvider& _gameTime;
     const IQuorvelSchedule& _schedule;
 };
@@ -20,7 +21,7 @@ class WaitForPeriodStartNode final : public TimedWaitNode, private PeriodWaitNod
 public:
     using Deps = PeriodWaitNodeDeps;
     WaitForPeriodStartNode(Deps deps, IDisposer& disposer, AreaId area)
-        : TimedWaitNode(disposer, deps._timers), Deps(deps), _area(area) {}
+        : TimedWaitNode(disposer, deps._gameClock), Deps(deps), _area(area) {}
 
 private:
     void OnExecute() override;
@@ -33,7 +34,7 @@ class WaitForPeriodEndNode final : public TimedWaitNode, private PeriodWaitNodeD
 public:
     using Deps = PeriodWaitNodeDeps;
     WaitForPeriodEndNode(Deps deps, IDisposer& disposer, AreaId area)
-        : TimedWaitNode(disposer, deps._timers), Deps(deps), _area(area) {}
+        : TimedWaitNode(disposer, deps._gameClock), Deps(deps), _area(area) {}
 
 private:
     void OnExecute() override;
@@ -84,8 +85,8 @@ private:
 
 class WaitForAreaCoolDownNode final : public TimedWaitNode {
 public:
-    WaitForAreaCoolDownNode(IDisposer& disposer, GameCountdownFactory& timers, const IStatsAreaModel& stats)
-        : TimedWaitNode(disposer, timers), _stats(stats) {}
+    WaitForAreaCoolDownNode(IDisposer& disposer, const IVirtualTimeProvider& clock, const IStatsAreaModel& stats)
+        : TimedWaitNode(disposer, clock), _stats(stats) {}
 
 private:
     void OnExecute() override;

@@ -3,16 +3,31 @@
 #include "core/logging/guard.h"
 #include "game/school_day/clock/game_time_model.h"
 #include "game/school_day/schedules/class_schedule_pool.h"
+#include "platform/loop/loop.h"
 
 namespace homeroom {
+namespace {
+
+constexpr TimeSpan RefreshInterval = TimeSpan::FromSeconds(1.0 / 30);
+
+}  // namespace
 
 WaitForFrame::WaitForFrame(IDisposer& disposer, int frames) : AbstractBaseNode(disposer), _frames(frames) {
     Guard::IsTrue(frames >= 0, "frames >= 0");
 }
 
+void TimedWaitNode::OnStart() {
+    Loop::Current().Every(TimeSpan::Zero(), RefreshInterval, [this] { Refresh(); }).AddTo(NodeLifecycle());
+}
+
+void TimedWaitNode::Refresh() {
+    if (!_end || _clock.RemainingUntil(*_end) >= TimeSpan::Zero()) return;
+    _end.reset();
+    Loop::Current().AfterFrames(1, [this] { Succeed(); }).AddTo(ExecutionLifecycle());
+}
+
 void TimedWaitNode::SucceedAfter(TimeSpan duration) {
-    _timer->StartFromNow(duration.TotalSeconds());
-    SucceedOn(_timer->IsExpired().Where(std::identity()).AsUnit().DelayFrame(1));
+    _end = _clock.InSecondsFromNow(duration.TotalSeconds());
 }
 
 void TimedWaitNode::SucceedAt(TimeSpan timeOfDay, const IGameTimeProvider& gameTime) {

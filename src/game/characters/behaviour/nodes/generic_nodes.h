@@ -1,16 +1,13 @@
 #pragma once
 
-#include "app/time/countdown_timer_factory.h"
+#include "core/time/virtual_time.h"
 #include "game/characters/behaviour/tree/abstract_base_node.h"
 
 namespace homeroom {
 
-class GameVirtualTimeProvider;
 class IClassSchedulePool;
 class IGameTimeProvider;
 enum class ScheduleSlot;
-
-using GameCountdownFactory = ISyncedCountdownTimerFactory<GameVirtualTimeProvider>;
 
 class SuccessNode final : public AbstractBaseNode {
     void OnExecute() override { Succeed(); }
@@ -31,29 +28,29 @@ private:
     int _frames;
 };
 
-/// The base of the waits on a clock. They succeed one frame after their countdown has run out.
+/// The base of the waits on a clock. They succeed one frame after they have seen that their time is up.
+/// A full school starts hundreds a second, which is why they read the clock themselves and use no countdown.
 class TimedWaitNode : public AbstractBaseNode {
 protected:
-    template <class Provider>
-    TimedWaitNode(IDisposer& disposer, ISyncedCountdownTimerFactory<Provider>& timers)
-        : AbstractBaseNode(disposer), _createTimer([&timers](IDisposer& owner) { return timers.Create(owner); }) {}
+    TimedWaitNode(IDisposer& disposer, const IVirtualTimeProvider& clock) : AbstractBaseNode(disposer), _clock(clock) {}
 
     void SucceedAfter(TimeSpan duration);
     /// Tomorrow, if `timeOfDay` has passed.
     void SucceedAt(TimeSpan timeOfDay, const IGameTimeProvider& gameTime);
 
 private:
-    void OnStart() final { _timer = _createTimer(NodeLifecycle()); }
+    void OnStart() final;
+    void OnStop() final { _end.reset(); }
+    void Refresh();
 
-    std::function<std::shared_ptr<ISyncedCountdownTimer>(IDisposer&)> _createTimer;
-    std::shared_ptr<ISyncedCountdownTimer> _timer;
+    const IVirtualTimeProvider& _clock;
+    std::optional<VirtualTime> _end;
 };
 
 class WaitNode final : public TimedWaitNode {
 public:
-    template <class Provider>
-    WaitNode(IDisposer& disposer, ISyncedCountdownTimerFactory<Provider>& timers, TimeSpan duration)
-        : TimedWaitNode(disposer, timers), _duration(duration) {}
+    WaitNode(IDisposer& disposer, const IVirtualTimeProvider& clock, TimeSpan duration)
+        : TimedWaitNode(disposer, clock), _duration(duration) {}
 
 private:
     void OnExecute() override { SucceedAfter(_duration); }
@@ -63,9 +60,9 @@ private:
 
 class WaitUntilGameTimeNode final : public TimedWaitNode {
 public:
-    WaitUntilGameTimeNode(IDisposer& disposer, GameCountdownFactory& timers, const IGameTimeProvider& gameTime,
+    WaitUntilGameTimeNode(IDisposer& disposer, const IVirtualTimeProvider& clock, const IGameTimeProvider& gameTime,
                           TimeSpan timeOfDay)
-        : TimedWaitNode(disposer, timers), _gameTime(gameTime), _timeOfDay(timeOfDay) {}
+        : TimedWaitNode(disposer, clock), _gameTime(gameTime), _timeOfDay(timeOfDay) {}
 
 private:
     void OnExecute() override { SucceedAt(_timeOfDay, _gameTime); }

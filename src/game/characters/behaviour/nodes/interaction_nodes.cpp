@@ -64,7 +64,7 @@ void RequestCafeteriaInteractionPointNode::OnExecute() {
         return Fail();
     }
     _character.Occupy(*points.front());
-    StoreAsTarget(_blackboard, *points.front(), _areasView, true);
+    StoreAsTarget(_blackboard, *points.front(), _areasView, isOrder);
     Succeed();
 }
 

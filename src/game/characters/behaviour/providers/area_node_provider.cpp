@@ -37,7 +37,7 @@ NodePtr SchoolAreaBehaviorNodeProvider::ApplyStats() const {
 }
 
 NodePtr SchoolAreaBehaviorNodeProvider::WaitForAreaCoolDown() const {
-    return std::make_shared<WaitForAreaCoolDownNode>(_disposer, _periodWait.Value._timers, _stats);
+    return std::make_shared<WaitForAreaCoolDownNode>(_disposer, _periodWait.Value._gameClock, _stats);
 }
 
 }  // namespace homeroom

@@ -1,5 +1,7 @@
 #include "game/characters/behaviour/providers/generic_node_provider.h"
 
+#include "game/school_day/clock/game_virtual_time_provider.h"
+
 namespace homeroom {
 
 NodePtr GenericNodeProvider::Succeed() const {
@@ -7,15 +9,15 @@ NodePtr GenericNodeProvider::Succeed() const {
 }
 
 NodePtr GenericNodeProvider::Wait(TimeSpan duration) const {
-    return std::make_shared<WaitNode>(_disposer, _scaledTimers, duration);
+    return std::make_shared<WaitNode>(_disposer, _scaledClock, duration);
 }
 
 NodePtr GenericNodeProvider::WaitGameTime(TimeSpan duration) const {
-    return std::make_shared<WaitNode>(_disposer, _gameTimers, duration);
+    return std::make_shared<WaitNode>(_disposer, _gameClock, duration);
 }
 
 NodePtr GenericNodeProvider::WaitUntilGameTime(TimeSpan timeOfDay) const {
-    return std::make_shared<WaitUntilGameTimeNode>(_disposer, _gameTimers, _gameTime, timeOfDay);
+    return std::make_shared<WaitUntilGameTimeNode>(_disposer, _gameClock, _gameTime, timeOfDay);
 }
 
 NodePtr GenericNodeProvider::WaitForFrame(int frames) const {

@@ -4,11 +4,11 @@
 
 namespace homeroom {
 
-class ScaledVirtualTimeProvider;
+class GameVirtualTimeProvider;
 
 struct GenericNodeProviderDeps {
-    ISyncedCountdownTimerFactory<ScaledVirtualTimeProvider>& _scaledTimers;
-    GameCountdownFactory& _gameTimers;
+    const ScaledVirtualTimeProvider& _scaledClock;
+    const GameVirtualTimeProvider& _gameClock;
     const IGameTimeProvider& _gameTime;
     const IClassSchedulePool& _schedules;
 };

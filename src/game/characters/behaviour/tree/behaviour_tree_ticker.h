@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/characters/behaviour/tree/behaviour_tree_node.h"
-#include "platform/rx/observable.h"
+#include "platform/loop/loop.h"
 
 namespace homeroom {
 
@@ -9,7 +9,7 @@ namespace homeroom {
 class BehaviourTreeTicker final : public IBehaviourTreeTicker {
 public:
     rx::Disposable OnTick(std::function<void()> onTick) override {
-        return rx::Interval(RefreshInterval).Subscribe(std::move(onTick));
+        return Loop::Current().Every(RefreshInterval, RefreshInterval, std::move(onTick));
     }
 
 private:
