@@ -17,7 +17,7 @@ Item {
         objectName: "selectButton"
         height: covering.owned ? covering.height : 203
         selected: covering.owned && covering.chosen
-        tone: selected ? "yellow" : covering.owned ? "lightBlue" : "mist"
+        tone: selected ? "yellow" : covering.owned ? "lightBlue" : "navy"
         // A tap that cannot select still previews.
         disabledSound: sound
 

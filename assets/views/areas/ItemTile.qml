@@ -8,6 +8,7 @@ Tile {
     property string status: "Level 3"
     property bool bought: true
     property bool affordable: false
+    property bool premium: false
 
     objectName: "itemTile"
     width: parent && parent.tileWidth ? parent.tileWidth : implicitWidth
@@ -17,6 +18,7 @@ Tile {
     upgradable: bought && affordable
     tone: selected ? "yellow" : bought ? "lightBlue" : "mist"
 
+    Icon { x: 10; y: 10; visible: tile.premium; size: 48; source: "gem" }
     Slab {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
         visible: !tile.bought

@@ -67,7 +67,7 @@ Item {
             x: 690
             y: 47
             visible: !page.maxed
-            tone: !page.affordable ? "grey" : page.premium ? "purple" : "green"
+            tone: !page.affordable ? "mist" : page.premium ? "purple" : "green"
             text: "Upgrade"
             price: '<sprite name="coin"> 1.85K'
         }

@@ -11,7 +11,8 @@ Pressable {
     property string tone: "green"
     // Puts a spinner in the icon's place.
     property bool busy: false
-    readonly property string shownTone: interactable ? tone : "grey"
+    property string disabledTone: "grey"
+    readonly property string shownTone: interactable ? tone : disabledTone
 
     implicitWidth: 400
     implicitHeight: 132

@@ -9,7 +9,8 @@ Pressable {
     property alias price: amount.text
     property alias icon: currency.source
     property string tone: "green"
-    readonly property string shownTone: interactable ? tone : "grey"
+    // Pale while disabled, so that a red price can be read.
+    readonly property string shownTone: interactable ? tone : "mist"
 
     implicitWidth: 296
     implicitHeight: 160

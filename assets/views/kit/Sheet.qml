@@ -17,8 +17,8 @@ Item {
     // At most `tallest`, which leaves the top row of the HUD in sight.
     property real sheetHeight: 990
     readonly property real tallest: height - 190
-    // The share of the screen above the sheet.
-    readonly property real freeShare: 1 - Math.min(sheetHeight, tallest) / height
+    // A share of the screen, from the top, whose middle lies halfway between the HUD's top row and the sheet.
+    readonly property real freeShare: 2 - (Math.min(sheetHeight, tallest) + tallest) / height
     // A `modal` sheet takes the taps beside it; it may still leave the world undimmed.
     property bool modal: true
     property bool dimmed: true

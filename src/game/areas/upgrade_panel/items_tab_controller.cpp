@@ -59,6 +59,7 @@ widgets::Item UpgradeableAreaItemsTabController::GetTutorialArrowPositionProvide
 void UpgradeableAreaItemsTabController::AddTile(IUpgradeableAreaItemModel& item) {
     auto& tile = _tilePool.Spawn(_areaLifecycle, _view->Grid);
     _tiles.emplace(item.ItemId(), tile.Button);
+    tile.SetIsPremium(item.IsPremiumItem());
     item.CurrentLevel()
         .Subscribe([this, &tile, &item](int level) {
             tile.SetIcon(_spriteService.GetItemIcon(item.ItemId(), level));

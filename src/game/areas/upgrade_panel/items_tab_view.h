@@ -14,6 +14,7 @@ public:
     ReactiveButton Button{*this, ""};
 
     void SetIcon(std::string_view sprite) { Set("source", sprite); }
+    void SetIsPremium(bool isPremium) { Set("premium", isPremium); }
     void SetStatusText(std::string_view text) { Set("status", text); }
     void SetStatusState(bool isSelected, bool isBought, bool isUpgradeable);
 };

@@ -34,6 +34,7 @@ void VisualProgressionController::PlayUpgradeAnimation(int level) {
 
 void VisualProgressionController::ShowPreviews(int level, bool isLookedAt) {
     _view.SetVisible(level > 0 || isLookedAt);
+    _view.SetHighlighted(isLookedAt);
     if (level == 0) return;
     if (isLookedAt && level < _view.MaxCustomPreviewLevels()) {
         _view.CreateCustomPreview(level + 1);

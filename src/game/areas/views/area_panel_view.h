@@ -14,7 +14,7 @@ public:
         Set("tone", look.Tone);
         Set("icon", look.Icon);
     }
-    /// The share of the screen that the sheet leaves free.
+    /// For the camera, to centre something in what the sheet and the HUD leave free.
     float CalculateFocusAreaToCanvasPercentage() const { return float(GetNumber("freeShare")); }
 };
 

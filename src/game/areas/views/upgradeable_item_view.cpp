@@ -1,6 +1,7 @@
 #include "game/areas/views/upgradeable_item_view.h"
 
 #include "game/areas/level/level_props.h"
+#include "platform/scene/model.h"
 
 namespace homeroom {
 namespace {
@@ -8,6 +9,9 @@ namespace {
 constexpr float PreviewOpacity = 0.6F;
 constexpr Color PreviewTint{0.55F, 0.8F, 1, 0.45F};
 constexpr std::string_view NextPieceModel = "next-piece";
+constexpr std::string_view PadModel = "selection-pad";
+constexpr float PadMargin = 0.3F;
+constexpr float LowestWallItem = 0.3F;
 
 /// Hides it too, since a destroyed node is drawn once more.
 void Remove(scene::Node& node) {
@@ -61,6 +65,7 @@ void UpgradeableItemView::SetItemLevel(int level) {
 void UpgradeableItemView::Clear() {
     Remove(_stage);
     Remove(_preview);
+    Remove(_pads);
 }
 
 void UpgradeableItemView::CreateCustomPreview(int level) {
@@ -71,6 +76,22 @@ void UpgradeableItemView::CreateCustomPreview(int level) {
 
 void UpgradeableItemView::ClearCustomPreview() {
     Remove(_preview);
+}
+
+void UpgradeableItemView::SetHighlighted(bool highlighted) {
+    Remove(_pads);
+    if (!highlighted) return;
+    _pads = _root.AddChild("Pads");
+    const auto pieces = (_stage ? _stage : _preview).Children();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const scene::Box& bounds = pieces[i].Model()->Bounds;
+        if (bounds.Min.y > LowestWallItem) continue;
+        const Spot& spot = _layout.At.at(i);
+        const Vector3 center = bounds.Center();
+        const Vector3 size = bounds.Size() + PadMargin;
+        _pads.AddChild("Pad", PadModel, spot.Position + spot.Rotation() * Vector3(center.x, 0, center.z), spot.Yaw)
+            .SetLocalScale({size.x, 1, size.z});
+    }
 }
 
 }  // namespace homeroom

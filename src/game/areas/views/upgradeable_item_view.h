@@ -34,6 +34,8 @@ public:
     /// Marks where the piece of that level will stand.
     void CreateCustomPreview(int level);
     void ClearCustomPreview();
+    /// Lays a pad under each piece that stands on the floor, or takes them away.
+    void SetHighlighted(bool highlighted);
 
     std::vector<scene::Node> Renderers() const override { return {_stage}; }
 
@@ -44,6 +46,7 @@ private:
     std::vector<Spot> _interactionPoints;
     scene::Node _stage;
     scene::Node _preview;
+    scene::Node _pads;
 };
 
 }  // namespace homeroom
