@@ -15,6 +15,7 @@
 #include "support/prepared_savegame.h"
 #include "ui/camera/game_camera_controller.h"
 #include "ui/camera/game_camera_view.h"
+#include "ui/sprites/sprite_service.h"
 
 namespace homeroom {
 namespace {
@@ -128,9 +129,17 @@ TEST_F(AreaPanels, AClassroomIsBuiltDecoratedStaffedAndUpgradedAndStaysThatWay) 
     EXPECT_NE(teacher, Guid());
     Choose("itemsTab");
     Choose("upgradeButton");
+    Choose("closeButton");
+    Visit(Cafeteria);
+    Choose("staffTab");
+    Choose("cooksPage/facilityStaff[1]/actionButton");
+    // The level ends under an open panel and a preview.
+    Choose("decorationsTab");
+    Tap("decorationSection[0]/covering[3]/selectButton");
 
     Restart();
     UntilLevel();
+    EXPECT_TRUE(Get<IFacilityStaffPersistenceRepository>().Contains(Get<FacilitiesConfig>().Cooks[1].Id));
     EXPECT_EQ(Construction(Maths).ConstructionState().Value(), ConstructionStatus::HasStaffAssigned);
     EXPECT_EQ(Floor(Maths), floor);
     EXPECT_EQ(TeacherOf(Maths), teacher);
@@ -154,6 +163,21 @@ TEST_F(AreaPanels, TheBuildPanelRefusesUntilItCanBePaidAndIsFreeInATutorial) {
     Choose("startBuildButton");
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(Construction(Science).ConstructionState().Value(), ConstructionStatus::NotConstructed);
+}
+
+TEST_F(AreaPanels, AfterFourAdvertsTheSignShowsACooldown) {
+    const AreaId geography("school-002-classroom-6");
+    StartLevel(
+        PreparedSavegame().TutorialsDone().InSecondSchool().WithClassrooms(5).Rich().WithReputation(300).ToJson());
+    StartBuilding(geography);
+    for (int adverts = 0; adverts < 4; ++adverts) {
+        const double before = Construction(geography).RemainingConstructionSeconds().Value();
+        Choose("skipAdButton");
+        Until([&] { return Construction(geography).RemainingConstructionSeconds().Value() < before - 1800; });
+    }
+    EXPECT_FALSE(CanTap("skipAdButton"));
+    Tap("skipCooldownButton");
+    EXPECT_TRUE(Sees("Ready again in:"));
 }
 
 TEST_F(AreaPanels, AnUnknownStoredStatusCountsAsNotBuilt) {
@@ -264,7 +288,7 @@ TEST_F(AreaPanels, TheTeachersRoomHiresUpToTheDailyLimitAndFires) {
     EXPECT_EQ(TeacherCount(), 4);
 }
 
-TEST_F(AreaPanels, JanitorsAndCooksAreHiredAndRaisedToTheirHighestLevel) {
+TEST_F(AreaPanels, JanitorsAreHiredAndRaisedToTheirHighestLevel) {
     StartLevel(RichSchool(2).ToJson());
     StartBuilding(Hallway);
     Away(60);
@@ -284,10 +308,15 @@ TEST_F(AreaPanels, JanitorsAndCooksAreHiredAndRaisedToTheirHighestLevel) {
     Choose("confirmButton");
     EXPECT_EQ(Gems(), gems - config.Janitors[2].CostForLevel(1));
     EXPECT_TRUE(staff.Find(config.Janitors[2].Id)->IsPremium().Value());
+}
 
-    Visit(Cafeteria);
-    Choose("cooksPage/facilityStaff[1]/actionButton");
-    EXPECT_TRUE(staff.Contains(config.Cooks[1].Id));
+TEST_F(AreaPanels, TheSpriteServicePicturesTheCurrentSchool) {
+    StartLevel(PreparedSavegame().TutorialsDone().InSecondSchool().ToJson());
+    const auto& sprites = Get<ISpriteService>();
+    EXPECT_EQ(sprites.GetPremiumTeacherBySubject(StudentStatKind::Biology), "model:biology-room");
+    EXPECT_EQ(sprites.GetPremiumTeacherBySubject(StudentStatKind::Music), "model:languages-room");
+    EXPECT_TRUE(sprites.GetItemIcon(AreaItemVisualType::TeacherDesk).starts_with("model:computing-teacher-desk"));
+    EXPECT_THROW(sprites.GetAreaBuildPreview(AreaId("school-002-wc-1")), ArgumentOutOfRangeException);
 }
 
 }  // namespace

@@ -11,24 +11,24 @@ Sheet {
 
     title: "Science"
     icon: "flask"
-    sheetHeight: 1040
+    sheetHeight: introduction.height + 590
 
     Card {
         id: introduction
 
-        height: 450
+        height: panel.benefit ? 540 : 430
 
-        Portrait { x: 20; y: 20; width: 480; height: 400; tone: panel.tone; source: panel.preview }
-        Paragraph { x: 528; y: 28; width: 452; height: panel.benefit ? 220 : 384; role: "tab"; text: panel.description }
+        Portrait { x: 20; y: 20; width: 480; height: 380; tone: panel.tone; source: panel.preview }
+        Paragraph { x: 528; y: 28; width: 452; height: 364; role: "counter"; text: panel.description }
         Well {
-            x: 528
-            y: 264
-            width: 452
-            height: 156
+            x: 20
+            y: 416
+            width: parent.width - 2 * x
+            height: 94
             visible: panel.benefit !== ""
             color: Theme.gainGround
 
-            Paragraph { anchors { fill: parent; margins: Theme.smallGap } role: "tab"; text: panel.benefit }
+            Label { anchors.centerIn: parent; maximumWidth: parent.width - Theme.margin; role: "tab"; text: panel.benefit }
         }
     }
     Well {

@@ -25,8 +25,10 @@ std::string Requirement(std::string_view text, bool isMet) {
     return Colorize(text, isMet ? LVTColors::NavyBlue : LVTColors::Red);
 }
 
+/// A price that can be paid takes the button's own ink, which is dark while something else keeps it disabled.
 std::string Price(double cost, double cash) {
-    return Colorize(LocalizationKeys::Cash(cost), cost <= cash ? LVTColors::White : LVTColors::Red);
+    const std::string price = LocalizationKeys::Cash(cost);
+    return cost <= cash ? price : Colorize(price, LVTColors::Red);
 }
 
 }  // namespace
