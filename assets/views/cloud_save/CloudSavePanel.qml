@@ -41,6 +41,7 @@ Dialog {
 
     term: page.title
     tone: page.tone
+    spacing: isConflict ? Theme.gap : Theme.margin
 
     Well {
         visible: !panel.isConflict

@@ -34,7 +34,7 @@ Card {
         width: card.width - 2 * Theme.gap
         spacing: Theme.smallGap
 
-        Portrait { width: parent.width; height: 150; tone: card.accent; source: card.icon }
+        Portrait { width: parent.width; height: 120; tone: card.accent; source: card.icon }
         Label { width: parent.width; role: "counter"; centered: true; term: card.term }
         Figure { term: "DateCreated"; text: card.created }
         Figure { term: "LastModified"; text: card.lastModified }
