@@ -10,6 +10,9 @@ TapArea {
     property alias icon: picture.source
     property bool selected: false
     property string tone: parent && parent.tone ? parent.tone : "teal"
+    // The face and the caption while it is not selected.
+    property color idleColor: Theme.lip(tone)
+    property color idleInk: Theme.lightInk
 
     implicitWidth: 100
     implicitHeight: 88
@@ -20,7 +23,7 @@ TapArea {
 
         anchors { fill: parent; topMargin: tab.selected ? 0 : 10 }
         radius: Theme.buttonRadius
-        color: tab.selected ? Theme.sheet : Theme.lip(tab.tone)
+        color: tab.selected ? Theme.sheet : tab.idleColor
 
         Rectangle {
             anchors { fill: parent; topMargin: parent.radius; bottomMargin: tab.selected ? -2 : 0 }
@@ -45,7 +48,7 @@ TapArea {
             objectName: "caption"
             anchors.verticalCenter: parent.verticalCenter
             role: "tab"
-            color: tab.selected ? Theme.ink : Theme.lightInk
+            color: tab.selected ? Theme.ink : tab.idleInk
             maximumWidth: tab.width - Theme.margin - (picture.source ? picture.width + Theme.smallGap : 0)
         }
     }

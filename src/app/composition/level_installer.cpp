@@ -7,8 +7,8 @@
 #include "app/personalized_ads/personalized_ads_installer.h"
 #include "app/scenes/game_scene_runner.h"
 #include "app/scenes/level_initializer.h"
-#include "game/areas/area_panels_installer.h"
 #include "backend/cloud_save/cloud_save_installer.h"
+#include "game/areas/area_panels_installer.h"
 #include "game/areas/buses/bus_installer.h"
 #include "game/areas/level/level_layout.h"
 #include "game/areas/school_areas_installer.h"
@@ -21,6 +21,7 @@
 #include "game/economy/game_items/game_items_installer.h"
 #include "game/economy/idle/idle_installer.h"
 #include "game/economy/packages/packages_installer.h"
+#include "game/missions/statistics/statistics_installer.h"
 #include "game/school_day/classes/school_classes_installer.h"
 #include "game/school_day/clock/game_time_installer.h"
 #include "game/school_day/confirmation/game_confirmation_service.h"
@@ -95,6 +96,7 @@ void InstallSimulation(di::Container& container) {
     InstallSchoolClasses(container);
     InstallSchoolSchedules(container);
     InstallSchoolCharacters(container);
+    InstallSchoolStatistics(container);
     InstallDailyCycle(container);
     InstallBuses(container);
     InstallCurrency(container);

@@ -9,16 +9,16 @@ namespace {
 
 constexpr int LooksPerGender = 11;
 
-std::string ModelOf(CharacterPersonalityDto personality) {
+}  // namespace
+
+std::string StudentModelOf(CharacterPersonalityDto personality) {
     return text::Format("student-{0}-{1}", personality.CharacterGender == CharacterGender::Female ? "female" : "male",
                         personality.VisualVariation % LooksPerGender);
 }
 
-}  // namespace
-
 CharacterView& StudentViewPool::Spawn(Guid id, IDisposer& disposer) {
     if (IsSpawned(id)) throw InvalidOperationException(text::Format("Student {0} already has a view.", id));
-    const std::string model = ModelOf(_personalities.PersonalityById(id));
+    const std::string model = StudentModelOf(_personalities.PersonalityById(id));
     CharacterView& view = _viewPool.Spawn(disposer);
     view.SetLook(model, CharacterSpeedKind::Student);
     _spawnedViews[id] = &view;

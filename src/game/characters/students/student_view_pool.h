@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <unordered_map>
 
 #include "platform/base/guid.h"
@@ -9,8 +10,12 @@ namespace homeroom {
 class CharacterView;
 class ICharacterPersonalityCollection;
 class IDisposer;
+struct CharacterPersonalityDto;
 template <class TView>
 class IViewPool;
+
+/// The name of the model that a student is drawn with.
+std::string StudentModelOf(CharacterPersonalityDto personality);
 
 /// The students' figures.
 class IStudentViewPool {

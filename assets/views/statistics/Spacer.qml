@@ -1,0 +1,7 @@
+import QtQuick
+import "../kit"
+
+Item {
+    width: Theme.contentWidth
+    height: Theme.smallGap
+}
