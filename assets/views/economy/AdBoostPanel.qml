@@ -59,5 +59,5 @@ Dialog {
     }
     VideoButton { objectName: "watchBoostButton"; width: 480; term: "Boost" }
     Column { objectName: "consecutiveAdSlot" }
-    Column { objectName: "offerSlot" }
+    Column { objectName: "offerSlot"; width: panel.pageWidth }
 }

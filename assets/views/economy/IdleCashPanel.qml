@@ -6,6 +6,7 @@ Dialog {
 
     // Where on the bar the cap lies.
     property real capShare: 0.5
+    property bool hasOffer: true
 
     term: "WelcomeBack"
     tone: "teal"
@@ -96,7 +97,23 @@ Dialog {
             text: "Your school earns for up to 2h while you are away."
         }
     }
-    Column { objectName: "offerSlot" }
+    Card {
+        visible: panel.hasOffer
+        width: panel.pageWidth
+        height: 180
+        tone: "lightBlue"
+
+        Icon { x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; size: 144; source: "offer_idle_3" }
+        Paragraph { x: 188; y: Theme.smallGap; width: 360; height: 146; role: "label"; centered: false; term: "IdleTimeOfferText" }
+        Button {
+            objectName: "viewOfferButton"
+            anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            width: 236
+            height: 108
+            tone: "orange"
+            term: "View"
+        }
+    }
     Row {
         spacing: Theme.gap
 

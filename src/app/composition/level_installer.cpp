@@ -33,6 +33,7 @@
 #include "game/school_day/schedules/school_schedules_installer.h"
 #include "game/school_day/schools/schools_installer.h"
 #include "game/school_day/tickers/game_tickers_installer.h"
+#include "game/shop/offers/offers_installer.h"
 #include "game/shop/shop/shop_installer.h"
 #include "platform/di/container.h"
 #include "ui/banner/banner_installer.h"
@@ -108,9 +109,11 @@ void InstallSimulation(di::Container& container) {
 void InstallProgression(di::Container& container) {
     InstallCompletedTutorials(container);
     InstallGameItems(container);
+    InstallStorePackages(container);
     InstallBoosts(container);
     InstallAdBoost(container);
     InstallShop(container);
+    InstallOffers(container);
     InstallJanitors(container);
     InstallCloudSave(container);
 }

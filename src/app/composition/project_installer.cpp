@@ -7,7 +7,6 @@
 #include "app/application/pause_service.h"
 #include "app/benchmark/benchmark_installer.h"
 #include "app/composition/disposer_bindings.h"
-#include "app/composition/pending/pending_store.h"
 #include "app/composition/savegame_installer.h"
 #include "app/links/outward_links.h"
 #include "app/network/network_connection_service.h"
@@ -33,6 +32,8 @@
 #include "game/characters/school_characters_installer.h"
 #include "game/economy/economy_installer.h"
 #include "game/school_day/schools/schools_installer.h"
+#include "game/shop/purchases/purchases_installer.h"
+#include "game/shop/shop/shop_installer.h"
 #include "ui/audio/audio_installer.h"
 #include "ui/banner/banner_installer.h"
 #include "ui/client_version/client_version_installer.h"
@@ -81,7 +82,7 @@ void InstallOutsideServices(di::Container& container) {
     InstallDevicePlatformSignIn(container);
     InstallEventHub(container);
     InstallPushNotifications(container);
-    container.Bind<PendingStore>().As<IIapService>();
+    InstallPurchases(container);
 }
 
 /// Time, review, sessions, the player's identity and tracking.
@@ -100,6 +101,7 @@ void InstallData(di::Container& container) {
     InstallEconomyData(container);
     InstallAreaConfigs(container);
     InstallCharacterConfigs(container);
+    InstallShopData(container);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/school_day/progress/progress_installer.h"
 #include "game/school_day/schools/schools_installer.h"
 #include "game/school_day/statistics/statistics_persistence.h"
+#include "game/shop/purchases/purchases_installer.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
 #include "ui/camera/game_camera_installer.h"
 #include "ui/client_version/client_version_installer.h"
@@ -33,6 +34,7 @@ void InstallPersistence(di::Container& container) {
     container.Bind<StatisticsPersistence>().As<IStatisticsPersistence>();
     InstallSchoolCollection(container);
     InstallDecorationPersistence(container);
+    InstallPurchasePersistence(container);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "backend/cloud_save_ui/ui_interaction_event_bus.h"
 #include "backend/identity/user_info_service.h"
 #include "backend/services_config.h"
+#include "game/shop/purchases/iap_service.h"
+#include "platform/device/device_info.h"
 #include "ui/audio/audio_service.h"
 #include "ui/localization/script_localization.h"
 #include "ui/settings/language_settings_panel_controller.h"
@@ -43,6 +45,8 @@ void SettingsPanelController::BindLinks(SettingsPanelView& view) {
     view.ImprintButton.OnClickAsObservable().Subscribe([this] { _links.OpenImprint(); }).AddTo(_disposer);
     view.WriteUsButton.OnClickAsObservable().Subscribe([this] { WriteUs(); }).AddTo(_disposer);
     view.RateUsButton.OnClickAsObservable().Subscribe([this] { RateUs(); }).AddTo(_disposer);
+    view.SetRestorePurchasesVisible(_device.Platform == device::RuntimePlatform::IPhonePlayer);
+    view.RestorePurchasesButton.OnClickAsObservable().Subscribe([this] { RestorePurchases(); }).AddTo(_disposer);
 }
 
 void SettingsPanelController::BindCloudSave(SettingsPanelView& view) {
@@ -65,6 +69,11 @@ void SettingsPanelController::WriteUs() {
 void SettingsPanelController::RateUs() {
     _panel.Close();
     _links.OpenStorePage();
+}
+
+void SettingsPanelController::RestorePurchases() {
+    _panel.Close();
+    _iapService.Restore();
 }
 
 }  // namespace homeroom

@@ -5,9 +5,13 @@
 
 namespace homeroom {
 
+namespace device {
+struct DeviceInfo;
+}
 class IAudioService;
 class ICloudSavePanelMediator;
 class ICloudSaveSaver;
+class IIapService;
 class ILanguageSettingsPanelController;
 class IUiInteractionEventBus;
 class IUserInfoService;
@@ -21,6 +25,8 @@ struct SettingsPanelControllerDeps {
     ILanguageSettingsPanelController& _languagePanel;
     IAudioService& _audioService;
     OutwardLinks& _links;
+    IIapService& _iapService;
+    const device::DeviceInfo& _device;
     IUserInfoService& _userInfoService;
     const ServicesConfig& _services;
     ICloudSavePanelMediator& _cloudSaveMediator;
@@ -43,6 +49,7 @@ private:
     void OpenCloudSave();
     void WriteUs();
     void RateUs();
+    void RestorePurchases();
 };
 
 }  // namespace homeroom

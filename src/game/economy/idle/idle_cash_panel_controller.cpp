@@ -5,6 +5,10 @@
 #include "game/economy/idle/max_idle_time_provider.h"
 
 namespace homeroom {
+
+class IapShopPurchaseFeedbackView;
+class ShopPanelView;
+
 namespace {
 
 constexpr double AdMultiplier = 2;
@@ -35,7 +39,18 @@ void IdleCashPanelController::Open(const IdleCashPanelDto& offer) {
         .Changes()
         .Subscribe([this] { Show(_idleCashModel.RecalculateIdleCashForSeconds(_offer->Seconds)); })
         .AddTo(_untilCollected);
+    ReturnAfterShopping();
     _panel.Open();
+}
+
+// The shop and its feedback take the panel's place, and would leave the cash out of reach.
+void IdleCashPanelController::ReturnAfterShopping() {
+    _panels.PanelClosed()
+        .Where([](PanelType panel) { return panel.Is<ShopPanelView>() || panel.Is<IapShopPurchaseFeedbackView>(); })
+        .DelayFrame(1)
+        .Where([this] { return !_panels.AnyPanelsOpen().Value(); })
+        .Subscribe([this] { _panel.Open(); })
+        .AddTo(_untilCollected);
 }
 
 void IdleCashPanelController::Show(const IdleCashPanelDto& offer) {

@@ -10,11 +10,13 @@
 namespace homeroom {
 
 class ICurrencyParticleService;
+class IPanelManagementService;
 class IdleCashPanelView;
 
 struct IdleCashPanelControllerDeps {
     IDisposer& _disposer;
     IPanelControllerService<IdleCashPanelView>& _panel;
+    IPanelManagementService& _panels;
     IIdleCashModel& _idleCashModel;
     IMaxIdleTimeProvider& _maxIdleTimeProvider;
     VideoButtonController::Factory _videoButtonControllerFactory;
@@ -32,6 +34,7 @@ public:
 private:
     void Bind(IdleCashPanelView& view);
     void Open(const IdleCashPanelDto& offer);
+    void ReturnAfterShopping();
     void Show(const IdleCashPanelDto& offer);
     void OnCollect();
     void OnAdWatched(RewardedVideoResult result);

@@ -16,9 +16,9 @@ public:
 
     ReactiveButton CollectButton{*this, "collectIdleCashButton"};
     homeroom::VideoButton VideoButton{*this, "doubleIdleCashButton"};
-    /// For the shop's offer of more idle time. It takes no room while it is empty.
-    widgets::Item OfferSlot{*this, "offerSlot"};
+    ReactiveButton ViewOfferButton{*this, "viewOfferButton"};
 
+    void SetAreShopOffersAvailable(bool available) { Set("hasOffer", available); }
     /// The time bar ends at `nextMaxTime`, with a mark at the current cap.
     void Show(const IdleCashPanelDto& offer, int64_t maxTime, int64_t nextMaxTime);
 

@@ -4,6 +4,8 @@
 
 namespace homeroom {
 
+/// The project's part: the configuration of the shop and its offers.
+void InstallShopData(di::Container& container);
 void InstallShop(di::Container& container);
 
 }  // namespace homeroom

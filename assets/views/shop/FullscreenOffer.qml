@@ -1,0 +1,95 @@
+import QtQuick
+import "../kit"
+
+Item {
+    id: offer
+
+    property string sortingLayer: "Panels"
+    property string source: "offer_starter"
+    property color glowColor: Theme.highlight
+    property color boxColor: Theme.deep("teal")
+    property color bannerColor: Theme.face("red")
+    property color topColor: Theme.face("teal")
+    property color bottomColor: Theme.lip("teal")
+    property string titleTerm: "ShopStarterPack"
+    property string boxTitleTerm: "OfferStarterPackBoxTitle"
+    property string boxDescriptionTerm: "ShopStarterPackDescription"
+    property string bannerTerm: "ShopBannerSave45"
+    property string footnoteTerm: "OfferOneTimePurchase"
+
+    anchors.fill: parent
+
+    Backdrop {}
+    ShopCard {
+        objectName: "panelRoot"
+        // Clear of the HUD, which stays above it.
+        anchors { centerIn: parent; verticalCenterOffset: 130 }
+        width: Theme.contentWidth
+        height: 1560
+        topColor: offer.topColor
+        bottomColor: offer.bottomColor
+        frameTopColor: Theme.highlight
+        frameBottomColor: Theme.lip("yellow")
+
+        TapArea { anchors.fill: parent }
+        Sunburst { anchors.centerIn: picture; size: 900; color: offer.glowColor }
+        Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 160; size: 590; source: offer.source }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 44
+            maximumWidth: 740
+            role: "banner"
+            outlined: true
+            outline: offer.boxColor
+            term: offer.titleTerm
+        }
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 750
+            z: 1
+            rotation: -3
+            role: "title"
+            color: offer.bannerColor
+            term: offer.bannerTerm
+        }
+        Well {
+            x: 2 * Theme.gap
+            y: 816
+            width: parent.width - 2 * x
+            height: 436
+            radius: Theme.cardRadius
+            color: offer.boxColor
+
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Theme.margin + 6
+                maximumWidth: parent.width - 2 * Theme.margin
+                role: "heading"
+                color: Theme.highlight
+                term: offer.boxTitleTerm
+            }
+            Label {
+                anchors { centerIn: parent; verticalCenterOffset: 48 }
+                maximumWidth: parent.width - 2 * Theme.margin
+                role: "price"
+                color: Theme.lightInk
+                term: offer.boxDescriptionTerm
+            }
+        }
+        PurchaseButton {
+            objectName: "buyOfferButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1284
+            width: 580
+            height: 160
+            role: "banner"
+        }
+        Label {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+            maximumWidth: parent.width - 2 * Theme.margin
+            color: Theme.lightInk
+            term: offer.footnoteTerm
+        }
+        CloseButton { x: parent.width - width + 20; y: -Theme.margin }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import "../kit"
+
+CurrencyShopItem {
+    source: "coins_2"
+
+    Button { objectName: "buyButton"; anchors.fill: parent; tone: "blue"; role: "counter"; text: "30" }
+}

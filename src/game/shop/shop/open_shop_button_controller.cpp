@@ -1,0 +1,16 @@
+#include "game/shop/shop/open_shop_button_controller.h"
+
+#include "game/shop/shop/shop_model.h"
+#include "game/shop/shop/shop_unlock_model.h"
+#include "game/shop/shop/shop_views.h"
+
+namespace homeroom {
+
+void OpenShopButtonController::Initialize() {
+    _view.Button.OnClickAsObservable()
+        .Subscribe([this] { _shopModel.OpenAt(ShopSection::SpecialOffers); })
+        .AddTo(_disposer);
+    _shopUnlockModel.IsUnlocked().Subscribe([this](bool isUnlocked) { _view.SetVisible(isUnlocked); }).AddTo(_disposer);
+}
+
+}  // namespace homeroom

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/panels/panel_view.h"
+#include "ui/widgets/panel_section_view.h"
+
+namespace homeroom {
+
+class ShopPanelView final : public PanelView {
+public:
+    static constexpr std::string_view File = "shop/ShopPanel.qml";
+    using PanelView::PanelView;
+
+    widgets::ScrollView Sections{*this, "sections"};
+
+    void SetTitle(std::string_view text) { _panelTitle.SetText(text); }
+    void SetNoInternetText(std::string_view text) { _noInternetText.SetText(text); }
+    void SetIapsAvailable(bool available) { Set("offline", !available); }
+
+private:
+    widgets::Text _panelTitle{*this, "titleText"};
+    widgets::Text _noInternetText{*this, "noInternetText"};
+};
+
+class ShopSectionView final : public PanelSectionView {
+public:
+    static constexpr std::string_view File = "shop/ShopSection.qml";
+    using PanelSectionView::PanelSectionView;
+
+    void SetIsGrid(bool isGrid) { Set("isGrid", isGrid); }
+};
+
+/// The HUD's way into the shop.
+class OpenShopView final : public widgets::View {
+public:
+    static constexpr std::string_view File = "shop/OpenShopButton.qml";
+    using View::View;
+
+    ReactiveButton Button{*this, ""};
+};
+
+}  // namespace homeroom
