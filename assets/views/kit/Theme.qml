@@ -21,6 +21,7 @@ QtObject {
     readonly property color highlight: "#FFE365"
     readonly property color gain: "#008C08"
     readonly property color loss: "#DA0B0B"
+    readonly property color debugInk: "#B300FF00"
     readonly property color outline: "#152534"
 
     readonly property color sheet: "#FFF3DA"

@@ -40,6 +40,7 @@
 #include "ui/camera/game_camera_installer.h"
 #include "ui/client_version/client_version_installer.h"
 #include "ui/confirmation/confirmation_installer.h"
+#include "ui/debug/debug_installer.h"
 #include "ui/effects/effects_installer.h"
 #include "ui/hud/hud_installer.h"
 #include "ui/input/game_input_controller.h"
@@ -121,6 +122,7 @@ void InstallProgression(di::Container& container) {
 /// Sign-in and the session, the debug tools and the savegame's metadata; last of all, the deferred start-up work.
 void InstallCompletion(di::Container& container) {
     container.Bind<GameSceneRunner>();
+    InstallDebugTools(container);
     InstallMeta(container);
     container.Bind<LevelInitializer>().As<IRunnable>();
     container.Bind<Runnable>();

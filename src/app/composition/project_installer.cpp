@@ -38,6 +38,7 @@
 #include "ui/banner/banner_installer.h"
 #include "ui/client_version/client_version_installer.h"
 #include "ui/confirmation/confirmation_installer.h"
+#include "ui/debug/debug_installer.h"
 #include "ui/localization/localization_service.h"
 #include "ui/panels/panel_bindings.h"
 #include "ui/savegame_error/savegame_loading_error_installer.h"
@@ -67,6 +68,7 @@ void InstallApplicationServices(di::Container& container) {
     container.Bind<ScreenTransitionService>().As<IScreenTransitionService>();
     container.Bind<PauseService>().As<IPauseService>();
     container.Bind<DebugService>().As<IDebugService>();
+    InstallFpsOverlay(container);
     container.Bind<SavegameService>().As<ISavegameService>();
     InstallClientVersion(container);
     BindConfig<LinksConfig>(container, "config/links.json");

@@ -1,0 +1,4 @@
+import QtQuick
+import "../kit"
+
+RoundButton { objectName: "savegamesButton"; size: 92; tone: "grey"; icon: "bug" }

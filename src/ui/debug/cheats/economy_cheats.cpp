@@ -1,0 +1,51 @@
+#include "ui/debug/cheats/economy_cheats.h"
+
+#include "game/economy/boosts/boost_persistence.h"
+#include "game/economy/currency/cash_persistence.h"
+#include "game/economy/currency/super_cash_persistence.h"
+#include "game/economy/idle/idle_offline_seconds_model.h"
+#include "game/school_day/reputation/reputation_model.h"
+
+namespace homeroom {
+namespace {
+
+constexpr double MostMoney = 1e30;
+constexpr int64_t SecondsPerHour = 3600;
+constexpr int64_t SecondsPerDay = 24 * SecondsPerHour;
+constexpr int64_t LongestAbsenceSeconds = 3650 * SecondsPerDay;
+
+}  // namespace
+
+void CurrenciesCheatsContainer::AddOptions(CheatOptions& options) {
+    const auto reputation = _reputationCheats.WritableReputation();
+    options.Category("Currencies");
+    options.Number("Cash", [this] { return _cash.Cash().Value(); }, [this](double cash) { _cashCheats.SetCash(cash); }, {0, MostMoney, 10'000});
+    options.Number("Supercash", [this] { return _superCash.SuperCash().Value(); }, [this](double gems) { _superCashCheats.SetSuperCash(gems); }, {0, MostMoney, 100});
+    options.Number("Reputation", [reputation] { return reputation.Value(); }, [reputation](double value) { reputation.SetValue(value); }, {.Min = 0, .Increment = 10});
+}
+
+void IdleCashCheatsContainer::AddOptions(CheatOptions& options) {
+    options.Category("IdleCash");
+    AddOfflineTime(options, "OfflineSeconds", 1);
+    AddOfflineTime(options, "OfflineHours", SecondsPerHour);
+    AddOfflineTime(options, "OfflineDays", SecondsPerDay);
+    options.Button("ConfirmTime", [this] { _offlineSeconds.AddSeconds(std::exchange(_offlineTime, 0)); });
+}
+
+void IdleCashCheatsContainer::AddOfflineTime(CheatOptions& options, std::string name, int64_t unitSeconds) {
+    const auto get = [this, unitSeconds] { return static_cast<double>(_offlineTime / unitSeconds); };
+    const auto set = [this, unitSeconds](double units) {
+        if (units >= 0) _offlineTime = static_cast<int64_t>(units) * unitSeconds;
+    };
+    options.Number(std::move(name), get, set, {.Max = static_cast<double>(LongestAbsenceSeconds / unitSeconds)});
+}
+
+void BoostCheatsContainer::AddOptions(CheatOptions& options) {
+    options.Category("Boost");
+    options.Button("Add2x30secondsBoost", [this] { _boosts.AddBoostTime(30, 2); });
+    options.Button("Add7x1minBoost", [this] { _boosts.AddBoostTime(60, 7); });
+    options.Button("Add50x2minBoost", [this] { _boosts.AddBoostTime(120, 50); });
+    options.Button("Add1000x10secondsBoost", [this] { _boosts.AddBoostTime(10, 1000); });
+}
+
+}  // namespace homeroom
