@@ -18,9 +18,11 @@ void CloudSaveCheatContainer::AddOptions(CheatOptions& options) {
 void CloudSaveCheatContainer::AddSignIn(CheatOptions& options) {
     options.Category("Device Platform Authentication");
     options.Text("Status", [this] {
-        return text::Format("{0} | ID: {1}", _auth.IsAuthenticated().Value() ? "Logged IN " : "Logged OUT", _auth.AuthenticationId().Value());
+        return text::Format("{0} | ID: {1}", _auth.IsAuthenticated().Value() ? "Logged IN " : "Logged OUT",
+                            _auth.AuthenticationId().Value());
     });
-    options.Text("LegacyStatus", [this] { return text::Format("Legacy: {0} | ID: {1}", _auth.HasLegacyMode(), _auth.LegacyAuthId()); });
+    options.Text("LegacyStatus",
+                 [this] { return text::Format("Legacy: {0} | ID: {1}", _auth.HasLegacyMode(), _auth.LegacyAuthId()); });
     options.Button("LoginSilent", [this] { Start(_auth.Authenticate(true)); });
     options.Button("LoginFull", [this] { Start(_auth.Authenticate(false)); });
     options.Button("Logout", [this] { _auth.Logout(); });
@@ -29,7 +31,8 @@ void CloudSaveCheatContainer::AddSignIn(CheatOptions& options) {
 
 void CloudSaveCheatContainer::AddCloudSave(CheatOptions& options) {
     options.Category("Cloud Save");
-    options.Choice<CloudSaveError>("Error", [this] { return _error; }, [this](CloudSaveError error) { _error = error; });
+    options.Choice<CloudSaveError>(
+        "Error", [this] { return _error; }, [this](CloudSaveError error) { _error = error; });
     options.Button("Open Error State", [this] { _mediator.ForceError(_error); });
     options.Button("Open Synced State", [this] {
         _status.SetStatusSynced();

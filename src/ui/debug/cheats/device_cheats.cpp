@@ -16,13 +16,16 @@ constexpr TimeSpan TestNotificationDelay = TimeSpan::FromSeconds(5);
 
 void TimeCheatsContainer::AddOptions(CheatOptions& options) {
     options.Category("Time");
-    options.Number("TimeScale", [this] { return _loop.TimeScale(); }, [this](double scale) { _loop.SetTimeScale(scale); }, TimeScaleRange);
+    options.Number(
+        "TimeScale", [this] { return _loop.TimeScale(); }, [this](double scale) { _loop.SetTimeScale(scale); },
+        TimeScaleRange);
 }
 
 void PushNotificationCheatContainer::AddOptions(CheatOptions& options) {
     options.Category("Push Notifications");
     options.Button("ScheduleTestNotification", [this] {
-        _notifications.Schedule({PushNotificationType::Test, "Test Title", "Test Text", _localTime.Now() + TestNotificationDelay});
+        _notifications.Schedule(
+            {PushNotificationType::Test, "Test Title", "Test Text", _localTime.Now() + TestNotificationDelay});
     });
     options.Button("OnApplicationPauseEnter", [this] { _scheduler.OnApplicationPauseEnter(); });
     options.Button("OnApplicationPauseLeave", [this] { _scheduler.OnApplicationPauseLeave(); });
@@ -32,7 +35,8 @@ void CrashReportCheatContainer::AddOptions(CheatOptions& options) {
     options.Category("Crash Reporting");
     options.Button("LogError", [this] { _logger.Error("Cheat Error", MakeError("Cheat Error Exception")); });
     options.Button("InfiniteLoop", [] { throw Exception("Test exception - Infinite Loop"); });
-    for (const std::string name : {"StackOverflowWhileTrueAllocation", "StackOverflowRecursive", "StackOverflowWhileTrue"}) {
+    for (const std::string name :
+         {"StackOverflowWhileTrueAllocation", "StackOverflowRecursive", "StackOverflowWhileTrue"}) {
         options.Button(name, [name] { throw Exception("Test exception - " + name); });
     }
 }

@@ -19,9 +19,15 @@ constexpr int64_t LongestAbsenceSeconds = 3650 * SecondsPerDay;
 void CurrenciesCheatsContainer::AddOptions(CheatOptions& options) {
     const auto reputation = _reputationCheats.WritableReputation();
     options.Category("Currencies");
-    options.Number("Cash", [this] { return _cash.Cash().Value(); }, [this](double cash) { _cashCheats.SetCash(cash); }, {0, MostMoney, 10'000});
-    options.Number("Supercash", [this] { return _superCash.SuperCash().Value(); }, [this](double gems) { _superCashCheats.SetSuperCash(gems); }, {0, MostMoney, 100});
-    options.Number("Reputation", [reputation] { return reputation.Value(); }, [reputation](double value) { reputation.SetValue(value); }, {.Min = 0, .Increment = 10});
+    options.Number(
+        "Cash", [this] { return _cash.Cash().Value(); }, [this](double cash) { _cashCheats.SetCash(cash); },
+        {0, MostMoney, 10'000});
+    options.Number(
+        "Supercash", [this] { return _superCash.SuperCash().Value(); },
+        [this](double gems) { _superCashCheats.SetSuperCash(gems); }, {0, MostMoney, 100});
+    options.Number(
+        "Reputation", [reputation] { return reputation.Value(); },
+        [reputation](double value) { reputation.SetValue(value); }, {.Min = 0, .Increment = 10});
 }
 
 void IdleCashCheatsContainer::AddOptions(CheatOptions& options) {

@@ -22,12 +22,16 @@ void QuickDebugCheatsContainer::AddOptions(CheatOptions& options) {
     const auto& singleStats = StudentStatIndicatorController::ShowSingleStats();
     const auto dayOffset = _hiring.CheatDayOffset();
     options.Category("QuickDebug");
-    options.Switch("ShowSingleStats", [singleStats] { return singleStats.Value(); }, [singleStats](bool show) { singleStats.SetValue(show); });
+    options.Switch(
+        "ShowSingleStats", [singleStats] { return singleStats.Value(); },
+        [singleStats](bool show) { singleStats.SetValue(show); });
     options.Button("TriggerExams", [this] { _exams.CheatPerformExams(); });
     options.Button("FinishConstruction", [this] { FinishConstruction(); });
     options.Button("PrestigeUp", [this] { _progress.CheatIncreasePrestige(); });
     options.Button("ResetDailyHires", [this] { _hiring.ResetDailyHires(); });
-    options.Number("CheatDayOffset", [dayOffset] { return dayOffset.Value(); }, [dayOffset](double days) { dayOffset.SetValue(static_cast<int>(days)); }, DayOffsetRange);
+    options.Number(
+        "CheatDayOffset", [dayOffset] { return dayOffset.Value(); },
+        [dayOffset](double days) { dayOffset.SetValue(static_cast<int>(days)); }, DayOffsetRange);
     for (const StudentStatKind kind : NewStaffStats) {
         options.Field("newStaff" + ToString(kind), _newStaffModifiers[kind], {.Min = 0});
     }

@@ -13,7 +13,8 @@ namespace {
 constexpr NumberRange InsetRange{0, 300, 10};
 
 void AddHiddenSwitch(CheatOptions& options, std::string name, const widgets::Item& item) {
-    options.Switch(std::move(name), [item] { return !item.Visible(); }, [item](bool hidden) { item.SetVisible(!hidden); });
+    options.Switch(
+        std::move(name), [item] { return !item.Visible(); }, [item](bool hidden) { item.SetVisible(!hidden); });
 }
 
 void SetInsets(double top, double bottom) {
@@ -24,10 +25,12 @@ void SetInsets(double top, double bottom) {
 
 void HudCheatContainer::AddOptions(CheatOptions& options) {
     options.Category("Hud");
-    options.Switch("HudHidden", [this] { return _hud.Alpha() == 0; }, [this](bool hidden) {
-        _hud.SetAlpha(hidden ? 0 : 1);
-        widgets::Group(_hud).SetBlocksPointer(!hidden);
-    });
+    options.Switch(
+        "HudHidden", [this] { return _hud.Alpha() == 0; },
+        [this](bool hidden) {
+            _hud.SetAlpha(hidden ? 0 : 1);
+            widgets::Group(_hud).SetBlocksPointer(!hidden);
+        });
     AddHiddenSwitch(options, "SavegameButtonHidden", _savegameButton);
     AddHiddenSwitch(options, "FpsHidden", _fpsView);
 }
@@ -42,7 +45,8 @@ void LocalizationCheatsContainer::AddOptions(CheatOptions& options) {
         RestartCycling();
     };
     options.Category("Localization");
-    options.Switch("LocaleCycling", [this] { return _isCycling; }, setCycling);
+    options.Switch(
+        "LocaleCycling", [this] { return _isCycling; }, setCycling);
     options.Number("LocaleCycleSpeed", [this] { return _cycleSeconds; }, setSpeed, {.Min = 0.1, .Increment = 0.1});
     options.Button("SetEnglish", [this] { _localizationService.SetCurrentLanguageCode("en"); });
     options.Button("SetGerman", [this] { _localizationService.SetCurrentLanguageCode("de"); });
