@@ -57,7 +57,7 @@ protected:
     bool IsPurchasing() { return Get<IIapService>().PurchaseInProgress().Value(); }
     bool IsOnTop(const std::string& panel) {
         const auto panels = Report().Panels;
-        return !panels.empty() && testing::Value(panels.front(), HasSubstr(panel));
+        return !panels.empty() && testing::Value(panels.back(), HasSubstr(panel));
     }
 
     static std::string ButtonOf(int iapId) { return text::Format("iap_{0}/buyButton", iapId); }
@@ -275,6 +275,16 @@ TEST_F(Shop, EveryFifthVideoBringsUpTheNoAdvertsOffer) {
         EXPECT_EQ(CanTap("buyOfferButton"), isOffered);
         if (isOffered) Tap("closeButton");
     }
+}
+
+TEST_F(Shop, OfferAfterAVideoLeavesItsRewardInPlace) {
+    PreparedSavegame savegame;
+    savegame.Data().NoAdsOfferTriggerSavegame.WatchedVideosCount = 4;
+    Begin(savegame);
+    Away(Hour);
+    TapWhenReady("doubleIdleCashButton");
+    Until("buyOfferButton");
+    EXPECT_THAT(Report().Panels, ElementsAre(HasSubstr("IdleCashGained"), HasSubstr("Fullscreen")));
 }
 
 }  // namespace

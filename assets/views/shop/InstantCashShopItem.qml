@@ -4,5 +4,5 @@ import "../kit"
 CurrencyShopItem {
     source: "coins_2"
 
-    Button { objectName: "buyButton"; anchors.fill: parent; tone: "blue"; role: "counter"; text: "30" }
+    Button { objectName: "buyButton"; anchors.fill: parent; tone: "orange"; role: "counter"; text: "30" }
 }
