@@ -37,7 +37,7 @@ TEST_F(Exams, WhatTheStudentsLearnInADayBecomesTheReputation) {
 
     Wait(0.6);
     EXPECT_TRUE(Sees("Literature"));
-    EXPECT_FALSE(Sees("Science"));
+    EXPECT_FALSE(Sees("Music"));
     Tap("okButton");
     Tap("closeButton");
     Tap(Vector2(10, 900));

@@ -15,13 +15,13 @@ LogFile::LogFile(const std::string& folder, bool echoToTerminal) : _echoToTermin
     _file.open(path);
 }
 
-void LogFile::Write(std::string_view line) {
+void LogFile::Write(std::string_view line, bool echo) {
     // An error that comes back every frame must not fill the disk that holds the savegame.
     constexpr size_t MostBytes = 4 << 20;
     if (_bytesWritten > MostBytes) return;
     _bytesWritten += line.size();
 
-    if (_echoToTerminal) fmt::print(stderr, "{}\n", line);
+    if (echo) fmt::print(stderr, "{}\n", line);
     if (Loop::Exists()) _file << Loop::Current().UtcNow().ToString() << ' ';
     _file << line << std::endl;
 }
