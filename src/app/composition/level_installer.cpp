@@ -21,6 +21,7 @@
 #include "game/economy/game_items/game_items_installer.h"
 #include "game/economy/idle/idle_installer.h"
 #include "game/economy/packages/packages_installer.h"
+#include "game/missions/missions_installer.h"
 #include "game/missions/statistics/statistics_installer.h"
 #include "game/school_day/classes/school_classes_installer.h"
 #include "game/school_day/clock/game_time_installer.h"
@@ -116,6 +117,7 @@ void InstallProgression(di::Container& container) {
     InstallShop(container);
     InstallOffers(container);
     InstallJanitors(container);
+    InstallMissions(container);
     InstallCloudSave(container);
 }
 

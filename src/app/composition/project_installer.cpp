@@ -31,6 +31,7 @@
 #include "game/areas/school_areas_installer.h"
 #include "game/characters/school_characters_installer.h"
 #include "game/economy/economy_installer.h"
+#include "game/missions/missions_installer.h"
 #include "game/school_day/schools/schools_installer.h"
 #include "game/shop/purchases/purchases_installer.h"
 #include "game/shop/shop/shop_installer.h"
@@ -104,6 +105,7 @@ void InstallData(di::Container& container) {
     InstallAreaConfigs(container);
     InstallCharacterConfigs(container);
     InstallShopData(container);
+    InstallMissionsData(container);
 }
 
 }  // namespace

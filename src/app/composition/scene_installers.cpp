@@ -14,6 +14,7 @@
 #include "extensions/binding_extensions.h"
 #include "game/areas/school_areas_installer.h"
 #include "game/economy/economy_installer.h"
+#include "game/missions/missions_installer.h"
 #include "game/school_day/progress/progress_installer.h"
 #include "game/school_day/schools/schools_installer.h"
 #include "game/school_day/statistics/statistics_persistence.h"
@@ -35,6 +36,7 @@ void InstallPersistence(di::Container& container) {
     InstallSchoolCollection(container);
     InstallDecorationPersistence(container);
     InstallPurchasePersistence(container);
+    InstallMissionPersistence(container);
 }
 
 }  // namespace

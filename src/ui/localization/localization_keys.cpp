@@ -61,6 +61,15 @@ std::string Goal(const text::Arg& value) {
     return NonBreaking(Stressed(value));
 }
 
+std::string CountedGoal(int amount, std::string_view one, std::string_view many) {
+    return Fill(amount == 1 ? one : many, Goal(amount));
+}
+
+/// An item's name may be singular or plural, so a count is set apart from it.
+std::string Items(int amount, std::string_view itemName) {
+    return Stressed(amount == 1 ? std::string(itemName) : Fill("{0} × {1}", amount, itemName));
+}
+
 }  // namespace
 
 std::string Hire(double amount, bool canPay) {
@@ -354,27 +363,27 @@ std::string MissionGemsEarned(double amount) {
 }
 
 std::string MissionWatchXNumberOfAds(int amount) {
-    return Fill(Terms::MissionWatchXNumberOfAds(), Goal(amount));
+    return CountedGoal(amount, Terms::MissionWatchOneAd(), Terms::MissionWatchXNumberOfAds());
 }
 
 std::string MissionBeActiveForXConsecutiveDays(int amount) {
-    return Fill(Terms::MissionBeActiveForXConsecutiveDays(), Goal(amount));
+    return CountedGoal(amount, Terms::MissionPlayOneDay(), Terms::MissionBeActiveForXConsecutiveDays());
 }
 
 std::string MissionUseAdBoost(int amount) {
-    return Fill(Terms::MissionUseAdBoost(), Goal(amount));
+    return CountedGoal(amount, Terms::MissionUseAdBoostOnce(), Terms::MissionUseAdBoost());
 }
 
 std::string MissionHireAmountOfAnyTeacher(int amount) {
-    return Fill(Terms::HireXTeachers(), Goal(amount));
+    return CountedGoal(amount, Terms::MissionHireOneTeacher(), Terms::HireXTeachers());
 }
 
 std::string MissionHireAmountOfPremiumTeachers(int amount) {
-    return Fill(Terms::HireXPremiumTeachers(), Goal(amount));
+    return CountedGoal(amount, Terms::MissionHireOnePremiumTeacher(), Terms::HireXPremiumTeachers());
 }
 
 std::string MissionHireAmountOfStandardTeachers(int amount) {
-    return Fill(Terms::HireXStandardTeachers(), Goal(amount));
+    return CountedGoal(amount, Terms::MissionHireOneStandardTeacher(), Terms::HireXStandardTeachers());
 }
 
 std::string MissionAmountOfTrashesCleanedByJanitors(int amount) {
@@ -390,7 +399,7 @@ std::string MissionAmountOfTrashesCleanedInAnyWay(int amount) {
 }
 
 std::string MissionHaveCash(double amount, std::string_view schoolName) {
-    return Fill(Terms::MissionHaveCash(), Goal(Cash(amount))) + " in " + Goal(schoolName);
+    return Fill(Terms::MissionHaveCash(), Goal(Cash(amount)), Stressed(schoolName));
 }
 
 std::string MissionBuildRoom(std::string_view room, std::string_view schoolName) {
@@ -406,13 +415,13 @@ std::string MissionReachPrestige(int prestige, std::string_view schoolName) {
 }
 
 std::string MissionBuyItemInClassMissionDescription(int amount, std::string_view itemName, std::string_view room) {
-    return Fill(Terms::BuyItemInClassMissionDescription(), Stressed(amount), Stressed(itemName), Stressed(room));
+    return Fill(Terms::BuyItemInClassMissionDescription(), Items(amount, itemName), Stressed(room));
 }
 
 std::string MissionUpgradeItemInClassMissionDescription(int amount, std::string_view itemName, std::string_view room,
                                                         int level) {
-    return Fill(Terms::UpgradeItemInClassMissionDescription(), Stressed(Fill("{0} {1}", amount, itemName)),
-                Stressed(room), Stressed(level));
+    return Fill(Terms::UpgradeItemInClassMissionDescription(), Items(amount, itemName), Stressed(room),
+                Stressed(level));
 }
 
 }  // namespace homeroom::LocalizationKeys

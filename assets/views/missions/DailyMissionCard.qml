@@ -1,0 +1,7 @@
+import QtQuick
+
+MissionCard {
+    icon: "sun"
+    accent: "blue"
+    finishedTerm: "DailyMissionClaimed"
+}
