@@ -1,4 +1,5 @@
 #include "app/savegame/savegame.h"
+#include "app/savegame/savegame_scheduler.h"
 #include "app/scenes/scene_management_service.h"
 #include "support/play_test.h"
 #include "ui/panels/panel_requests.h"
@@ -22,7 +23,8 @@ TEST_F(Startup, NothingExistsBeforeConsentAndItIsAskedOnlyOnce) {
 
     Tap("acceptButton");
     UntilLevel();
-    Wait(5);
+    // The first tutorial holds every other save back.
+    Get<ISavegameScheduler>().SaveAll();
     const auto id = Get<ISavegame>().Id();
 
     Restart();

@@ -12,8 +12,8 @@ class PlayTest : public EngineTest {
 protected:
     PlayTest() : EngineTest(MakeGame) {}
 
-    /// Starts the game for the first time, gives consent and waits for the level.
-    void StartLevel() {
+    /// Starts the game for the first time, gives consent and waits for the level, in which the first tutorial runs.
+    void StartNewGame() {
         Start();
         TapWhenReady("acceptButton");
         UntilLevel();
@@ -22,8 +22,11 @@ protected:
     /// The same with a savegame in the data folder: see `PreparedSavegame`.
     void StartLevel(std::string_view savegame) {
         WriteFile("savegame.json", savegame);
-        StartLevel();
+        StartNewGame();
     }
+
+    /// A new school with every tutorial done, or else what the data folder holds already.
+    void StartLevel();
 
     /// Waits until start-up or a reload is over.
     void UntilLevel() {

@@ -79,6 +79,9 @@ public:
     /// Draws the frame into a picture file. Needs a display.
     void Shot(const std::string& path);
 
+    /// Throws, and says which panels and targets there are.
+    [[noreturn]] void Fail(const std::string& what);
+
     host::Engine& Engine();
     host::VirtualInput& Pointer();
     /// A service as the innermost live scope sees it. The reference dies with that service's scope.
@@ -94,7 +97,6 @@ public:
 private:
     void Press(Vector2 point, double seconds);
     void Stop();
-    [[noreturn]] void Fail(const std::string& what);
 
     std::optional<TemporaryFolder> _temporaryFolder;
     host::EngineOptions _options;

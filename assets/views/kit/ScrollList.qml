@@ -8,6 +8,8 @@ Item {
     readonly property Item container: grid
     property int columns: 1
     property bool horizontal: false
+    // Whether the player may scroll it.
+    property bool scrollable: true
     property alias spacing: grid.spacing
     // How far the content is scrolled, and how far it can be.
     readonly property real offset: horizontal ? view.contentX : view.contentY
@@ -36,10 +38,12 @@ Item {
         flickDeceleration: 4000
         maximumFlickVelocity: 6000
         clip: true
+        interactive: list.scrollable
         onDragStarted: glide.stop()
 
         WheelHandler {
             target: null
+            enabled: list.scrollable
             acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
             onWheel: event => list.scrollTo((glide.running ? glide.to : list.offset)
                                             - event.angleDelta.y / 120 * list.wheelStep, Theme.slideDuration / 1000)

@@ -2,7 +2,6 @@
 
 #include "app/analytics/analytics_installer.h"
 #include "app/composition/disposer_bindings.h"
-#include "app/composition/pending/completed_tutorials.h"
 #include "app/notifications/push_notification_scheduler.h"
 #include "app/personalized_ads/personalized_ads_installer.h"
 #include "app/scenes/game_scene_runner.h"
@@ -36,6 +35,7 @@
 #include "game/school_day/tickers/game_tickers_installer.h"
 #include "game/shop/offers/offers_installer.h"
 #include "game/shop/shop/shop_installer.h"
+#include "game/tutorials/tutorial_installer.h"
 #include "platform/di/container.h"
 #include "ui/banner/banner_installer.h"
 #include "ui/camera/game_camera_installer.h"
@@ -109,7 +109,7 @@ void InstallSimulation(di::Container& container) {
 
 /// Tutorials, items, the shop, daily rewards, boosts, janitors, missions and cloud save.
 void InstallProgression(di::Container& container) {
-    InstallCompletedTutorials(container);
+    InstallTutorials(container);
     InstallGameItems(container);
     InstallStorePackages(container);
     InstallBoosts(container);

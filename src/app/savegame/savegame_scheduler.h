@@ -29,6 +29,7 @@ public:
     virtual void Suspend() = 0;
     /// Ends a suspension with a full save.
     virtual void Resume() = 0;
+    virtual void ResumeWithoutSaving() = 0;
 };
 
 class ISavegameReplacerService {
@@ -62,6 +63,7 @@ public:
     void SaveAll() override;
     void Suspend() override { _isEnabled = false; }
     void Resume() override;
+    void ResumeWithoutSaving() override { _isEnabled = true; }
     void ReplaceSavegame(std::shared_ptr<ISavegame> savegame) override;
 
 private:

@@ -27,9 +27,11 @@ GameCameraController::GameCameraController(Deps deps) : Deps(deps) {
 
 void GameCameraController::Initialize() {
     if (_initialized) return;
-    InitializeAt(_level.Camera.Start);
+    SetOrthographicSize(_config.InitialZoom);
+    _view.SetPosition(_level.Camera.Start);
     _applicationStateProvider.OnLevelInitialized()
         .Take(1)
+        .Where([this] { return !_initialized; })
         .Subscribe([this] { _view.SetPosition(_level.Camera.Start); })
         .AddTo(_disposer);
 }

@@ -65,7 +65,7 @@ void GameInputController::StepCamera() {
         _cameraController.FollowCurrentTarget(static_cast<float>(Loop::FixedStep.TotalSeconds()));
         return;
     }
-    if (_openedPanelProvider.AnyPanelsOpen().Value()) _dragPosition.reset();
+    if (_openedPanelProvider.AnyPanelsOpen().Value() || !_isUserInputEnabled) _dragPosition.reset();
     _dragPosition ? _cameraController.ContinueDragging(*_dragPosition) : _cameraController.ContinueDeceleration();
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/base/enum_names.h"
 #include "platform/math/geometry.h"
 
 namespace homeroom {
@@ -16,6 +17,7 @@ enum class NavigationLocation {
     Classroom2 = 4,
     Hallway = 5
 };
+ENUM_NAMES(NavigationLocation, None, Classroom1, Cafeteria1, TeachersRoom, Classroom2, Hallway);
 
 /// The places that the camera is sent to by name.
 class IWaypointContainer {

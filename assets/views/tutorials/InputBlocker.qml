@@ -1,0 +1,6 @@
+import QtQuick
+import "../kit"
+
+TapArea {
+    anchors.fill: parent
+}

@@ -1,0 +1,55 @@
+#include "game/tutorials/arrow/tutorial_arrow_view.h"
+
+#include "game/tutorials/arrow/tutorial_arrow_config.h"
+#include "game/tutorials/tutorial_sorting.h"
+#include "platform/tween/targets.h"
+#include "platform/widgets/stage.h"
+
+namespace homeroom {
+
+void TutorialArrowView::ShowArrowAt(Vector3 worldPosition) {
+    SetSorting(*this, TutorialSorting::Arrow);
+    SetSize(_sizeInWorld);
+    Set("inWorld", true);
+    Set("fromBelow", false);
+    Follow(worldPosition);
+    SetVisible(true);
+}
+
+void TutorialArrowView::ShowArrowOn(const Item& target) {
+    SetSorting(*this, TutorialSorting::Arrow);
+    Set("inWorld", false);
+    FitTo(target);
+    Follow(target);
+    SetVisible(true);
+}
+
+void TutorialArrowView::FitTo(const Item& target) {
+    if (target.IsDestroyed()) return;
+    const Rect bounds = target.ScreenBounds();
+    const float scale = widgets::Stage::Current().Scale();
+    SetSize(Vector2(bounds.Width, bounds.Height) / scale);
+    Set("fromBelow", bounds.Y / scale < GetNumber("headroom"));
+}
+
+void TutorialArrowView::HideArrows() {
+    StopFollowing();
+    SetVisible(false);
+}
+
+tween::Tween TutorialArrowView::Bounce(const TutorialArrowConfig& config) {
+    const tween::Sequence bounce;
+    const auto move = [&](float height, float width, float seconds) {
+        bounce.Append(tween::MoveYTo(_animationTarget, -height, seconds))
+            .Join(tween::ScaleXTo(_animationTarget, width, seconds));
+    };
+    _animationTarget.SetOffset(Vector2(0));
+    _animationTarget.SetScale({config.ScaleEndValueX, 1});
+    move(config.AnimationEndOffsetY, 1, config.MoveSlowDuration);
+    move(0, config.ScaleEndValueX, config.MoveFastDuration);
+    move(config.AnimationEndOffsetY, 1, config.MoveFastDuration);
+    move(0, config.ScaleEndValueX, config.MoveFastDuration);
+    return bounce.SetEase(config.Ease).SetTiming(tween::Timing::Unscaled).SetLoops(tween::Forever);
+}
+
+}  // namespace homeroom
