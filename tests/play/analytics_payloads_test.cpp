@@ -33,7 +33,7 @@ class AnalyticsPayloads : public PlayTest {
 protected:
     void SetUp() override { StartLevel(); }
 
-    std::string Name(AreaId area) { return Get<SchoolAreasConfig>().AreaDescriptionById(area).Name(); }
+    std::string Name(AreaId area) { return Get<SchoolAreasConfig>().AreaDescriptionById(area).NameTerm; }
     std::string Area(AreaId area) { return "AreaId:" + Name(area) + ',' + _school; }
     std::string ItemName() { return Get<IUpgradeableAreaItemData>().GetNameLocaKey(_item, 1); }
     EconomyTransactionPayloadFactory& Economy() { return Get<EconomyTransactionPayloadFactory>(); }

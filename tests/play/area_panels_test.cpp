@@ -1,6 +1,8 @@
 #include "game/areas/construction/constructable_area_model.h"
 #include "game/areas/construction/constructable_area_trigger.h"
 #include "game/areas/decorations/decorated_area_facade.h"
+#include "game/areas/decorations/decorated_area_panel_trigger.h"
+#include "game/areas/decorations/decoration_savegame.h"
 #include "game/areas/facilities/facilities_config.h"
 #include "game/areas/upgrade_panel/upgradeable_area_panel_model.h"
 #include "game/areas/upgrades/upgradeable_area_model.h"
@@ -10,6 +12,7 @@
 #include "game/characters/staff/staff_persistence.h"
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/currency/super_cash_persistence.h"
+#include "game/school_day/progress/progress_model.h"
 #include "platform/scene/world.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
@@ -245,6 +248,21 @@ TEST_F(AreaPanels, ACoveringIsOnlyPreviewedUntilItIsBought) {
     Choose("decorationSection[0]/covering[3]/buyButton");
     EXPECT_NE(Floor(Literature), floor);
     EXPECT_TRUE(Sees("New decoration!"));
+}
+
+TEST_F(AreaPanels, ALevelCanEndWhileACoveringIsPreviewed) {
+    StartLevel(RichSchool(2).ToJson());
+    Get<IDecoratedAreaPanelTrigger>().TriggerOpenPanelForArea({Science});
+    Choose("covering[1]/selectButton");
+    Choose("okButton");
+    Visit(Literature);
+    Choose("decorationsTab");
+    Tap("decorationSection[0]/covering[3]/selectButton");
+
+    Get<IProgressModel>().Prestige();
+    UntilLevel();
+    EXPECT_FALSE(Shows("floor-flagstones"));
+    EXPECT_FALSE(Get<DecoratedAreaCollectionSavegame>().DecoratedAreas.contains(Science));
 }
 
 TEST_F(AreaPanels, TeachersSwapOnlyOnceConfirmed) {

@@ -1,4 +1,5 @@
 #include "app/scenes/scene_management_service.h"
+#include "game/areas/views/school_areas_view.h"
 #include "game/characters/staff/staff_config.h"
 #include "game/characters/staff/staff_persistence.h"
 #include "game/economy/ad_boost/ad_timed_boost_model.h"
@@ -19,6 +20,7 @@
 #include "game/school_day/statistics/statistics_persistence.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
+#include "ui/camera/game_camera_controller.h"
 
 namespace homeroom {
 namespace {
@@ -223,6 +225,23 @@ TEST_F(Economy, WithoutAdvertsTheBoostStacksToTwoHours) {
         Tap("tapToClose");
     }
     EXPECT_NEAR(Get<IAdTimedBoostModel>().RemainingActiveTime().Value(), 2 * Hour, 5);
+}
+
+TEST_F(Economy, BoostBuildingOffersTheBoostToo) {
+    const Vector3 building = Get<SchoolAreasView>().Root().Find("boost-building").Position();
+    Get<IGameCameraController>().FocusOn(building, 1, CameraZoomLevel::Default);
+    Wait(1);
+    Tap("boost-building");
+    Until([this] { return Sees("Boost active!"); });
+}
+
+TEST_F(Economy, PrestigeForfeitsUncollectedIdleCash) {
+    Away(Hour);
+    ASSERT_TRUE(IsIdleCashOffered());
+    Get<IProgressModel>().Prestige();
+    UntilLevel();
+    Wait(1);
+    EXPECT_FALSE(IsIdleCashOffered());
 }
 
 TEST_F(Economy, TimeInTheOtherSchoolCountsAsTimeAway) {

@@ -9,7 +9,7 @@ namespace homeroom {
 namespace payload_context {
 
 PayloadContext::value_type AreaName(AreaId id, const SchoolAreasConfig& areas) {
-    return Entry(AnalyticsKeys::AreaId, areas.AreaDescriptionById(id).Name());
+    return Entry(AnalyticsKeys::AreaId, areas.AreaDescriptionById(id).NameTerm);
 }
 
 PayloadContext School(const IProgressModel& progress) {

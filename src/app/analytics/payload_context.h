@@ -17,7 +17,7 @@ PayloadContext::value_type Entry(const auto& key, const auto& value) {
     return {text::ToString(key), text::ToString(value)};
 }
 
-/// Under "AreaId" the reports expect the name that the player sees.
+/// Under "AreaId" the reports expect the configured name, which is the same in every language.
 PayloadContext::value_type AreaName(AreaId id, const SchoolAreasConfig& areas);
 /// The current school and its tier.
 PayloadContext School(const IProgressModel& progress);

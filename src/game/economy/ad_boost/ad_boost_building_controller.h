@@ -8,15 +8,17 @@ class AdBoostBuildingView;
 class AdBoostButtonControllerService;
 class IAdBoostUnlockModel;
 class IAdTimedBoostModel;
-struct LevelLayout;
+class ISoundEffectService;
+class SchoolAreasView;
 
 struct AdBoostBuildingControllerDeps {
     IDisposer& _disposer;
-    const LevelLayout& _level;
+    const SchoolAreasView& _school;
     AdBoostBuildingView& _view;
     IAdTimedBoostModel& _adBoost;
     IAdBoostUnlockModel& _unlockModel;
     AdBoostButtonControllerService& _buttonService;
+    ISoundEffectService& _soundEffectService;
 };
 
 /// Makes the boost building a second way to the advert boost, once that is unlocked.

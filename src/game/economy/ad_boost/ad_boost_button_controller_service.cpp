@@ -12,12 +12,11 @@ namespace homeroom {
 class AdBoostPanelView;
 
 void AdBoostButtonControllerService::OnButtonClicked() {
-    const bool playsVideo = ShouldPlayVideoDirectly();
-    _openPanelService.OpenPanel<AdBoostPanelView>();
-    if (playsVideo) {
+    if (ShouldPlayVideoDirectly()) {
         _adService.PlayRewardedVideoAndGrantOnFail(
             RewardedVideoPlacement::AdBoost, [this] { Grant(); }, _disposer);
     }
+    _openPanelService.OpenPanel<AdBoostPanelView>();
 }
 
 void AdBoostButtonControllerService::SetupVideoButton(VideoButton& button, IDisposer& disposer) {

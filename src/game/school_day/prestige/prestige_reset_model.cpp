@@ -22,6 +22,8 @@ void PrestigeResetModel::ResetSchool() {
     _teachers.ResetCurrentTeachersBecauseOfPrestigeIncrease();
     _idlePersistence.ResetLastIdleCollectedTimeStamp();
     _idlePersistence.ResetUnclaimedFunding();
+    // Unpaid seconds would bring the cash back as the next level starts.
+    _idlePersistence.SetOfflineSeconds(0);
 }
 
 }  // namespace homeroom
