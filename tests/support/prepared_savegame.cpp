@@ -37,6 +37,8 @@ void Hire(SchoolSavegame& school, const std::vector<FacilityStaffConfig>& staff)
 PreparedSavegame::PreparedSavegame() {
     _data.TutorialPoolSavegame.AddMissingTutorials();
     _data.SchoolCollectionSavegame = SchoolCollectionSavegame::Create();
+    // It would open over whatever a test does after building the second classroom.
+    _data.RateUsSavegame.HasSeenRateUsPanel = true;
 }
 
 PreparedSavegame& PreparedSavegame::TutorialsDone() {

@@ -34,6 +34,10 @@
 #include "game/school_day/schools/schools_installer.h"
 #include "game/school_day/tickers/game_tickers_installer.h"
 #include "game/shop/offers/offers_installer.h"
+#include "game/shop/ad_bubbles/ad_bubble_installer.h"
+#include "game/shop/consecutive_ads/consecutive_ad_installer.h"
+#include "game/shop/daily_rewards/daily_rewards_installer.h"
+#include "game/shop/rate_us/rate_us_installer.h"
 #include "game/shop/shop/shop_installer.h"
 #include "game/tutorials/tutorial_installer.h"
 #include "platform/di/container.h"
@@ -67,8 +71,10 @@ void InstallClockAndScene(di::Container& container, SchoolId school, int prestig
 /// notifications and the analytics payloads.
 void InstallSharedFeatures(di::Container& container) {
     InstallRewardOverlay(container);
+    InstallRateUs(container);
     InstallSprites(container);
     InstallPersonalizedAds(container);
+    InstallConsecutiveAds(container);
     InstallSchoolOverviewPanel(container);
     container.Bind<GameConfirmationService>().As<IGameConfirmationService>();
     InstallSettings(container);
@@ -77,6 +83,7 @@ void InstallSharedFeatures(di::Container& container) {
     InstallConfirmationPanel(container);
     InstallEffects(container);
     InstallGemPackages(container);
+    InstallAdBubbles(container);
     container.Bind<PushNotificationScheduler>().As<IPushNotificationSchedulerCheats>();
     InstallAnalyticsPayloads(container);
 }
@@ -116,6 +123,7 @@ void InstallProgression(di::Container& container) {
     InstallAdBoost(container);
     InstallShop(container);
     InstallOffers(container);
+    InstallDailyRewards(container);
     InstallJanitors(container);
     InstallMissions(container);
     InstallCloudSave(container);

@@ -19,6 +19,9 @@
 #include "game/school_day/schools/schools_installer.h"
 #include "game/school_day/statistics/statistics_persistence.h"
 #include "game/shop/purchases/purchases_installer.h"
+#include "game/shop/ads/ads_persistence.h"
+#include "game/shop/daily_rewards/daily_rewards_persistence.h"
+#include "game/shop/whats_new/whats_new_installer.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
 #include "ui/camera/game_camera_installer.h"
 #include "ui/client_version/client_version_installer.h"
@@ -37,6 +40,8 @@ void InstallPersistence(di::Container& container) {
     InstallDecorationPersistence(container);
     InstallPurchasePersistence(container);
     InstallMissionPersistence(container);
+    container.Bind<DailyRewardsPersistence>().As<IDailyRewardsPersistence, ICheatDailyRewards>();
+    container.Bind<AdsPersistence>().As<IAdsPersistence>();
 }
 
 }  // namespace
@@ -69,6 +74,7 @@ void InstallSavegameScene(di::Container& container) {
     container.Bind<SavegameInitializer>();
     container.Bind<SavegameStorageModel>().As<ISavegameStorageModifer>();
     InstallPersistence(container);
+    InstallWhatsNew(container);
 }
 
 void InstallGameScene(di::Container& container) {

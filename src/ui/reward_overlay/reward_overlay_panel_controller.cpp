@@ -1,6 +1,7 @@
 #include "ui/reward_overlay/reward_overlay_panel_controller.h"
 
 #include "game/areas/staff_panels/staff_acquired_content.h"
+#include "game/shop/consecutive_ads/consecutive_ad_model.h"
 #include "ui/audio/sound_effect_service.h"
 #include "ui/localization/script_localization.h"
 #include "ui/reward_overlay/reward_overlay_config.h"
@@ -18,6 +19,9 @@ std::string_view SpriteOf(const RewardOverlayDto& request) {
 }  // namespace
 
 void RewardOverlayPanelController::Initialize() {
+    _panel.ViewInitialized()
+        .Subscribe([this](RewardOverlayPanelView& view) { _consecutiveAdFactory.Create(view.ConsecutiveAdContainer, _disposer); })
+        .AddTo(_disposer);
     _model.OnShowOverlay().Subscribe([this](const RewardOverlayDto& request) { Show(request); }).AddTo(_disposer);
 }
 
@@ -48,7 +52,9 @@ void RewardOverlayPanelController::LayOutContent(RewardOverlayPanelView& view, c
             view.ShowItem(SpriteOf(request), request.ImageScale);
             return view.PlayUnlockAnimation();
         case InstantCash:
-        case GemsAd: return view.ShowItem(_config.RewardImages.at(request.RewardType), request.ImageScale);
+        case GemsAd:
+            view.ConsecutiveAdContainer.SetVisible(!_consecutiveAdModel->AllRewardsClaimed().Value());
+            return view.ShowItem(_config.RewardImages.at(request.RewardType), request.ImageScale);
         case AdBoost: return view.ShowItem(_config.RewardImages.at(AdBoost), 1);
         case AreaUnlocked:
             view.SetTopDescription(request.DescriptionText);

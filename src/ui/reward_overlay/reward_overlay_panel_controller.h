@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/shop/consecutive_ads/consecutive_ad_controller.h"
 #include "platform/di/deps.h"
 #include "ui/panels/panel_controller_service.h"
 
 namespace homeroom {
 
+class IConsecutiveAdModel;
 class IRewardOverlayModel;
 class ISoundEffectService;
 class RewardOverlayPanelView;
@@ -19,6 +21,8 @@ struct RewardOverlayPanelControllerDeps {
     const RewardOverlayConfig& _config;
     ISoundEffectService& _soundEffectService;
     di::Lazy<StaffAcquiredContent> _staffAcquired;
+    di::Lazy<IConsecutiveAdModel> _consecutiveAdModel;
+    ConsecutiveAdController::Factory _consecutiveAdFactory;
 };
 
 class RewardOverlayPanelController final : public IInitializable, private RewardOverlayPanelControllerDeps {

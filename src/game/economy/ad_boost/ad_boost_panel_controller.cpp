@@ -27,6 +27,7 @@ void AdBoostPanelController::Initialize() {
 
 void AdBoostPanelController::Bind(AdBoostPanelView& view) {
     _buttonService.SetupVideoButton(view.WatchButton, _disposer);
+    _consecutiveAdFactory.Create(view.ConsecutiveAdSlot, _disposer);
     _adBoost.RemainingWholeSeconds()
         .Subscribe([&view](double seconds) { ShowRemainingTime(view, seconds); })
         .AddTo(_disposer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shop/consecutive_ads/consecutive_ad_controller.h"
 #include "platform/di/deps.h"
 #include "ui/panels/panel_controller_service.h"
 
@@ -13,6 +14,7 @@ struct AdBoostPanelControllerDeps {
     IDisposer& _disposer;
     IPanelControllerService<AdBoostPanelView>& _panel;
     IAdTimedBoostModel& _adBoost;
+    ConsecutiveAdController::Factory _consecutiveAdFactory;
     AdBoostButtonControllerService& _buttonService;
 };
 

@@ -8,10 +8,11 @@
 namespace homeroom {
 
 void IdleCashGainedPopupController::Initialize() {
-    _panel.ViewInitialized()
-        .SelectMany([](IdleCashGainedPopupView& view) { return view.CollectButton.OnClickAsObservable(); })
-        .Subscribe([this] { _panel.Close(); })
-        .AddTo(_disposer);
+    const auto bind = [this](IdleCashGainedPopupView& view) {
+        view.CollectButton.OnClickAsObservable().Subscribe([this] { _panel.Close(); }).AddTo(_disposer);
+        _consecutiveAdFactory.Create(view.ConsecutiveAdSlot, _disposer);
+    };
+    _panel.ViewInitialized().Subscribe(bind).AddTo(_disposer);
     ForPanel<IdleCashGainedPopupView>(_panelManagementService.PanelClosed())
         .Subscribe([this] { _currencyParticleService.TriggerCurrencyParticles(CurrencyType::Cash); })
         .AddTo(_disposer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shop/consecutive_ads/consecutive_ad_controller.h"
 #include "platform/di/deps.h"
 #include "ui/panels/panel_controller_service.h"
 
@@ -17,6 +18,7 @@ struct IdleCashGainedPopupControllerDeps {
     IPanelManagementService& _panelManagementService;
     IIdleCashModel& _idleCashModel;
     ICurrencyParticleService& _currencyParticleService;
+    ConsecutiveAdController::Factory _consecutiveAdFactory;
 };
 
 /// Shows what an advert has made of the idle cash, which has been paid by then.

@@ -1,0 +1,4 @@
+AdBubble {
+    objectName: "gemsAdBubble"
+    icon: "gems_2"
+}

@@ -1,0 +1,4 @@
+AdBubble {
+    objectName: "instantCashAdBubble"
+    icon: "coins_3"
+}

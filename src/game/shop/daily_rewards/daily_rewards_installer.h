@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/di/scope.h"
+
+namespace homeroom {
+
+void InstallDailyRewards(di::Container& container);
+
+}  // namespace homeroom
