@@ -20,7 +20,9 @@ std::string_view SpriteOf(const RewardOverlayDto& request) {
 
 void RewardOverlayPanelController::Initialize() {
     _panel.ViewInitialized()
-        .Subscribe([this](RewardOverlayPanelView& view) { _consecutiveAdFactory.Create(view.ConsecutiveAdContainer, _disposer); })
+        .Subscribe([this](RewardOverlayPanelView& view) {
+            _consecutiveAdFactory.Create(view.ConsecutiveAdContainer, _disposer);
+        })
         .AddTo(_disposer);
     _model.OnShowOverlay().Subscribe([this](const RewardOverlayDto& request) { Show(request); }).AddTo(_disposer);
 }

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "game/shop/ads/ads_config.h"
 #include "app/ads/ad_service.h"
 #include "app/time/countdown_timer_factory.h"
 #include "core/reactive/reactive_property_extensions.h"
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/idle/idle_cash_per_second_provider.h"
+#include "game/shop/ads/ads_config.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
 #include "ui/localization/localization_keys.h"
 #include "ui/localization/script_localization.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shop/ad_bubbles/ad_bubble_model.h"
 #include "core/lifetime/custom_lifecycle.h"
+#include "game/shop/ad_bubbles/ad_bubble_model.h"
 #include "platform/di/deps.h"
 
 namespace homeroom {

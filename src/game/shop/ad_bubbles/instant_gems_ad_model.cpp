@@ -1,11 +1,11 @@
 #include "game/shop/ad_bubbles/instant_gems_ad_model.h"
 
-#include "game/shop/ads/ads_config.h"
-#include "game/shop/ads/ads_persistence.h"
 #include "app/ads/ad_service.h"
 #include "app/analytics/economy_transaction_payload_factory.h"
 #include "core/reactive/reactive_property_extensions.h"
 #include "game/economy/currency/super_cash_persistence.h"
+#include "game/shop/ads/ads_config.h"
+#include "game/shop/ads/ads_persistence.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
 #include "ui/localization/localization_keys.h"
 #include "ui/localization/script_localization.h"

@@ -1,9 +1,9 @@
 #include "game/shop/consecutive_ads/consecutive_ad_controller.h"
 
+#include "core/views/view_pool.h"
 #include "game/shop/consecutive_ads/consecutive_ad_model.h"
 #include "game/shop/consecutive_ads/consecutive_ad_view.h"
 #include "game/shop/shop/shop_unlock_model.h"
-#include "core/views/view_pool.h"
 #include "ui/localization/localization_keys.h"
 
 namespace homeroom {

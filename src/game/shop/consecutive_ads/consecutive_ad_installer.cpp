@@ -1,8 +1,8 @@
 #include "game/shop/consecutive_ads/consecutive_ad_installer.h"
 
+#include "core/views/view_bindings.h"
 #include "game/shop/consecutive_ads/consecutive_ad_model.h"
 #include "game/shop/consecutive_ads/consecutive_ad_view.h"
-#include "core/views/view_bindings.h"
 
 namespace homeroom {
 

@@ -1,12 +1,12 @@
 #include "game/shop/consecutive_ads/consecutive_ad_model.h"
 
-#include "game/shop/ads/ads_persistence.h"
 #include "app/ads/ad_service.h"
 #include "app/analytics/economy_transaction_payload_factory.h"
 #include "app/time/time_service.h"
 #include "core/events/dispatcher.h"
 #include "game/economy/currency/super_cash_persistence.h"
 #include "game/economy/feedback/currency_particle_service.h"
+#include "game/shop/ads/ads_persistence.h"
 
 namespace homeroom {
 namespace {

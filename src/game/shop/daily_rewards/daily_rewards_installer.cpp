@@ -1,12 +1,12 @@
 #include "game/shop/daily_rewards/daily_rewards_installer.h"
 
+#include "extensions/binding_extensions.h"
 #include "game/shop/daily_rewards/daily_rewards_bubble_controller.h"
 #include "game/shop/daily_rewards/daily_rewards_bubble_view.h"
 #include "game/shop/daily_rewards/daily_rewards_config.h"
 #include "game/shop/daily_rewards/daily_rewards_model.h"
 #include "game/shop/daily_rewards/daily_rewards_panel_controller.h"
 #include "game/shop/daily_rewards/daily_rewards_panel_view.h"
-#include "extensions/binding_extensions.h"
 #include "ui/hud/hud_bindings.h"
 #include "ui/panels/panel_bindings.h"
 

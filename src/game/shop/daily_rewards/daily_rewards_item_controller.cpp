@@ -1,9 +1,9 @@
 #include "game/shop/daily_rewards/daily_rewards_item_controller.h"
 
-#include "game/shop/daily_rewards/daily_reward_item_view.h"
-#include "game/shop/daily_rewards/daily_rewards_model.h"
 #include "core/reactive/reactive_property_extensions.h"
 #include "game/economy/game_items/game_item_visual_resources_provider.h"
+#include "game/shop/daily_rewards/daily_reward_item_view.h"
+#include "game/shop/daily_rewards/daily_rewards_model.h"
 #include "ui/banner/text_banner_service.h"
 #include "ui/localization/localization_keys.h"
 #include "ui/localization/localization_service.h"

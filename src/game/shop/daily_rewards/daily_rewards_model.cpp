@@ -1,8 +1,5 @@
 #include "game/shop/daily_rewards/daily_rewards_model.h"
 
-#include "game/shop/daily_rewards/daily_rewards_config.h"
-#include "game/shop/daily_rewards/daily_rewards_persistence.h"
-#include "game/shop/shop/shop_unlock_model.h"
 #include "app/analytics/analytics_bus.h"
 #include "app/analytics/economy_transaction_payload_factory.h"
 #include "app/notifications/local_push_notification_factory.h"
@@ -15,6 +12,9 @@
 #include "game/economy/game_items/game_item_data.h"
 #include "game/economy/game_items/game_item_processor_facade.h"
 #include "game/school_day/schools/school_persistence.h"
+#include "game/shop/daily_rewards/daily_rewards_config.h"
+#include "game/shop/daily_rewards/daily_rewards_persistence.h"
+#include "game/shop/shop/shop_unlock_model.h"
 
 namespace homeroom {
 
@@ -63,7 +63,8 @@ void DailyRewardsModel::UpdateDailyRewardsState() {
 }
 
 bool DailyRewardsModel::CanClaimReward() const {
-    return IsUnlocked().Value() && _persistence.LastCollectedTimestamp().Value().Date() < _localTimeService.Now().Date();
+    return IsUnlocked().Value() &&
+           _persistence.LastCollectedTimestamp().Value().Date() < _localTimeService.Now().Date();
 }
 
 bool DailyRewardsModel::OwnsTeacher(int subTypeId) const {

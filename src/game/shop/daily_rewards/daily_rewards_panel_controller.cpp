@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "game/shop/daily_rewards/daily_rewards_config.h"
-#include "game/shop/daily_rewards/daily_rewards_model.h"
-#include "game/shop/daily_rewards/daily_rewards_panel_view.h"
 #include "core/formatting/time_formatter.h"
 #include "game/characters/staff/staff_config.h"
 #include "game/characters/stats/student_stat_texts.h"
 #include "game/economy/feedback/currency_particle_service.h"
 #include "game/school_day/schools/school_config.h"
+#include "game/shop/daily_rewards/daily_rewards_config.h"
+#include "game/shop/daily_rewards/daily_rewards_model.h"
+#include "game/shop/daily_rewards/daily_rewards_panel_view.h"
 #include "platform/text/format.h"
 #include "ui/banner/text_banner_service.h"
 #include "ui/localization/localization_keys.h"
@@ -40,7 +40,9 @@ DailyRewardDetails DescribeTeacher(const TeacherSettings& teacher, std::string_v
 }  // namespace
 
 void DailyRewardsPanelController::Initialize() {
-    _panel.ViewInitialized().Subscribe([this](DailyRewardsPanelView& view) { BindCollectButton(view); }).AddTo(_disposer);
+    _panel.ViewInitialized()
+        .Subscribe([this](DailyRewardsPanelView& view) { BindCollectButton(view); })
+        .AddTo(_disposer);
     _panel.OnOpened().Subscribe([this](DailyRewardsPanelView& view) { ShowRotation(view); }).AddTo(_disposer);
 }
 

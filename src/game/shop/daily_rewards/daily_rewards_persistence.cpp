@@ -1,8 +1,8 @@
 #include "game/shop/daily_rewards/daily_rewards_persistence.h"
 
-#include "game/shop/daily_rewards/daily_rewards_savegame.h"
 #include "app/analytics/engine_analytics.h"
 #include "app/time/time_service.h"
+#include "game/shop/daily_rewards/daily_rewards_savegame.h"
 
 namespace homeroom {
 

@@ -1,7 +1,7 @@
 #include "game/shop/rate_us/give_feedback_panel_controller.h"
 
-#include "game/shop/rate_us/rate_us_views.h"
 #include "app/links/outward_links.h"
+#include "game/shop/rate_us/rate_us_views.h"
 #include "ui/localization/script_localization.h"
 
 namespace homeroom {

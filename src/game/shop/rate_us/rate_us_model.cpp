@@ -1,8 +1,8 @@
 #include "game/shop/rate_us/rate_us_model.h"
 
-#include "game/shop/rate_us/rate_us_savegame.h"
 #include "game/areas/construction/constructable_area_persistence.h"
 #include "game/school_day/schools/school_config.h"
+#include "game/shop/rate_us/rate_us_savegame.h"
 #include "ui/panels/panel_requests.h"
 
 namespace homeroom {

@@ -1,9 +1,9 @@
 #include "game/shop/rate_us/rate_us_panel_controller.h"
 
-#include "game/shop/rate_us/rate_us_views.h"
 #include "app/links/outward_links.h"
 #include "app/review/in_app_review_service.h"
 #include "core/logging/logger.h"
+#include "game/shop/rate_us/rate_us_views.h"
 #include "ui/panels/panel_requests.h"
 
 namespace homeroom {

@@ -1,8 +1,8 @@
 #include "game/shop/whats_new/whats_new_controller.h"
 
+#include "core/views/view_pool.h"
 #include "game/shop/whats_new/whats_new_panel_view.h"
 #include "game/shop/whats_new/whats_new_repository.h"
-#include "core/views/view_pool.h"
 #include "platform/text/format.h"
 #include "ui/localization/localization_service.h"
 
@@ -39,7 +39,8 @@ void WhatsNewController::AddMessages(WhatsNewPanelView& view) {
     for (const auto& update : _repository.NewUpdates()) {
         auto& message = _messagePool.Spawn(_disposer, view.Messages);
         _localizationService.CurrentLanguageCode()
-            .Subscribe([this, &message, update] { message.DisplayUpdateMessage(Translate(update, _localizationService)); })
+            .Subscribe(
+                [this, &message, update] { message.DisplayUpdateMessage(Translate(update, _localizationService)); })
             .AddTo(_disposer);
     }
     view.SetScrollButtonsActive(_repository.NewUpdates().size() > 1);

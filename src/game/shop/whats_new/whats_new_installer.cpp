@@ -1,9 +1,9 @@
 #include "game/shop/whats_new/whats_new_installer.h"
 
+#include "extensions/binding_extensions.h"
 #include "game/shop/whats_new/whats_new_controller.h"
 #include "game/shop/whats_new/whats_new_panel_view.h"
 #include "game/shop/whats_new/whats_new_repository.h"
-#include "extensions/binding_extensions.h"
 #include "ui/panels/panel_bindings.h"
 
 namespace homeroom {

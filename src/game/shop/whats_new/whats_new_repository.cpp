@@ -2,8 +2,8 @@
 
 #include <ranges>
 
-#include "game/shop/whats_new/whats_new_savegame.h"
 #include "extensions/dictionary_extensions.h"
+#include "game/shop/whats_new/whats_new_savegame.h"
 
 namespace homeroom {
 
