@@ -105,6 +105,19 @@ TEST_F(DebugTools, QuickLoadRestoresTheQuickSaveOrStartsOver) {
     EXPECT_EQ(Cash(), CashSavegame().Cash);
 }
 
+using DebugConsoleInANewGame = PlayTest;
+
+TEST_F(DebugConsoleInANewGame, SkipsTheIntroductionFromAboveItsInputBlocker) {
+    StartNewGame();
+    Wait(3);
+    Key("F1");
+    TapWhenReady("Tutorial");
+    TapWhenReady("SkipIntroductionTutorial/runButton");
+    Tap("debugConsole/closeButton");
+    Until("statisticsButton");
+    Until("shopButton");
+}
+
 TEST(ClampValue, StepsToTheNeighbourInASparseList) {
     constexpr std::array ids{10, 20, 30};
     for (const auto& [previous, current, loop, expected] : {std::tuple{20, 21, true, 30},

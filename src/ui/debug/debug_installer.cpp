@@ -5,6 +5,8 @@
 #include "ui/debug/cheats/economy_cheats.h"
 #include "ui/debug/cheats/school_cheats.h"
 #include "ui/debug/cheats/screen_cheats.h"
+#include "ui/debug/cheats/shop_cheats.h"
+#include "ui/debug/cheats/tutorial_cheats.h"
 #include "ui/debug/console/debug_console.h"
 #include "ui/debug/console/debug_console_view.h"
 #include "ui/debug/fps/fps_profiler_view.h"
@@ -30,6 +32,7 @@ void InstallConsole(di::Container& container) {
 }
 
 void InstallCheats(di::Container& container) {
+    BindCheats<ShopCheatsContainer>(container);
     BindCheats<SafeAreaCheatContainer>(container);
     BindCheats<TimeCheatsContainer>(container);
     BindCheats<PushNotificationCheatContainer>(container);
@@ -38,8 +41,11 @@ void InstallCheats(di::Container& container) {
     BindCheats<IdleCashCheatsContainer>(container);
     BindCheats<CurrenciesCheatsContainer>(container);
     BindCheats<BoostCheatsContainer>(container);
+    BindCheats<AdCheatsContainer>(container);
+    BindCheats<DailyRewardsCheatsContainer>(container);
     BindCheats<LocalizationCheatsContainer>(container);
     BindCheats<QuickDebugCheatsContainer>(container);
+    BindCheats<TutorialCheatContainer>(container);
     BindCheats<HudCheatContainer>(container);
 }
 
