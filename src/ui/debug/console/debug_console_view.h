@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/strings.h"
 #include "platform/widgets/view.h"
 #include "ui/buttons/reactive_button.h"
 
@@ -13,7 +14,7 @@ public:
     ReactiveButton Button{*this, ""};
 
     void SetCategory(std::string_view category) {
-        SetName(category);
+        SetName(text::Replace(category, " ", ""));
         Set("text", category);
     }
     void SetSelected(bool selected) { Set("selected", selected); }
@@ -30,7 +31,7 @@ public:
     ReactiveButton EditButton{*this, "editButton"};
 
     void SetOption(std::string_view name) {
-        SetName(name);
+        SetName(text::Replace(name, " ", ""));
         Set("label", name);
     }
     void SetValue(std::string_view value) { Set("value", value); }
