@@ -34,19 +34,18 @@ PreparedSavegame Before(std::initializer_list<TutorialType> open) {
     return savegame;
 }
 
-PreparedSavegame JustBuilt(AreaId area, TutorialType open, int classrooms = 1) {
+PreparedSavegame WithArea(AreaId area, ConstructionStatus status, TutorialType open, int classrooms = 1) {
     PreparedSavegame savegame = Before({open}).WithClassrooms(classrooms);
-    savegame.School().ConstructableAreaSavegamePool.ConstructableAreas[area].ConstructionStatus =
-        ConstructionStatus::IsConstructed;
+    savegame.School().ConstructableAreaSavegamePool.ConstructableAreas[area].ConstructionStatus = status;
     return savegame;
 }
 
 PreparedSavegame BeforeStaff() {
-    return JustBuilt(AreaGlossary::Classroom2, StaffTutorial);
+    return WithArea(AreaGlossary::Classroom2, ConstructionStatus::IsConstructed, StaffTutorial);
 }
 
 PreparedSavegame BeforeJanitor() {
-    return JustBuilt(AreaGlossary::Hallway1, JanitorTutorial, 2);
+    return WithArea(AreaGlossary::Hallway1, ConstructionStatus::IsConstructed, JanitorTutorial, 2);
 }
 
 class Tutorials : public PlayTest {
@@ -132,7 +131,9 @@ TEST_F(Tutorials, TheStatisticsAreExplainedWhenFirstOpened) {
 }
 
 TEST_F(Tutorials, TheSecondClassroomGetsATeacher) {
-    StartLevel(BeforeStaff().ToJson());
+    StartLevel(WithArea(AreaGlossary::Classroom2, ConstructionStatus::CanInaugurate, StaffTutorial).ToJson());
+    Drag({450, 500}, {250, 500});
+    TapWhenReady("classroom-2-site/buildReadyButton");
     Finish(StaffTutorial);
     const auto* teacher = Get<IStaffPersistenceRepository>().ByAssignedArea(AreaGlossary::Classroom2);
     ASSERT_TRUE(teacher);
@@ -246,7 +247,7 @@ struct Ordeal {
     std::function<PreparedSavegame()> Savegame;
 };
 
-class TutorialsUnderRandomTaps : public Tutorials, public testing::WithParamInterface<Ordeal> {
+class UnrulyPlayer : public Tutorials, public testing::WithParamInterface<Ordeal> {
 protected:
     /// Half of the gestures land close to the arrow, where they can do the most harm.
     void Fumble() {
@@ -263,7 +264,7 @@ private:
     std::mt19937 _random{static_cast<unsigned>(GTEST_FLAG_GET(random_seed))};
 };
 
-TEST_P(TutorialsUnderRandomTaps, CanStillBeFinished) {
+TEST_P(UnrulyPlayer, TapsAtRandomAndStillFinishes) {
     const TutorialType tutorial = GetParam().Tutorial;
     StartLevel(GetParam().Savegame().ToJson());
     Until([&] { return StepOf(tutorial) > 0; }, SchoolDaySeconds);
@@ -276,14 +277,29 @@ TEST_P(TutorialsUnderRandomTaps, CanStillBeFinished) {
     ExpectFreeGame();
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialsUnderRandomTaps,
-                         testing::Values(Ordeal{Introduction1Tutorial, [] { return Before({Introduction1Tutorial}); }},
-                                         Ordeal{Introduction2Tutorial, [] { return Before({Introduction2Tutorial}); }},
-                                         Ordeal{Introduction3Tutorial, [] { return Before({Introduction3Tutorial}); }},
-                                         Ordeal{StaffTutorial, BeforeStaff}, Ordeal{JanitorTutorial, BeforeJanitor},
-                                         Ordeal{SwitchSchoolsTutorial,
-                                                [] { return Before({SwitchSchoolsTutorial}).WithReputation(300); }}),
-                         [](const auto& info) { return std::string(ToString(info.param.Tutorial)); });
+TEST_P(UnrulyPlayer, QuitsHalfWayAndStillFinishes) {
+    const TutorialType tutorial = GetParam().Tutorial;
+    StartLevel(GetParam().Savegame().ToJson());
+    FollowUntil([this] { return Arrow().has_value(); });
+    Restart();
+    UntilLevel();
+    EXPECT_FALSE(IsDone(tutorial));
+    Finish(tutorial);
+    UntilLevel();
+    ExpectFreeGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnrulyPlayer,
+    testing::Values(Ordeal{Introduction1Tutorial, [] { return Before({Introduction1Tutorial}); }},
+                    Ordeal{Introduction2Tutorial, [] { return Before({Introduction2Tutorial}); }},
+                    Ordeal{Introduction3Tutorial, [] { return Before({Introduction3Tutorial}); }},
+                    Ordeal{StaffTutorial, BeforeStaff}, Ordeal{JanitorTutorial, BeforeJanitor},
+                    Ordeal{SwitchSchoolsTutorial,
+                           [] {
+                               return Before({SwitchSchoolsTutorial, SwitchSchoolsTutorial2}).WithReputation(300);
+                           }}),
+    [](const auto& info) { return std::string(ToString(info.param.Tutorial)); });
 
 }  // namespace
 }  // namespace homeroom

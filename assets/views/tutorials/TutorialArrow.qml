@@ -16,7 +16,7 @@ Item {
     // The light is wider than the hole, so that a tap beside a button reaches nothing.
     HoleMask {
         id: spotlight
-        anchors { fill: parent; margins: arrow.inWorld ? -90 : -18 }
+        anchors { fill: parent; margins: arrow.inWorld ? -50 : -18 }
         visible: arrow.blocking
         enabled: false
         radius: Math.abs(width - height) < Theme.gap ? height / 2 : Math.min(height / 2, Theme.cardRadius + 8)

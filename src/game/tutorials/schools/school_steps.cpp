@@ -41,12 +41,12 @@ void SchoolTutorialTurn::ClaimUntil(IDisposer& disposer) {
 }
 
 rx::Observable<bool> StartSchoolOverviewTutorialStep::StartEvent() {
-    // The frame's delay lets the exam that raised the reputation open its panel, and a new level greet the player.
+    // The delay lets the exam that raised the reputation open its panel, and a new level's other tutorials go first.
     const auto changes =
         MergeAsUnit(_reputation.Reputation(), _panels.IsPanelOpenedAsObservable<ExamResultsPanelView>(),
                     _turn.Holders(), _serialMode.IsActive());
     return RunOn(
-        changes.DelayFrame(1).Where([this] { return IsDue(); }).Do([this] { _turn.ClaimUntil(_tutorialDisposer); }));
+        changes.DelayFrame(2).Where([this] { return IsDue(); }).Do([this] { _turn.ClaimUntil(_tutorialDisposer); }));
 }
 
 bool StartSchoolOverviewTutorialStep::IsDue() const {
