@@ -21,7 +21,7 @@ private:
     bool _echoToTerminal;
     size_t _bytesWritten = 0;
     error_log::Listener _listener{[this](std::string_view line) { Write(line, _echoToTerminal); }};
-    info_log::Redirection _information{[this](std::string_view line) { Write(line, false); }};
+    info_log::Redirection _information{[this](std::string_view line) { Write("Note: " + std::string(line), false); }};
 };
 
 }  // namespace homeroom::host
