@@ -1,108 +1,162 @@
-// How long the world takes to draw. Needs a display: xvfb-run -a build/release/bin/frame_bench
+// What the frames of a fully built school cost in a window, one after another on the virtual clock.
+// With GALLIUM_NOOP=1, Mesa draws nothing, and what remains is our own work. See docs/performance.md.
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
 
-#include "platform/base/assets.h"
-#include "platform/render/offscreen_renderer.h"
-#include "platform/scene/world.h"
+#include "app/composition/game.h"
+#include "bench/full_school.h"
+#include "game/areas/views/school_areas_view.h"
+#include "game/school_day/daily_cycle/daily_cycle_model.h"
+#include "platform/host/internal/qt_application.h"
+#include "platform/scene/camera.h"
+#include "playtest/driver.h"
+#include "ui/camera/game_camera_controller.h"
 
-namespace homeroom {
+namespace homeroom::bench {
 namespace {
 
-constexpr int Width = 540;
-constexpr int Height = 960;
-constexpr int FigureCount = 70;
-constexpr float FrameSeconds = 1.0F / 60;
+constexpr int FramesPerSecond = 60;
+/// Far enough into the day for everybody to have arrived.
+constexpr int MorningFrames = 40 * FramesPerSecond;
+constexpr double FrameBudgetMilliseconds = 16;
 
-// Rooms as far as the eye sees, so that the view is as full wherever it pans.
-constexpr const char* CampusModels = R"({
-  "bench-desk": [
-    "box 0 .62 0 1.05 .08 .6 wood r=.035", "box 0 .5 0 .92 .12 .5 darkwood", "box .42 0 -.2 .07 .5 .07 steel row=2,0,0,.4 mirror",
-    "box 0 .34 -.6 .5 .07 .46 red r=.03", "box 0 .5 -.85 .5 .24 .06 red r=.028", "box .2 0 -.83 .05 .4 .05 steel row=2,0,0,.4 mirror",
-    "box -.12 .7 0 .46 .02 .32 blue?green?pink", "box -.22 .72 0 .2 .02 .28 white row=2,.21", "cone .35 .7 .08 .24 .27 pink?yellow",
-    "cyl .35 .86 .08 .08 .14 glint", "cyl .35 .99 .08 .11 .03 white"],
-  "bench-shelf": [
-    "box 0 0 -.15 1.9 2 .06 darkwood-.3", "box .95 0 0 .08 2 .4 darkwood mirror", "box 0 .03 0 2 .08 .42 darkwood row=5,0,.48",
-    ["at 0 .11 0 row=4,0,.48", "box -.8 0 .04 .125 .25+rnd*.11 .26 red?blue?yellow?green row=12,.145"]],
-  "bench-room": [
-    "quad .42 0 .42 .85 .85 teal+.7|teal+.55 grid=10,8,.85,.85", "quad .42 0 7.22 .85 .85 cream|wood+.5 grid=10,4,.85,.85",
-    "box 4.25 0 0 8.5 2.2 .28 cream", "box 0 0 3.4 .28 2.2 6.8 cream", "box 5.5 0 6.8 6 .7 .28 orange",
-    "box 4.25 2.2 0 8.8 .1 .38 white", "box 0 2.2 3.4 .38 .11 7.1 white", "box 5.5 .7 6.8 6.1 .1 .38 white",
-    "bench-desk 2.15 0 2.05 yaw=-90 grid=3,3,1.66,1.68", "bench-shelf 1.4 0 .38 row=3,2.6",
-    ["at .15 0 3.2 yaw=90", "box 0 .72 .03 3.1 1.3 .08 slate r=.035", "hoop 0 1.37 .1 .45 .17 .03 white row=3 roll=i*60"],
-    ["at 3.9 0 7.2 row=6,.52", "box 0 0 0 .52 1.2 .4 blue-.15", "box 0 .1 .2 .45 1.03 .04 blue r=.018", "box 0 .9 .22 .26 .035 .01 ink row=2,0,.09"],
-    ["at 7.9 0 5.9 row=2,0,0,1.7", "cyl 0 0 0 .4 .4 orange", ["at 0 .4 0 ring=6 pitch=32", "leaf 0 .34 0 .3 .72 .16 foliage"]]]
-})";
-
-scene::ModelLibrary::Files CampusFiles() {
-    scene::ModelLibrary::Files files{{"campus.json", CampusModels}};
-    for (const std::string& path : assets::List("models"))
-        files[path] = assets::Read(path);
-    return files;
-}
-
-/// About 5,000 parts of scenery in view, and 70 figures who walk in circles, all of them in view too.
-class Campus {
+/// A running school, whose frames are timed together with the input that comes before them.
+class TimedGame {
 public:
-    Campus() {
-        for (int x = -7; x < 7; ++x) {
-            for (int z = -6; z < 6; ++z)
-                World.Root().AddChild("room", "bench-room", {x * 8.5F, 0, z * 10.2F});
-        }
-        for (int i = 0; i < FigureCount; ++i) {
-            _figures.push_back(
-                World.Root().AddChild("student", fmt::format("student-{}-{}", i % 2 ? "male" : "female", i % 11)));
-            _figures.back().Figure().IsMoving = true;
-        }
-        DrawFrame();
+    TimedGame(benchmark::State& state, SchoolId school) : _state(state) {
+        WriteFullSchool(Driver.DataFolder(), school);
+        Driver.Start();
+        while (!IsPlayable(Driver.Engine()))
+            Draw();
+        for (int frame = 0; frame < MorningFrames; ++frame)
+            Driver.Engine().Loop().Step();
+        LookAt(school == SchoolGlossary::FirstSchool ? "classroom-1" : "school-002-classroom-1");
+        _wall.clear();
+        _mainThread.clear();
     }
 
-    void DrawFrame() {
-        World.Update(FrameSeconds);
-        for (int i = 0; i < FigureCount; ++i) {
-            const Vector2 place((i % 7 + 0.5F) / 7 * Width, (i / 7 + 0.8F) / 10 * Height);
-            const Quaternion heading = scene::FromYaw(static_cast<float>(World.Time()) * 90 + i * 37);
-            _figures[i].SetRotation(heading);
-            _figures[i].SetPosition(World.Camera().ScreenToGround(place) + heading * Vector3(-0.6F, 0, 0));
-        }
-        _renderer.Draw(World);
+    ~TimedGame() {
+        _state.counters["median_ms"] = Percentile(_wall, 0.5);
+        _state.counters["worst_ms"] = Percentile(_wall, 1);
+        _state.counters["cpu_median_ms"] = Percentile(_mainThread, 0.5);
+        _state.counters["cpu_worst_ms"] = Percentile(_mainThread, 1);
+        _state.counters["cpu_over_16_ms"] =
+            std::ranges::count_if(_mainThread, [](double taken) { return taken > FrameBudgetMilliseconds; });
+        _state.counters["frames"] = _wall.size();
+        if (!Driver.Errors().Unexpected().empty()) _state.SkipWithError("The game logged an error.");
     }
 
-    scene::ModelLibrary Models{CampusFiles()};
-    scene::World World{Models};
+    void Frame(const std::function<void()>& input = [] {}) {
+        const double wall = WallMilliseconds();
+        const double mainThread = ThreadMilliseconds();
+        input();
+        Draw();
+        _wall.push_back(WallMilliseconds() - wall);
+        _mainThread.push_back(ThreadMilliseconds() - mainThread);
+    }
+
+    void Play(double seconds) {
+        for (int frame = 0; frame < seconds * FramesPerSecond; ++frame)
+            Frame();
+    }
+
+    /// Taps, and plays until what that brings has come to rest.
+    void Tap(std::string_view name) {
+        Driver.Until(name);
+        Frame([this, point = Driver.FindTarget(name)->Point] { Driver.Pointer().Press(point); });
+        Frame([this] { Driver.Pointer().Release(); });
+        Play(1);
+    }
+
+    void LookAt(const char* area) {
+        const Vector3 point = Driver.Get<SchoolAreasView>().GetAreaView(AreaId(area)).ButtonAnchor();
+        Driver.Get<IGameCameraController>().FocusOn(point, 1, CameraZoomLevel::Default);
+        Play(0.6);
+    }
+
+    playtest::Driver Driver{{.Windowed = true}, MakeGame};
 
 private:
-    render::OffscreenRenderer _renderer{Width, Height};
-    std::vector<scene::Node> _figures;
+    void Draw() {
+        QCoreApplication::processEvents();
+        Driver.RunFrames();
+    }
+
+    benchmark::State& _state;
+    std::vector<double> _wall;
+    std::vector<double> _mainThread;
 };
 
-void StillCamera(benchmark::State& state) {
-    Campus campus;
+void Still(TimedGame& game) {
+    game.Play(4);
+}
+
+/// A fast drag in circles.
+void Panning(TimedGame& game) {
+    const auto fingerAt = [](int frame) {
+        const float angle = static_cast<float>(frame) / 30;
+        return Vector2(270, 500) + 180.0F * Vector2(std::sin(angle), std::cos(angle));
+    };
+    game.Frame([&] { game.Driver.Pointer().Press(fingerAt(0)); });
+    for (int frame = 1; frame < 4 * FramesPerSecond; ++frame)
+        game.Frame([&] { game.Driver.Pointer().Move(fingerAt(frame)); });
+}
+
+/// In and out without a rest.
+void Zooming(TimedGame& game) {
+    for (int frame = 0; frame < 3 * FramesPerSecond; ++frame) {
+        game.Frame([&] {
+            game.Driver.Get<scene::Camera>().OrthographicSize = 12 + 2 * std::cos(static_cast<float>(frame) / 8);
+        });
+    }
+}
+
+/// With the whole school in view.
+void ZoomedOut(TimedGame& game) {
+    game.Frame([&] { game.Driver.Pointer().Wheel(-20); });
+    game.Play(4);
+}
+
+/// Each panel is opened for the first time, which is the dearest.
+void Panels(TimedGame& game) {
+    for (const char* target : {"classroom-1", "staffTab", "decorationsTab", "closeButton"})
+        game.Tap(target);
+    for (const char* area : {"cafeteria-1", "teacher-room"}) {
+        game.LookAt(area);
+        game.Tap(area);
+        game.Tap("closeButton");
+    }
+    for (const char* button :
+         {"settingsButton", "schoolsButton", "scheduleButton", "statisticsButton", "missionsButton", "shopButton"}) {
+        game.Tap(button);
+        game.Tap("closeButton");
+    }
+}
+
+/// Through the evening and the night into the next day, with every save on the way.
+void WholeDay(TimedGame& game) {
+    const auto nextDay = game.Driver.Get<IDailyCycleModel>().StartDay().Take(1).Subscribe();
+    while (!nextDay.IsDisposed())
+        game.Frame();
+    game.Play(40);
+}
+
+void Frames(benchmark::State& state, void (*play)(TimedGame&), SchoolId school = SchoolGlossary::FirstSchool) {
+    static const auto* const display [[maybe_unused]] = new host::DisplayConnection;
+    TimedGame game(state, school);
     for (auto _ : state)
-        campus.DrawFrame();
+        play(game);
 }
 
-/// A fast drag: six pixels a frame.
-void Panning(benchmark::State& state) {
-    Campus campus;
-    for (auto _ : state) {
-        campus.World.Camera().Pivot = scene::FromYaw(static_cast<float>(campus.World.Time()) * 45) * Vector3(20, 0, 0);
-        campus.DrawFrame();
-    }
-}
-
-void Zooming(benchmark::State& state) {
-    Campus campus;
-    for (auto _ : state) {
-        campus.World.Camera().OrthographicSize = 12 + 2 * static_cast<float>(std::cos(campus.World.Time() * 8));
-        campus.DrawFrame();
-    }
-}
-
-BENCHMARK(StillCamera)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(120);
-BENCHMARK(Panning)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(120);
-BENCHMARK(Zooming)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(40);
+BENCHMARK_CAPTURE(Frames, still, Still)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Frames, second_school, Still, SchoolGlossary::SecondSchool)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Frames, panning, Panning)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Frames, zooming, Zooming)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Frames, zoomed_out, ZoomedOut)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Frames, panels, Panels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Frames, whole_day, WholeDay)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
-}  // namespace homeroom
+}  // namespace homeroom::bench

@@ -1,13 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "app/composition/game.h"
+#include "bench/full_school.h"
 #include "game/school_day/daily_cycle/daily_cycle_model.h"
-#include "platform/files/file_store.h"
 #include "playtest/driver.h"
-#include "tests/support/prepared_savegame.h"
 
-namespace homeroom {
+namespace homeroom::bench {
 namespace {
 
 constexpr double FramesPerSecond = 60;
@@ -23,35 +21,47 @@ int PlayDay(playtest::Driver& driver) {
     return frames;
 }
 
-double HeapKilobytes() {
-    return static_cast<double>(mallinfo2().uordblks) / 1024;
+void StartSchool(playtest::Driver& driver, SchoolId school, int daysPlayed) {
+    WriteFullSchool(driver.DataFolder(), school);
+    driver.Start();
+    driver.Until([&] { return IsPlayable(driver.Engine()); });
+    for (int day = 0; day < daysPlayed; ++day)
+        PlayDay(driver);
 }
 
-/// Whole days of a fully built school without a window. The budget is 150 times real time, on a heap that stays level.
-void SchoolDay(benchmark::State& state, SchoolId school) {
-    playtest::Driver driver({}, MakeGame);
-    files::DiskFileSystem(driver.DataFolder())
-        .Write("savegame.json", PreparedSavegame().TutorialsDone().InSchool(school).FullyBuilt().ToJson());
-    driver.Start();
-    driver.Until("acceptButton");
-    driver.Tap("acceptButton");
-    driver.Until([&] { return driver.TryGet<IDailyCycleModel>(); });
-    for (int day = 0; day < WarmUpDays; ++day) {
-        PlayDay(driver);
-    }
-
-    const double heapBefore = HeapKilobytes();
-    int frames = 0;
-    for (auto _ : state) {
-        frames += PlayDay(driver);
-    }
-    state.counters["times_real_time"] = {frames / FramesPerSecond, benchmark::Counter::kIsRate};
-    state.counters["heap_growth_kb_a_day"] = {HeapKilobytes() - heapBefore, benchmark::Counter::kAvgIterations};
+void Finish(benchmark::State& state, playtest::Driver& driver) {
     if (!driver.Errors().Unexpected().empty()) state.SkipWithError("The game logged an error.");
     driver.Quit();
+}
+
+/// Whole days of a fully built school without a window.
+void SchoolDay(benchmark::State& state, SchoolId school) {
+    playtest::Driver driver({}, MakeGame);
+    StartSchool(driver, school, WarmUpDays);
+    int frames = 0;
+    for (auto _ : state)
+        frames += PlayDay(driver);
+    state.counters["times_real_time"] = {frames / FramesPerSecond, benchmark::Counter::kIsRate};
+    Finish(state, driver);
 }
 BENCHMARK_CAPTURE(SchoolDay, first, SchoolGlossary::FirstSchool)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SchoolDay, second, SchoolGlossary::SecondSchool)->Iterations(8)->Unit(benchmark::kMillisecond);
 
+/// Memory from the end of day 10 to the end of day 100.
+void HundredDays(benchmark::State& state) {
+    playtest::Driver driver({}, MakeGame);
+    StartSchool(driver, SchoolGlossary::FirstSchool, 10);
+    const double heap = HeapMegabytes();
+    const double resident = ResidentMegabytes();
+    for (auto _ : state)
+        PlayDay(driver);
+    state.counters["heap_mb"] = heap;
+    state.counters["heap_growth_percent"] = 100 * (HeapMegabytes() / heap - 1);
+    state.counters["resident_mb"] = resident;
+    state.counters["resident_growth_percent"] = 100 * (ResidentMegabytes() / resident - 1);
+    Finish(state, driver);
+}
+BENCHMARK(HundredDays)->Iterations(90)->Unit(benchmark::kMillisecond);
+
 }  // namespace
-}  // namespace homeroom
+}  // namespace homeroom::bench

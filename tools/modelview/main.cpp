@@ -82,7 +82,8 @@ void FrameModel(scene::Camera& camera, const scene::Model& model) {
 QImage Photograph(scene::World& world, render::OffscreenRenderer& renderer, const std::string& model,
                   const Options& options) {
     const glm::ivec2 size = world.Camera().Viewport;
-    if (options.Icons) return render::ToImage(render::DrawModel(world.Models(), model, size.x, size.y));
+    if (options.Icons)
+        return render::ToImage(render::DrawModel(render::FindSitter(world.Models(), model), size.x, size.y));
     world.Root().DestroyChildren();
     world.FlushDestroyed();
     const scene::Node node = world.Root().AddChild("model", model);

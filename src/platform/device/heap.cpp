@@ -10,4 +10,10 @@ size_t HeapBytesInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
+void TuneHeapForFrames() {
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace homeroom::device

@@ -10,10 +10,12 @@ namespace homeroom::render {
 namespace {
 
 using scene::Part;
+using enum SoftwareRaster::Keep;
 
 constexpr std::string_view BoredOption = " bored=";
 /// Pictures up to this many pixels take three samples along each side of a pixel; larger ones take two.
 constexpr int SmallPicture = 160 * 160;
+constexpr int SamplesPerBand = 1 << 15;
 constexpr float Margin = 1.05F;
 constexpr int ShadowMapSize = 384;
 constexpr float ShadowBiasSamples = 4;
@@ -43,10 +45,11 @@ std::vector<Part> PosedParts(const scene::Model& model, float boredFor) {
 class Sunlight {
 public:
     explicit Sunlight(const std::vector<Part>& parts)
-        : _shadows(Rotation(), SoftwareRaster::Outline(parts, Rotation()), glm::ivec2(ShadowMapSize)) {
+        : _shadows(Rotation(), SoftwareRaster::Outline(parts, Rotation()), glm::ivec2(ShadowMapSize), NearnessOnly) {
         for (const Part& part : parts) {
-            if (part.CastsShadow && part.Color.A >= 1) _shadows.Draw(part);
+            if (part.CastsShadow && part.Color.A >= 1) _shadows.Add(part);
         }
+        _shadows.Scan(0, ShadowMapSize);
     }
 
     /// Premultiplied.
@@ -71,7 +74,7 @@ private:
         float shadow = 0;
         for (const Vector2 tap :
              {Vector2(1.2F, 0.5F), Vector2(-1.2F, -0.5F), Vector2(-0.5F, 1.2F), Vector2(0.5F, -1.2F)}) {
-            if (_shadows.At(Vector2(point) + tap).Nearness > point.z) shadow += 0.25F;
+            if (_shadows.NearnessAt(Vector2(point) + tap) > point.z) shadow += 0.25F;
         }
         return shadow;
     }
@@ -83,22 +86,45 @@ private:
 class View {
 public:
     View(const std::vector<Part>& parts, Quaternion rotation, const scene::Box& framed, glm::ivec2 size)
-        : _sunlight(parts), _solid(rotation, framed, size) {
+        : _sunlight(parts), _solid(rotation, framed, size, Surfaces) {
         for (const Part& part : parts) {
-            if (part.Color.A < 1 && !_seeThrough) _seeThrough.emplace(rotation, framed, size);
-            (part.Color.A < 1 ? *_seeThrough : _solid).Draw(part);
+            if (part.Color.A < 1 && !_seeThrough) _seeThrough.emplace(rotation, framed, size, Surfaces);
+            (part.Color.A < 1 ? *_seeThrough : _solid).Add(part);
         }
+    }
+
+    /// Paints a band of the picture's rows, counted from the bottom, with so many samples along each side of a pixel.
+    void Paint(Picture& picture, int firstRow, int rowCount, int samples) {
+        _solid.Scan(firstRow * samples, rowCount * samples);
+        if (_seeThrough) _seeThrough->Scan(firstRow * samples, rowCount * samples);
+        for (int y = firstRow; y < firstRow + rowCount; ++y) {
+            auto byte = picture.Pixels.begin() + ptrdiff_t{4} * picture.Width * (picture.Height - 1 - y);
+            for (int x = 0; x < picture.Width; ++x) {
+                const glm::vec4 color = MeanColor(glm::ivec2(x, y) * samples, samples);
+                for (int channel = 0; channel < 4; ++channel)
+                    *byte++ = static_cast<uint8_t>(color[channel] * 255 + 0.5F);
+            }
+        }
+    }
+
+private:
+    glm::vec4 MeanColor(glm::ivec2 corner, int samples) const {
+        glm::vec4 sum(0);
+        for (int y = 0; y < samples; ++y) {
+            for (int x = 0; x < samples; ++x)
+                sum += ColorAt(corner + glm::ivec2(x, y));
+        }
+        return sum / static_cast<float>(samples * samples);
     }
 
     glm::vec4 ColorAt(glm::ivec2 sample) const {
         const auto& solid = _solid.At(sample);
         const glm::vec4 behind = solid.Part ? _sunlight.Shade(solid) : glm::vec4(0);
-        if (!_seeThrough || _seeThrough->At(sample).Nearness <= solid.Nearness) return behind;
+        if (!_seeThrough || _seeThrough->NearnessAt(sample) <= _solid.NearnessAt(sample)) return behind;
         const glm::vec4 front = _sunlight.Shade(_seeThrough->At(sample));
         return front + behind * (1 - front.a);
     }
 
-private:
     Sunlight _sunlight;
     SoftwareRaster _solid;
     std::optional<SoftwareRaster> _seeThrough;
@@ -106,9 +132,17 @@ private:
 
 }  // namespace
 
-Picture DrawModel(scene::ModelLibrary& models, std::string_view reference, int width, int height) {
+Sitter FindSitter(scene::ModelLibrary& models, std::string_view reference) {
     const size_t bored = reference.rfind(BoredOption);
-    const scene::Model& model = models.Get(reference.substr(0, bored));
+    Sitter sitter{&models.Get(reference.substr(0, bored))};
+    if (bored != std::string_view::npos)
+        sitter.BoredFor =
+            static_cast<float>(text::ParseDouble(reference.substr(bored + BoredOption.size())).value_or(0));
+    return sitter;
+}
+
+Picture DrawModel(const Sitter& sitter, int width, int height) {
+    const scene::Model& model = *sitter.Model;
     Picture picture{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
     if (model.Parts.empty() || picture.Pixels.empty()) return picture;
 
@@ -117,24 +151,13 @@ Picture DrawModel(scene::ModelLibrary& models, std::string_view reference, int w
     scene::Box framed = SoftwareRaster::Outline(PosedParts(model, 0), rotation);
     if (!model.Joints.empty())
         framed.Add(SoftwareRaster::Outline(PosedParts(model, scene::Figure::BoredSeconds / 2), rotation));
-    const double boredFor = bored == std::string_view::npos
-                                ? 0
-                                : text::ParseDouble(reference.substr(bored + BoredOption.size())).value_or(0);
-    const std::vector<Part> parts = PosedParts(model, static_cast<float>(boredFor));
+    const std::vector<Part> parts = PosedParts(model, sitter.BoredFor);
     const int samples = width * height <= SmallPicture ? 3 : 2;
-    const View view(parts, rotation, scene::Box::Around(framed.Center(), framed.Size() * Margin),
-                    glm::ivec2(width, height) * samples);
-
-    auto byte = picture.Pixels.begin();
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            glm::vec4 sum(0);
-            for (int i = 0; i < samples * samples; ++i)
-                sum += view.ColorAt({x * samples + i % samples, y * samples + i / samples});
-            for (int channel = 0; channel < 4; ++channel)
-                *byte++ = static_cast<uint8_t>(sum[channel] * 255 / (samples * samples) + 0.5F);
-        }
-    }
+    View view(parts, rotation, scene::Box::Around(framed.Center(), framed.Size() * Margin),
+              glm::ivec2(width, height) * samples);
+    const int bandRows = std::max(SamplesPerBand / (width * samples * samples), 1);
+    for (int row = 0; row < height; row += bandRows)
+        view.Paint(picture, row, std::min(bandRows, height - row), samples);
     return picture;
 }
 

@@ -7,24 +7,26 @@ namespace homeroom::render {
 namespace {
 
 constexpr int TileSize = 64;
-/// Tiles beyond the view's own, so that panning to and fro finds them again.
-constexpr int SpareTiles = 4;
+/// The view begins and ends in the middle of a tile.
+constexpr int SpareTiles = 2;
 constexpr float ShadowBlurMetres = 0.1F;
 constexpr float FaintShade = 0.5F;
 
 /// The buffers that depend on the window's size.
 struct Canvas {
-    explicit Canvas(glm::ivec2 viewSize)
+    Canvas(glm::ivec2 viewSize, PartBatch& batch, const Program& depthProgram)
         : ViewSize(viewSize),
           Kept(Target::Kind::Picture, (viewSize / TileSize + SpareTiles) * TileSize),
           Samples(Target::Kind::Multisampled, Kept.Size()),
-          Ledger(TileSize, Kept.Size()) {}
+          Ledger(TileSize, Kept.Size()),
+          Shadows(batch, depthProgram, viewSize) {}
 
     glm::ivec2 ViewSize;
     /// The scenery as last drawn.
     Target Kept;
     Target Samples;
     TileLedger Ledger;
+    ShadowMaps Shadows;
 };
 
 void Enable(std::initializer_list<GLenum> features, bool enabled) {
@@ -36,18 +38,25 @@ void WriteColor(bool write) {
     Gl().glColorMask(write, write, write, write);
 }
 
+/// All that a world needs before anything has been put into it, as behind the loading screen.
+void ClearTo(Color color) {
+    Gl().glDisable(GL_SCISSOR_TEST);
+    WriteColor(true);
+    Gl().glClearColor(color.R, color.G, color.B, 1);
+    Gl().glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace
 
 struct Renderer::State {
     void Aim(const scene::World& world, glm::ivec2 size);
-    void RepairScenery(const scene::World& world);
+    void RepairScenery(std::span<const scene::Box> changes);
     void DrawBackdrop();
-    void DrawMoving(std::vector<scene::Part> parts);
+    void DrawMoving(std::span<scene::Part> parts);
     void DrawParts(const Program& program, std::span<const scene::Part> parts, const Region& region);
 
     render::Shaders Shaders;
     PartBatch Batch;
-    ShadowMaps Shadows{Batch, Shaders.Depth};
     GlObject NoVertices{GlObject::Kind::VertexArray};
     render::Stage Stage;
     std::optional<render::Canvas> Canvas;
@@ -57,7 +66,7 @@ struct Renderer::State {
 };
 
 void Renderer::State::Aim(const scene::World& world, glm::ivec2 size) {
-    if (!Canvas || Canvas->ViewSize != size) Canvas.emplace(size);
+    if (!Canvas || Canvas->ViewSize != size) Canvas.emplace(size, Batch, Shaders.Depth);
     const scene::Camera& camera = world.Camera();
     const Projection view(camera.Rotation(), size.y / (2 * camera.OrthographicSize), scene::Camera::Distance);
     if (View != view || Background != world.Background()) Canvas->Ledger.ForgetAll();
@@ -66,16 +75,16 @@ void Renderer::State::Aim(const scene::World& world, glm::ivec2 size) {
     // The view moves by whole pixels, so that the kept picture stays sharp.
     Visible.Min = glm::round(Vector2(View.ToSheet() * glm::vec4(camera.Pivot, 1)) - Vector2(size) / 2.0F);
     Visible.Max = Visible.Min + size;
-    Shadows.Aim(camera.Rotation(), View, Visible.Grown(TileSize));
+    Canvas->Shadows.Aim(camera.Rotation(), View, Visible.Grown(TileSize));
 }
 
-void Renderer::State::RepairScenery(const scene::World& world) {
+void Renderer::State::RepairScenery(std::span<const scene::Box> changes) {
     const int blur = static_cast<int>(ShadowBlurMetres * View.PixelsPerMetre()) + 1;
-    for (const scene::Box& changed : Stage.Update(world)) {
-        Shadows.Forget(changed);
+    for (const scene::Box& changed : changes) {
+        Canvas->Shadows.Forget(changed);
         Canvas->Ledger.Forget(View.Cover(WithShadow(changed)).Grown(blur));
     }
-    Shadows.DrawScenery(Stage);
+    Canvas->Shadows.DrawScenery(Stage);
     Gl().glClearColor(Background.R, Background.G, Background.B, 0);
     for (const Region& region : Canvas->Ledger.Claim(Visible)) {
         const Region stored = Canvas->Ledger.Stored(region);
@@ -90,8 +99,8 @@ void Renderer::State::DrawBackdrop() {
     const Program& program = Shaders.Backdrop;
     const scene::Matrix toWorld = glm::inverse(View.ToSheet()) * scene::Compose(Vector3(Visible.Min, 0), {1, 0, 0, 0});
     program.Use();
-    Shadows.Offer(program);
-    program.Set("toMovingShadow", Shadows.ToMovingMap() * toWorld);
+    Canvas->Shadows.Offer(program);
+    program.Set("toMovingShadow", Canvas->Shadows.ToMovingMap() * toWorld);
     program.SetTexture("colors", 2, Canvas->Kept.Color());
     program.SetTexture("depths", 3, Canvas->Kept.Depth());
     program.Set("origin", Wrap(Visible.Min, Canvas->Kept.Size()));
@@ -102,7 +111,7 @@ void Renderer::State::DrawBackdrop() {
     Gl().glDepthFunc(GL_LEQUAL);
 }
 
-void Renderer::State::DrawMoving(std::vector<scene::Part> parts) {
+void Renderer::State::DrawMoving(std::span<scene::Part> parts) {
     const auto seeThrough =
         std::ranges::stable_partition(parts, [](const scene::Part& part) { return part.Color.A >= 1; });
     const auto figures = std::ranges::stable_partition(parts.begin(), seeThrough.begin(),
@@ -124,7 +133,7 @@ void Renderer::State::DrawMoving(std::vector<scene::Part> parts) {
 void Renderer::State::DrawParts(const Program& program, std::span<const scene::Part> parts, const Region& region) {
     program.Use();
     program.Set("toClip", View.ToClip(region));
-    Shadows.Offer(program);
+    Canvas->Shadows.Offer(program);
     Batch.Draw(parts, View, region);
 }
 
@@ -136,6 +145,9 @@ void Renderer::Draw(const scene::World& world, int width, int height) {
     GLint output = 0;
     Gl().glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
     if (!_state) _state = std::make_unique<State>();
+    const std::vector<scene::Box> changes = _state->Stage.Update(world);
+    if (!_state->Canvas && _state->Stage.IsEmpty()) return ClearTo(world.Background());
+
     Enable({GL_BLEND, GL_STENCIL_TEST}, false);
     Enable({GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}, true);
     WriteColor(true);
@@ -147,12 +159,12 @@ void Renderer::Draw(const scene::World& world, int width, int height) {
 
     const Region screen{{0, 0}, {width, height}};
     _state->Aim(world, screen.Max);
-    _state->RepairScenery(world);
-    std::vector<scene::Part> moving = _state->Stage.Moving(_state->View, _state->Visible);
-    _state->Shadows.DrawMoving(moving);
+    _state->RepairScenery(changes);
+    const std::span<scene::Part> moving = _state->Stage.Moving(_state->View, _state->Visible);
+    _state->Canvas->Shadows.DrawMoving(moving);
     _state->Canvas->Samples.Bind(screen);
     _state->DrawBackdrop();
-    _state->DrawMoving(std::move(moving));
+    _state->DrawMoving(moving);
     _state->Canvas->Samples.CopyTo(output, screen, GL_COLOR_BUFFER_BIT);
 
     Enable({GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}, false);

@@ -112,17 +112,17 @@ void World::FlushDestroyed() {
     std::erase_if(_updated, [](const Node& node) { return node.IsDestroyed(); });
 }
 
-std::vector<Drawable> World::Drawables() const {
-    std::vector<Drawable> drawables;
+const std::vector<Drawable>& World::Drawables() const {
+    _drawables.clear();
     const auto collect = [&](const auto& self, const NodeData& node, const Drawable& parent) -> void {
         if (!node.Active || node.Opacity <= 0 || (!node.Model && node.Children.empty())) return;
         const Drawable drawable = Inherit(parent, node);
-        if (node.Model) drawables.push_back(drawable);
+        if (node.Model) _drawables.push_back(drawable);
         for (const Node& child : node.Children)
             self(self, child.Data(), drawable);
     };
     collect(collect, _root.Data(), {});
-    return drawables;
+    return _drawables;
 }
 
 std::vector<Part> World::Particles() const {

@@ -56,7 +56,8 @@ public:
 
     /// Scaled seconds since the world was made.
     double Time() const { return _time; }
-    std::vector<Drawable> Drawables() const;
+    /// They last until the next call.
+    const std::vector<Drawable>& Drawables() const;
     std::vector<Part> Particles() const;
 
 private:
@@ -77,6 +78,7 @@ private:
     std::vector<Node> _updated;
     std::vector<Node> _doomed;
     std::vector<PlayingBurst> _bursts;
+    mutable std::vector<Drawable> _drawables;
 };
 
 }  // namespace homeroom::scene

@@ -81,7 +81,7 @@ TEST_F(RendererTest, AKeptPictureThatWasPannedAndRepairedEqualsAFreshOne) {
 }
 
 TEST_F(RendererTest, AModelFillsItsPictureOnATransparentGround) {
-    const Picture picture = DrawModel(_models, "tower", 40, 40);
+    const Picture picture = DrawModel(FindSitter(_models, "tower"), 40, 40);
     const auto pixel = [&](int x, int y) { return std::span(picture.Pixels).subspan((y * 40 + x) * 4, 4); };
     for (const int y : {3, 20, 36})
         EXPECT_THAT(pixel(20, y), ElementsAre(testing::Gt(150), 0, 0, 255));
@@ -90,7 +90,7 @@ TEST_F(RendererTest, AModelFillsItsPictureOnATransparentGround) {
 
 TEST(PortraitTest, TheBoredGestureMovesAFigure) {
     const auto draw = [](std::string_view model) {
-        return DrawModel(scene::ModelLibrary::Shipped(), model, 32, 32).Pixels;
+        return DrawModel(FindSitter(scene::ModelLibrary::Shipped(), model), 32, 32).Pixels;
     };
     EXPECT_EQ(draw("teacher-1"), draw("teacher-1 bored=0"));
     EXPECT_NE(draw("teacher-1"), draw("teacher-1 bored=1.2"));

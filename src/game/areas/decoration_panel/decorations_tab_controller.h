@@ -7,7 +7,9 @@
 namespace homeroom {
 
 class DecorationSectionView;
+class IDispatcher;
 class ILocalizationService;
+struct DecorationDto;
 struct DecorationsConfig;
 template <class TView>
 class IViewPool;
@@ -18,6 +20,7 @@ class ScrollView;
 struct UpgradeableAreaDecorationsTabControllerDeps {
     IDisposer& _disposer;
     const DecorationsConfig& _config;
+    IDispatcher& _dispatcher;
     ILocalizationService& _localizationService;
     IViewPool<DecorationSectionView>& _sectionPool;
     IViewPool<DecorationItemView>& _itemPool;
@@ -37,9 +40,11 @@ public:
     void Reset() { _areaLifecycle.Reset(); }
 
 private:
-    void AddSection(AreaId area, DecorationType type);
+    void AddTile(AreaId area, const DecorationDto& decoration);
 
     const widgets::ScrollView* _list = nullptr;
+    DecorationSectionView* _section = nullptr;
+    std::optional<DecorationType> _sectionType;
     CustomLifecycle _areaLifecycle{_disposer};
 };
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/base/errors.h"
+#include "platform/device/heap.h"
 
 namespace homeroom::host {
 namespace {
@@ -59,6 +60,7 @@ QSize FitOnScreen(QSize size, const QScreen& screen) {
 }  // namespace
 
 WindowSurface::WindowSurface(QSize size, const std::string& title) {
+    device::TuneHeapForFrames();
     QSurfaceFormat::setDefaultFormat(ChooseFormat());
     auto window = std::make_unique<PacedWindow>();
     window->setTitle(QString::fromStdString(title));

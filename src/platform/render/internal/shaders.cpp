@@ -70,8 +70,9 @@ constexpr std::string_view SceneryFragment = R"(
 uniform vec2 blur;
 
 void main() {
-    vec3 a = vec3(blur, 0);
-    vec3 b = vec3(-blur.y, blur.x, 0);
+    vec2 texel = 1.0 / vec2(textureSize(shadows, 0));
+    vec3 a = vec3(blur * texel, 0);
+    vec3 b = vec3(vec2(-blur.y, blur.x) * texel, 0);
     float lit = texture(shadows, shadowPoint + a) + texture(shadows, shadowPoint - a) +
                 texture(shadows, shadowPoint + b) + texture(shadows, shadowPoint - b);
     float sun = ambientAndSun.a * lit * 0.25;
@@ -139,6 +140,8 @@ Shaders::Shaders()
       Scenery(Source(PlacePart, LitVertex), Source(LitInputs, SceneryFragment)),
       Backdrop(Source(BackdropVertex), Source(BackdropFragment)),
       Moving(Source(PlacePart, LitVertex), Source(LitInputs, MovingFragment)),
-      Figures(Source(PlacePart, LitVertex), Source(LitInputs, FiguresFragment)) {}
+      Figures(Source(PlacePart, LitVertex), Source(LitInputs, FiguresFragment)) {
+    Gl().glReleaseShaderCompiler();
+}
 
 }  // namespace homeroom::render

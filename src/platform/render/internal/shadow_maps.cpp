@@ -1,10 +1,17 @@
 #include "platform/render/internal/shadow_maps.h"
 
+#include <bit>
+
 #include "platform/render/internal/lighting.h"
 
 namespace homeroom::render {
 namespace {
 
+constexpr int TileSize = 256;
+constexpr int SceneryMapHeight = 4096;
+constexpr int MovingMapHeight = 2048;
+/// The camera looks at the ground aslant, so the sun sees a view as about this much narrower than it is on the screen.
+constexpr float Narrowing = 0.7F;
 constexpr float Reach = 120;
 constexpr float SceneryTexelsPerMetre = 50;
 constexpr float MovingTexelsPerPixel = 0.9F;
@@ -17,6 +24,11 @@ constexpr float BlurTexels = 0.9F;
 constexpr float SmallestMovingCaster = 0.27F;
 constexpr float SceneryDetail = 0.5F;
 constexpr float MovingDetail = 0.55F;
+
+glm::ivec2 MapSize(int height, glm::ivec2 viewSize) {
+    const float share = std::clamp(Narrowing * viewSize.x / viewSize.y, 0.5F, 1.0F);
+    return {std::bit_ceil(static_cast<unsigned>(height * share)), height};
+}
 
 /// Looks along the sunlight, upright as the camera is, so that the view's footprint wastes few texels.
 Quaternion SunRotation(Quaternion cameraRotation) {
@@ -39,13 +51,20 @@ scene::Matrix ToTexture(const Projection& projection, glm::ivec2 origin, glm::iv
 
 }  // namespace
 
+ShadowMaps::ShadowMaps(PartBatch& batch, const Program& depthProgram, glm::ivec2 viewSize)
+    : _batch(batch),
+      _depthProgram(depthProgram),
+      _sceneryMap(Target::Kind::Shadow, MapSize(SceneryMapHeight, viewSize)),
+      _movingMap(Target::Kind::Shadow, MapSize(MovingMapHeight, viewSize)),
+      _ledger(TileSize, _sceneryMap.Size()) {}
+
 void ShadowMaps::Aim(Quaternion cameraRotation, const Projection& view, const Region& region) {
     const Quaternion sun = SunRotation(cameraRotation);
-    const Projection projection = Fit(sun, SceneryTexelsPerMetre, SceneryMapSize - 2 * TileSize, view, region);
+    const Projection projection = Fit(sun, SceneryTexelsPerMetre, _sceneryMap.Size() - 2 * TileSize, view, region);
     if (std::exchange(_sceneryProjection, projection) != projection) _ledger.ForgetAll();
     _sceneryRegion = view.CoverOn(_sceneryProjection, region, Lowest, Highest);
     const float movingDensity = std::min(view.PixelsPerMetre() * MovingTexelsPerPixel, MaxMovingTexelsPerMetre);
-    _movingProjection = Fit(sun, movingDensity, MovingMapSize - 1, view, region);
+    _movingProjection = Fit(sun, movingDensity, _movingMap.Size() - 1, view, region);
     _movingRegion = view.CoverOn(_movingProjection, region, Lowest, Highest);
 }
 
@@ -53,43 +72,44 @@ void ShadowMaps::Forget(const scene::Box& changed) {
     _ledger.Forget(_sceneryProjection.Cover(changed));
 }
 
-void ShadowMaps::DrawScenery(const Stage& stage) {
+void ShadowMaps::DrawScenery(Stage& stage) {
     for (const Region& region : _ledger.Claim(_sceneryRegion)) {
         _sceneryMap.Bind(_ledger.Stored(region));
-        Draw(stage.Scenery(_sceneryProjection, region), _sceneryProjection, region, SceneryDetail);
+        std::ranges::copy_if(stage.Scenery(_sceneryProjection, region), std::back_inserter(_casters),
+                             &scene::Part::CastsShadow);
+        DrawCasters(_sceneryProjection, region, SceneryDetail);
     }
 }
 
-void ShadowMaps::DrawMoving(std::vector<scene::Part> parts) {
-    std::erase_if(parts, [](const scene::Part& part) {
-        return std::max({part.Size.x, part.Size.y, part.Size.z}) < SmallestMovingCaster;
+void ShadowMaps::DrawMoving(std::span<const scene::Part> parts) {
+    std::ranges::copy_if(parts, std::back_inserter(_casters), [](const scene::Part& part) {
+        return part.CastsShadow && std::max({part.Size.x, part.Size.y, part.Size.z}) >= SmallestMovingCaster;
     });
     _movingMap.Bind({{0, 0}, _movingRegion.Size()});
-    Draw(std::move(parts), _movingProjection, _movingRegion, MovingDetail);
+    DrawCasters(_movingProjection, _movingRegion, MovingDetail);
 }
 
-void ShadowMaps::Draw(std::vector<scene::Part> parts, const Projection& projection, const Region& region,
-                      float detail) {
-    std::erase_if(parts, [](const scene::Part& part) { return !part.CastsShadow; });
+void ShadowMaps::DrawCasters(const Projection& projection, const Region& region, float detail) {
     Gl().glClear(GL_DEPTH_BUFFER_BIT);
     Gl().glEnable(GL_POLYGON_OFFSET_FILL);
     Gl().glPolygonOffset(2, 2);
     _depthProgram.Use();
     _depthProgram.Set("toClip", projection.ToClip(region));
-    _batch.Draw(parts, projection, region, detail);
+    _batch.Draw(_casters, projection, region, detail);
+    _casters.clear();
     Gl().glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void ShadowMaps::Offer(const Program& program) const {
     program.SetTexture("shadows", 0, _sceneryMap.Depth());
     program.SetTexture("movingShadows", 1, _movingMap.Depth());
-    program.Set("toShadow", ToTexture(_sceneryProjection, {0, 0}, SceneryMapSize));
+    program.Set("toShadow", ToTexture(_sceneryProjection, {0, 0}, _sceneryMap.Size()));
     program.Set("toMovingShadow", ToMovingMap());
-    program.Set("blur", Vector2(1, 0.4F) * BlurTexels / Vector2(SceneryMapSize));
+    program.Set("blur", Vector2(1, 0.4F) * BlurTexels);
 }
 
 scene::Matrix ShadowMaps::ToMovingMap() const {
-    return ToTexture(_movingProjection, _movingRegion.Min, MovingMapSize);
+    return ToTexture(_movingProjection, _movingRegion.Min, _movingMap.Size());
 }
 
 }  // namespace homeroom::render

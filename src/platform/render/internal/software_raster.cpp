@@ -26,10 +26,28 @@ float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+/// The first and the last number of steps, up to `limit`, after which none of a triangle's weights is negative.
+std::pair<int, int> StepsInside(Vector3 weights, Vector3 step, int limit) {
+    float first = 0;
+    auto last = static_cast<float>(limit);
+    for (int i = 0; i < 3; ++i) {
+        const float shortfall = -Tiny - weights[i];
+        if (step[i] > 0) {
+            first = std::max(first, shortfall / step[i]);
+        } else if (step[i] < 0) {
+            last = std::min(last, shortfall / step[i]);
+        } else if (shortfall > 0) {
+            last = -1;
+        }
+    }
+    if (first > last) return {0, -1};
+    return {static_cast<int>(std::ceil(first)), static_cast<int>(last)};
+}
+
 }  // namespace
 
-SoftwareRaster::SoftwareRaster(Quaternion view, const scene::Box& framed, glm::ivec2 size)
-    : _size(size), _samples(static_cast<size_t>(size.x) * size.y) {
+SoftwareRaster::SoftwareRaster(Quaternion view, const scene::Box& framed, glm::ivec2 size, Keep keep)
+    : _keep(keep), _max(size - 1) {
     const Vector2 fit = Vector2(size) / glm::max(Vector2(framed.Size()), Tiny);
     _samplesPerMetre = std::min(fit.x, fit.y);
     _turn = glm::mat3_cast(glm::conjugate(view)) * _samplesPerMetre;
@@ -46,6 +64,21 @@ scene::Box SoftwareRaster::Outline(const std::vector<scene::Part>& parts, Quater
     return outline;
 }
 
+void SoftwareRaster::Add(const scene::Part& part) {
+    const scene::Box box = scene::Box::Around(Vector3(0), part.Size).Transformed(scene::Matrix(_turn) * part.Transform);
+    _parts.push_back({&part, box.Min.y + _shift.y, box.Max.y + _shift.y});
+}
+
+void SoftwareRaster::Scan(int firstRow, int rowCount) {
+    _min.y = firstRow;
+    _max.y = firstRow + rowCount - 1;
+    _nearness.assign(IndexOf(_max) + 1, std::numeric_limits<float>::lowest());
+    if (_keep == Keep::Surfaces) _samples.assign(_nearness.size(), {});
+    for (const auto& [part, lowestRow, highestRow] : _parts) {
+        if (highestRow >= _min.y && lowestRow <= _max.y + 1) Draw(*part);
+    }
+}
+
 void SoftwareRaster::Draw(const scene::Part& part) {
     const size_t mesh = MeshIndex(part, _samplesPerMetre);
     const std::vector<SurfacePoint> points = SurfaceOf(part, mesh);
@@ -53,11 +86,6 @@ void SoftwareRaster::Draw(const scene::Part& part) {
     for (size_t i = 0; i < indices.size(); i += 3) {
         Fill({points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]}, part);
     }
-}
-
-const SoftwareRaster::Sample& SoftwareRaster::At(glm::ivec2 sample) const {
-    sample = glm::clamp(sample, glm::ivec2(0), _size - 1);
-    return _samples[sample.y * _size.x + sample.x];
 }
 
 void SoftwareRaster::Fill(const std::array<SurfacePoint, 3>& corners, const scene::Part& part) {
@@ -68,16 +96,20 @@ void SoftwareRaster::Fill(const std::array<SurfacePoint, 3>& corners, const scen
     const Vector3 c = Project(positions[2]);
     const float area = Cross(b - a, c - a);
     if (!(area > Tiny)) return;
-    const glm::ivec2 min = glm::max(glm::min(a, glm::min(b, c)), 0.0F);
-    const glm::ivec2 max = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), _size - 1);
+    const glm::ivec2 min = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), _min);
+    const glm::ivec2 max = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), _max);
+    const Vector3 step = Vector3(b.y - c.y, c.y - a.y, a.y - b.y) / area;
     for (int y = min.y; y <= max.y; ++y) {
-        for (int x = min.x; x <= max.x; ++x) {
-            const Vector3 at(x + 0.5F, y + 0.5F, 0);
-            const Vector3 weights = Vector3(Cross(b - at, c - at), Cross(c - at, a - at), Cross(a - at, b - at)) / area;
-            if (weights.x < -Tiny || weights.y < -Tiny || weights.z < -Tiny) continue;
+        const Vector3 at(min.x + 0.5F, y + 0.5F, 0);
+        const Vector3 start = Vector3(Cross(b - at, c - at), Cross(c - at, a - at), Cross(a - at, b - at)) / area;
+        const auto [first, last] = StepsInside(start, step, max.x - min.x);
+        const size_t row = IndexOf({min.x, y});
+        for (int i = first; i <= last; ++i) {
+            const Vector3 weights = start + step * static_cast<float>(i);
             const float nearness = a.z + weights.y * (b.z - a.z) + weights.z * (c.z - a.z);
-            Sample& sample = _samples[y * _size.x + x];
-            if (nearness >= sample.Nearness) sample = {nearness, &part, {positions * weights, normals * weights}};
+            if (nearness < _nearness[row + i]) continue;
+            _nearness[row + i] = nearness;
+            if (_keep == Keep::Surfaces) _samples[row + i] = {&part, {positions * weights, normals * weights}};
         }
     }
 }

@@ -35,7 +35,7 @@ std::vector<scene::Box> Stage::Update(const scene::World& world) {
         Track(drawable, world.Time(), changes);
     std::erase_if(_actors, [&](const auto& entry) {
         const Actor& actor = entry.second;
-        if (actor.SeenOn != _frame && actor.IsScenery) changes.push_back(actor.Bounds());
+        if (actor.SeenOn != _frame && actor.IsScenery) changes.push_back(actor.Bounds);
         return actor.SeenOn != _frame;
     });
     return changes;
@@ -52,9 +52,12 @@ void Stage::Track(const scene::Drawable& drawable, double time, std::vector<scen
     if (actor.Drawable.Model != drawable.Model) actor.HasGlass = std::ranges::any_of(drawable.Model->Parts, IsGlass);
 
     const bool isScenery = !drawable.Figure && drawable.Opacity >= 1 && _frame >= actor.MovingUntil;
-    if (actor.IsScenery && (changed || !isScenery)) changes.push_back(actor.Bounds());
-    actor.Drawable = drawable;
-    if (isScenery && (changed || !actor.IsScenery)) changes.push_back(actor.Bounds());
+    if (actor.IsScenery && (changed || !isScenery)) changes.push_back(actor.Bounds);
+    if (changed) {
+        actor.Drawable = drawable;
+        actor.Bounds = drawable.Model->Bounds.Transformed(drawable.Transform);
+    }
+    if (isScenery && (changed || !actor.IsScenery)) changes.push_back(actor.Bounds);
     actor.IsScenery = isScenery;
     actor.SeenOn = _frame;
     _inOrder.push_back(&actor);
@@ -64,24 +67,24 @@ void Stage::Track(const scene::Drawable& drawable, double time, std::vector<scen
     actor.Animator->Advance(*drawable.Figure, time);
 }
 
-std::vector<scene::Part> Stage::Scenery(const Projection& projection, const Region& region) const {
-    std::vector<scene::Part> parts;
+std::span<scene::Part> Stage::Scenery(const Projection& projection, const Region& region) {
+    _parts.clear();
     for (const Actor* actor : _inOrder) {
         const scene::Drawable& drawable = actor->Drawable;
-        if (!actor->IsScenery || !projection.Cover(actor->Bounds()).Overlaps(region)) continue;
+        if (!actor->IsScenery || !projection.Cover(actor->Bounds).Overlaps(region)) continue;
         for (const scene::Part& part : drawable.Model->Parts) {
-            if (!IsGlass(part)) parts.push_back(Place(part, drawable, drawable.Transform));
+            if (!IsGlass(part)) _parts.push_back(Place(part, drawable, drawable.Transform));
         }
     }
-    return parts;
+    return _parts;
 }
 
-std::vector<scene::Part> Stage::Moving(const Projection& projection, const Region& region) const {
-    std::vector<scene::Part> parts = _particles;
+std::span<scene::Part> Stage::Moving(const Projection& projection, const Region& region) {
+    _parts = _particles;
     const Region reach = region.Grown(static_cast<int>(LimbReach * projection.PixelsPerMetre()));
     for (const Actor* actor : _inOrder) {
         if (actor->IsScenery && !actor->HasGlass) continue;
-        if (!projection.Cover(WithShadow(actor->Bounds())).Overlaps(reach)) continue;
+        if (!projection.Cover(WithShadow(actor->Bounds)).Overlaps(reach)) continue;
         const scene::Drawable& drawable = actor->Drawable;
         std::vector<scene::Matrix> joints;
         if (drawable.Figure) {
@@ -93,10 +96,10 @@ std::vector<scene::Part> Stage::Moving(const Projection& projection, const Regio
         for (const scene::Part& part : drawable.Model->Parts) {
             if (actor->IsScenery && !IsGlass(part)) continue;
             const scene::Matrix& transform = part.Joint == scene::NoJoint ? drawable.Transform : joints[part.Joint];
-            if (transform[0] != glm::vec4(0)) parts.push_back(Place(part, drawable, transform));
+            if (transform[0] != glm::vec4(0)) _parts.push_back(Place(part, drawable, transform));
         }
     }
-    return parts;
+    return _parts;
 }
 
 scene::Box WithShadow(const scene::Box& box) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -16,23 +17,23 @@ class Stage {
 public:
     /// Returns the boxes in which the scenery has changed.
     std::vector<scene::Box> Update(const scene::World& world);
+    bool IsEmpty() const { return _inOrder.empty() && _particles.empty(); }
 
-    // These give parts placed in the world, of the nodes that reach into a region.
-    std::vector<scene::Part> Scenery(const Projection& projection, const Region& region) const;
+    // These give parts placed in the world, of the nodes that reach into a region. They last until the next call.
+    std::span<scene::Part> Scenery(const Projection& projection, const Region& region);
     /// With those whose shadow may reach into it.
-    std::vector<scene::Part> Moving(const Projection& projection, const Region& region) const;
+    std::span<scene::Part> Moving(const Projection& projection, const Region& region);
 
 private:
     struct Actor {
         scene::Drawable Drawable;
+        scene::Box Bounds;
         uint64_t SeenOn = 0;
         uint64_t ChangedOn = 0;
         uint64_t MovingUntil = 0;
         bool IsScenery = false;
         bool HasGlass = false;
         std::optional<render::Animator> Animator;
-
-        scene::Box Bounds() const { return Drawable.Model->Bounds.Transformed(Drawable.Transform); }
     };
 
     void Track(const scene::Drawable& drawable, double time, std::vector<scene::Box>& changes);
@@ -42,6 +43,7 @@ private:
     std::unordered_map<uint64_t, Actor> _actors;
     std::vector<const Actor*> _inOrder;
     std::vector<scene::Part> _particles;
+    std::vector<scene::Part> _parts;
 };
 
 /// The box together with the ground that its shadow falls on.

@@ -1,6 +1,7 @@
 #include "platform/widgets/internal/picture_item.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 #include "platform/widgets/internal/stage_state.h"
 
@@ -12,6 +13,10 @@ constexpr int FullTurn = 360 * 16;
 constexpr qreal StreakHalfWidth = 0.16;
 constexpr qreal StreakAlpha = 0.8;
 constexpr qreal GlowAtCentre = 0.3;
+
+QString NameIn(const QString& source) {
+    return source.section(' ', 0, 0);
+}
 
 void Desaturate(QImage& image, qreal amount) {
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
@@ -53,8 +58,30 @@ void PictureItem::componentComplete() {
     showSource();
 }
 
+void PictureItem::Fetch(QSize pixels) {
+    if (_source == _fetchedSource && pixels == _fetchedPixels) return;
+    // Another pose or size of the same model stands in until the new picture is there.
+    if (NameIn(_source) != NameIn(_fetchedSource)) _picture = {};
+    _fetchedSource = _source;
+    _fetchedPixels = pixels;
+
+    PictureStore& pictures = State().Pictures;
+    // Without a screen, the one frame that is asked for must be complete.
+    if (!window()->isExposed()) {
+        _picture = pictures.Get(_source, pixels);
+        return;
+    }
+    const auto onDrawn = [this, source = _source, pixels](const QImage& drawn) {
+        if (source != _fetchedSource || pixels != _fetchedPixels) return;
+        _picture = drawn;
+        update();
+    };
+    _picture = pictures.GetOrOrder(_source, pixels, *this, onDrawn).value_or(_picture);
+}
+
 RasterItem::Raster PictureItem::Paint(qreal density) {
-    QImage image = State().Pictures.Get(_source, (size() * density).toSize());
+    Fetch((size() * density).toSize());
+    QImage image = _picture;
     if (image.isNull() || _fill <= 0) return {};
     if (_grayScale > 0) Desaturate(image, std::min(_grayScale, 1.0));
     image = Tinted(std::move(image), _tint);

@@ -30,6 +30,7 @@ Q_SIGNALS:
 private:
     void componentComplete() override;
     Raster Paint(qreal density) override;
+    void Fetch(QSize pixels);
     void PaintEffects(QImage& image) const;
 
     QString _source;
@@ -39,6 +40,11 @@ private:
     QColor _glow = Qt::transparent;
     qreal _shine = 0;
     qreal _shineAt = 0.5;
+
+    /// What was last asked of the store, and the latest answer.
+    QString _fetchedSource;
+    QSize _fetchedPixels;
+    QImage _picture;
 };
 
 }  // namespace homeroom::widgets

@@ -15,11 +15,17 @@ namespace homeroom::widgets {
 namespace {
 
 constexpr QLatin1StringView ModelPrefix("model:");
-constexpr qsizetype CacheBytes = 48 << 20;
+constexpr qsizetype CacheBytes = 16 << 20;
+constexpr int PainterThreads = 2;
+
+QString KeyOf(const QString& source, QSize pixels) {
+    return QString("%1x%2 %3").arg(pixels.width()).arg(pixels.height()).arg(source);
+}
 
 }  // namespace
 
 PictureStore::PictureStore(QString assetRoot) : _assetRoot(std::move(assetRoot)), _images(CacheBytes) {
+    _painters.setMaxThreadCount(PainterThreads);
     QFile sheet(_assetRoot + "config/inline_sprites.json");
     if (!sheet.open(QFile::ReadOnly)) return;
     const QJsonObject icons = QJsonDocument::fromJson(sheet.readAll()).object();
@@ -27,7 +33,10 @@ PictureStore::PictureStore(QString assetRoot) : _assetRoot(std::move(assetRoot))
         _spriteSheet[entry.key()] = entry->toString();
 }
 
-PictureStore::~PictureStore() = default;
+PictureStore::~PictureStore() {
+    _painters.clear();
+    _painters.waitForDone();
+}
 
 void PictureStore::Verify(const QString& source) {
     if (source.isEmpty() || _verified.contains(source)) return;
@@ -40,13 +49,34 @@ void PictureStore::Verify(const QString& source) {
 
 QImage PictureStore::Get(const QString& source, QSize pixels) {
     if (source.isEmpty() || pixels.isEmpty()) return {};
-    const QString key = QString("%1x%2 %3").arg(pixels.width()).arg(pixels.height()).arg(source);
+    const QString key = KeyOf(source, pixels);
     if (const QImage* known = _images.object(key)) return *known;
 
-    QImage image =
-        source.startsWith(ModelPrefix) ? PaintModel(source.mid(ModelPrefix.size()), pixels) : PaintIcon(source, pixels);
+    QImage image = source.startsWith(ModelPrefix) ? ModelPainter(source, pixels)() : PaintIcon(source, pixels);
     _images.insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+std::optional<QImage> PictureStore::GetOrOrder(const QString& source, QSize pixels, QObject& receiver,
+                                               std::function<void(const QImage&)> onDrawn) {
+    const QString key = KeyOf(source, pixels);
+    if (!source.startsWith(ModelPrefix) || pixels.isEmpty() || _images.contains(key)) return Get(source, pixels);
+
+    if (!_orders.contains(key)) {
+        _painters.start([this, key, paint = ModelPainter(source, pixels)] {
+            // The pool itself lives on the main thread, and takes undelivered calls with it when it goes.
+            QMetaObject::invokeMethod(&_painters, [this, key, image = paint()] { Deliver(key, image); });
+        });
+    }
+    _orders[key].push_back({&receiver, std::move(onDrawn)});
+    return std::nullopt;
+}
+
+void PictureStore::Deliver(const QString& key, const QImage& image) {
+    _images.insert(key, new QImage(image), image.sizeInBytes());
+    for (const Order& order : _orders.take(key)) {
+        if (order.Receiver) order.OnDrawn(image);
+    }
 }
 
 QString PictureStore::PathOf(const QString& icon) const {
@@ -64,11 +94,12 @@ QImage PictureStore::PaintIcon(const QString& icon, QSize pixels) const {
     return image;
 }
 
-QImage PictureStore::PaintModel(const QString& reference, QSize pixels) {
-    render::Picture picture;
-    error_log::Guarded(
-        [&] { picture = render::DrawModel(Models(), reference.toStdString(), pixels.width(), pixels.height()); });
-    return render::ToImage(picture);
+std::function<QImage()> PictureStore::ModelPainter(const QString& source, QSize pixels) {
+    render::Sitter sitter;
+    error_log::Guarded([&] { sitter = render::FindSitter(Models(), source.mid(ModelPrefix.size()).toStdString()); });
+    return [sitter, pixels] {
+        return sitter.Model ? render::ToImage(render::DrawModel(sitter, pixels.width(), pixels.height())) : QImage();
+    };
 }
 
 scene::ModelLibrary& PictureStore::Models() {

@@ -3,6 +3,9 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
+#include <QThreadPool>
+#include <functional>
 #include <memory>
 
 namespace homeroom::scene {
@@ -21,13 +24,24 @@ public:
     void Verify(const QString& source);
     /// As large as fits into `pixels` without distortion. Null if there is nothing to show.
     QImage Get(const QString& source, QSize pixels);
+    /// The same, but a model that has yet to be drawn is drawn on another thread, since that takes longer than a frame.
+    /// The answer is then empty, and `onDrawn` gets the picture between two later frames, if `receiver` is still there.
+    std::optional<QImage> GetOrOrder(const QString& source, QSize pixels, QObject& receiver,
+                                     std::function<void(const QImage&)> onDrawn);
     /// The icon behind a `sprite` tag's name: its entry in the sprite sheet, or else the name itself.
     QString IconOfSprite(const QString& name) const { return _spriteSheet.value(name, name); }
 
 private:
+    struct Order {
+        QPointer<QObject> Receiver;
+        std::function<void(const QImage&)> OnDrawn;
+    };
+
+    void Deliver(const QString& key, const QImage& image);
     QString PathOf(const QString& icon) const;
     QImage PaintIcon(const QString& icon, QSize pixels) const;
-    QImage PaintModel(const QString& reference, QSize pixels);
+    /// Any thread may call the painter.
+    std::function<QImage()> ModelPainter(const QString& source, QSize pixels);
     scene::ModelLibrary& Models();
 
     QString _assetRoot;
@@ -36,6 +50,8 @@ private:
     QHash<QString, QString> _spriteSheet;
     QSet<QString> _verified;
     QCache<QString, QImage> _images;
+    QHash<QString, std::vector<Order>> _orders;
+    QThreadPool _painters;
 };
 
 /// The image with every pixel multiplied by a colour.

@@ -33,7 +33,13 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (!isVisible()) {
         _paintWhenShown = true;
-        return node;
+        delete node;
+        return nullptr;
+    }
+    // A panel that opens has more to paint than fits into a frame. What has not been seen yet can wait for the next.
+    if (!node && window()->isExposed() && !State().HasTimeToPaint()) {
+        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+        return nullptr;
     }
     const Raster raster = Paint(State().Density());
     if (raster.Image.isNull()) {

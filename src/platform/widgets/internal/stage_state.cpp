@@ -22,10 +22,13 @@ constexpr std::array<std::pair<const char*, SortingLayers>, 6> Layers{{{"Default
                                                                        {"System", SortingLayers::System}}};
 /// Densities come in steps, so that resizing the window does not repaint every label on every frame.
 constexpr qreal DensityStep = 0.25;
+constexpr std::chrono::milliseconds PaintingTimePerFrame(4);
 
 void RegisterTypes() {
     // The game writes nothing outside its data folder.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // Our bindings are one-liners: compiling them to machine code costs more than it ever saves.
+    qputenv("QV4_FORCE_INTERPRETER", "1");
 
     constexpr const char* Module = "Homeroom.Widgets";
     qmlRegisterType<CarrierItem>(Module, 1, 0, "CarrierItem");
@@ -61,6 +64,7 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     connect(&window, &QQuickWindow::afterAnimating, this, [this] {
         OnCarry.OnNext();
         OnFollow.OnNext();
+        _paintingTime.setRemainingTime(PaintingTimePerFrame, Qt::PreciseTimer);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -39,6 +40,8 @@ public:
     qreal HeightIncreaseFactor() const;
     /// Pixels to the unit, for what is painted into textures.
     qreal Density() const { return _density; }
+    /// Whether this frame's share of time for painting textures is not yet used up.
+    bool HasTimeToPaint() const { return !_paintingTime.hasExpired(); }
 
     PictureStore Pictures;
     std::function<std::string(std::string_view)> Translator;
@@ -67,6 +70,7 @@ private:
     qreal _topInset = 0;
     qreal _bottomInset = 0;
     bool _previewing;
+    QDeadlineTimer _paintingTime;
     QQmlEngine _engine{this};
     QHash<QString, QQmlComponent*> _components;
     std::unique_ptr<QQuickItem> _root = std::make_unique<QQuickItem>();
