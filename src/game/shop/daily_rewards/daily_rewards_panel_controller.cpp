@@ -13,7 +13,6 @@
 #include "platform/text/format.h"
 #include "ui/banner/text_banner_service.h"
 #include "ui/localization/localization_keys.h"
-#include "ui/localization/localization_service.h"
 #include "ui/localization/script_localization.h"
 #include "ui/style/inline_sprite.h"
 
@@ -78,9 +77,7 @@ void DailyRewardsPanelController::ShowDay(int day, DailyRewardItemView& card) {
 }
 
 DailyRewardDetails DailyRewardsPanelController::DetailsOf(const RewardItem& reward) const {
-    if (reward.GameItemType == GameItemType::Gems) {
-        return {.GenericText = _localizationService.GetTranslation("BigGemReward")};
-    }
+    if (reward.GameItemType == GameItemType::Gems) return {.GenericText = "Big Gem Reward"};
     if (reward.GameItemType != GameItemType::Teachers) return {};
 
     const auto& teacher = _staffConfig.CustomTeacherForSubTypeId(reward.SubType);

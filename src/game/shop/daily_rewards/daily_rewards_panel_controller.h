@@ -21,7 +21,6 @@ struct DailyRewardsPanelControllerDeps {
     const StaffConfig& _staffConfig;
     const SchoolCollectionConfig& _schools;
     ICurrencyParticleService& _currencyParticleService;
-    ILocalizationService& _localizationService;
     ITextBannerService& _textBannerService;
     DailyRewardsItemController::Factory _itemFactory;
 };

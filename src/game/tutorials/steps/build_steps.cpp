@@ -8,7 +8,6 @@
 #include "game/areas/decorations/decorations_config.h"
 #include "game/areas/views/school_areas_view.h"
 #include "game/school_day/schools/school_areas_config.h"
-#include "ui/audio/sound_effect_service.h"
 #include "ui/effects/smoke_particle_effect.h"
 #include "ui/localization/localization_keys.h"
 #include "ui/localization/localization_service.h"
@@ -103,7 +102,6 @@ void BuildRoomTutorialStep::Open() {
     Site().SetState(ConstructionStatus::HasStaffAssigned);
     for (const Vector3 position : Site().SmokePuffList())
         _smoke.PlayEffect(position);
-    _sounds.Play(SoundEffectId::FinishedConstruction);
     _decoratedAreas.ByIdOrCreate(_area).ForceNotifyDecoratedIds();
     Complete();
 }

@@ -14,7 +14,6 @@ class IConstructableAreaTrigger;
 class IDecoratedAreaModelRepository;
 class ILocalizationService;
 class ISmokeParticleEffectController;
-class ISoundEffectService;
 class SchoolAreasView;
 struct DecorationsConfig;
 struct SchoolAreasConfig;
@@ -58,7 +57,6 @@ struct BuildRoomTutorialStepDeps {
     IPanelControllerService<ConstructableAreaPanelView>& _buildPanel;
     IDecoratedAreaModelRepository& _decoratedAreas;
     ISmokeParticleEffectController& _smoke;
-    ISoundEffectService& _sounds;
     TutorialPointer::Factory _pointers;
 };
 
