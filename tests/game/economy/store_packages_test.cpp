@@ -72,6 +72,7 @@ struct Surroundings final : IIapService,
     rx::Observable<> OnBeforeFinalSaving() const override { return {}; }
     void Suspend() override {}
     void Resume() override {}
+    void ResumeWithoutSaving() override {}
 
     std::vector<IapPackage> Packages;
     std::vector<std::string> Steps;
