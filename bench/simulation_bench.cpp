@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/composition/game.h"
+#include "app/scenes/scene_management_service.h"
 #include "bench/full_school.h"
 #include "game/school_day/daily_cycle/daily_cycle_model.h"
 #include "playtest/driver.h"
@@ -47,21 +48,48 @@ void SchoolDay(benchmark::State& state, SchoolId school) {
 BENCHMARK_CAPTURE(SchoolDay, first, SchoolGlossary::FirstSchool)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SchoolDay, second, SchoolGlossary::SecondSchool)->Iterations(8)->Unit(benchmark::kMillisecond);
 
-/// Memory from the end of day 10 to the end of day 100.
-void HundredDays(benchmark::State& state) {
-    playtest::Driver driver({}, MakeGame);
-    StartSchool(driver, SchoolGlossary::FirstSchool, 10);
+void MeasureGrowth(benchmark::State& state, const std::function<void()>& iteration) {
     const double heap = HeapMegabytes();
     const double resident = ResidentMegabytes();
     for (auto _ : state)
-        PlayDay(driver);
+        iteration();
     state.counters["heap_mb"] = heap;
     state.counters["heap_growth_percent"] = 100 * (HeapMegabytes() / heap - 1);
     state.counters["resident_mb"] = resident;
     state.counters["resident_growth_percent"] = 100 * (ResidentMegabytes() / resident - 1);
+}
+
+/// Memory from the end of day 10 to the end of day 100.
+void HundredDays(benchmark::State& state) {
+    playtest::Driver driver({}, MakeGame);
+    StartSchool(driver, SchoolGlossary::FirstSchool, 10);
+    MeasureGrowth(state, [&] { PlayDay(driver); });
     Finish(state, driver);
 }
 BENCHMARK(HundredDays)->Iterations(90)->Unit(benchmark::kMillisecond);
+
+void ReloadWithAPanelOpen(playtest::Driver& driver) {
+    for (const auto reload : {&ISceneManagementService::ReloadGameScene, &ISceneManagementService::ReloadSavegame}) {
+        driver.Until("shopButton");
+        driver.Tap("shopButton");
+        driver.Wait(0.5);
+        (driver.Get<ISceneManagementService>().*reload)();
+        driver.Until([&] { return IsPlayable(driver.Engine()); });
+    }
+    driver.Wait(1);
+}
+
+/// Memory over a hundred reloads of the level and as many of the savegame.
+void Reloads(benchmark::State& state) {
+    constexpr int WarmUpRounds = 10;
+    playtest::Driver driver({}, MakeGame);
+    StartSchool(driver, SchoolGlossary::FirstSchool, 0);
+    for (int round = 0; round < WarmUpRounds; ++round)
+        ReloadWithAPanelOpen(driver);
+    MeasureGrowth(state, [&] { ReloadWithAPanelOpen(driver); });
+    Finish(state, driver);
+}
+BENCHMARK(Reloads)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace homeroom::bench

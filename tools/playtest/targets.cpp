@@ -19,7 +19,7 @@ std::optional<Target> Reach(const scene::Node& node, const scene::World& world, 
     for (const float down : ProbeShares) {
         for (const float across : ProbeShares) {
             const Vector2 point = corner + size * Vector2(across, down);
-            if (world.Pick(point) != node || stage.TakesPointerAt(point)) continue;
+            if (stage.TakesPointerAt(point) || world.Pick(point) != node) continue;
             return Target{.Name = node.Name(), .Bounds = {corner.x, corner.y, size.x, size.y}, .Point = point};
         }
     }

@@ -13,30 +13,25 @@
 namespace homeroom::files {
 namespace {
 
-int OpenLockFile(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!error) {
-        const std::string path = folder + "/instance.lock";
-        const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (descriptor >= 0) return descriptor;
-        error.assign(errno, std::generic_category());
-    }
-    throw FileException(fmt::format("The data folder {} cannot be used: {}", folder, error.message()));
+// The folder itself is locked, since a full or read-only one may not take a lock file.
+int OpenFolder(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 }  // namespace
 
-InstanceLock::InstanceLock(const std::string& folder) : _descriptor(OpenLockFile(folder)) {
-    // A file system that has no locks is no reason to refuse the game.
-    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+InstanceLock::InstanceLock(const std::string& folder) : _descriptor(OpenFolder(folder)) {
+    // Neither a file system without locks nor a folder that cannot be made is a reason to refuse the game.
+    if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
         throw FolderInUseException(fmt::format("Homeroom is already running with the data folder {}.", folder));
     }
 }
 
 InstanceLock::~InstanceLock() {
-    close(_descriptor);
+    if (_descriptor >= 0) close(_descriptor);
 }
 
 std::string DataFolder::DefaultPath() {

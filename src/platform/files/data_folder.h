@@ -15,7 +15,7 @@ struct FolderInUseException : FileException {
 /// Keeps other instances of the game out of a folder. The system lifts it when the process ends, however that happens.
 class InstanceLock {
 public:
-    /// Makes the folder if need be. Throws `FolderInUseException`, or `FileException` if the folder cannot be used.
+    /// Makes the folder if need be. Throws `FolderInUseException`.
     explicit InstanceLock(const std::string& folder);
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;

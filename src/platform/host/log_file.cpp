@@ -22,6 +22,8 @@ void LogFile::Write(std::string_view line, bool echo) {
     _bytesWritten += line.size();
 
     if (echo) fmt::print(stderr, "{}\n", line);
+    // A disk that was full may have room again.
+    _file.clear();
     if (Loop::Exists()) _file << Loop::Current().UtcNow().ToString() << ' ';
     _file << line << std::endl;
 }

@@ -147,8 +147,15 @@ std::vector<TapTarget> TapTargets(const Stage& stage) {
 }
 
 std::optional<TapTarget> FindTapTarget(const Stage& stage, std::string_view name) {
-    const std::vector<Reachable> all = AllReachable(stage);
     const QStringList query = ToQt(name).split('/');
+    // Naming a target takes reaching every other, which is not worth it for one that is not there.
+    QQuickItem& root = stage.State().Root();
+    const auto isCandidate = [&](const NamedItem& named) {
+        return Matches(named.Path, query) && Reach(root, *named.Item);
+    };
+    if (std::ranges::none_of(NamedItems(root), isCandidate)) return std::nullopt;
+
+    const std::vector<Reachable> all = AllReachable(stage);
     auto found = std::ranges::find_if(all, [&](const Reachable& each) { return each.Target.Name == name; });
     if (found == all.end())
         found = std::ranges::find_if(all, [&](const Reachable& each) { return Matches(each.Path, query); });

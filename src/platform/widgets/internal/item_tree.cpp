@@ -131,7 +131,9 @@ QQuickItem* HitTest(QQuickItem& root, QPointF scenePoint) {
     if (root.clip() && !inside()) return nullptr;
 
     QList<QQuickItem*> children = root.childItems();
-    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    // Sorting copies the list, and few items need it.
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+        std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
         if (QQuickItem* hit = HitTest(**child, scenePoint)) return hit;
     }
