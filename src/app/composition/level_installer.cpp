@@ -114,16 +114,16 @@ void InstallSimulation(di::Container& container) {
     InstallGameTickers(container);
 }
 
-/// Tutorials, items, the shop, daily rewards, boosts, janitors, missions and cloud save.
+/// Tutorials, items, the shop, daily rewards, offers, boosts, janitors, missions and cloud save.
 void InstallProgression(di::Container& container) {
     InstallTutorials(container);
     InstallGameItems(container);
     InstallStorePackages(container);
+    InstallShop(container);
+    InstallDailyRewards(container);
+    InstallOffers(container);
     InstallBoosts(container);
     InstallAdBoost(container);
-    InstallShop(container);
-    InstallOffers(container);
-    InstallDailyRewards(container);
     InstallJanitors(container);
     InstallMissions(container);
     InstallCloudSave(container);
