@@ -25,7 +25,7 @@ std::string Plain(const IDataPlatformPayload& payload) {
     return Plain(payload.ToJson().ToString());
 }
 
-std::string Gems(int amount) {
+std::string GemsJson(int amount) {
     return "[{Amount:" + std::to_string(amount) + ",Type:PremiumCurrency,Context:null}]";
 }
 
@@ -58,7 +58,7 @@ TEST_F(AnalyticsPayloads, MilestonesSayWhereTheyWereReached) {
 TEST_F(AnalyticsPayloads, SpentGemsSayWhatTheyBought) {
     Get<ILocalizationService>().SetCurrentLanguageCode("de");
     const auto bought = [](const std::string& thing, const std::string& source, const std::string& context) {
-        return "{Received:[{Amount:1,Type:" + thing + "}],Spent:" + Gems(20) + ",Source:" + source +
+        return "{Received:[{Amount:1,Type:" + thing + "}],Spent:" + GemsJson(20) + ",Source:" + source +
                ",SourceContext:" + context + '}';
     };
     const auto& staff = Get<FacilitiesConfig>();
@@ -92,7 +92,7 @@ TEST_F(AnalyticsPayloads, AStorePackageIsReportedForItsGemsAlone) {
     reporter.Report(package);
 
     ASSERT_EQ(bus.Events.size(), 1U);
-    EXPECT_EQ(Plain(bus.Events[0]), "EconomyTransaction {Received:" + Gems(80) +
+    EXPECT_EQ(Plain(bus.Events[0]), "EconomyTransaction {Received:" + GemsJson(80) +
                                         ",Spent:[],Source:BuyIap,SourceContext:{IapId:4,IapName:combo,IapType:"
                                         "Consumable,ProductType:NonConsumable," +
                                         _school + "}}");

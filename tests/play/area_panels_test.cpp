@@ -11,7 +11,6 @@
 #include "game/characters/facility_staff/facility_staff_persistence.h"
 #include "game/characters/staff/staff_persistence.h"
 #include "game/economy/currency/cash_persistence.h"
-#include "game/economy/currency/super_cash_persistence.h"
 #include "game/school_day/progress/progress_model.h"
 #include "platform/scene/world.h"
 #include "support/play_test.h"
@@ -88,7 +87,6 @@ protected:
         return teacher ? teacher->Id() : Guid();
     }
     int TeacherCount() { return Get<IStaffPersistenceRepository>().Elements().Count(); }
-    double Gems() { return Get<ISuperCashPersistence>().SuperCash().Value(); }
     UpgradeableAreaTabType ActiveTab() { return Get<IUpgradeableAreaPanelModel>().ActiveTab().Value(); }
 };
 
@@ -140,8 +138,7 @@ TEST_F(AreaPanels, AClassroomIsBuiltDecoratedStaffedAndUpgradedAndStaysThatWay) 
     Choose("decorationsTab");
     Tap("decorationSection[0]/covering[3]/selectButton");
 
-    Restart();
-    UntilLevel();
+    RestartLevel();
     EXPECT_TRUE(Get<IFacilityStaffPersistenceRepository>().Contains(Get<FacilitiesConfig>().Cooks[1].Id));
     EXPECT_EQ(Construction(Maths).ConstructionState().Value(), ConstructionStatus::HasStaffAssigned);
     EXPECT_EQ(Floor(Maths), floor);

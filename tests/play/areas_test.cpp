@@ -23,7 +23,6 @@
 #include "game/characters/stats/student_stat_model.h"
 #include "game/characters/students/students_repository.h"
 #include "game/economy/currency/cash_persistence.h"
-#include "game/economy/currency/super_cash_persistence.h"
 #include "game/school_day/schools/school_config.h"
 #include "platform/scene/camera.h"
 #include "support/play_test.h"
@@ -53,8 +52,6 @@ protected:
     bool Shows(AreaId id, std::string_view node) {
         return static_cast<bool>(Get<SchoolAreasView>().Root().Find(id.Value()).Find(node));
     }
-    double Cash() { return Get<ICashPersistence>().Cash().Value(); }
-    double Gems() { return Get<ISuperCashPersistence>().SuperCash().Value(); }
 };
 
 TEST_F(Areas, TablesLayoutsAndCoveringsOfBothSchoolsAgree) {
@@ -87,8 +84,7 @@ TEST_F(Areas, AClassroomGoesFromASiteToACountedRoom) {
     Construction(Classroom3).StartConstruction();
     EXPECT_EQ(Cash(), cash - Construction(Classroom3).Requirements().CashCost);
 
-    Restart(60);
-    UntilLevel();
+    RestartLevel(60);
     IConstructableAreaModel& room = Construction(Classroom3);
     const double wait = static_cast<double>(room.Requirements().ConstructionSeconds);
     EXPECT_NEAR(room.RemainingConstructionSeconds().Value(), wait - 60, 5);
@@ -159,8 +155,7 @@ TEST_F(Areas, AnUpgradeIsPaidForOpensPointsAndIsKept) {
     Tap("classroom-1");
     EXPECT_EQ(Get<IUpgradeableAreaSelectionModel>().SelectedItem().Value(), &Item(1, Classroom1));
 
-    Restart();
-    UntilLevel();
+    RestartLevel();
     EXPECT_EQ(Item(1, WC1).CurrentLevel().Value(), 2);
 }
 

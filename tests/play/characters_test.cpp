@@ -17,7 +17,6 @@
 #include "game/characters/stats/student_stat_model.h"
 #include "game/characters/students/bus_passengers.h"
 #include "game/characters/students/students_repository.h"
-#include "game/economy/currency/super_cash_persistence.h"
 #include "game/school_day/clock/game_time_model.h"
 #include "game/school_day/daily_cycle/daily_cycle_model.h"
 #include "support/play_test.h"
@@ -37,11 +36,6 @@ protected:
     void StartDayWith(const PreparedSavegame& savegame) {
         StartLevel(savegame.ToJson());
         Until([this] { return CountOf("teacher") > 0; });
-    }
-
-    void RestartLevel(double secondsAway = 0) {
-        Restart(secondsAway);
-        UntilLevel();
     }
 
     int CountOf(std::string_view kind) {
@@ -108,7 +102,7 @@ TEST_F(Characters, StandardHiresAreLimitedByTheCalendarDayAndAllHiresByTheSlots)
     const StudentStatKind today = Hiring().KnowledgeOfTheDay().Value();
     EXPECT_NE(today, yesterday);
 
-    const double gems = Get<ISuperCashPersistence>().SuperCash().Value();
+    const double gems = Gems();
     int hired = 0;
     for (; Hiring().CanPremiumHire().Value(); ++hired) {
         const IStaffPersistence& teacher = Teachers().ById(Hiring().PremiumHire());
@@ -116,7 +110,7 @@ TEST_F(Characters, StandardHiresAreLimitedByTheCalendarDayAndAllHiresByTheSlots)
         EXPECT_GE(teacher.StatBonusLevels().at(today), Hiring().LowestPremiumLevel());
     }
     EXPECT_EQ(Teachers().Elements().Count(), Hiring().MaxSlots());
-    EXPECT_EQ(Get<ISuperCashPersistence>().SuperCash().Value(), gems - hired * Hiring().PremiumHiringPrice());
+    EXPECT_EQ(Gems(), gems - hired * Hiring().PremiumHiringPrice());
     EXPECT_EQ(Hiring().CurrentDayHires().Value(), 0);
     EXPECT_FALSE(Hiring().CanHire().Value());
 }
@@ -238,7 +232,7 @@ TEST_F(Characters, AControllerWalksWaitsAndForgetsAFailedDestination) {
     model.SetDestination(stop);
     model.SetDestinationRotation(Quaternion(0, 0, 0, 0));
     EXPECT_FALSE(model.CurrentDestinationRotation());
-    Get<IGameTimeModifier>().SetIsEnabled(false);
+    StopClock();
     const Vector3 start = view.Position();
     Wait(2);
     EXPECT_EQ(view.Position(), start);

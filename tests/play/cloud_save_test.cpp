@@ -121,8 +121,7 @@ TEST_F(CloudSave, TakingTheCloudsSavegameDoesNotOverwriteALaterUpload) {
     EXPECT_EQ(StoredVersion(), 1);
     EXPECT_EQ(InCloud().Version, 2);
 
-    Restart();
-    UntilLevel();
+    RestartLevel();
     EXPECT_EQ(SavegameId(), FirstId);
     OpenCloudSave();
     Choose("downloadButton");
@@ -149,8 +148,7 @@ TEST_F(CloudSave, ADamagedOrTooNewCloudSavegameChangesNothing) {
     OpenCloudSave();
     ExpectPage("newer version", "backButton");
 
-    Restart();
-    UntilLevel();
+    RestartLevel();
     EXPECT_EQ(SavegameId(), FirstId);
     EXPECT_EQ(StoredVersion(), 0);
 }
@@ -204,8 +202,7 @@ TEST_F(CloudSave, EventsArriveWithoutAGapAcrossAnOutageAndACrash) {
     Kill();
 
     _backend.SetFault(Service::EventHub, Fault::None);
-    Restart();
-    UntilLevel();
+    RestartLevel();
     publish();
     Settle();
 

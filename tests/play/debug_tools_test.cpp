@@ -17,8 +17,6 @@ class DebugTools : public PlayTest {
 protected:
     void SetUp() override { StartLevel(PreparedSavegame().TutorialsDone().Rich().ToJson()); }
 
-    double Cash() { return Get<ICashPersistence>().Cash().Value(); }
-
     void OpenConsoleAt(std::string_view category) {
         Key("F1");
         TapWhenReady(category);

@@ -129,8 +129,7 @@ TEST_F(Devices, EachNotificationTypeHasOnePendingWhichIsRemembered) {
     ScheduleTest("past", TimeSpan::FromTicks(-1));
     EXPECT_THAT(PendingTests(), ElementsAre("later"));
 
-    Restart();
-    UntilLevel();
+    RestartLevel();
     const auto& persistence = Get<ILocalPushNotificationPersistence>();
     EXPECT_EQ(persistence.GetCachedNotificationFireTime(PushNotificationType::Test), fireTime);
     Get<ILocalPushNotificationService>().Cancel(PushNotificationType::Test);

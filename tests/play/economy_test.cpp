@@ -5,7 +5,6 @@
 #include "game/economy/ad_boost/ad_timed_boost_model.h"
 #include "game/economy/boosts/boost_pool.h"
 #include "game/economy/currency/cash_persistence.h"
-#include "game/economy/currency/super_cash_persistence.h"
 #include "game/economy/funding/cash_income_model.h"
 #include "game/economy/funding/funding_model.h"
 #include "game/economy/game_items/game_item_data.h"
@@ -28,19 +27,18 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-constexpr double Hour = 3600;
 constexpr double StartingCash = 500;
 constexpr int NoAds = 1;
 constexpr int TwoMoreIdleHours = 2;
 constexpr int HalfAgainTheIncome = 6;
-constexpr int Gems = 8;
+constexpr int GemsItem = 8;
 constexpr int Teacher = 500;
 
 class Economy : public PlayTest {
 protected:
     void SetUp() override { StartLevel(PreparedSavegame().TutorialsDone().ToJson()); }
 
-    double Earned() { return Get<ICashPersistence>().Cash().Value() - StartingCash; }
+    double Earned() { return Cash() - StartingCash; }
     double IdleCashFor(double seconds) {
         return std::floor(Get<IIdleCashPerSecondProvider>().IdleCashPerSecond().Value() * seconds);
     }
@@ -48,11 +46,9 @@ protected:
         Get<IGameItemProcessorFacade>().Process(Get<GameItemData>().CreateReward(itemId, amount));
     }
 
-    /// So that no hourly income comes in.
-    void StopClock() { Get<IGameTimeModifier>().SetIsEnabled(false); }
     void WaitForTimedSave() { Wait(10.5); }
 
-    bool IsIdleCashOffered() { return testing::Value(Report().Panels, Contains(HasSubstr("IdleCashPanel"))); }
+    bool IsIdleCashOffered() { return IsOpen("IdleCashPanel"); }
     void Collect() {
         TapWhenReady("collectIdleCashButton");
         Wait(0.5);
@@ -62,13 +58,9 @@ protected:
         Get<ISceneManagementService>().ReloadGameScene();
         UntilLevel();
     }
-    void QuitAndStart() {
-        Restart();
-        UntilLevel();
-    }
     void KillAndStart() {
         Kill();
-        QuitAndStart();
+        RestartLevel();
     }
 };
 
@@ -96,13 +88,13 @@ TEST_F(Economy, CashChangesByWholeAmountsAndGemsByExactOnes) {
     auto& cash = Get<ICashPersistence>();
     cash.AddCash(99.9);
     cash.DeductCash(2.5);
-    Grant(Gems, 2.5);
+    Grant(GemsItem, 2.5);
     ExpectError("Added cash with a negative amount.");
     cash.AddCash(-3.5);
 
-    QuitAndStart();
+    RestartLevel();
     EXPECT_EQ(Earned(), 99 - 2 - 4);
-    EXPECT_EQ(Get<ISuperCashPersistence>().SuperCash().Value(), 2.5);
+    EXPECT_EQ(Gems(), 2.5);
     EXPECT_DOUBLE_EQ(Get<IStatisticsPersistence>().CashEarnedLifetime().Value(), 99.9 - 3.5);
 }
 
@@ -115,7 +107,7 @@ protected:
         switch (GetParam()) {
             case Interruption::None: return;
             case Interruption::Reload: return Reload();
-            case Interruption::Quit: return QuitAndStart();
+            case Interruption::Quit: return RestartLevel();
             case Interruption::KillAfterSave: WaitForTimedSave(); [[fallthrough]];
             case Interruption::Kill: return KillAndStart();
         }
@@ -133,7 +125,7 @@ TEST_P(ThreeHoursAway, PaysTheCapOnce) {
         if (IsIdleCashOffered()) Collect();
         EXPECT_EQ(Earned(), capped) << "Round " << round;
     }
-    QuitAndStart();
+    RestartLevel();
     EXPECT_FALSE(IsIdleCashOffered());
     EXPECT_EQ(Earned(), capped);
 }
@@ -163,7 +155,7 @@ TEST_F(Economy, TimePlayedIsNeverPaidAsTimeAway) {
 TEST_F(Economy, QuittingInTheBackgroundKeepsTheAbsence) {
     Engine().Loop().Pause();
     Engine().Loop().SetUtcNow(Engine().Loop().UtcNow().AddHours(3));
-    QuitAndStart();
+    RestartLevel();
     Collect();
     EXPECT_EQ(Earned(), IdleCashFor(2 * Hour));
 }
@@ -185,7 +177,7 @@ TEST_F(Economy, HigherCapCountsOnlyUntilTheCashIsCollected) {
     EXPECT_EQ(Earned(), IdleCashFor(4 * Hour));
 
     Grant(TwoMoreIdleHours + 1);
-    QuitAndStart();
+    RestartLevel();
     EXPECT_EQ(Earned(), IdleCashFor(4 * Hour));
 }
 
@@ -208,7 +200,7 @@ TEST_F(Economy, AdvertBoostDoublesIncomeUntilItRunsOut) {
     EXPECT_EQ(Earned(), 2 * Get<IFundingModel>().CurrentFundings().Value());
 
     Grant(HalfAgainTheIncome);
-    QuitAndStart();
+    RestartLevel();
     EXPECT_EQ(factor(), 2.5);
     EXPECT_TRUE(Sees("+50%"));
     Away(Hour / 2);
@@ -285,16 +277,16 @@ TEST_F(Economy, GroupOfRewardsIsNamedAfterWhatItAddsUpTo) {
 
 TEST_F(Economy, GemPackageCostsItsGemsAndPaysIdleTime) {
     auto& package = Get<IIgpPackageCollectionModel>().GetPackage(1);
-    Grant(Gems, package.Cost() - 1);
+    Grant(GemsItem, package.Cost() - 1);
     package.Purchase();
     EXPECT_FALSE(package.CanPurchase().Value());
     EXPECT_EQ(Earned(), 0);
 
-    Grant(Gems, 1);
+    Grant(GemsItem, 1);
     EXPECT_TRUE(package.CanPurchase().Value());
     package.Purchase();
     EXPECT_EQ(Earned(), IdleCashFor(Hour));
-    EXPECT_EQ(Get<ISuperCashPersistence>().SuperCash().Value(), 0);
+    EXPECT_EQ(Gems(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/school_day/exams/exams_frequency_model.h"
 #include "game/school_day/exams/total_knowledge_provider.h"
 #include "game/school_day/progress/prestige_cost_model.h"
-#include "game/school_day/reputation/reputation_model.h"
 #include "game/school_day/statistics/statistics_persistence.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
@@ -20,8 +19,7 @@ constexpr double LongerThanADay = 300;
 
 class Exams : public PlayTest {
 protected:
-    bool ShowsResults() { return std::ranges::count(Report().Panels, "ExamResultsPanelView") > 0; }
-    double Reputation() { return Get<IReputationModel>().Reputation().Value(); }
+    bool ShowsResults() { return IsOpen("ExamResultsPanelView"); }
 };
 
 TEST_F(Exams, WhatTheStudentsLearnInADayBecomesTheReputation) {
@@ -49,8 +47,7 @@ TEST_F(Exams, WhatTheStudentsLearnInADayBecomesTheReputation) {
 
     Until([this] { return Get<IStatisticsPersistence>().InGameDaysPlayed().Value() == 1; });
     const double earned = Reputation();
-    Restart();
-    UntilLevel();
+    RestartLevel();
     EXPECT_EQ(Reputation(), earned);
 }
 

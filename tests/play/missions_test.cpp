@@ -7,7 +7,6 @@
 #include "game/characters/staff/staff_hiring_model.h"
 #include "game/economy/ad_boost/ad_timed_boost_model.h"
 #include "game/economy/currency/cash_persistence.h"
-#include "game/economy/currency/super_cash_persistence.h"
 #include "game/missions/bundles/mission_bundle_pool.h"
 #include "game/missions/daily/daily_missions_pool_model.h"
 #include "game/missions/panel/missions_panel_controller.h"
@@ -25,7 +24,6 @@ namespace {
 using namespace SchoolGlossary;
 using enum MissionRequirementType;
 
-constexpr double Day = 24 * 3600;
 constexpr int CashBundle = 1000, LoginBundle = 3000, HiringBundle = 4000, RoomsBundle = 6000, ReputationBundle = 8000,
               ItemsBundle = 9000;
 
@@ -44,22 +42,13 @@ protected:
     IMissionModel& Mission(int bundleId) { return *Bundle(bundleId).ActiveMission().Value(); }
     double Progress(int bundleId) { return Mission(bundleId).Progress().Value(); }
     bool IsComplete(int bundleId) { return Mission(bundleId).Complete().Value(); }
-    double Gems() { return Get<ISuperCashPersistence>().SuperCash().Value(); }
 
     void UpgradeItem(AreaId area, int number) {
         Get<IUpgradeableAreaModelPool>().UpgradeableAreaById(area).ItemById({number, area})->Upgrade();
     }
-    void AwaitReload() {
-        Until([this] { return Get<host::SceneLoader>().IsBusy(); });
-        UntilLevel();
-    }
     void SwitchTo(SchoolId school) {
         Get<IProgressModel>().ChangeCurrentSchoolIdTo(school);
-        AwaitReload();
-    }
-    void Reopen(double secondsAway = 0) {
-        Restart(secondsAway);
-        UntilLevel();
+        UntilReloaded();
     }
     double SecondsUntilMidnight() { return Get<ILocalTimeService>().SecondsUntilMidnight().Value(); }
 
@@ -93,7 +82,7 @@ TEST_F(Missions, OneThatIsCompletedShowsItsBannerPaysAndMakesWayForTheNext) {
     RunFrames();
     EXPECT_FALSE(Sees("Talent Scout"));
 
-    Reopen();
+    RestartLevel();
     EXPECT_EQ(Mission(HiringBundle).Id(), 4002);
     EXPECT_TRUE(IsComplete(ReputationBundle));
 }
@@ -105,7 +94,7 @@ TEST_F(Missions, PayOnlyWhenCompleteAndOnceEvenIfTheGameEndsWithTheClaim) {
     EXPECT_TRUE(Mission(LoginBundle).Claim());
     EXPECT_FALSE(Mission(LoginBundle).Claim());
 
-    Reopen();
+    RestartLevel();
     RunFrames(2);
     EXPECT_EQ(Gems(), gems + 3);
     EXPECT_EQ(Mission(LoginBundle).Id(), 3002);
@@ -139,7 +128,7 @@ TEST_F(Missions, AFinishedBundleKeepsItsCardUntilTheNextLevelAndAnUnknownOneItsR
     Wheel(-20);
     Until([this] { return Sees("All missions done"); });
 
-    Reopen();
+    RestartLevel();
     TapWhenReady("missionsButton");
     Until("closeButton");
     Wheel(-20);
@@ -157,18 +146,18 @@ TEST_F(Missions, OfOneSchoolIgnoreTheOther) {
     UpgradeItem(AreaGlossary::Classroom1, 1);
     EXPECT_TRUE(IsComplete(ItemsBundle));
     Get<IProgressModel>().Prestige();
-    AwaitReload();
+    UntilReloaded();
     EXPECT_FALSE(IsComplete(ItemsBundle));
     EXPECT_FALSE(IsComplete(CashBundle));
 
     Get<IProgressModel>().ChangeCurrentSchoolIdTo(SecondSchool);
     EXPECT_FALSE(IsComplete(CashBundle));
     EXPECT_FALSE(IsComplete(ReputationBundle));
-    AwaitReload();
+    UntilReloaded();
     Get<ICashPersistence>().AddCash(100'000);
     EXPECT_TRUE(IsComplete(CashBundle));
     Get<IProgressModel>().Prestige();
-    AwaitReload();
+    UntilReloaded();
     EXPECT_TRUE(IsComplete(ReputationBundle));
 
     SwitchTo(FirstSchool);
@@ -193,7 +182,7 @@ TEST_F(Missions, CountARoomAndItsItemsFromItsOpening) {
     for (const int item : {3, 3, 5}) {
         UpgradeItem(AreaGlossary::Hallway1, item);
     }
-    Reopen();
+    RestartLevel();
     EXPECT_EQ(Progress(ItemsBundle), 1);
     UpgradeItem(AreaGlossary::Hallway1, 4);
     EXPECT_TRUE(IsComplete(ItemsBundle));
@@ -202,16 +191,16 @@ TEST_F(Missions, CountARoomAndItsItemsFromItsOpening) {
 TEST_F(Missions, AStreakGrowsOnceADayAlsoAtMidnightAndBreaksAfterADayOff) {
     SkipTo(3008);
     Begin();
-    Reopen(60);
+    RestartLevel(60);
     EXPECT_EQ(Progress(LoginBundle), 1);
 
-    Away(SecondsUntilMidnight() + Day - 3);
+    Away(SecondsUntilMidnight() + WholeDay - 3);
     EXPECT_EQ(Progress(LoginBundle), 2);
     Wait(5);
     EXPECT_EQ(Progress(LoginBundle), 3);
-    Reopen(Day);
+    RestartLevel(WholeDay);
     EXPECT_EQ(Progress(LoginBundle), 4);
-    Reopen(2 * Day);
+    RestartLevel(2 * WholeDay);
     EXPECT_EQ(Progress(LoginBundle), 1);
 }
 

@@ -14,7 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-constexpr double Hour = 3600;
 constexpr auto Reminder = "The bell is ringing!";
 
 class Notifications : public PlayTest {

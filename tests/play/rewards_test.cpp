@@ -3,8 +3,6 @@
 #include "game/areas/construction/constructable_area_model.h"
 #include "game/characters/staff/staff_config.h"
 #include "game/characters/staff/staff_persistence.h"
-#include "game/economy/currency/cash_persistence.h"
-#include "game/economy/currency/super_cash_persistence.h"
 #include "game/economy/idle/idle_cash_per_second_provider.h"
 #include "game/school_day/clock/game_time_model.h"
 #include "game/shop/ad_bubbles/ad_bubble_model.h"
@@ -26,9 +24,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr double Hour = 3600;
-constexpr double WholeDay = 24 * Hour;
-
 class Rewards : public PlayTest {
 protected:
     void SetUp() override {
@@ -36,20 +31,14 @@ protected:
         _savegame.TutorialsDone();
     }
 
-    /// With the clock stopped, so that no income and no exam get in the way.
     void Play() {
         StartLevel(_savegame.ToJson());
-        Get<IGameTimeModifier>().SetIsEnabled(false);
+        StopClock();
     }
     void PlayAgain(double secondsAway = 0) {
-        Restart(secondsAway);
-        UntilLevel();
+        RestartLevel(secondsAway);
         Wait(1);
     }
-
-    double Cash() { return Get<ICashPersistence>().Cash().Value(); }
-    double Gems() { return Get<ISuperCashPersistence>().SuperCash().Value(); }
-    bool IsOpen(const std::string& panel) { return testing::Value(Report().Panels, Contains(HasSubstr(panel))); }
 
     void StayAway(double seconds) {
         Away(seconds);

@@ -254,7 +254,7 @@ TEST_F(SchoolLife, LunchRushSurvivesAStoppedClockAndAReload) {
     };
 
     UntilTime(13, 15);
-    Get<IGameTimeModifier>().SetIsEnabled(false);
+    StopClock();
     const auto frozen = positions();
     Wait(5);
     EXPECT_TRUE(positions() == frozen);

@@ -19,13 +19,11 @@ protected:
     void Begin(PreparedSavegame savegame = {}) { StartLevel(savegame.TutorialsDone().ToJson()); }
 
     void SetReputation(double reputation) { Get<IReputationModel>().ChangeReputation(reputation); }
-    double Reputation() { return Get<IReputationModel>().Reputation().Value(); }
     int PrestigeGoal() { return Get<IPrestigeModel>().ReputationRequiredToPrestige(FirstSchool); }
 
     void TapAndReload(std::string_view name) {
         TapWhenReady(name);
-        Until([this] { return Get<host::SceneLoader>().IsBusy(); });
-        UntilLevel();
+        UntilReloaded();
     }
 
     void Prestige() {
@@ -62,8 +60,7 @@ TEST_F(Schools, TheSecondSchoolOpensToAGoodReputationAndKeepsItsOwn) {
     EXPECT_EQ(Get<SchoolConfig>().SchoolId, SecondSchool);
     EXPECT_EQ(Reputation(), 0);
 
-    Restart();
-    UntilLevel();
+    RestartLevel();
     EXPECT_EQ(Get<SchoolConfig>().SchoolId, SecondSchool);
     TapWhenReady("schoolsButton");
     TapAndReload("goToSchoolButton");
@@ -78,8 +75,7 @@ TEST_F(Schools, APrestigeNeedsItsReputationAndIsCelebratedOnceFromTheSecondOn) {
     Wait(1);
     Tap("confirmButton");
     Until([this] { return Sees("reach its reputation goal"); });
-    Restart();
-    UntilLevel();
+    RestartLevel();
     EXPECT_EQ(Get<IProgressModel>().PrestigeLevel().Value(), 1);
 
     Prestige();
@@ -91,8 +87,7 @@ TEST_F(Schools, APrestigeNeedsItsReputationAndIsCelebratedOnceFromTheSecondOn) {
     Wait(3);
     TapWhenReady("tapToClose");
     Until([this] { return Report().Panels.empty(); });
-    Restart();
-    UntilLevel();
+    RestartLevel();
     Wait(2);
     EXPECT_THAT(Report().Panels, ElementsAre());
     EXPECT_EQ(Get<IProgressModel>().PrestigeLevel().Value(), 3);
@@ -102,11 +97,11 @@ TEST_F(Schools, APrestigeClearsTheRoomsButKeepsCashReputationAndWhatIsPremium) {
     Begin(PreparedSavegame().FullyBuilt());
     Get<ICashPersistence>().AddCash(5000);
     Wait(20);
-    const double cash = Get<ICashPersistence>().Cash().Value();
+    const double cash = Cash();
     const int goal = PrestigeGoal();
     Prestige();
 
-    EXPECT_GE(Get<ICashPersistence>().Cash().Value(), cash);
+    EXPECT_GE(Cash(), cash);
     EXPECT_EQ(Reputation(), goal);
     EXPECT_EQ(Get<IClassroomCountModel>().ClassroomCount().Value(), ClassroomCount::Count1);
     const auto& items = Get<UpgradeableAreasSavegame>().ActiveAreas.at(AreaGlossary::Classroom1).Items;

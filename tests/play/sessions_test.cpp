@@ -11,8 +11,6 @@
 namespace homeroom {
 namespace {
 
-constexpr double SecondsPerDay = 86'400;
-
 class Sessions : public PlayTest {
 protected:
     void StartAndCount() {
@@ -40,7 +38,7 @@ TEST_F(Sessions, OneBeginsAfterEnoughTimeAwayAndDaysAreCountedOnce) {
     EXPECT_EQ(Saved().SessionTimeCountedTicks, 0);
     EXPECT_EQ(Saved().UniqueDaysPlayed, 1);
 
-    Away(3 * SecondsPerDay);
+    Away(3 * WholeDay);
     Wait(1.1);
     EXPECT_EQ(Saved().UniqueDaysPlayed, 2);
     EXPECT_EQ(Get<ISessionService>().OverallPlayTimeTicks(), 4 * TimeSpan::TicksPerSecond);
@@ -63,8 +61,7 @@ TEST_F(Sessions, TheSaveOnQuitHoldsTheEndAndTheSavegamesAge) {
     Away(90 * 60);
     Wait(1);
     const DateTime end = Get<Loop>().UtcNow();
-    Restart(10);
-    UntilLevel();
+    RestartLevel(10);
 
     EXPECT_EQ(Get<ISessionService>().LastSessionEndTimestampUtcTicks().Value(), end.Ticks());
     const auto& metaData = Get<MetaDataSavegame>();

@@ -23,8 +23,7 @@ TEST_F(Settings, LanguageAndSoundAreKept) {
     TapWhenReady("languageButton");
     UntilLevel();
 
-    Restart();
-    UntilLevel();
+    RestartLevel();
     Open();
     EXPECT_TRUE(Sees("Einstellungen"));
     EXPECT_TRUE(Sees("Aus"));

@@ -1,6 +1,4 @@
 #include "app/ads/no_ads_service.h"
-#include "game/economy/currency/cash_persistence.h"
-#include "game/economy/currency/super_cash_persistence.h"
 #include "game/economy/game_items/game_item_collection_model.h"
 #include "game/economy/idle/idle_cash_per_second_provider.h"
 #include "game/economy/idle/max_idle_time_provider.h"
@@ -23,7 +21,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr double Hour = 3600;
 // Packages. Up to 7, each grants the item of the same number.
 constexpr int NoAds = 1;
 constexpr int TwoMoreHours = 2;
@@ -37,16 +34,11 @@ class Shop : public PlayTest {
 protected:
     void Begin(PreparedSavegame savegame = {}) {
         StartLevel(savegame.TutorialsDone().ToJson());
-        Get<IGameTimeModifier>().SetIsEnabled(false);
-        _startingGems = Get<ISuperCashPersistence>().SuperCash().Value();
-    }
-    void Reopen() {
-        Restart();
-        UntilLevel();
+        StopClock();
+        _startingGems = Gems();
     }
 
-    double GemsGained() { return Get<ISuperCashPersistence>().SuperCash().Value() - _startingGems; }
-    double Cash() { return Get<ICashPersistence>().Cash().Value(); }
+    double GemsGained() { return Gems() - _startingGems; }
     std::vector<int> HeldItems() {
         std::vector<int> ids;
         for (const auto* item : Get<IGameItemCollectionModel>().AllModels()) {
@@ -99,7 +91,7 @@ TEST_F(Shop, SinglePackagesLastAndWithdrawTheCombosThatHoldThem) {
     EXPECT_FALSE(CanTap("offerBubble_14") || CanTap("offerBubble_1"));
 
     Kill();
-    Reopen();
+    RestartLevel();
     EXPECT_EQ(GemsGained(), 80);
     EXPECT_EQ(Get<IMaxIdleTimeProvider>().MaxIdleTime().Value(), idleTime + 2 * Hour);
     EXPECT_TRUE(Get<INoAdsService>().CanSkipAds().Value());
@@ -118,7 +110,7 @@ TEST_F(Shop, CombosGrantEverythingAndShowEachTypeOnce) {
     TapCard(TopMarksPack);
     EXPECT_EQ(Pay(), 3);
 
-    Reopen();
+    RestartLevel();
     EXPECT_THAT(HeldItems(), ElementsAre(1, 2, 4, 6, 7));
     EXPECT_EQ(GemsGained(), 260 + 480);
     ShowCard(StarterPack);
@@ -132,7 +124,7 @@ TEST_F(Shop, RestoringBringsBackWhatALostSavegameOwnedOnlyOnce) {
     EXPECT_EQ(Pay(), 4);
     Quit();
     WriteFile("savegame.json", PreparedSavegame().TutorialsDone().ToJson());
-    Reopen();
+    RestartLevel();
     ASSERT_THAT(HeldItems(), IsEmpty());
 
     TapWhenReady("settingsButton");
@@ -182,7 +174,7 @@ TEST_F(Shop, PurchaseLeftOpenByAKillIsGrantedExactlyOnce) {
     Kill();
 
     for (int start = 0; start < 2; ++start) {
-        Reopen();
+        RestartLevel();
         Wait(0.5);
         EXPECT_EQ(GemsGained(), 80);
         Kill();

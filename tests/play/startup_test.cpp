@@ -27,8 +27,7 @@ TEST_F(Startup, NothingExistsBeforeConsentAndItIsAskedOnlyOnce) {
     Get<ISavegameScheduler>().SaveAll();
     const auto id = Get<ISavegame>().Id();
 
-    Restart();
-    UntilLevel();
+    RestartLevel();
     EXPECT_EQ(Get<ISavegame>().Id(), id);
 }
 

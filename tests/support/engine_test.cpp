@@ -19,9 +19,4 @@ std::string EngineTest::ReadFile(const std::string& name) {
     return files::DiskFileSystem(DataFolder()).Read(name).value_or("");
 }
 
-void EngineTest::UseSavegame(const std::string& fixture) {
-    std::filesystem::copy_file("fixtures/" + fixture, DataFolder() / "savegame.json",
-                               std::filesystem::copy_options::overwrite_existing);
-}
-
 }  // namespace homeroom

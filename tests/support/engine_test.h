@@ -18,8 +18,6 @@ protected:
     /// The files of the data folder. Reading waits for the game's writes; a missing file is empty.
     void WriteFile(const std::string& name, std::string_view bytes);
     std::string ReadFile(const std::string& name);
-    /// Starts from a savegame in tests/fixtures/.
-    void UseSavegame(const std::string& fixture);
 
     /// What the device stand-ins were told: "shell: open https://example.org/".
     const std::deque<std::string>& Journal() { return Get<device::StandInControl>().Journal(); }

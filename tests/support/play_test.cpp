@@ -1,5 +1,10 @@
 #include "support/play_test.h"
 
+#include "game/economy/currency/cash_persistence.h"
+#include "game/economy/currency/super_cash_persistence.h"
+#include "game/school_day/clock/game_time_model.h"
+#include "game/school_day/reputation/reputation_model.h"
+#include "platform/text/strings.h"
 #include "support/prepared_savegame.h"
 
 namespace homeroom {
@@ -9,6 +14,26 @@ void PlayTest::StartLevel() {
     PreparedSavegame savegame;
     savegame.Data().MetaDataSavegame.CreatedAtUtc = Options().Start.UtcStart;
     StartLevel(savegame.TutorialsDone().ToJson());
+}
+
+void PlayTest::StopClock() {
+    Get<IGameTimeModifier>().SetIsEnabled(false);
+}
+
+bool PlayTest::IsOpen(std::string_view panel) {
+    return std::ranges::any_of(Report().Panels, [=](const std::string& name) { return text::Contains(name, panel); });
+}
+
+double PlayTest::Cash() {
+    return Get<ICashPersistence>().Cash().Value();
+}
+
+double PlayTest::Gems() {
+    return Get<ISuperCashPersistence>().SuperCash().Value();
+}
+
+double PlayTest::Reputation() {
+    return Get<IReputationModel>().Reputation().Value();
 }
 
 }  // namespace homeroom

@@ -10,6 +10,9 @@ namespace homeroom {
 /// A test of the real game, with its real composition, views and stand-ins.
 class PlayTest : public EngineTest {
 protected:
+    static constexpr double Hour = 3600;
+    static constexpr double WholeDay = 24 * Hour;
+
     PlayTest() : EngineTest(MakeGame) {}
 
     /// Starts the game for the first time, gives consent and waits for the level, in which the first tutorial runs.
@@ -36,11 +39,32 @@ protected:
         });
     }
 
+    /// Waits for a reload to begin, and then for its end.
+    void UntilReloaded() {
+        Until([this] { return Get<host::SceneLoader>().IsBusy(); });
+        UntilLevel();
+    }
+
+    /// Quits, starts again that much later, and waits for the level.
+    void RestartLevel(double secondsAway = 0) {
+        Restart(secondsAway);
+        UntilLevel();
+    }
+
     /// Taps a target as soon as it is within reach.
     void TapWhenReady(std::string_view name) {
         Until(name);
         Tap(name);
     }
+
+    /// So that no income and no exam get in the way.
+    void StopClock();
+
+    /// Whether the stack holds a panel with that in its name.
+    bool IsOpen(std::string_view panel);
+    double Cash();
+    double Gems();
+    double Reputation();
 };
 
 }  // namespace homeroom

@@ -1,13 +1,11 @@
 #include "playtest/error_watch.h"
 
+#include "platform/text/strings.h"
+
 namespace homeroom::playtest {
 namespace {
 
 constexpr auto FirstStartLine = "Could not find the savegame file.";
-
-bool Contains(std::string_view line, std::string_view text) {
-    return line.find(text) != std::string_view::npos;
-}
 
 }  // namespace
 
@@ -20,13 +18,13 @@ void ErrorWatch::Expect(std::string text) {
 }
 
 bool ErrorWatch::HasLogged(std::string_view text) const {
-    const auto matches = [text](const std::string& line) { return Contains(line, text); };
+    const auto matches = [text](const std::string& line) { return text::Contains(line, text); };
     return std::ranges::any_of(_expected, matches) || std::ranges::any_of(_unexpected, matches);
 }
 
 void ErrorWatch::Hear(std::string_view line) {
     const bool expected =
-        std::ranges::any_of(_expectedTexts, [line](const auto& text) { return Contains(line, text); });
+        std::ranges::any_of(_expectedTexts, [line](const auto& text) { return text::Contains(line, text); });
     (expected ? _expected : _unexpected).emplace_back(line);
 }
 

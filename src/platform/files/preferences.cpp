@@ -32,11 +32,6 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
     return value && value->IsInteger() && std::in_range<int>(value->AsInt64()) ? value->AsInt() : fallback;
 }
 
-float Preferences::GetFloat(std::string_view key, float fallback) const {
-    const json::Value* value = _values.Find(key);
-    return value && value->Kind() == json::Kind::Float ? value->AsFloat() : fallback;
-}
-
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     return FindString(key).value_or(std::string(fallback));
 }

@@ -22,12 +22,10 @@ public:
 
     bool HasKey(std::string_view key) const { return _values.Contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
-    float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     std::optional<std::string> FindString(std::string_view key) const;
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
-    void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, value); }
     void DeleteKey(std::string_view key);
 

@@ -11,7 +11,6 @@
 #include "app/savegame/savegame_scheduler.h"
 #include "app/savegame/savegame_storage_model.h"
 #include "app/savegame/savers.h"
-#include "app/scenes/scene_management_service.h"
 #include "core/events/dispatcher.h"
 #include "core/lifetime/disposer.h"
 #include "core/logging/logger.h"
@@ -21,6 +20,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/files/encoding.h"
 #include "platform/text/strings.h"
+#include "support/counted_scenes.h"
 #include "support/loop_test.h"
 #include "support/memory_file_system.h"
 #include "ui/client_version/client_version_service.h"
@@ -65,16 +65,6 @@ struct FixedVersion final : IClientVersionService {
     std::string Version() const override { return "1.2.3"; }
     std::string Build() const override { return "45"; }
     std::string CompleteInfoFormatted() const override { return {}; }
-};
-
-struct CountedScenes final : ISceneManagementService {
-    void InitializeSavegame() override {}
-    void InitializeGame() override {}
-    void ReloadSavegame() override { ++Reloads; }
-    void ReloadGameScene() override {}
-    void LoadGameLevelScene(SceneIndex) override {}
-    void UnloadLoadingScreen() override {}
-    int Reloads = 0;
 };
 
 struct CountedSaver final : ISavegameSaver {
@@ -424,11 +414,11 @@ TEST_F(SavegameTest, OnlyATextThatLoadsReplacesTheSavegame) {
     EXPECT_FALSE(storage.ReplaceLocal(""));
     EXPECT_FALSE(storage.ReplaceLocal(R"({"Version":18})"));
     EXPECT_EQ(Disk(), before);
-    EXPECT_EQ(_scenes.Reloads, 0);
+    EXPECT_EQ(_scenes.SavegameReloads, 0);
     EXPECT_EQ(TakeErrors().size(), 2);
 
     EXPECT_TRUE(storage.ReplaceLocal(Fixture(1)));
-    EXPECT_EQ(_scenes.Reloads, 1);
+    EXPECT_EQ(_scenes.SavegameReloads, 1);
     EXPECT_EQ(Loader().LoadLocal()->Record<SuperCashSavegame>().SuperCash, 25);
     Wait(6);
     EXPECT_EQ(StoredGems(Main), 25);

@@ -1,4 +1,3 @@
-#include "app/scenes/scene_management_service.h"
 #include "game/school_day/exams/exams_model.h"
 #include "game/school_day/exams/total_knowledge_provider.h"
 #include "game/school_day/progress/progress_config.h"
@@ -11,23 +10,13 @@
 #include "game/school_day/schools/school_savegame.h"
 #include "game/school_day/schools/schools_installer.h"
 #include "repositories/repository_bindings.h"
+#include "support/counted_scenes.h"
 #include "support/scope_test.h"
 
 namespace homeroom {
 namespace {
 
 using namespace SchoolGlossary;
-
-struct Scenes : ISceneManagementService {
-    void InitializeSavegame() override {}
-    void InitializeGame() override {}
-    void ReloadSavegame() override {}
-    void ReloadGameScene() override { ++Reloads; }
-    void LoadGameLevelScene(SceneIndex) override {}
-    void UnloadLoadingScreen() override {}
-
-    int Reloads = 0;
-};
 
 class Progress : public ScopeTest {
 protected:
@@ -43,7 +32,7 @@ protected:
 
     ProgressModel& Model() { return Resolve<ProgressModel>(); }
 
-    Scenes _scenes;
+    CountedScenes _scenes;
     ProgressSavegame _savegame;
     SchoolCollectionSavegame _schools = SchoolCollectionSavegame::Create();
 };
@@ -73,7 +62,7 @@ TEST_F(Progress, EachSchoolHasItsOwnLevelAndASwitchIsNoPrestige) {
 
     EXPECT_EQ(_savegame.PrestigeLevel, (OrderedMap<SchoolId, int>{{FirstSchool, 2}, {SecondSchool, 3}}));
     EXPECT_EQ(raises.size(), 3U);
-    EXPECT_EQ(_scenes.Reloads, 5);
+    EXPECT_EQ(_scenes.GameReloads, 5);
 }
 
 TEST_F(Progress, NothingLeadsBeyondTheLastLevel) {
@@ -85,7 +74,7 @@ TEST_F(Progress, NothingLeadsBeyondTheLastLevel) {
 
     EXPECT_EQ(_savegame.CurrentSchoolId, FirstSchool);
     EXPECT_EQ(_savegame.PrestigeLevel, (OrderedMap<SchoolId, int>{{FirstSchool, 5}, {SecondSchool, 1}}));
-    EXPECT_EQ(_scenes.Reloads, 0);
+    EXPECT_EQ(_scenes.GameReloads, 0);
     EXPECT_EQ(TakeErrors().size(), 4U);
 }
 

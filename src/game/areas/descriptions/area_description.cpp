@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "extensions/time_extensions.h"
 #include "game/school_day/progress/prestige_cost_model.h"
 #include "ui/localization/script_localization.h"
 
 namespace homeroom {
-namespace {
-
-constexpr int64_t SecondsPerHour = 3600;
-
-}  // namespace
 
 double ConstructableAreaDescription::MinimumReputation(const IPrestigeCostProvider& prestigeCostProvider) const {
     return prestigeCostProvider.ReputationOffset() + Reputation;
@@ -24,7 +20,7 @@ void ConstructableAreaDescription::Validate() const {
 
 void StatsAreaDescription::Validate() const {
     json::Require(StatDeliveryKind != AreaStatDeliveryKind::None, "StatDeliveryKind is missing");
-    json::Require(StatsDeliveryCooldown > 0 && SecondsPerHour % StatsDeliveryCooldown == 0,
+    json::Require(StatsDeliveryCooldown > 0 && TimeConstants::SecondsInHour % StatsDeliveryCooldown == 0,
                   "StatsDeliveryCooldown must divide an hour");
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/logging/guard.h"
 #include "core/views/view_pool.h"
+#include "extensions/time_extensions.h"
 #include "game/areas/startup/areas_model.h"
 #include "game/areas/upgrade_panel/items_tab_view.h"
 #include "game/areas/upgrades/upgradeable_area_model.h"
@@ -19,7 +20,6 @@
 namespace homeroom {
 namespace {
 
-constexpr int64_t SecondsPerHour = 3600;
 constexpr std::array BusItemNumbers{1, 2, 4};
 constexpr TimeSpan RefocusDelay = TimeSpan::FromMilliseconds(500);
 
@@ -113,7 +113,8 @@ void UpgradeableAreaItemsTabController::ShowStats(const IUpgradeableAreaItemMode
     _statsLifecycle.Reset();
     const AreaItemId id = item.ItemId();
     const int64_t cooldown = _areasConfig.StatsAreaDescriptionById(id.AreaId).StatsDeliveryCooldown;
-    const int64_t ticksPerHour = Guard::IsTrue(cooldown > 0, "areaCooldown > 0", id) ? SecondsPerHour / cooldown : 0;
+    const int64_t ticksPerHour =
+        Guard::IsTrue(cooldown > 0, "areaCooldown > 0", id) ? TimeConstants::SecondsInHour / cooldown : 0;
     for (const auto& [kind, perTick] : _itemData.GetStatGainValuesPerTick(id, level)) {
         const float gain =
             level < item.MaxLevel() ? _itemData.GetStatGainValuePerTick(id, kind, level + 1) - perTick : 0;

@@ -1,5 +1,6 @@
 #include "ui/debug/cheats/economy_cheats.h"
 
+#include "extensions/time_extensions.h"
 #include "game/economy/boosts/boost_persistence.h"
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/currency/super_cash_persistence.h"
@@ -10,9 +11,7 @@ namespace homeroom {
 namespace {
 
 constexpr double MostMoney = 1e30;
-constexpr int64_t SecondsPerHour = 3600;
-constexpr int64_t SecondsPerDay = 24 * SecondsPerHour;
-constexpr int64_t LongestAbsenceSeconds = 3650 * SecondsPerDay;
+constexpr int64_t LongestAbsenceSeconds = 3650 * TimeConstants::SecondsInDay;
 
 }  // namespace
 
@@ -33,8 +32,8 @@ void CurrenciesCheatsContainer::AddOptions(CheatOptions& options) {
 void IdleCashCheatsContainer::AddOptions(CheatOptions& options) {
     options.Category("IdleCash");
     AddOfflineTime(options, "OfflineSeconds", 1);
-    AddOfflineTime(options, "OfflineHours", SecondsPerHour);
-    AddOfflineTime(options, "OfflineDays", SecondsPerDay);
+    AddOfflineTime(options, "OfflineHours", TimeConstants::SecondsInHour);
+    AddOfflineTime(options, "OfflineDays", TimeConstants::SecondsInDay);
     options.Button("ConfirmTime", [this] { _offlineSeconds.AddSeconds(std::exchange(_offlineTime, 0)); });
 }
 
