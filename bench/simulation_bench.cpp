@@ -26,8 +26,9 @@ void StartSchool(playtest::Driver& driver, SchoolId school, int daysPlayed) {
     WriteFullSchool(driver.DataFolder(), school);
     driver.Start();
     driver.Until([&] { return IsPlayable(driver.Engine()); });
-    for (int day = 0; day < daysPlayed; ++day)
+    for (int day = 0; day < daysPlayed; ++day) {
         PlayDay(driver);
+    }
 }
 
 void Finish(benchmark::State& state, playtest::Driver& driver) {
@@ -40,8 +41,9 @@ void SchoolDay(benchmark::State& state, SchoolId school) {
     playtest::Driver driver({}, MakeGame);
     StartSchool(driver, school, WarmUpDays);
     int frames = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         frames += PlayDay(driver);
+    }
     state.counters["times_real_time"] = {frames / FramesPerSecond, benchmark::Counter::kIsRate};
     Finish(state, driver);
 }
@@ -51,8 +53,9 @@ BENCHMARK_CAPTURE(SchoolDay, second, SchoolGlossary::SecondSchool)->Iterations(8
 void MeasureGrowth(benchmark::State& state, const std::function<void()>& iteration) {
     const double heap = HeapMegabytes();
     const double resident = ResidentMegabytes();
-    for (auto _ : state)
+    for (auto _ : state) {
         iteration();
+    }
     state.counters["heap_mb"] = heap;
     state.counters["heap_growth_percent"] = 100 * (HeapMegabytes() / heap - 1);
     state.counters["resident_mb"] = resident;
@@ -84,8 +87,9 @@ void Reloads(benchmark::State& state) {
     constexpr int WarmUpRounds = 10;
     playtest::Driver driver({}, MakeGame);
     StartSchool(driver, SchoolGlossary::FirstSchool, 0);
-    for (int round = 0; round < WarmUpRounds; ++round)
+    for (int round = 0; round < WarmUpRounds; ++round) {
         ReloadWithAPanelOpen(driver);
+    }
     MeasureGrowth(state, [&] { ReloadWithAPanelOpen(driver); });
     Finish(state, driver);
 }

@@ -28,8 +28,9 @@ std::string AppStoreId(const device::DeviceInfo& device, const device::Applicati
 void OpenPlatformStore(device::IShell& shell, const device::DeviceInfo& device,
                        const device::ApplicationInfo& application) {
     if (device.Platform == RuntimePlatform::Android) shell.OpenUrl(AndroidStoreLink + AppStoreId(device, application));
-    if (device.Platform == RuntimePlatform::IPhonePlayer)
+    if (device.Platform == RuntimePlatform::IPhonePlayer) {
         shell.OpenUrl(AppleStoreLink + AppStoreId(device, application));
+    }
 }
 
 }  // namespace homeroom::AppStoreHelper

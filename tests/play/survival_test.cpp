@@ -5,7 +5,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "game/economy/currency/super_cash_persistence.h"
 #include "random_play/random_player.h"
 #include "random_play/starting_points.h"
 #include "support/play_test.h"
@@ -70,12 +69,11 @@ private:
 
 class BadDisk : public PlayTest {
 protected:
-    double Gems() { return Get<ISuperCashPersistence>().SuperCash().Value(); }
-
     void BuyGems() {
         const double before = Gems();
-        for (const auto* button : {"shopButton", "iap_14/buyButton", "storeBuyButton"})
+        for (const auto* button : {"shopButton", "iap_14/buyButton", "storeBuyButton"}) {
             TapWhenReady(button);
+        }
         Until([&] { return Gems() > before; });
     }
 
@@ -98,8 +96,7 @@ TEST_F(BadDisk, WhileFullItIsLoggedAndCostsNoSavegameAndSavingResumesAfterwards)
     const double gems = Gems();
     OutlastEverySaver();
     Kill();
-    Restart();
-    UntilLevel();
+    RestartLevel();
     Wait(1);
     EXPECT_EQ(Gems(), gems);
 }

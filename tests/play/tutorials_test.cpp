@@ -202,8 +202,9 @@ TEST_F(Tutorials, AnItemAtItsMaximumIsNeitherPaidForNorUpgraded) {
 TEST_F(Tutorials, AFullTeachersRoomSkipsTheHire) {
     PreparedSavegame savegame = BeforeStaff();
     auto& teachers = savegame.School().StaffCollectionSavegame.StaffSavegames;
-    for (uint64_t number = 1; teachers.size() < 12; ++number)
+    for (uint64_t number = 1; teachers.size() < 12; ++number) {
         teachers[Guid{1, number}].VisualVariant = 1;
+    }
     StartLevel(savegame.ToJson());
     Finish(StaffTutorial);
     EXPECT_TRUE(Get<IStaffPersistenceRepository>().ByAssignedArea(AreaGlossary::Classroom2));
@@ -234,8 +235,9 @@ TEST_F(Tutorials, SkippingTheIntroductionsLeavesAWholeSchool) {
     StartNewGame();
     Until("tutorialContinueButton");
     Get<ITutorialDialogController>().Hide();
-    for (auto* tutorial : di::All<ICheatIntroductionTutorialModel>(Engine().InnermostScope()))
+    for (auto* tutorial : di::All<ICheatIntroductionTutorialModel>(Engine().InnermostScope())) {
         tutorial->SkipTutorial();
+    }
     Wait(1);
     EXPECT_TRUE(IsDone(Introduction1Tutorial) && IsDone(Introduction4Tutorial));
     EXPECT_FALSE(FindTarget("classroom-1-site/buildButton"));
@@ -269,8 +271,9 @@ TEST_P(UnrulyPlayer, TapsAtRandomAndStillFinishes) {
     StartLevel(GetParam().Savegame().ToJson());
     Until([&] { return StepOf(tutorial) > 0; }, SchoolDaySeconds);
     FollowUntil([&] {
-        for (int gesture = 0; gesture < 4 && !IsDone(tutorial); ++gesture)
+        for (int gesture = 0; gesture < 4 && !IsDone(tutorial); ++gesture) {
             Fumble();
+        }
         return IsDone(tutorial);
     });
     UntilLevel();

@@ -82,8 +82,9 @@ void FrameModel(scene::Camera& camera, const scene::Model& model) {
 QImage Photograph(scene::World& world, render::OffscreenRenderer& renderer, const std::string& model,
                   const Options& options) {
     const glm::ivec2 size = world.Camera().Viewport;
-    if (options.Icons)
+    if (options.Icons) {
         return render::ToImage(render::DrawModel(render::FindSitter(world.Models(), model), size.x, size.y));
+    }
     world.Root().DestroyChildren();
     world.FlushDestroyed();
     const scene::Node node = world.Root().AddChild("model", model);
@@ -108,8 +109,9 @@ void Run(Options options) {
     scene::ModelLibrary& models = options.Assets.empty()
                                       ? scene::ModelLibrary::Shipped()
                                       : fromFolder.emplace(scene::ModelLibrary::ReadFolder(options.Assets + "/models"));
-    for (const std::string& file : options.Files)
+    for (const std::string& file : options.Files) {
         std::ranges::copy(models.Names(file), std::back_inserter(options.Models));
+    }
     const int count = static_cast<int>(options.Models.size());
     if (count == 0) throw ArgumentException(std::string(Usage));
 

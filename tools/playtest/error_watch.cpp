@@ -13,8 +13,9 @@ ErrorWatch::ErrorWatch() : _expectedTexts{FirstStartLine} {}
 
 void ErrorWatch::Expect(std::string text) {
     _expectedTexts.push_back(std::move(text));
-    for (const auto& line : std::exchange(_unexpected, {}))
+    for (const auto& line : std::exchange(_unexpected, {})) {
         Hear(line);
+    }
 }
 
 bool ErrorWatch::HasLogged(std::string_view text) const {

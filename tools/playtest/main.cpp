@@ -16,8 +16,9 @@ bool Play(const host::EngineOptions& options, std::istream& script) {
     Driver driver(options, MakeGame);
     driver.Start();
     const bool passed = RunScript(driver, script, std::cout);
-    for (const auto& line : driver.Errors().Unexpected())
+    for (const auto& line : driver.Errors().Unexpected()) {
         fmt::print(stderr, "Unexpected error: {}\n", line);
+    }
     return passed;
 }
 

@@ -151,8 +151,9 @@ TransactionData EconomyTransactionPayloadFactory::SoftCurrency(const RewardItem&
 }
 
 void IapPackageProcessorReporter::Report(const IapPackage& iapPackage) {
-    if (std::ranges::any_of(iapPackage.RewardItems, IsGems))
+    if (std::ranges::any_of(iapPackage.RewardItems, IsGems)) {
         _analyticsBus.Publish(_payloadFactory.IapBought(iapPackage));
+    }
 }
 
 }  // namespace homeroom

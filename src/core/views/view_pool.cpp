@@ -44,8 +44,9 @@ int ViewStock::Count(bool spawned) const {
 }
 
 void ViewStock::Resize(int inactiveCount) {
-    while (Count(false) < inactiveCount)
+    while (Count(false) < inactiveCount) {
         Add();
+    }
     for (const Entry& entry : _entries) {
         if (!entry.Spawned && Count(false) > inactiveCount) entry.View.Destroy();
     }

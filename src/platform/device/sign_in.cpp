@@ -47,8 +47,9 @@ void BackendStandIn::Login(const BackendLoginRequest& request, std::function<voi
             onError({code, message, "Backend login failed: " + message});
         };
         if (!_reachability.IsOnline()) return fail(BackendErrorCode::ConnectionError, "no connection");
-        if (_control.IsFailing(Service::Backend))
+        if (_control.IsFailing(Service::Backend)) {
             return fail(BackendErrorCode::ServiceUnavailable, "service unavailable");
+        }
         _loggedIn = true;
         onSuccess({"account-" + id});
     });

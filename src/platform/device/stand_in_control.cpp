@@ -5,8 +5,9 @@
 namespace homeroom::device {
 
 void StandInControl::DeliverAnswers() {
-    for (const auto& answer : std::exchange(_answers, {}))
+    for (const auto& answer : std::exchange(_answers, {})) {
         error_log::Guarded(answer);
+    }
 }
 
 void StandInControl::Note(std::string line) {

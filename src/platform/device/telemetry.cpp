@@ -10,8 +10,9 @@ namespace {
 
 std::string EventLine(std::string_view service, std::string_view name, const EventParameters& parameters) {
     std::string line = fmt::format("{}: event {}", service, name);
-    for (const auto& [key, value] : parameters)
+    for (const auto& [key, value] : parameters) {
         line += fmt::format(" {}={}", key, value);
+    }
     return line;
 }
 

@@ -26,8 +26,9 @@ int CatchEndSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { eventfd_write(event, 1); };
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         sigaction(signal, &action, nullptr);
+    }
     return event;
 }
 

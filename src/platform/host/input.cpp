@@ -51,8 +51,9 @@ void Input::Report(const Touch& touch) {
 void Input::Cancel() {
     _tapOrigin.reset();
     _next.Pressed = _next.Held = false;
-    for (auto& touch : _next.Touches)
+    for (auto& touch : _next.Touches) {
         touch.Phase = TouchPhase::Canceled;
+    }
 }
 
 void Input::BeginFrame() {
@@ -60,13 +61,16 @@ void Input::BeginFrame() {
     _next.Pressed = _next.Released = false;
     _next.Wheel = 0;
     std::erase_if(_next.Touches, HasLifted);
-    for (auto& touch : _next.Touches)
+    for (auto& touch : _next.Touches) {
         touch.Phase = TouchPhase::Stationary;
+    }
 
-    for (const auto& key : std::exchange(_keys, {}))
+    for (const auto& key : std::exchange(_keys, {})) {
         _onKey.OnNext(key);
-    for (const auto tap : std::exchange(_taps, {}))
+    }
+    for (const auto tap : std::exchange(_taps, {})) {
         _onWorldTap.OnNext(tap);
+    }
 }
 
 }  // namespace homeroom::host

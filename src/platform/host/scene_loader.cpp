@@ -47,8 +47,9 @@ void SceneLoader::Step() {
 }
 
 void SceneLoader::UnloadAll() {
-    while (!_loaded.empty())
+    while (!_loaded.empty()) {
         UnloadNow(_loaded.back().Index);
+    }
     _requests.clear();
 }
 

@@ -101,8 +101,9 @@ public:
             auto byte = picture.Pixels.begin() + ptrdiff_t{4} * picture.Width * (picture.Height - 1 - y);
             for (int x = 0; x < picture.Width; ++x) {
                 const glm::vec4 color = MeanColor(glm::ivec2(x, y) * samples, samples);
-                for (int channel = 0; channel < 4; ++channel)
+                for (int channel = 0; channel < 4; ++channel) {
                     *byte++ = static_cast<uint8_t>(color[channel] * 255 + 0.5F);
+                }
             }
         }
     }
@@ -111,8 +112,9 @@ private:
     glm::vec4 MeanColor(glm::ivec2 corner, int samples) const {
         glm::vec4 sum(0);
         for (int y = 0; y < samples; ++y) {
-            for (int x = 0; x < samples; ++x)
+            for (int x = 0; x < samples; ++x) {
                 sum += ColorAt(corner + glm::ivec2(x, y));
+            }
         }
         return sum / static_cast<float>(samples * samples);
     }
@@ -135,9 +137,10 @@ private:
 Sitter FindSitter(scene::ModelLibrary& models, std::string_view reference) {
     const size_t bored = reference.rfind(BoredOption);
     Sitter sitter{&models.Get(reference.substr(0, bored))};
-    if (bored != std::string_view::npos)
+    if (bored != std::string_view::npos) {
         sitter.BoredFor =
             static_cast<float>(text::ParseDouble(reference.substr(bored + BoredOption.size())).value_or(0));
+    }
     return sitter;
 }
 
@@ -149,15 +152,17 @@ Picture DrawModel(const Sitter& sitter, int width, int height) {
     const Quaternion rotation = (model.Joints.empty() ? scene::Camera() : PortraitCamera).Rotation();
     // The frame has room for the whole gesture, so that it holds still from one picture to the next.
     scene::Box framed = SoftwareRaster::Outline(PosedParts(model, 0), rotation);
-    if (!model.Joints.empty())
+    if (!model.Joints.empty()) {
         framed.Add(SoftwareRaster::Outline(PosedParts(model, scene::Figure::BoredSeconds / 2), rotation));
+    }
     const std::vector<Part> parts = PosedParts(model, sitter.BoredFor);
     const int samples = width * height <= SmallPicture ? 3 : 2;
     View view(parts, rotation, scene::Box::Around(framed.Center(), framed.Size() * Margin),
               glm::ivec2(width, height) * samples);
     const int bandRows = std::max(SamplesPerBand / (width * samples * samples), 1);
-    for (int row = 0; row < height; row += bandRows)
+    for (int row = 0; row < height; row += bandRows) {
         view.Paint(picture, row, std::min(bandRows, height - row), samples);
+    }
     return picture;
 }
 

@@ -30,8 +30,9 @@ struct Canvas {
 };
 
 void Enable(std::initializer_list<GLenum> features, bool enabled) {
-    for (const GLenum feature : features)
+    for (const GLenum feature : features) {
         enabled ? Gl().glEnable(feature) : Gl().glDisable(feature);
+    }
 }
 
 void WriteColor(bool write) {

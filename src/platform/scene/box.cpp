@@ -14,8 +14,9 @@ std::optional<Vector3> Ray::GroundPoint(float height) const {
 
 std::array<Vector3, 8> Box::Corners() const {
     std::array<Vector3, 8> corners;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         corners[i] = {i & 1 ? Max.x : Min.x, i & 2 ? Max.y : Min.y, i & 4 ? Max.z : Min.z};
+    }
     return corners;
 }
 
@@ -65,8 +66,9 @@ Quaternion LookRotation(Vector3 direction) {
 
 Matrix Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
     Matrix matrix = glm::mat4_cast(rotation);
-    for (int axis = 0; axis < 3; ++axis)
+    for (int axis = 0; axis < 3; ++axis) {
         matrix[axis] *= scale[axis];
+    }
     matrix[3] = glm::vec4(position, 1);
     return matrix;
 }

@@ -9,8 +9,9 @@ Vector2 Camera::WorldToScreen(Vector3 point) const {
 
 Rect Camera::WorldToScreen(const Box& box) const {
     Box flat;
-    for (const Vector3 corner : box.Corners())
+    for (const Vector3 corner : box.Corners()) {
         flat.Add(Vector3(WorldToScreen(corner), 0));
+    }
     return {flat.Min.x, flat.Min.y, flat.Size().x, flat.Size().y};
 }
 

@@ -15,8 +15,9 @@ struct ModelLibrary::State {
 };
 
 ModelLibrary::ModelLibrary(const Files& files) : _state(std::make_unique<State>()) {
-    for (const auto& [path, json] : files)
+    for (const auto& [path, json] : files) {
         _state->Sources.Read(path, json);
+    }
 }
 
 ModelLibrary::~ModelLibrary() = default;
@@ -24,8 +25,9 @@ ModelLibrary::~ModelLibrary() = default;
 ModelLibrary& ModelLibrary::Shipped() {
     static ModelLibrary library([] {
         Files files;
-        for (const std::string& path : assets::List("models"))
+        for (const std::string& path : assets::List("models")) {
             files[path] = assets::Read(path);
+        }
         return files;
     }());
     return library;

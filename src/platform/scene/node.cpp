@@ -41,14 +41,16 @@ void NodeData::RefreshActive() {
     Active = active;
     const Node keepAlive = Handle();
     if (Events) Events->ActiveChanged.OnNext(active);
-    for (const Node& child : std::vector(Children))
+    for (const Node& child : std::vector(Children)) {
         child.Data().RefreshActive();
+    }
 }
 
 void NodeData::EndEvents() {
     if (Events) Events->End();
-    for (const Node& child : std::vector(Children))
+    for (const Node& child : std::vector(Children)) {
         child.Data().EndEvents();
+    }
 }
 
 void NodeData::Release() {
@@ -57,8 +59,9 @@ void NodeData::Release() {
     Model = nullptr;
     Active = false;
     if (Events) Events->End();
-    for (const Node& child : std::exchange(Children, {}))
+    for (const Node& child : std::exchange(Children, {})) {
         child.Data().Release();
+    }
 }
 
 NodeEvents& NodeData::Listen() {
@@ -140,8 +143,9 @@ Node Node::AddChild(std::string name, std::string_view model, Vector3 localPosit
 Node Node::Clone(const Node& parent) const {
     const std::vector<Node> children = Children();
     Node clone = NodeData::Create(parent.Data(), Data());
-    for (const Node& child : children)
+    for (const Node& child : children) {
         child.Clone(clone);
+    }
     return clone;
 }
 
@@ -150,8 +154,9 @@ void Node::Destroy() const {
 }
 
 void Node::DestroyChildren() const {
-    for (const Node& child : Data().Children)
+    for (const Node& child : Data().Children) {
         child.Destroy();
+    }
 }
 
 bool Node::IsActiveSelf() const {
@@ -205,8 +210,9 @@ void Node::SetPosition(Vector3 position) const {
 
 Quaternion Node::Rotation() const {
     Quaternion rotation = Data().Rotation;
-    for (const NodeData* above = Data().Parent; above; above = above->Parent)
+    for (const NodeData* above = Data().Parent; above; above = above->Parent) {
         rotation = above->Rotation * rotation;
+    }
     return rotation;
 }
 
@@ -296,8 +302,9 @@ void Node::ClearTapBoxes() const {
 
 Box Node::TapBounds() const {
     Box bounds;
-    for (const Box& box : Data().TapBoxes)
+    for (const Box& box : Data().TapBoxes) {
         bounds.Add(box.Transformed(WorldMatrix()));
+    }
     return bounds;
 }
 

@@ -73,8 +73,9 @@ std::vector<Node> World::TapTargets() const {
     const auto collect = [&](const auto& self, const Node& node) -> void {
         if (!node.IsActive()) return;
         if (!node.Data().TapBoxes.empty()) targets.push_back(node);
-        for (const Node& child : node.Data().Children)
+        for (const Node& child : node.Data().Children) {
             self(self, child);
+        }
     };
     collect(collect, _root);
     return targets;
@@ -118,8 +119,9 @@ const std::vector<Drawable>& World::Drawables() const {
         if (!node.Active || node.Opacity <= 0 || (!node.Model && node.Children.empty())) return;
         const Drawable drawable = Inherit(parent, node);
         if (node.Model) _drawables.push_back(drawable);
-        for (const Node& child : node.Children)
+        for (const Node& child : node.Children) {
             self(self, child.Data(), drawable);
+        }
     };
     collect(collect, _root.Data(), {});
     return _drawables;

@@ -100,8 +100,9 @@ std::string TimeSpan::ToString() const {
     std::string text = _ticks < 0 ? "-" : "";
     if (Days() != 0) text += fmt::format("{}.", std::abs(Days()));
     text += fmt::format("{:02}:{:02}:{:02}", std::abs(Hours()), std::abs(Minutes()), std::abs(Seconds()));
-    if (const auto fraction = std::abs(_ticks % TicksPerSecond))
+    if (const auto fraction = std::abs(_ticks % TicksPerSecond)) {
         text += fmt::format(".{:0{}}", fraction, FractionDigits);
+    }
     return text;
 }
 

@@ -22,8 +22,9 @@ constexpr float SmallestScale = 0.0001F;
 QQuickItem* Find(QQuickItem* owner, std::string_view name) {
     if (!owner) return nullptr;
     const QList<QQuickItem*> matches = FindNamed(*owner, ToQt(name));
-    if (matches.size() != 1)
+    if (matches.size() != 1) {
         Reject(*owner, matches.isEmpty() ? "holds no item named" : "holds several items named", name);
+    }
     return matches.first();
 }
 
@@ -68,8 +69,9 @@ rx::Disposable KeepOn(const Item& item, std::function<std::optional<Vector2>()> 
 }
 
 void LayOut(QQuickItem& item) {
-    for (QQuickItem* child : item.childItems())
+    for (QQuickItem* child : item.childItems()) {
         LayOut(*child);
+    }
     item.ensurePolished();
 }
 
@@ -115,10 +117,12 @@ void Item::Destroy() const {
     const QPointer<QQuickItem> item = Native();
     if (!item) return;
     SetVisible(false);
-    for (Extras* extras : item->findChildren<Extras*>())
+    for (Extras* extras : item->findChildren<Extras*>()) {
         extras->Doomed = true;
-    for (QQuickItem* instance : InstancesInside(*item))
+    }
+    for (QQuickItem* instance : InstancesInside(*item)) {
         instance->deleteLater();
+    }
     item->deleteLater();
 }
 

@@ -139,8 +139,9 @@ std::vector<TextRun> ParseRichText(std::string_view text, float baseSize) {
 
 std::string StripTags(std::string_view text) {
     std::string plain;
-    for (const TextRun& run : ParseRichText(text, 1))
+    for (const TextRun& run : ParseRichText(text, 1)) {
         plain += run.Text;
+    }
     return plain;
 }
 

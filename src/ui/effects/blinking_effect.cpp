@@ -26,10 +26,12 @@ SelectedBlinkingEffectController::SelectedBlinkingEffectController(Deps deps, co
 
 void SelectedBlinkingEffectController::Light(std::vector<scene::Node> nodes, float glow) {
     std::erase_if(nodes, [](const scene::Node& node) { return node.IsDestroyed(); });
-    for (const scene::Node& node : std::exchange(_lit, std::move(nodes)))
+    for (const scene::Node& node : std::exchange(_lit, std::move(nodes))) {
         node.SetGlow(0);
-    for (const scene::Node& node : _lit)
+    }
+    for (const scene::Node& node : _lit) {
         node.SetGlow(glow);
+    }
 }
 
 }  // namespace homeroom

@@ -18,8 +18,9 @@ rx::Disposable Fade(const widgets::Item& icon, std::string_view property, bool o
 }  // namespace
 
 SpriteHighlighter::~SpriteHighlighter() {
-    for (const rx::Disposable& channel : {_innerGlow, _shine, _grayScale, _flashTimer})
+    for (const rx::Disposable& channel : {_innerGlow, _shine, _grayScale, _flashTimer}) {
         channel.Dispose();
+    }
 }
 
 void SpriteHighlighter::TurnInnerGlowOn(bool on) {

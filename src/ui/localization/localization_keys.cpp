@@ -310,8 +310,9 @@ std::string GetNameForSchoolSchedule(ScheduleSlot scheduleSlot) {
 std::string GetClassName(const ClassId& id) {
     constexpr std::array names{Terms::ClassA, Terms::ClassB, Terms::ClassC,
                                Terms::ClassD, Terms::ClassE, Terms::ClassF};
-    if (id.ClassValue < 0 || id.ClassValue >= std::ssize(names))
+    if (id.ClassValue < 0 || id.ClassValue >= std::ssize(names)) {
         throw ArgumentOutOfRangeException("Class name not mapped");
+    }
     return names[id.ClassValue]();
 }
 

@@ -36,8 +36,9 @@ void FloatingTextView::PlayAnimation(std::string_view text, Vector3 position, fl
 }
 
 MultipleFloatingTextView::MultipleFloatingTextView(widgets::Instance instance) : View(std::move(instance)) {
-    for (const widgets::Item& child : Children())
+    for (const widgets::Item& child : Children()) {
         _textViews.emplace_back(child, "");
+    }
 }
 
 void MultipleFloatingTextView::PlayFloatingTextAnimation(std::string_view text, Vector3 position) {

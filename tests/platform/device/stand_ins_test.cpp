@@ -58,8 +58,9 @@ TEST_F(StoreTest, RestoringReportsOnlyWhatWasBoughtForGood) {
     Connect();
     Buy(0);
     Buy(1);
-    for (const Product& product : std::exchange(_reported, {}))
+    for (const Product& product : std::exchange(_reported, {})) {
         Get<IStore>().ConfirmPendingPurchase(product);
+    }
     Restart();
     Connect();
 

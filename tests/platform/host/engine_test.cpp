@@ -53,8 +53,9 @@ protected:
         std::stringstream output;
         _scriptPassed = playtest::RunScript(*this, script, output);
         std::vector<json::Value> answers;
-        for (std::string line; std::getline(output, line);)
+        for (std::string line; std::getline(output, line);) {
             answers.push_back(json::Parse(line));
+        }
         return answers;
     }
 
@@ -179,12 +180,14 @@ TEST_F(HostTest, OneFingerTapsButAPinchOrAnInterruptedPressDoesNot) {
     Input& input = Get<Input>();
     const Vector2 crate = FindTarget("crate")->Point;
     const auto phasesAfter = [&](std::initializer_list<Touch> touches) {
-        for (const Touch& touch : touches)
+        for (const Touch& touch : touches) {
             input.Report(touch);
+        }
         RunFrames();
         std::vector<TouchPhase> phases;
-        for (const Touch& touch : input.Touches())
+        for (const Touch& touch : input.Touches()) {
             phases.push_back(touch.Phase);
+        }
         return phases;
     };
     using enum TouchPhase;
@@ -276,15 +279,17 @@ TEST_F(HostTest, AScriptWithABadCommandGoesOnAndFails) {
 
     EXPECT_FALSE(_scriptPassed);
     ASSERT_EQ(answers.size(), 10);
-    for (size_t i = 0; i < answers.size(); ++i)
+    for (size_t i = 0; i < answers.size(); ++i) {
         EXPECT_EQ(answers[i].Contains("error"), i < 8) << answers[i].ToString();
+    }
 }
 
 TEST(CommandLineTest, ReadsOptionsAndRefusesBadOnes) {
     const auto parse = [](std::vector<std::string> words) {
         std::vector<char*> arguments;
-        for (auto& word : words)
+        for (auto& word : words) {
             arguments.push_back(word.data());
+        }
         return CommandLine::Parse(arguments, {});
     };
 

@@ -38,8 +38,9 @@ TEST(ModelTest, LinesRepeatNestAndCalculate) {
     for (const auto& [lines, expected] : cases) {
         ModelLibrary library = Library(fmt::format(R"({{"it": [{}]}})", lines));
         EXPECT_EQ(Summary(library.Get("it")), expected) << lines;
-        for (const Part& part : library.Get("it").Parts)
+        for (const Part& part : library.Get("it").Parts) {
             EXPECT_GT(glm::determinant(part.Transform), 0) << "inside out";
+        }
     }
 }
 
@@ -80,8 +81,9 @@ TEST(ModelTest, AFaultNamesItsFileModelAndLine) {
 TEST(ModelTest, EveryShippedModelBuilds) {
     ModelLibrary& library = ModelLibrary::Shipped();
     ASSERT_TRUE(library.Has("student-female-10"));
-    for (const std::string& name : library.Names())
+    for (const std::string& name : library.Names()) {
         EXPECT_NO_THROW(library.Get(name)) << name;
+    }
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ TEST(RichText, OnlyKnownTagsAreStripped) {
         {"1 < 2 <u>and</u> 3 > 2", "1 < 2 and 3 > 2"},
         {"<name> <size=big>x</size> <color=#12> <", "<name> <size=big>x <color=#12> <"},
     };
-    for (const auto& [text, plain] : cases)
+    for (const auto& [text, plain] : cases) {
         EXPECT_EQ(StripTags(text), plain);
+    }
 }
 
 TEST(RichText, SizesAreAbsoluteOrRelativeToTheirSurroundings) {

@@ -158,8 +158,9 @@ void PlaceTeachers(const Node& data, const char* schoolId, std::span<const Teach
                                             {"StatBonusLevels", Object{}},
                                             {"IsPremium", false},
                                             {"Name", ""}});
-        if (constructable.Exists(areaId))
+        if (constructable.Exists(areaId)) {
             constructable.GetObject(areaId).SetOrAdd("ConstructionStatus", HasStaffAssigned);
+        }
     }
 }
 

@@ -35,8 +35,9 @@ void BusAreaHappinessModel::ApplyHappinessToStudent(int busId, Guid studentId) {
     if (!_busGains.contains(busId)) {
         _busGains[busId] = HappinessOf(stop, [&](const auto& item) { return item.ItemId().ItemId == busId; });
     }
-    if (!_wholeRoomGain)
+    if (!_wholeRoomGain) {
         _wholeRoomGain = HappinessOf(stop, [](const auto& item) { return item.InfluencesWholeRoom(); });
+    }
 
     const float gain = _busGains[busId] + *_wholeRoomGain;
     if (gain <= 0) return;

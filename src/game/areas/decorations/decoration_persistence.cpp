@@ -14,8 +14,9 @@ rx::Property<DecorationComponentId> PersistedId(uint32_t& field, IDisposer& scop
 }  // namespace
 
 rx::Property<bool> DecorationPersistence::UnlockedComponentById(DecorationComponentId id) {
-    if (!_unlocked.contains(id))
+    if (!_unlocked.contains(id)) {
         _unlocked.emplace(id, rx::Persisted(_savegame.UnlockedComponents[id.Value()], _disposer));
+    }
     return _unlocked.at(id);
 }
 

@@ -12,8 +12,9 @@ void UpgradeableAreaFacilityStaffTabController::Initialized(const widgets::Item&
         const StaffJanitorCardView& card = AddCard(id, janitorsList);
         if (!_firstJanitor) _firstJanitor = &card;
     }
-    for (const Guid id : _facilitiesConfig.CooksIds())
+    for (const Guid id : _facilitiesConfig.CooksIds()) {
         AddCard(id, cooksList);
+    }
 }
 
 const ReactiveButton& UpgradeableAreaFacilityStaffTabController::GetJanitorArrowPositionProvider() const {

@@ -68,8 +68,9 @@ void UpgradeableAreaStaffTabController::ShowCurrentTeacher() {
 
 void UpgradeableAreaStaffTabController::ShowVacancy() {
     std::vector<StaffStatLevel> stats;
-    for (const StudentStatKind kind : _areasConfig.SchoolStats())
+    for (const StudentStatKind kind : _areasConfig.SchoolStats()) {
         stats.push_back({kind});
+    }
 
     StaffCardView& card = _view->StaffView;
     card.SetNoStaffAssigned(true);

@@ -45,8 +45,9 @@ void UpgradeableAreaItemsTabController::OnAreaChanged(const IUpgradeableAreaMode
     auto items = area.Items();
     std::ranges::stable_sort(items, {}, &IUpgradeableAreaItemModel::ItemOrder);
     _view->SetItemCount(int(items.size()));
-    for (IUpgradeableAreaItemModel* item : items)
+    for (IUpgradeableAreaItemModel* item : items) {
         AddTile(*item);
+    }
     FocusOnSelectedItem();
 }
 

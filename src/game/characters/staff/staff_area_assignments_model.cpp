@@ -21,8 +21,9 @@ void StaffAreaAssignmentsModel::Assign(Guid staffId, AreaId areaId) {
 
 void StaffAreaAssignmentsModel::Replace(Guid staffId, AreaId areaId) {
     const IStaffPersistence* outgoing = _staffPersistenceRepository.ByAssignedArea(areaId);
-    if (!outgoing)
+    if (!outgoing) {
         throw InvalidOperationException("Should not call Replace, since there is no other staff to replace.");
+    }
     const auto incomingArea = Resolve(staffId).AssignedArea();
     if (!Guard::IsFalse(areaId == AreaGlossary::None, "areaFrom == AreaGlossary.None")) return;
 

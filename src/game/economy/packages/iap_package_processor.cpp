@@ -9,8 +9,9 @@
 namespace homeroom {
 
 void IapPackageProcessor::Process(const IapPackage& iapPackage) {
-    if (iapPackage.ProductType == StoreProductType::NonConsumable)
+    if (iapPackage.ProductType == StoreProductType::NonConsumable) {
         _persistence.IsOwned(iapPackage.IapId).SetValue(true);
+    }
     _gameItemProcessorFacade.Process(iapPackage.RewardItems);
     // The store has closed the purchase and will not report it again.
     _savegameScheduler.SaveAll();

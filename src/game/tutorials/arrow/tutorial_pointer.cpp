@@ -71,8 +71,9 @@ void TutorialPointer::Point() {
 
 void TutorialPointer::BringIntoView(Vector3 place) {
     const Vector2 fromMiddle = glm::abs(_camera.WorldToScreen(place) / _camera.Viewport - 0.5F);
-    if (std::max(fromMiddle.x, fromMiddle.y) > InViewShare)
+    if (std::max(fromMiddle.x, fromMiddle.y) > InViewShare) {
         _cameraController.FocusOn(place, 1, CameraZoomLevel::Default);
+    }
 }
 
 void TutorialPointer::GiveUp() {

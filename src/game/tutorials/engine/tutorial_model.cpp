@@ -36,8 +36,9 @@ TutorialModel::TutorialModel(ITutorialPersistence& persistence, IMVPLogger& logg
 
 void TutorialModel::Initialize() {
     using enum TutorialExecutionState;
-    if (std::exchange(_initialized, true))
+    if (std::exchange(_initialized, true)) {
         return _logger.Warning("Should not run TutorialModel.Initialize more than once!");
+    }
     if (IsCompleted().Value()) return;
 
     _steps = _makeSteps(_tutorialDisposer);

@@ -100,8 +100,9 @@ void BuildRoomTutorialStep::OfferOpening() {
 void BuildRoomTutorialStep::Open() {
     _stage->Reset();
     Site().SetState(ConstructionStatus::HasStaffAssigned);
-    for (const Vector3 position : Site().SmokePuffList())
+    for (const Vector3 position : Site().SmokePuffList()) {
         _smoke.PlayEffect(position);
+    }
     _decoratedAreas.ByIdOrCreate(_area).ForceNotifyDecoratedIds();
     Complete();
 }

@@ -39,8 +39,9 @@ void AbstractStartSerialTutorialModeStep::EnterTutorialMode() {
 }
 
 rx::Observable<bool> ConstructableAreaStateStartTutorialStep::StartEvent() {
-    if (std::ranges::count(_areasConfig.AreaDescriptions, _area, &AreaDescription::AreaId) == 0)
+    if (std::ranges::count(_areasConfig.AreaDescriptions, _area, &AreaDescription::AreaId) == 0) {
         return rx::Never<bool>();
+    }
     const auto isConstructed = [](ConstructionStatus status) { return status == ConstructionStatus::IsConstructed; };
     return RunOn(_constructions.ByIdOrCreate(_area).ConstructionState.Where(isConstructed).DelayFrame(1));
 }

@@ -25,17 +25,20 @@ Vector3 Direction(float fromTop, float around) {
 }
 
 void AddTriangle(Mesh& mesh, size_t a, size_t b, size_t c) {
-    for (const size_t index : {a, b, c})
+    for (const size_t index : {a, b, c}) {
         mesh.Indices.push_back(static_cast<uint16_t>(index));
+    }
 }
 
 void AddFace(Mesh& mesh, const std::vector<Vector3>& corners) {
     const Vector3 normal = glm::normalize(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
     const size_t first = mesh.Vertices.size();
-    for (const Vector3 corner : corners)
+    for (const Vector3 corner : corners) {
         mesh.Vertices.push_back({corner, normal});
-    for (size_t i = 1; i + 1 < corners.size(); ++i)
+    }
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
         AddTriangle(mesh, first, first + i, first + i + 1);
+    }
 }
 
 /// Joins the vertices so far, which are closed rings from the top down, and leaves out triangles without area.
@@ -114,8 +117,9 @@ Mesh Leaf() {
     Mesh mesh;
     for (int ring = 0; ring < Rings; ++ring) {
         for (int side = 0; side < Sides; ++side) {
-            if (ring + 1 < Rings)
+            if (ring + 1 < Rings) {
                 AddFace(mesh, {point(ring, side + 1), point(ring + 1, side), point(ring + 1, side + 1)});
+            }
             if (ring > 0) AddFace(mesh, {point(ring, side), point(ring + 1, side), point(ring, side + 1)});
         }
     }

@@ -58,8 +58,9 @@ scene::Box SoftwareRaster::Outline(const std::vector<scene::Part>& parts, Quater
     const glm::mat3 turn = glm::mat3_cast(glm::conjugate(view));
     scene::Box outline;
     for (const scene::Part& part : parts) {
-        for (const auto& point : SurfaceOf(part, MeshIndex(part, OutlinePixelsPerMetre)))
+        for (const auto& point : SurfaceOf(part, MeshIndex(part, OutlinePixelsPerMetre))) {
             outline.Add(turn * point.Position);
+        }
     }
     return outline;
 }

@@ -31,8 +31,9 @@ std::vector<scene::Box> Stage::Update(const scene::World& world) {
     _particles = world.Particles();
     _inOrder.clear();
     std::vector<scene::Box> changes;
-    for (const scene::Drawable& drawable : world.Drawables())
+    for (const scene::Drawable& drawable : world.Drawables()) {
         Track(drawable, world.Time(), changes);
+    }
     std::erase_if(_actors, [&](const auto& entry) {
         const Actor& actor = entry.second;
         if (actor.SeenOn != _frame && actor.IsScenery) changes.push_back(actor.Bounds);
@@ -90,8 +91,9 @@ std::span<scene::Part> Stage::Moving(const Projection& projection, const Region&
         if (drawable.Figure) {
             const Vector3 viewer = _towardsViewer * glm::mat3(drawable.Transform);
             joints = actor->Animator->Pose(*drawable.Model, glm::degrees(std::atan2(viewer.x, viewer.z)));
-            for (scene::Matrix& joint : joints)
+            for (scene::Matrix& joint : joints) {
                 joint = drawable.Transform * joint;
+            }
         }
         for (const scene::Part& part : drawable.Model->Parts) {
             if (actor->IsScenery && !IsGlass(part)) continue;

@@ -19,8 +19,9 @@ std::vector<Region> TileLedger::Claim(const Region& wanted) {
             if (Slot({x, y}) == glm::ivec2(x, y)) continue;
             const Region block = GrowFrom({x, y}, tiles.Max);
             for (int row = block.Min.y; row < block.Max.y; ++row) {
-                for (int column = block.Min.x; column < block.Max.x; ++column)
+                for (int column = block.Min.x; column < block.Max.x; ++column) {
                     Slot({column, row}) = {column, row};
+                }
             }
             missing.push_back({block.Min * _tileSize, block.Max * _tileSize});
         }
@@ -55,10 +56,12 @@ bool TileLedger::Lacks(const Region& tiles) {
 Region TileLedger::GrowFrom(glm::ivec2 tile, glm::ivec2 limit) {
     limit = glm::min(limit, tile - Wrap(tile, _slotCount) + _slotCount);
     glm::ivec2 end = tile + 1;
-    while (end.x < limit.x && Lacks({{end.x, tile.y}, {end.x + 1, end.y}}))
+    while (end.x < limit.x && Lacks({{end.x, tile.y}, {end.x + 1, end.y}})) {
         ++end.x;
-    while (end.y < limit.y && Lacks({{tile.x, end.y}, {end.x, end.y + 1}}))
+    }
+    while (end.y < limit.y && Lacks({{tile.x, end.y}, {end.x, end.y + 1}})) {
         ++end.y;
+    }
     return {tile, end};
 }
 

@@ -48,8 +48,9 @@ float NumberOr(const ModelLine& line, std::string_view option, const ModelScope&
 
 std::vector<float> Numbers(std::string_view list, const ModelScope& scope, size_t least, size_t most) {
     std::vector<float> numbers;
-    for (const std::string_view word : SplitWords(list, ','))
+    for (const std::string_view word : SplitWords(list, ',')) {
         numbers.push_back(scope.Number(word));
+    }
     if (numbers.size() < least || numbers.size() > most) {
         throw FormatException(fmt::format("'{}' should be {} to {} numbers", list, least, most));
     }
@@ -81,8 +82,9 @@ public:
     Model Build(std::string_view reference) {
         ModelScope scope = NewScope();
         AddLines({ModelLine::Parse(reference)}, scope, {}, "Model");
-        for (const Part& part : _model.Parts)
+        for (const Part& part : _model.Parts) {
             _model.Bounds.Add(part.Bounds());
+        }
         return std::move(_model);
     }
 
@@ -118,19 +120,22 @@ private:
         if (const std::string* list = line.Option("row")) {
             auto row = Numbers(*list, scope, 1, 4);
             row.resize(4);
-            for (int i = 0; i < CopyCount(row[0]); ++i)
+            for (int i = 0; i < CopyCount(row[0]); ++i) {
                 addCopy(i, {}, {Vector3(row[1], row[2], row[3]) * float(i)});
+            }
         } else if ((list = line.Option("grid"))) {
             const auto grid = Numbers(*list, scope, 4, 4);
             for (int i = 0; i < CopyCount(grid[0]); ++i) {
-                for (int j = 0; j < CopyCount(grid[1]); ++j)
+                for (int j = 0; j < CopyCount(grid[1]); ++j) {
                     addCopy(i, j, {Vector3(grid[2] * i, 0, grid[3] * j)});
+                }
             }
         } else if ((list = line.Option("ring"))) {
             const auto ring = Numbers(*list, scope, 1, 2);
             const float step = ring.size() > 1 ? ring[1] : 360 / ring[0];
-            for (int i = 0; i < CopyCount(ring[0]); ++i)
+            for (int i = 0; i < CopyCount(ring[0]); ++i) {
                 addCopy(i, {}, {.Yaw = step * i});
+            }
         } else {
             AddCopy(line, scope, context, {}, place);
         }
@@ -211,8 +216,9 @@ private:
         if (line.Words.size() < 5) throw FormatException("expected a position, a size and a colour");
         std::vector<float> n;
         const size_t first = line.Head == "line" ? 0 : 3;
-        for (size_t i = first; i + 1 < line.Words.size(); ++i)
+        for (size_t i = first; i + 1 < line.Words.size(); ++i) {
             n.push_back(scope.Number(line.Words[i]));
+        }
         const Color color = scope.Colour(line.Words.back());
         const Part style{.Color = color.WithAlpha(color.A * context.Alpha),
                          .Shade = context.Shade,
@@ -256,8 +262,9 @@ private:
             const float angle = glm::two_pi<float>() * i / count;
             return radii * Vector2(std::cos(angle), std::sin(angle));
         };
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             AddStroke(style, at, point(i), point(i + 1), width);
+        }
     }
 
     Part& Add(const Part& style, Shape shape, const Matrix& transform, Vector3 size) {

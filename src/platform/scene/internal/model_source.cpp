@@ -15,8 +15,9 @@ ModelLine ReadLine(const Json& json) {
     if (!json.is_array()) return ModelLine::Parse(json.get<std::string>());
     ModelLine group = ModelLine::Parse(json.at(0).get<std::string>());
     if (group.Head != "at") throw FormatException(fmt::format("\"{}\": a group begins with \"at\"", group.Text));
-    for (size_t i = 1; i < json.size(); ++i)
+    for (size_t i = 1; i < json.size(); ++i) {
         group.Lines.push_back(ReadLine(json[i]));
+    }
     return group;
 }
 
@@ -27,8 +28,9 @@ ModelSource ReadModel(const std::string& path, const Json& json) {
             source.Params.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
         }
     }
-    for (const Json& line : json.is_array() ? json : json.at("parts"))
+    for (const Json& line : json.is_array() ? json : json.at("parts")) {
         source.Lines.push_back(ReadLine(line));
+    }
     return source;
 }
 

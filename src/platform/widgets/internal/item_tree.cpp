@@ -30,8 +30,9 @@ QList<QQuickItem*> FindNearest(const QQuickItem& owner, const QString& name) {
         if (partsOfTheKit.isEmpty()) partsOfTheKit = matches;
         matches.removeIf([](const QQuickItem* item) { return FileOf(*item).starts_with("kit/"); });
         if (!matches.isEmpty()) return matches;
-        for (const QQuickItem* item : std::exchange(level, {}))
+        for (const QQuickItem* item : std::exchange(level, {})) {
             CollectNamed(*item, level);
+        }
     }
     return partsOfTheKit;
 }
@@ -82,8 +83,9 @@ void CarrierItem::Mirror() {
     setPosition({placement.dx(), placement.dy()});
     setScale(std::hypot(placement.m11(), placement.m12()));
     qreal opacity = 1;
-    for (const QQuickItem* item = &Home(); item; item = item->parentItem())
+    for (const QQuickItem* item = &Home(); item; item = item->parentItem()) {
         opacity *= item->opacity();
+    }
     setOpacity(opacity);
 }
 
@@ -132,8 +134,9 @@ QQuickItem* HitTest(QQuickItem& root, QPointF scenePoint) {
 
     QList<QQuickItem*> children = root.childItems();
     // Sorting copies the list, and few items need it.
-    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z)) {
         std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    }
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
         if (QQuickItem* hit = HitTest(**child, scenePoint)) return hit;
     }

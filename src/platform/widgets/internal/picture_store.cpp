@@ -29,8 +29,9 @@ PictureStore::PictureStore(QString assetRoot) : _assetRoot(std::move(assetRoot))
     QFile sheet(_assetRoot + "config/inline_sprites.json");
     if (!sheet.open(QFile::ReadOnly)) return;
     const QJsonObject icons = QJsonDocument::fromJson(sheet.readAll()).object();
-    for (auto entry = icons.begin(); entry != icons.end(); ++entry)
+    for (auto entry = icons.begin(); entry != icons.end(); ++entry) {
         _spriteSheet[entry.key()] = entry->toString();
+    }
 }
 
 PictureStore::~PictureStore() {
@@ -104,9 +105,10 @@ std::function<QImage()> PictureStore::ModelPainter(const QString& source, QSize 
 
 scene::ModelLibrary& PictureStore::Models() {
     if (_assetRoot.startsWith(':')) return scene::ModelLibrary::Shipped();
-    if (!_folderModels)
+    if (!_folderModels) {
         _folderModels =
             std::make_unique<scene::ModelLibrary>(scene::ModelLibrary::ReadFolder(_assetRoot.toStdString() + "models"));
+    }
     return *_folderModels;
 }
 

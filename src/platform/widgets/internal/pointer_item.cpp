@@ -74,8 +74,9 @@ void PointerItem::Release() {
 void PointerItem::wheelEvent(QWheelEvent* event) {
     // The wheel goes on to a list around this item, but not to one that it covers.
     const QQuickItem* list = parentItem();
-    while (list && !list->inherits("QQuickFlickable"))
+    while (list && !list->inherits("QQuickFlickable")) {
         list = list->parentItem();
+    }
     event->setAccepted(!list);
 }
 

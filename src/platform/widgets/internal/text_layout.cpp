@@ -74,8 +74,9 @@ void TextLayout::AddWords(size_t run) {
     for (qsizetype begin = 0, end = 1; begin < text.size(); begin = end++) {
         const Kind kind = text[begin] == '\n' ? Kind::Break : text[begin] == ' ' ? Kind::Space : Kind::Word;
         const auto afterHyphen = [&] { return end - begin > 1 && text[end - 1] == '-'; };
-        while (kind == Kind::Word && end < text.size() && text[end] != ' ' && text[end] != '\n' && !afterHyphen())
+        while (kind == Kind::Word && end < text.size() && text[end] != ' ' && text[end] != '\n' && !afterHyphen()) {
             ++end;
+        }
         const QString word = text.mid(begin, end - begin);
         const qreal width = kind == Kind::Break ? 0 : Measure(word, _bold) * _runs[run].Size;
         _pieces.push_back({kind, run, word, width, !_runs[run].Unbreakable && (kind == Kind::Space || afterHyphen())});

@@ -16,8 +16,9 @@ void AreaStatisticsModel::Initialize() {
 
 const IUpgradeableAreaModel& AreaStatisticsModel::SelectedArea() const {
     const auto& areas = _upgradeableAreas.UpgradeableAreas();
-    if (_selected >= areas.Count())
+    if (_selected >= areas.Count()) {
         throw ArgumentException(text::Format("No UpgradableAreaModel for index {0}", _selected));
+    }
     return *areas[_selected];
 }
 
