@@ -133,13 +133,13 @@ TEST_F(AreaPanels, AClassroomIsBuiltDecoratedStaffedAndUpgradedAndStaysThatWay) 
     Choose("closeButton");
     Visit(Cafeteria);
     Choose("staffTab");
-    Choose("cooksPage/facilityStaff[1]/actionButton");
+    Choose("cooksPage/facilityStaff[3]/actionButton");
     // The level ends under an open panel and a preview.
     Choose("decorationsTab");
     Tap("decorationSection[0]/covering[3]/selectButton");
 
     RestartLevel();
-    EXPECT_TRUE(Get<IFacilityStaffPersistenceRepository>().Contains(Get<FacilitiesConfig>().Cooks[1].Id));
+    EXPECT_TRUE(Get<IFacilityStaffPersistenceRepository>().Contains(Get<FacilitiesConfig>().Cooks[3].Id));
     EXPECT_EQ(Construction(Maths).ConstructionState().Value(), ConstructionStatus::HasStaffAssigned);
     EXPECT_EQ(Floor(Maths), floor);
     EXPECT_EQ(TeacherOf(Maths), teacher);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/lifetime/disposer.h"
+#include "core/views/view_pool.h"
 #include "game/areas/attendance/area_attendance_model.h"
 #include "game/areas/buses/bus_model.h"
 #include "game/areas/cafeteria/cafeteria_model.h"
@@ -14,6 +16,8 @@
 #include "game/areas/startup/areas_model.h"
 #include "game/areas/stats/stats_area_model.h"
 #include "game/areas/trash/janitors_trash_model.h"
+#include "game/areas/trash/trash_item_controller.h"
+#include "game/areas/trash/trash_view.h"
 #include "game/areas/upgrades/upgradeable_area_model.h"
 #include "game/areas/upgrades/upgradeable_area_selection_model.h"
 #include "game/areas/views/school_areas_view.h"
@@ -25,6 +29,7 @@
 #include "game/economy/currency/cash_persistence.h"
 #include "game/school_day/schools/school_config.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/world.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/camera/game_camera_controller.h"
@@ -51,6 +56,15 @@ protected:
     }
     bool Shows(AreaId id, std::string_view node) {
         return static_cast<bool>(Get<SchoolAreasView>().Root().Find(id.Value()).Find(node));
+    }
+    ITrashItemModel& DropLitter(Vector3 position) {
+        di::Container& level = Engine().InnermostScope();
+        IDisposer& scope = Get<IDisposer>();
+        const auto piece = di::Factory<TrashItemModel, Vector3, IDisposer&>(level).Create(position, scope);
+        di::Factory<TrashItemController, TrashView&, ITrashItemModel&, IDisposer&>(level).Create(
+            Get<IViewPool<TrashView>>().Spawn(scope), *piece, scope);
+        Get<IJanitorsTrashModel>().AddTrash(piece);
+        return *piece;
     }
 };
 
@@ -271,6 +285,70 @@ TEST_F(Areas, ThePlayerCleansOnePieceOfLitterAtATime) {
     Wait(Get<FacilitiesConfig>().TimeItTakesToCleanOnClick + 0.1);
     EXPECT_EQ(cleaned, 1);
     EXPECT_TRUE(pieces[1]->StartCleaning(Guid::Empty()));
+}
+
+TEST_F(Areas, LitterSpoilsTheMoodOncePerVisitUntilItsCleaningBegins) {
+    StartLevel(RichSchool().ToJson());
+    const auto& lesson = Get<IAreaAttendanceModelPool>().AreaAttendanceById(Classroom1);
+    Until([&] { return lesson.IsPeriodActive().Value() && lesson.ManagedStudentsCount().Value() == 9; }, 60);
+    const StudentEntity& student = *Get<IStudentsRepository>().VisibleStudents()[0];
+    const auto happiness = student.StudentStat.GetStatByKind(StudentStatKind::Happiness);
+    const float expected = happiness.Value() - Get<FacilitiesConfig>().AmountOfHappinessDecrease;
+
+    const Vector3 desk = student.Character.Position().value();
+    DropLitter(desk);
+    DropLitter(desk).StartCleaning(Guid::Empty());
+    RunFrames(6);
+    EXPECT_NEAR(happiness.Value(), expected, 1);
+}
+
+TEST_F(Areas, JanitorsShareOutTheLitterAndCleanIt) {
+    StartLevel(RichSchool().FullyBuilt().ToJson());
+    const auto& students = Get<IStudentsRepository>().VisibleStudents();
+    Until([&] { return !students.IsEmpty(); });
+    auto& litter = Get<IJanitorsTrashModel>();
+    std::vector<Guid> cleaners;
+    Get<ITrashTrigger>()
+        .TrashCleanedByJanitor()
+        .Subscribe([&](Guid id) { cleaners.push_back(id); })
+        .AddTo(_subscriptions);
+
+    const auto janitors = Get<FacilitiesConfig>().JanitorsIds();
+    const auto& regions = Get<LevelLayout>().Litter.Regions;
+    DropLitter(regions.front().Center());
+    DropLitter(regions.back().Center());
+    const auto first = litter.RequestClosestTrash(janitors[0]);
+    const auto second = litter.RequestClosestTrash(janitors[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(litter.RequestClosestTrash(janitors[0]), first);
+    EXPECT_FALSE(litter.RequestClosestTrash(janitors[2]));
+
+    Until([&] { return first->CleaningProgress().Value() >= 1 && second->CleaningProgress().Value() >= 1; }, 90);
+    EXPECT_THAT(cleaners, testing::IsSupersetOf({janitors[0], janitors[1]}));
+}
+
+TEST_F(Areas, WhatThePanelOffersIsPreviewedAndArrivesInAPuffOfSmoke) {
+    StartLevel(RichSchool().ToJson());
+    auto& selection = Get<IUpgradeableAreaSelectionModel>();
+    const scene::Node bookcase = Get<SchoolAreasView>().GetAreaView(Classroom1).ItemView({8, Classroom1}).Root();
+    EXPECT_FALSE(bookcase.IsActive());
+    selection.SelectArea(Classroom1);
+    selection.SelectItem(&Item(8, Classroom1));
+    EXPECT_TRUE(bookcase.Find("Preview").IsActive());
+    TapWhenReady("upgradeButton");
+    RunFrames(3);
+    EXPECT_FALSE(bookcase.Find("Preview"));
+    EXPECT_FALSE(Get<scene::World>().Particles().empty());
+
+    selection.SelectArea(WC1);
+    const int pieces = Get<SchoolAreasView>().GetAreaView(WC1).ItemView({1, WC1}).MaxCustomPreviewLevels();
+    for (int level = 1; level <= pieces + 1; ++level) {
+        EXPECT_EQ(Shows(WC1, "NextPiece"), level < pieces) << level;
+        TapWhenReady("upgradeButton");
+        RunFrames();
+    }
+    EXPECT_TRUE(bookcase.IsActive());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "game/school_day/exams/total_knowledge_provider.h"
 #include "game/school_day/progress/prestige_cost_model.h"
 #include "game/school_day/statistics/statistics_persistence.h"
+#include "game/tutorials/persistence/tutorial_persistence.h"
+#include "playtest/tutorial_follower.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/panels/panel_management_service.h"
@@ -86,6 +88,23 @@ TEST_F(Exams, ResultsWaitForTheLastPanelThatIsInTheWay) {
     EXPECT_FALSE(ShowsResults());
     Wait(0.2);
     EXPECT_THAT(Report().Panels, ElementsAre("ExamResultsPanelView"));
+}
+
+TEST_F(Exams, ResultsWaitForTheJanitorsTutorial) {
+    auto savegame = PreparedSavegame().TutorialsDone().WithClassrooms(2);
+    savegame.School().ConstructableAreaSavegamePool.ConstructableAreas[AreaGlossary::Hallway1].ConstructionStatus =
+        ConstructionStatus::IsConstructed;
+    auto& tutorials = savegame.Data().TutorialPoolSavegame.Tutorials;
+    std::ranges::find(tutorials, TutorialType::JanitorTutorial, &TutorialSavegame::TutorialId)->IsCompleted = false;
+    StartLevel(savegame.ToJson());
+    playtest::TutorialFollower player(*this);
+    player.FollowUntil([this] { return Arrow().has_value(); }, LongerThanADay);
+    Get<IExamsFrequencyCheats>().CheatPerformExams();
+
+    Wait(2);
+    EXPECT_FALSE(ShowsResults());
+    player.FollowUntil([this] { return ShowsResults(); }, 60);
+    EXPECT_TRUE(Get<ITutorialPoolPersistence>()[TutorialType::JanitorTutorial].IsCompleted().Value());
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(Missions, AStreakGrowsOnceADayAlsoAtMidnightAndBreaksAfterADayOff) {
 TEST_F(Missions, EachTypeCountsItsOwnSource) {
     _savegame.Rich().WithClassrooms(6).Data().StatisticsSavegame.CashEarnedLifetime = 5000;
     Begin();
-    Until([this] { return Report().Trash > 0; }, 90);
+    Until([this] { return Report().Trash > 1; }, 120);
 
     auto& statistics = Get<IStatisticsPersistence>();
     const auto expect = [&](const std::function<void()>& act, const std::map<MissionRequirementType, double>& gains) {
@@ -245,6 +245,8 @@ TEST_F(Missions, EachTypeCountsItsOwnSource) {
     auto& litter = Get<IJanitorsTrashModel>();
     expect([&] { litter.RemoveTrash(*litter.ActiveTrashLocations()[0], Guid::Empty()); },
            {{AmountOfTrashesCleanedByThePlayer, 1}, {AmountOfTrashesCleanedInAnyWay, 1}});
+    expect([&] { litter.RemoveTrash(*litter.ActiveTrashLocations()[0], Guid::NewGuid()); },
+           {{AmountOfTrashesCleanedByJanitors, 1}, {AmountOfTrashesCleanedInAnyWay, 1}});
 }
 
 TEST_F(Missions, DailyOnesChangeAtMidnightButWaitForTheirClaim) {

@@ -128,6 +128,9 @@ TEST_F(Schools, APurchaseWithoutTheGemsOffersTheShopInstead) {
     Wait(1);
     offer(false);
     EXPECT_TRUE(Sees("Go to shop"));
+    Tap("confirmButton");
+    Until("iap_8/buyButton");
+    EXPECT_THAT(Report().Panels, ElementsAre("ShopPanelView"));
     EXPECT_EQ(purchases, 1);
 }
 

@@ -125,9 +125,14 @@ constexpr Command Commands[] = {
     {"online on|off", [](Driver& d, const Arguments& a) { d.SetOnline(a.Switch(0)); }},
     {"fail SERVICE on|off", [](Driver& d, const Arguments& a) { d.SetFailing(ParseService(a.Word(0)), a.Switch(1)); }},
     {"expect-error TEXT...", [](Driver& d, const Arguments& a) { d.ExpectError(a.Text()); }},
+    {"see TEXT...",
+     [](Driver& d, const Arguments& a) {
+         if (!d.Sees(a.Text())) d.Fail(fmt::format("\"{}\" is not among: {}.", a.Text(), text::Join(" | ", d.Texts())));
+     }},
     {"look", nullptr, Look},
     {"world", nullptr, World},
     {"shot FILE...", [](Driver& d, const Arguments& a) { d.Shot(a.Text()); }},
+    {"restart", [](Driver& d, const Arguments&) { d.Restart(); }},
     {"quit", [](Driver& d, const Arguments&) { d.Quit(); }},
     {"kill", [](Driver& d, const Arguments&) { d.Kill(); }},
 };

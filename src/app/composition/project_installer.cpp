@@ -6,6 +6,7 @@
 #include "app/application/debug_service.h"
 #include "app/application/pause_service.h"
 #include "app/benchmark/benchmark_installer.h"
+#include "app/composition/content_rules.h"
 #include "app/composition/disposer_bindings.h"
 #include "app/composition/savegame_installer.h"
 #include "app/links/outward_links.h"
@@ -106,6 +107,7 @@ void InstallData(di::Container& container) {
     InstallCharacterConfigs(container);
     InstallShopData(container);
     InstallMissionsData(container);
+    container.Bind<ContentRules>().NonLazy();
 }
 
 }  // namespace

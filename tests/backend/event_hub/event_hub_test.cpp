@@ -83,6 +83,17 @@ TEST_F(EventHub, OnlySilenceIsRetriedAndAFailedEventOutlivesADamagedCache) {
     EXPECT_EQ(_web.OpenCount(), 0);
 }
 
+TEST_F(EventHub, AnEventThatCannotBeCachedIsSentAllTheSame) {
+    StartProject(HubAlone);
+    AnswerToken();
+    std::filesystem::create_directory(DataFolder() / "events.jsonl.tmp");
+    ExpectError("events.jsonl");
+    Publish();
+    Wait(1);
+    EXPECT_EQ(ReadFile("events.jsonl"), "");
+    EXPECT_EQ(AnswerEvent(201)["EventName"], "Test");
+}
+
 TEST_F(EventHub, AnUnsafeOrExpiringTokenIsNotUsedAndAnotherIsFetched) {
     StartProject(HubAlone);
     Publish();
