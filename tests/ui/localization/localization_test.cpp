@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -35,6 +36,15 @@ TEST(Texts, EveryTermThatAViewNamesExists) {
         for (const auto& term : Enclosed(assets::Read(view), "erm: \"", "\"")) {
             EXPECT_TRUE(term.empty() || Translations::Find(term)) << view << " names " << term;
         }
+    }
+}
+
+TEST(Texts, EveryTermThatCodeNamesExists) {
+    std::ifstream header("../src/ui/localization/script_localization.h");
+    const auto terms = Enclosed(std::string(std::istreambuf_iterator(header), {}), "\nTERM(", ")");
+    ASSERT_FALSE(terms.empty());
+    for (const auto& term : terms) {
+        EXPECT_TRUE(Translations::Find(term)) << term;
     }
 }
 
