@@ -24,6 +24,8 @@ const std::multimap<Service, std::string_view> OutageLines{
     {Service::CrashReporting, "Could not resolve all crash reporting dependencies"},
 };
 
+constexpr std::string_view SignsOfNonsense[] = {"{0", "{1", "NaN", "Infinity", "∞"};
+
 }  // namespace
 
 RandomPlayer::RandomPlayer(Driver& driver, uint64_t seed, Witness witness)
@@ -37,6 +39,7 @@ void RandomPlayer::Play(int moves) {
     for (int move = 1; move <= moves; ++move) {
         Move();
         CheckErrors();
+        CheckTexts();
         if (move % MovesPerRound != 0 && move != moves) continue;
         _witness("find the way back");
         FindWayBack(_driver, _random);
@@ -48,8 +51,8 @@ void RandomPlayer::Move() {
     using Self = RandomPlayer;
     static constexpr std::pair<double, void (Self::*)()> Moves[] = {
         {120, &Self::TapTarget},
-        {12, &Self::TapRepeatedly},
-        {10, &Self::TapSeveralAtOnce},
+        {30, &Self::TapRepeatedly},
+        {20, &Self::TapSeveralAtOnce},
         {10, &Self::TapBlindly},
         {4, &Self::Hold},
         {14, &Self::Drag},
@@ -78,6 +81,13 @@ void RandomPlayer::CheckErrors() const {
     if (!errors.empty()) throw PlayException("Unexpected error: " + errors.front());
 }
 
+void RandomPlayer::CheckTexts() {
+    for (const std::string& text : _driver.Texts()) {
+        if (std::ranges::any_of(SignsOfNonsense, [&](auto sign) { return text.find(sign) != std::string::npos; }))
+            throw PlayException("The screen shows nonsense: " + text);
+    }
+}
+
 void RandomPlayer::TapTarget() {
     _driver.Tap(PickTarget());
 }
@@ -87,17 +97,21 @@ void RandomPlayer::TapRepeatedly() {
     const int taps = PickFrom({2, 2, 3, 8});
     _witness(fmt::format("  {} times", taps));
     for (int tap = 0; tap < taps; ++tap)
-        _driver.Tap(point);
+        TapHastily(point);
 }
 
 void RandomPlayer::TapSeveralAtOnce() {
     const std::array points{PickTarget(), PickTarget(), PickTarget()};
     _witness("  these three at once");
-    for (const Vector2 point : points) {
-        _driver.Pointer().Press(point);
-        _driver.Pointer().Release();
-        _driver.RunFrames(PickFrom({0, 1, 2}));
-    }
+    for (const Vector2 point : points)
+        TapHastily(point);
+}
+
+void RandomPlayer::TapHastily(Vector2 point) {
+    _driver.Pointer().Press(point);
+    _driver.Pointer().Release();
+    // On a slow machine, several taps arrive within one frame.
+    _driver.RunFrames(PickFrom({0, 0, 1, 2, 6}));
 }
 
 void RandomPlayer::TapBlindly() {
@@ -210,12 +224,18 @@ Vector2 RandomPlayer::PickTarget() {
     if (targets.empty()) return PickPoint();
 
     constexpr double DisabledShare = 0.2;
+    constexpr double BehindPanelShare = 0.1;
+    const auto panels = _driver.Report().Panels;
     std::vector<double> weights;
-    for (const Target& target : targets)
-        weights.push_back((target.Enabled ? 1 : DisabledShare) / (1 + _tapCounts[target.Name]));
+    for (const Target& target : targets) {
+        if (panels.empty()) _seenWithoutPanel.insert(target.Name);
+        const bool isBehindPanel = !panels.empty() && _seenWithoutPanel.contains(target.Name);
+        weights.push_back((target.Enabled ? 1 : DisabledShare) * (isBehindPanel ? BehindPanelShare : 1) /
+                          (1 + _tapCounts[target.Name]));
+    }
     const Target& target = targets[PickWeighted(weights)];
     ++_tapCounts[target.Name];
-    _witness(fmt::format("tap {}  [{}]", target.Name, fmt::join(_driver.Report().Panels, ", ")));
+    _witness(fmt::format("tap {}  [{}]", target.Name, fmt::join(panels, ", ")));
     return target.Point;
 }
 

@@ -18,16 +18,18 @@ public:
     RandomPlayer(Driver& driver, uint64_t seed, Witness witness);
 
     /// Makes that many moves, and every so often, and at the end, finds the way back to the open school.
-    /// Throws `PlayException` if there is none, or at the first error line that it did not provoke.
+    /// Throws `PlayException` if there is none, at a broken text, or at an error line that it did not provoke.
     void Play(int moves);
 
 private:
     void Move();
     void CheckErrors() const;
+    void CheckTexts();
 
     void TapTarget();
     void TapRepeatedly();
     void TapSeveralAtOnce();
+    void TapHastily(Vector2 point);
     void TapBlindly();
     void Hold();
     void Drag();
@@ -63,6 +65,7 @@ private:
     Random _random;
     Witness _witness;
     std::map<std::string, int> _tapCounts;
+    std::set<std::string> _seenWithoutPanel;
     std::set<device::Service> _failing;
     bool _isOnline = true;
 };
