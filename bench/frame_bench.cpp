@@ -1,9 +1,9 @@
 // What the frames of a fully built school cost in a window, one after another on the virtual clock.
 // With GALLIUM_NOOP=1, Mesa draws nothing, and what remains is our own work. See docs/performance.md.
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 
 #include "app/composition/game.h"
 #include "bench/full_school.h"
@@ -33,8 +33,7 @@ public:
         for (int frame = 0; frame < MorningFrames; ++frame)
             Driver.Engine().Loop().Step();
         LookAt(school == SchoolGlossary::FirstSchool ? "classroom-1" : "school-002-classroom-1");
-        _wall.clear();
-        _mainThread.clear();
+        ForgetTimes();
     }
 
     ~TimedGame() {
@@ -44,6 +43,7 @@ public:
         _state.counters["cpu_worst_ms"] = Percentile(_mainThread, 1);
         _state.counters["cpu_over_16_ms"] =
             std::ranges::count_if(_mainThread, [](double taken) { return taken > FrameBudgetMilliseconds; });
+        _state.counters["resident_mb"] = ResidentMegabytes();
         _state.counters["frames"] = _wall.size();
         if (!Driver.Errors().Unexpected().empty()) _state.SkipWithError("The game logged an error.");
     }
@@ -55,6 +55,11 @@ public:
         Draw();
         _wall.push_back(WallMilliseconds() - wall);
         _mainThread.push_back(ThreadMilliseconds() - mainThread);
+    }
+
+    void ForgetTimes() {
+        _wall.clear();
+        _mainThread.clear();
     }
 
     void Play(double seconds) {
@@ -128,11 +133,24 @@ void Panels(TimedGame& game) {
         game.Tap(area);
         game.Tap("closeButton");
     }
-    for (const char* button :
-         {"settingsButton", "schoolsButton", "scheduleButton", "statisticsButton", "missionsButton", "shopButton"}) {
+    for (const char* button : {"settingsButton", "schoolsButton", "scheduleButton", "statisticsButton", "missionsButton", "shopButton"}) {
         game.Tap(button);
         game.Tap("closeButton");
     }
+}
+
+/// Long enough after the last panel for its memory to have been taken back.
+void AfterPanels(TimedGame& game) {
+    Panels(game);
+    game.ForgetTimes();
+    game.Play(8);
+}
+
+void PanelsAgain(TimedGame& game) {
+    Panels(game);
+    game.LookAt("classroom-1");
+    game.ForgetTimes();
+    Panels(game);
 }
 
 /// Through the evening and the night into the next day, with every save on the way.
@@ -156,6 +174,8 @@ BENCHMARK_CAPTURE(Frames, panning, Panning)->Iterations(1)->Unit(benchmark::kSec
 BENCHMARK_CAPTURE(Frames, zooming, Zooming)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Frames, zoomed_out, ZoomedOut)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Frames, panels, Panels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Frames, panels_again, PanelsAgain)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Frames, after_panels, AfterPanels)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Frames, whole_day, WholeDay)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -10,6 +10,10 @@ size_t HeapBytesInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
+void TrimHeap() {
+    malloc_trim(0);
+}
+
 void TuneHeapForFrames() {
     mallopt(M_MMAP_THRESHOLD, 2 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);

@@ -88,6 +88,14 @@ TEST_F(RendererTest, AModelFillsItsPictureOnATransparentGround) {
     EXPECT_THAT(pixel(5, 20), ElementsAre(0, 0, 0, 0));
 }
 
+TEST_F(RendererTest, ALargePictureHasNoSeamsBetweenItsBands) {
+    constexpr int Side = 300;
+    const Picture picture = DrawModel(FindSitter(_models, "tower"), Side, Side);
+    const auto pixel = [&](int y) { return std::span(picture.Pixels).subspan((y * Side + Side / 2 + 10) * 4, 4); };
+    for (int y = 60; y < Side - 40; ++y)
+        ASSERT_THAT(pixel(y), ElementsAre(pixel(Side / 2)[0], 0, 0, 255)) << "row " << y;
+}
+
 TEST(PortraitTest, TheBoredGestureMovesAFigure) {
     const auto draw = [](std::string_view model) {
         return DrawModel(FindSitter(scene::ModelLibrary::Shipped(), model), 32, 32).Pixels;

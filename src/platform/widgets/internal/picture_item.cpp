@@ -58,6 +58,11 @@ void PictureItem::componentComplete() {
     showSource();
 }
 
+void PictureItem::Forget() {
+    _fetchedSource.clear();
+    _picture = {};
+}
+
 void PictureItem::Fetch(QSize pixels) {
     if (_source == _fetchedSource && pixels == _fetchedPixels) return;
     // Another pose or size of the same model stands in until the new picture is there.

@@ -30,6 +30,7 @@ Q_SIGNALS:
 private:
     void componentComplete() override;
     Raster Paint(qreal density) override;
+    void Forget() override;
     void Fetch(QSize pixels);
     void PaintEffects(QImage& image) const;
 

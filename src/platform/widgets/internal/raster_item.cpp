@@ -18,6 +18,9 @@ StageState& RasterItem::State() const {
 void RasterItem::componentComplete() {
     QQuickItem::componentComplete();
     connect(&State(), &StageState::densityChanged, this, &QQuickItem::update);
+    connect(&State().Memory, &MemoryKeeper::releasing, this, [this] {
+        if (!isVisible() && !_paintWhenShown) update();
+    });
 }
 
 void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
@@ -33,6 +36,7 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (!isVisible()) {
         _paintWhenShown = true;
+        Forget();
         delete node;
         return nullptr;
     }

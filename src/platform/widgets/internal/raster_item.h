@@ -23,6 +23,8 @@ protected:
 
     /// `density` is in pixels per unit.
     virtual Raster Paint(qreal density) = 0;
+    /// Drops what was kept for painting, while the item is hidden.
+    virtual void Forget() {}
     StageState& State() const;
 
     void componentComplete() override;

@@ -22,7 +22,10 @@ constexpr std::array<std::pair<const char*, SortingLayers>, 6> Layers{{{"Default
                                                                        {"System", SortingLayers::System}}};
 /// Densities come in steps, so that resizing the window does not repaint every label on every frame.
 constexpr qreal DensityStep = 0.25;
-constexpr std::chrono::milliseconds PaintingTimePerFrame(4);
+/// Painting may take a third of the time between frames, so that slow drawing does not leave a panel blank for long.
+constexpr int PaintingShareDivisor = 3;
+constexpr qint64 LeastPaintingMilliseconds = 4;
+constexpr qint64 MostPaintingMilliseconds = 20;
 
 void RegisterTypes() {
     // The game writes nothing outside its data folder.
@@ -49,7 +52,7 @@ QString NameFromFile(const QString& file) {
 }  // namespace
 
 StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool previewing)
-    : Pictures(assetRoot), _window(window), _assetRoot(assetRoot), _previewing(previewing) {
+    : Pictures(assetRoot), Memory(window), _window(window), _assetRoot(assetRoot), _previewing(previewing) {
     [[maybe_unused]] static const bool registered = (RegisterTypes(), true);
 
     _root->setParentItem(window.contentItem());
@@ -61,11 +64,8 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     connect(window.contentItem(), &QQuickItem::widthChanged, this, &StageState::FitToWindow);
     connect(window.contentItem(), &QQuickItem::heightChanged, this, &StageState::FitToWindow);
     connect(&window, &QWindow::screenChanged, this, &StageState::FitToWindow);
-    connect(&window, &QQuickWindow::afterAnimating, this, [this] {
-        OnCarry.OnNext();
-        OnFollow.OnNext();
-        _paintingTime.setRemainingTime(PaintingTimePerFrame, Qt::PreciseTimer);
-    });
+    connect(&window, &QQuickWindow::afterAnimating, this, &StageState::BeginFrame);
+    _frameTime.start();
 }
 
 StageState::~StageState() {
@@ -76,6 +76,19 @@ StageState::~StageState() {
 
 StageState& StageState::Of(const QObject& item) {
     return *static_cast<StageState*>(qmlEngine(&item)->parent());
+}
+
+void StageState::BeginFrame() {
+    OnCarry.OnNext();
+    OnFollow.OnNext();
+    _paintingShare = std::chrono::milliseconds(
+        std::clamp(_frameTime.restart() / PaintingShareDivisor, LeastPaintingMilliseconds, MostPaintingMilliseconds));
+    _paintingEnd.reset();
+}
+
+bool StageState::HasTimeToPaint() {
+    if (!_paintingEnd) _paintingEnd.emplace(_paintingShare, Qt::PreciseTimer);
+    return !_paintingEnd->hasExpired();
 }
 
 void StageState::FitToWindow() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <map>
 
 #include "platform/rx/subject.h"
+#include "platform/widgets/internal/memory_keeper.h"
 #include "platform/widgets/internal/picture_store.h"
 #include "platform/widgets/item.h"
 
@@ -40,10 +42,11 @@ public:
     qreal HeightIncreaseFactor() const;
     /// Pixels to the unit, for what is painted into textures.
     qreal Density() const { return _density; }
-    /// Whether this frame's share of time for painting textures is not yet used up.
-    bool HasTimeToPaint() const { return !_paintingTime.hasExpired(); }
+    /// Whether this frame's share of time for painting textures, which runs from the first call, is not yet used up.
+    bool HasTimeToPaint();
 
     PictureStore Pictures;
+    MemoryKeeper Memory;
     std::function<std::string(std::string_view)> Translator;
     std::function<Vector2(Vector3)> Projection;
     int TouchCount = 0;
@@ -59,6 +62,7 @@ Q_SIGNALS:
     void languageChanged();
 
 private:
+    void BeginFrame();
     void FitToWindow();
     QQmlComponent& Compile(const QString& file);
     QQuickItem& HomeLayerOf(const QQuickItem& view);
@@ -70,7 +74,9 @@ private:
     qreal _topInset = 0;
     qreal _bottomInset = 0;
     bool _previewing;
-    QDeadlineTimer _paintingTime;
+    QElapsedTimer _frameTime;
+    std::chrono::milliseconds _paintingShare{0};
+    std::optional<QDeadlineTimer> _paintingEnd;
     QQmlEngine _engine{this};
     QHash<QString, QQmlComponent*> _components;
     std::unique_ptr<QQuickItem> _root = std::make_unique<QQuickItem>();
