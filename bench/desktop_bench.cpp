@@ -1,10 +1,10 @@
 // The game as its own program runs it, in real time: launch, frame rate, memory, and what it costs while minimised.
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <benchmark/benchmark.h>
 
 #include "app/composition/game.h"
 #include "bench/full_school.h"
@@ -55,13 +55,12 @@ private:
 
     void Minimise() {
         _window->setWindowState(Qt::WindowMinimized);
-        QTimer::singleShot(MinimisedTime,
-                           [this, frames = _frames.size(), wall = WallMilliseconds(), cpu = ProcessMilliseconds()] {
-                               _counters["minimised_frames"] = _frames.size() - frames;
-                               _counters["minimised_cpu_percent"] =
-                                   100 * (ProcessMilliseconds() - cpu) / (WallMilliseconds() - wall);
-                               QCoreApplication::exit();
-                           });
+        QTimer::singleShot(
+            MinimisedTime, [this, frames = _frames.size(), wall = WallMilliseconds(), cpu = ProcessMilliseconds()] {
+                _counters["minimised_frames"] = _frames.size() - frames;
+                _counters["minimised_cpu_percent"] = 100 * (ProcessMilliseconds() - cpu) / (WallMilliseconds() - wall);
+                QCoreApplication::exit();
+            });
     }
 
     benchmark::UserCounters& _counters;

@@ -1,9 +1,9 @@
 // What the frames of a fully built school cost in a window, one after another on the virtual clock.
 // With GALLIUM_NOOP=1, Mesa draws nothing, and what remains is our own work. See docs/performance.md.
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
 
 #include "app/composition/game.h"
 #include "bench/full_school.h"
@@ -133,7 +133,8 @@ void Panels(TimedGame& game) {
         game.Tap(area);
         game.Tap("closeButton");
     }
-    for (const char* button : {"settingsButton", "schoolsButton", "scheduleButton", "statisticsButton", "missionsButton", "shopButton"}) {
+    for (const char* button :
+         {"settingsButton", "schoolsButton", "scheduleButton", "statisticsButton", "missionsButton", "shopButton"}) {
         game.Tap(button);
         game.Tap("closeButton");
     }
