@@ -192,6 +192,17 @@ TEST_F(Shop, OfflineOnlyInstantCashIsSoldAndAnOfferCloses) {
     Wait(0.5);
     EXPECT_TRUE(Sees("No Internet Connection") && Sees("Instant Cash"));
     EXPECT_FALSE(Sees("Special Offers") || Sees("$"));
+
+    // The notice speaks the player's language.
+    Tap("closeButton");
+    TapWhenReady("settingsButton");
+    TapWhenReady("languagesButton");
+    TapWhenReady("languageButton");
+    UntilLevel();
+    TapWhenReady("shopButton");
+    Wait(0.5);
+    EXPECT_TRUE(Sees("Keine Internetverbindung") && Sees("Sofortgeld"));
+    EXPECT_FALSE(Sees("No Internet Connection"));
     SetOnline(true);
     Until(ButtonOf(StarterPack));
     EXPECT_FALSE(Sees("No Internet Connection"));

@@ -6,7 +6,7 @@ Sheet {
 
     property bool offline: false
 
-    title: "Shop"
+    term: "ShopTitle"
     icon: "shop"
     tone: "red"
     sheetHeight: tallest
@@ -24,7 +24,7 @@ Sheet {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - Theme.margin
 
-            Label { objectName: "noInternetText"; width: parent.width; role: "heading"; text: "No Internet Connection" }
+            Label { objectName: "noInternetText"; width: parent.width; role: "heading"; term: "ShopNoInternet" }
             Label { width: parent.width; role: "body"; color: Theme.softInk; term: "ShopOfflineHint" }
         }
     }

@@ -77,7 +77,7 @@ void DailyRewardsPanelController::ShowDay(int day, DailyRewardItemView& card) {
 }
 
 DailyRewardDetails DailyRewardsPanelController::DetailsOf(const RewardItem& reward) const {
-    if (reward.GameItemType == GameItemType::Gems) return {.GenericText = "Big Gem Reward"};
+    if (reward.GameItemType == GameItemType::Gems) return {.GenericText = ScriptLocalization::DailyRewardBigGems()};
     if (reward.GameItemType != GameItemType::Teachers) return {};
 
     const auto& teacher = _staffConfig.CustomTeacherForSubTypeId(reward.SubType);

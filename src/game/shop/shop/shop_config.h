@@ -30,8 +30,9 @@ struct ShopSectionSetting {
 /// What the shop lists, from top to bottom.
 struct ShopConfig {
     /// Both are shown as they stand, in every language.
-    std::string Title = "Shop";
-    std::string NoInternetText = "No Internet Connection";
+    // Terms, so that the notice speaks the player's language like the rest of the panel.
+    std::string Title = "ShopTitle";
+    std::string NoInternetText = "ShopNoInternet";
     std::vector<ShopSectionSetting> Sections;
     JSON_FIELDS(Title, NoInternetText, Sections);
 

@@ -17,8 +17,8 @@ void ShopPanelController::Initialize() {
 }
 
 void ShopPanelController::Build(ShopPanelView& view) {
-    view.SetTitle(_shopConfig.Title);
-    view.SetNoInternetText(_shopConfig.NoInternetText);
+    view.SetTitleTerm(_shopConfig.Title);
+    view.SetNoInternetTerm(_shopConfig.NoInternetText);
     _networkConnectionService.IsConnected()
         .Subscribe([&view](bool isConnected) { view.SetIapsAvailable(isConnected); })
         .AddTo(_disposer);

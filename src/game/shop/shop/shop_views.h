@@ -12,8 +12,8 @@ public:
 
     widgets::ScrollView Sections{*this, "sections"};
 
-    void SetTitle(std::string_view text) { _panelTitle.SetText(text); }
-    void SetNoInternetText(std::string_view text) { _noInternetText.SetText(text); }
+    void SetTitleTerm(std::string_view term) { _panelTitle.SetTerm(term); }
+    void SetNoInternetTerm(std::string_view term) { _noInternetText.SetTerm(term); }
     void SetIapsAvailable(bool available) { Set("offline", !available); }
 
 private:
