@@ -13,6 +13,7 @@
 #include "game/areas/decorations/decorations_config.h"
 #include "game/areas/facilities/facilities_config.h"
 #include "game/areas/interaction/interactable_area_model.h"
+#include "game/areas/staff_panels/facility_staff_card_model.h"
 #include "game/areas/startup/areas_model.h"
 #include "game/areas/stats/stats_area_model.h"
 #include "game/areas/trash/janitors_trash_model.h"
@@ -171,6 +172,23 @@ TEST_F(Areas, AnUpgradeIsPaidForOpensPointsAndIsKept) {
 
     RestartLevel();
     EXPECT_EQ(Item(1, WC1).CurrentLevel().Value(), 2);
+}
+
+TEST_F(Areas, WhatCannotBePaidForIsNeitherBuiltNorHired) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    Get<ICheatCashPersistence>().SetCash(0);
+    ExpectError("CanStartConstruction.Value");
+    Construction(Classroom2).StartConstruction();
+    EXPECT_EQ(Construction(Classroom2).ConstructionState().Value(), NotConstructed);
+
+    const Guid janitor = Get<FacilitiesConfig>().Janitors[0].Id;
+    const auto card = di::Factory<FacilityStaffCardModel, Guid, IDisposer&>(Engine().InnermostScope())
+                          .Create(janitor, Get<IDisposer>());
+    ExpectError("_canBuy.Value");
+    card->Upgrade();
+    EXPECT_FALSE(card->IsHired().Value());
+    EXPECT_FALSE(Get<IFacilityStaffPersistenceRepository>().Find(janitor));
+    EXPECT_EQ(Cash(), 0);
 }
 
 TEST_F(Areas, StoredLevelsAndCoveringsThatNoLongerExistAreReplaced) {
