@@ -3,6 +3,7 @@
 #include "app/scenes/scene_management_service.h"
 #include "game/areas/facilities/facilities_config.h"
 #include "game/areas/upgrades/upgradeable_areas_persistence.h"
+#include "game/characters/staff/staff_hiring_model.h"
 #include "game/characters/staff/staff_persistence.h"
 #include "game/economy/currency/cash_persistence.h"
 #include "game/school_day/clock/game_time_model.h"
@@ -147,6 +148,19 @@ TEST_F(Tutorials, TheHallwayGetsAJanitor) {
     EXPECT_TRUE(
         Get<JanitorCollectionSavegame>().JanitorSavegames.contains(Get<FacilitiesConfig>().Janitors.front().Id));
     ExpectFreeGame();
+}
+
+TEST_F(Tutorials, TheSecondSchoolTeachesNeitherHiringNorJanitors) {
+    StartLevel(Before({StaffTutorial, JanitorTutorial}).InSecondSchool().FullyBuilt().Rich().ToJson());
+    Wait(5);
+    EXPECT_EQ(StepOf(StaffTutorial), 0);
+    EXPECT_EQ(StepOf(JanitorTutorial), 0);
+    ExpectFreeGame();
+
+    // The hire stays the tutorial's teacher until the first school has shown how it is done.
+    const Guid hired = Get<IStaffHiringModel>().Hire();
+    EXPECT_EQ(Get<IStaffPersistenceRepository>().ById(hired).Name(), "Arthur Dunmore");
+    EXPECT_FALSE(IsDone(StaffTutorial));
 }
 
 TEST_F(Tutorials, SwitchAndPrestigeTakeTurns) {
