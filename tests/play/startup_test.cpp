@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_scheduler.h"
 #include "app/scenes/scene_management_service.h"
@@ -11,6 +13,7 @@ class SettingsPanelView;
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 using Startup = PlayTest;
@@ -29,6 +32,26 @@ TEST_F(Startup, NothingExistsBeforeConsentAndItIsAskedOnlyOnce) {
 
     RestartLevel();
     EXPECT_EQ(Get<ISavegame>().Id(), id);
+}
+
+TEST_F(Startup, OnlyTheTwoLinksOfTheConsentTextOpenAPage) {
+    Start();
+    Until("acceptButton");
+    const Rect text = FindTarget("links")->Bounds;
+    std::set<std::string> opened;
+    int missed = 0;
+    for (float y = text.Y + 4; y < text.Y + text.Height; y += 10) {
+        for (float x = text.X + 4; x < text.X + text.Width; x += 16) {
+            const auto before = std::ssize(Journal());
+            Tap(Vector2(x, y));
+            if (std::ssize(Journal()) == before) ++missed;
+            opened.insert(Journal().begin() + before, Journal().end());
+        }
+    }
+    EXPECT_THAT(opened, ElementsAre(HasSubstr("privacy"), HasSubstr("terms")));
+    EXPECT_GT(missed, 0);
+    EXPECT_TRUE(CanTap("acceptButton"));
+    EXPECT_EQ(TryGet<ISceneManagementService>(), nullptr);
 }
 
 TEST_F(Startup, TheLevelAndTheSavegameReloadWithAPanelOpen) {
