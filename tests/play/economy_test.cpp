@@ -181,6 +181,17 @@ TEST_F(Economy, HigherCapCountsOnlyUntilTheCashIsCollected) {
     EXPECT_EQ(Earned(), IdleCashFor(4 * Hour));
 }
 
+TEST_F(Economy, IdleCashThatAPanelOfTheHudCoversComesBackAfterIt) {
+    Away(3 * Hour);
+    Until("collectIdleCashButton");
+    TapWhenReady("settingsButton");
+    TapWhenReady("closeButton");
+    Wait(0.5);
+    ASSERT_TRUE(IsIdleCashOffered());
+    Collect();
+    EXPECT_EQ(Earned(), IdleCashFor(2 * Hour));
+}
+
 TEST_F(Economy, AdvertDoublesIdleCashEvenIfThePlayerLeavesDuringIt) {
     StopClock();
     Away(3 * Hour);

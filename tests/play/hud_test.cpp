@@ -1,9 +1,15 @@
 #include "game/economy/currency/cash_persistence.h"
 #include "support/play_test.h"
+#include "ui/panels/panel_controller_service.h"
 #include "ui/panels/panel_management_service.h"
+#include "ui/panels/panel_requests.h"
 #include "ui/reward_overlay/reward_overlay_trigger.h"
+#include "ui/settings/language_settings_panel_view.h"
 
 namespace homeroom {
+
+class SettingsPanelView;
+
 namespace {
 
 using testing::ElementsAre;
@@ -25,6 +31,24 @@ TEST_F(Hud, TheSettingsCoverItAndAnOverlayLeavesItAsItIs) {
     Get<IRewardOverlayTrigger>().ShowOverlay({});
     Wait(1);
     EXPECT_TRUE(CanTap("settingsButton"));
+}
+
+TEST_F(Hud, APanelThatIsClosingOrAlreadyOpenLeavesTheOthersAlone) {
+    StartLevel();
+    TapWhenReady("settingsButton");
+    TapWhenReady("languagesButton");
+    Wait(0.5);
+
+    // Settings replaces the top-most panel, but not while it is in the stack itself.
+    Get<IOpenPanelService>().OpenPanel<SettingsPanelView>();
+    EXPECT_THAT(Report().Panels, ElementsAre("SettingsPanelView", "LanguageSettingsPanelView"));
+
+    auto& language = Get<IPanelControllerService<LanguageSettingsPanelView>>();
+    language.Close();
+    Get<IPanelManagementService>().ClosePanel(language.View());
+    language.Close();
+    Wait(0.5);
+    EXPECT_THAT(Report().Panels, ElementsAre("SettingsPanelView"));
 }
 
 TEST_F(Hud, GainsWithinASecondFlashAsOneSum) {

@@ -1,9 +1,13 @@
+#include "app/scenes/scene_management_service.h"
 #include "game/areas/classrooms/classroom_count_model.h"
 #include "game/economy/currency/cash_persistence.h"
+#include "game/school_day/clock/game_time_model.h"
 #include "game/school_day/confirmation/game_confirmation_service.h"
+#include "game/school_day/daily_cycle/daily_cycle_model.h"
 #include "game/school_day/prestige/prestige_model.h"
 #include "game/school_day/progress/progress_model.h"
 #include "game/school_day/reputation/reputation_model.h"
+#include "game/school_day/schedules/school_schedules_config.h"
 #include "game/school_day/schools/school_config.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
@@ -44,6 +48,24 @@ TEST_F(Schools, TheClockNamesThePeriodAndOpensTheTimetable) {
     Until("closeButton");
     EXPECT_THAT(Report().Panels, ElementsAre("SchedulePanelView"));
     EXPECT_TRUE(Sees("Lunch"));
+}
+
+TEST_F(Schools, ALevelThatEndsBehindTheNightsFadeIsNotWokenByIt) {
+    Begin();
+    Wait(1);
+    const auto count = Get<IClassroomCountModel>().ClassroomCount().Value();
+    const TimeSpan dayEnd = Get<SchoolSchedulesConfig>().ScheduleByClassroomCount(count).DayDuration.Out;
+    bool ended = false;
+    Get<IDailyCycleModel>().EndDay().Subscribe([&] { ended = true; }).AddTo(_subscriptions);
+    Get<IGameTimeModifier>().SkipToTime(dayEnd - TimeSpan::FromMinutes(1));
+    Until([&] { return ended; });
+    _subscriptions.Dispose();
+
+    Get<ISceneManagementService>().ReloadGameScene();
+    UntilLevel();
+    const DateTime start = Get<IGameTimeProvider>().CurrentTime().Value();
+    Wait(2);
+    EXPECT_EQ(Get<IGameTimeProvider>().CurrentTime().Value().Date(), start.Date());
 }
 
 TEST_F(Schools, TheSecondSchoolOpensToAGoodReputationAndKeepsItsOwn) {

@@ -15,13 +15,15 @@ Item {
     readonly property real padding: 48
     property bool closable: true
     property bool dimmed: true
+    // Moves the panel down from the middle, out of the way of what the HUD shows above it.
+    property real verticalOffset: 0
 
     anchors.fill: parent
 
     Backdrop { interactable: dialog.closable; dimmed: dialog.dimmed }
     Item {
         objectName: "panelRoot"
-        anchors.centerIn: parent
+        anchors { centerIn: parent; verticalCenterOffset: dialog.verticalOffset }
         width: dialog.dialogWidth
         height: page.y + page.height + dialog.padding + plate.lip
 

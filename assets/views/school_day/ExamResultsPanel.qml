@@ -12,12 +12,12 @@ Dialog {
         property alias term: caption.term
 
         width: (panel.pageWidth - Theme.gap) / 2
-        height: 246
+        height: 214
 
-        Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 76 }
-        Label { id: caption; x: Theme.gap; y: 84; width: parent.width - 2 * x; centered: true; color: Theme.softInk }
-        Label { objectName: "value"; x: Theme.gap; y: 116; width: parent.width - 2 * x; height: 74; centered: true; role: "title"; text: "128.5" }
-        Label { objectName: "change"; x: Theme.gap; y: 182; width: parent.width - 2 * x; centered: true; role: "tab"; text: "+12" }
+        Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 68 }
+        Label { id: caption; x: Theme.gap; y: 74; width: parent.width - 2 * x; centered: true; color: Theme.softInk }
+        Label { objectName: "value"; x: Theme.gap; y: 102; width: parent.width - 2 * x; height: 74; centered: true; role: "title"; text: "128.5" }
+        Label { objectName: "change"; x: Theme.gap; y: 160; width: parent.width - 2 * x; centered: true; role: "tab"; text: "+12" }
     }
     component Note: Well {
         property alias term: caption.term
@@ -36,6 +36,8 @@ Dialog {
 
     term: "ExamResults"
     tone: "teal"
+    // The advert bubbles stay above it, at the top left.
+    verticalOffset: 60
     spacing: Theme.gap
 
     Row {

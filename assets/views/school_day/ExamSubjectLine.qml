@@ -3,13 +3,13 @@ import "../kit"
 
 Card {
     width: parent ? parent.width : Theme.contentWidth
-    height: 86
+    height: 74
     radius: Theme.smallRadius
     lip: 6
 
-    Icon { objectName: "subjectIcon"; anchors.verticalCenter: parent.verticalCenter; x: 16; size: 66; source: "book" }
+    Icon { objectName: "subjectIcon"; anchors.verticalCenter: parent.verticalCenter; x: 16; size: 60; source: "book" }
     Label { objectName: "subjectText"; x: 110; y: 4; maximumWidth: 300; text: "Literature" }
-    Bar { objectName: "scoreBar"; x: 110; y: 48; width: 310; height: 20; light: true; fillColor: Theme.face("gold") }
+    Bar { objectName: "scoreBar"; x: 110; y: 42; width: 310; height: 20; light: true; fillColor: Theme.face("gold") }
     Label {
         objectName: "scoreText"
         anchors { verticalCenter: parent.verticalCenter; right: parent.right; rightMargin: 146 }

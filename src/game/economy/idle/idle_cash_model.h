@@ -39,6 +39,7 @@ public:
     /// While deactivated, absences add up and are offered together with the next one.
     virtual void DeactivateIdleCashTrigger() = 0;
     virtual void ActivateIdleCashTrigger() = 0;
+    virtual bool IsIdleCashTriggerActive() const = 0;
 
     /// The latest is replayed.
     virtual rx::Observable<IdleCashPanelDto> TriggerPanelOpen() const = 0;
@@ -68,6 +69,7 @@ public:
     void Initialize() override;
     void DeactivateIdleCashTrigger() override { _activated = false; }
     void ActivateIdleCashTrigger() override { _activated = true; }
+    bool IsIdleCashTriggerActive() const override { return _activated; }
     rx::Observable<IdleCashPanelDto> TriggerPanelOpen() const override { return _triggerPanelOpen; }
     IdleCashPanelDto RecalculateIdleCashForSeconds(int64_t seconds) override;
     void GiveIdleCash(double multiplier) override { _idleCashReceived.OnNext(PayOut(multiplier)); }

@@ -1,13 +1,11 @@
 #include "game/economy/idle/idle_cash_panel_controller.h"
 
+#include "core/reactive/reactive_property_extensions.h"
 #include "game/economy/feedback/currency_particle_service.h"
 #include "game/economy/idle/idle_cash_panel_view.h"
 #include "game/economy/idle/max_idle_time_provider.h"
 
 namespace homeroom {
-
-class IapShopPurchaseFeedbackView;
-class ShopPanelView;
 
 namespace {
 
@@ -39,16 +37,24 @@ void IdleCashPanelController::Open(const IdleCashPanelDto& offer) {
         .Changes()
         .Subscribe([this] { Show(_idleCashModel.RecalculateIdleCashForSeconds(_offer->Seconds)); })
         .AddTo(_untilCollected);
-    ReturnAfterShopping();
+    ReturnWhenUncovered();
     _panel.Open();
 }
 
-// The shop and its feedback take the panel's place, and would leave the cash out of reach.
-void IdleCashPanelController::ReturnAfterShopping() {
-    _panels.PanelClosed()
-        .Where([](PanelType panel) { return panel.Is<ShopPanelView>() || panel.Is<IapShopPurchaseFeedbackView>(); })
+// The shop from its offer, or a panel that the HUD opens, may take the panel's place and would leave the cash out of
+// reach until the game quits. It comes back once the screen is clear again, unless a tutorial has begun meanwhile.
+void IdleCashPanelController::ReturnWhenUncovered() {
+    const auto screenIsClear = [this] {
+        return IfFalse(_panels.AnyPanelsOpen())
+            .DelayFrame(1)
+            .Where([this] { return !_panels.AnyPanelsOpen().Value(); })
+            .Take(1);
+    };
+    ForPanel<IdleCashPanelView>(_panels.PanelClosed())
         .DelayFrame(1)
-        .Where([this] { return !_panels.AnyPanelsOpen().Value(); })
+        .Where([this] { return _panels.AnyPanelsOpen().Value(); })
+        .SelectSwitch(screenIsClear)
+        .Where([this] { return _idleCashModel.IsIdleCashTriggerActive(); })
         .Subscribe([this] { _panel.Open(); })
         .AddTo(_untilCollected);
 }

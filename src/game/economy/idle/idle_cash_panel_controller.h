@@ -34,7 +34,7 @@ public:
 private:
     void Bind(IdleCashPanelView& view);
     void Open(const IdleCashPanelDto& offer);
-    void ReturnAfterShopping();
+    void ReturnWhenUncovered();
     void Show(const IdleCashPanelDto& offer);
     void OnCollect();
     void OnAdWatched(RewardedVideoResult result);
