@@ -2,6 +2,7 @@
 #include "game/areas/interaction/interaction_point_model.h"
 #include "game/areas/startup/areas_model.h"
 #include "game/areas/trash/janitors_trash_model.h"
+#include "game/characters/behaviour/nodes/movement_nodes.h"
 #include "game/characters/character/character_model.h"
 #include "game/characters/staff/staff_area_assignments_model.h"
 #include "game/characters/staff/staff_persistence.h"
@@ -187,6 +188,16 @@ TEST_F(SchoolLife, OnlyLessonsWearHappinessDown) {
     EXPECT_EQ(happiness.Value(), beforeTheLesson);
     UntilTime(10, 44);
     EXPECT_NEAR(happiness.Value(), beforeTheLesson - 30, 5);
+}
+
+TEST_F(SchoolLife, WalkIntoAnAreaThatTheLevelLacksIsLoggedNotThrown) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    ExpectError("AreaBounds null reference for AreaId(nowhere), SubAreaType(Default)");
+    ExpectError("areaBounds.Length > 0");
+
+    auto& places = Get<PlaceChooser>();
+    EXPECT_EQ(places.NextBounds(Guid::Empty(), AreaId("nowhere"), SubAreaType::Default), std::nullopt);
+    EXPECT_TRUE(places.NextBounds(Guid::Empty(), AreaGlossary::Hallway1, SubAreaType::Default));
 }
 
 TEST_F(SchoolLife, StudentSentToLunchIsStillServedWhenThePeriodChanges) {

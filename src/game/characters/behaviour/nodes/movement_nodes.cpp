@@ -1,6 +1,7 @@
 #include "game/characters/behaviour/nodes/movement_nodes.h"
 
 #include "core/logging/guard.h"
+#include "core/logging/logger.h"
 #include "game/areas/interaction/interaction_point_model.h"
 #include "game/areas/views/school_areas_view.h"
 #include "game/characters/behaviour/nodes/character_blackboard.h"
@@ -47,10 +48,16 @@ std::optional<float> PlaceChooser::NextAreaX(Guid characterId, AreaId area) cons
 
 std::optional<AreaBounds> PlaceChooser::NextBounds(Guid characterId, AreaId area, SubAreaType subArea) {
     std::vector<AreaBounds> areaBounds;
-    if (const auto x = NextAreaX(characterId, area)) {
-        areaBounds = _areasView.AreaBoundsForPositionXAndSubAreaType(area, *x, subArea);
+    try {
+        if (const auto x = NextAreaX(characterId, area)) {
+            areaBounds = _areasView.AreaBoundsForPositionXAndSubAreaType(area, *x, subArea);
+        }
+        if (areaBounds.empty()) areaBounds = _areasView.AreaBoundsForSubAreaType(area, subArea);
+    } catch (const Exception& failure) {
+        // A place that the level lacks must not break the tree: the character stays on its way instead.
+        _logger.Error("AreaBounds null reference for AreaId({0}), SubAreaType({1}), CharacterId({2}): {3}", area,
+                      subArea, characterId, failure.what());
     }
-    if (areaBounds.empty()) areaBounds = _areasView.AreaBoundsForSubAreaType(area, subArea);
     if (!Guard::IsFalse(areaBounds.empty(), "areaBounds.Length > 0: ", area)) return std::nullopt;
     return areaBounds[_counter++ % areaBounds.size()];
 }

@@ -11,6 +11,7 @@ namespace homeroom {
 
 class IClassSchedulePool;
 class IGameTimeProvider;
+class IMVPLogger;
 class IStaffPersistenceRepository;
 class SchoolAreasView;
 
@@ -28,6 +29,7 @@ struct PlaceChooserDeps {
     const SchoolAreasView& _areasView;
     const IClassSchedulePool& _schedules;
     const IGameTimeProvider& _gameTime;
+    IMVPLogger& _logger;
 };
 
 /// Spreads characters over an area, and keeps students on the side by which they will leave it.
