@@ -29,8 +29,7 @@ struct ShopSectionSetting {
 
 /// What the shop lists, from top to bottom.
 struct ShopConfig {
-    /// Both are shown as they stand, in every language.
-    // Terms, so that the notice speaks the player's language like the rest of the panel.
+    /// Terms, so that the title and the notice speak the player's language like the rest of the panel.
     std::string Title = "ShopTitle";
     std::string NoInternetText = "ShopNoInternet";
     std::vector<ShopSectionSetting> Sections;
