@@ -28,6 +28,7 @@
 namespace homeroom {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -434,6 +435,8 @@ TEST_F(SavegameTest, WhatALaterBuildMayLoadOpensThePanelAndChangesNothing) {
     EXPECT_THAT(errors, Contains(HasSubstr("Savegame version 18 is too high to migrate. Max version: 17.")));
     EXPECT_THAT(errors,
                 Contains(HasSubstr("Migration failed while migrating from version 1 to 17.\r\nMigrationFailure")));
+    // The support text shows the root as far as it got: version 7 failed.
+    EXPECT_THAT(errors, Contains(AllOf(HasSubstr(R"("Version": 6,)"), HasSubstr(R"("ProgressSavegame")"))));
 }
 
 TEST_F(SavegameTest, RecoveryThatFailsAtAnyStepOpensThePanelAndSucceedsNextTime) {
