@@ -28,6 +28,7 @@
 namespace homeroom {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -238,6 +239,116 @@ TEST_F(SavegameTest, MigrationsSplitAndRepairASecondSchool) {
         ThrowsMessage<Exception>(HasSubstr("missing 16")));
 }
 
+// Released migrations are never corrected: stored savegames went through them as they are.
+TEST(Migrations, EachStepKeepsItsReleasedQuirks) {
+    struct Step {
+        int Number;
+        std::string_view Before;
+        // Null for a step that fails.
+        const char* After;
+    };
+    const Step steps[] = {
+        {2, R"({"StatisticsSavegame":null})", nullptr},
+        {3,
+         R"({"AdBoostSavegame":{"Factor":3},"TutorialPoolSavegame":{"Tutorials":[{"TutorialId":5,"IsCompleted":true}]}})",
+         R"({"AdBoostSavegame":{"StartTimestamp":{"Serialized":0},"ActiveTime":0,"Factor":0},)"
+         R"("TutorialPoolSavegame":{"Tutorials":[{"TutorialId":5,"IsCompleted":true},{"TutorialId":5,"IsCompleted":false}]}})"},
+        {3, R"({"TutorialPoolSavegame":{"Tutorials":[1]}})", nullptr},
+        {5, R"({"ConstructableAreaSavegamePool":{"ConstructableAreas":{"wc-1":{"ConstructionStatus":3}}}})",
+         R"({"ConstructableAreaSavegamePool":{"ConstructableAreas":{"wc-1":{"ConstructionStatus":3,)"
+         R"("SkipBuildTimeAdUses":0,"SkipBuildTimeCooldownStartTime":"0001-01-01T00:00:00"}}}})"},
+        {5, R"({"ConstructableAreaSavegamePool":{"ConstructableAreas":{"wc-1":3}}})", nullptr},
+        {6, R"({"CashSavegame":{"Cash":1}})", nullptr},
+        {7, R"({"StudentsPool":{}})", nullptr},
+        {8,
+         R"({"SchoolCollectionSavegame":{"Schools":{"first-school":{}}},"TutorialPoolSavegame":{"Tutorials":[]},)"
+         R"("UpgradeableAreasSavegame":{"Areas":{"classroom-3":{},"classroom-1":{},"school-002-classroom-1":{}}},)"
+         R"("ConstructableAreaSavegamePool":{"ConstructableAreas":{"classroom-3":{"ConstructionStatus":3}}}})",
+         R"({"SchoolCollectionSavegame":{"Schools":{"first-school":{"StaffCollectionSavegame":{"StaffSavegames":{)"
+         R"("05d12d65-0e45-4023-a36b-ce549bf73add":{"AssignedArea":"classroom-1","VisualVariant":1,"StatBonusLevels":{},"IsPremium":false,"Name":""},)"
+         R"("319a7518-e420-412c-b3d9-9535237c0f31":{"AssignedArea":"classroom-3","VisualVariant":3,"StatBonusLevels":{},"IsPremium":false,"Name":""}}},)"
+         R"("StaffHiringSavegame":{"LatestHiringDay":{"Serialized":0},"HiresDoneToday":0}}}},)"
+         R"("TutorialPoolSavegame":{"Tutorials":[{"TutorialId":8,"IsCompleted":false}]},)"
+         R"("UpgradeableAreasSavegame":{"Areas":{"classroom-3":{},"classroom-1":{},"school-002-classroom-1":{}}},)"
+         R"("ConstructableAreaSavegamePool":{"ConstructableAreas":{"classroom-3":{"ConstructionStatus":4}}}})"},
+        {8,
+         R"({"SchoolCollectionSavegame":{"Schools":{"second-school":{}}},"TutorialPoolSavegame":{"Tutorials":[]},)"
+         R"("UpgradeableAreasSavegame":{"Areas":{}},"ConstructableAreaSavegamePool":{"ConstructableAreas":{}}})",
+         nullptr},
+        {11,
+         R"({"UpgradeableAreasSavegame":{"Areas":{"hallway-1":{}}},"TutorialPoolSavegame":{"Tutorials":[{"TutorialId":1},)"
+         R"({"TutorialId":9,"IsCompleted":true},{"TutorialId":9,"IsCompleted":false},{"TutorialId":9,"IsCompleted":false},{}]}})",
+         R"({"UpgradeableAreasSavegame":{"Areas":{"hallway-1":{}}},"TutorialPoolSavegame":{"Tutorials":[{"TutorialId":1},)"
+         R"({"TutorialId":9,"IsCompleted":true},{"TutorialId":9,"IsCompleted":true},{"TutorialId":9,"IsCompleted":false},{}]},)"
+         R"("DecoratedAreaCollectionSavegame":{"DecoratedAreas":{},"UnlockedComponents":{}}})"},
+        {11,
+         R"({"UpgradeableAreasSavegame":{"Areas":{}},"TutorialPoolSavegame":{"Tutorials":[{"IsCompleted":false}]}})",
+         nullptr},
+        {12,
+         R"({"SchoolCollectionSavegame":{"Schools":{"first-school":{"JanitorCollectionSavegame":{"JanitorSavegames":{)"
+         R"("94a832b7-ace9-4fe5-8a90-babdcfb677e1":{"VisualVariant":4,"Name":"Sam","Level":9,"IsPremium":true}}}}}}})",
+         R"({"SchoolCollectionSavegame":{"Schools":{"first-school":{"JanitorCollectionSavegame":{"JanitorSavegames":{)"
+         R"("94a832b7-ace9-4fe5-8a90-babdcfb677e1":{"VisualVariant":0,"Name":"","Level":1,"IsPremium":false}}}}}},)"
+         R"("MissionFeatureSavegame":{"MissionBundleSavegames":[],"DailyMissionSlotSavegames":[],"LastDailyMissionReroll":{"Serialized":0}},)"
+         R"("DailyRewardsSavegame":{"CurrentDay":1,"LastCollectedTimeStamp":{"Serialized":0}}})"},
+        {13,
+         R"({"ProgressSavegame":{"CurrentSchoolId":"first-school","PrestigeLevel":{"first-school":3}},)"
+         R"("SchoolCollectionSavegame":{"Schools":{"first-school":{"JanitorCollectionSavegame":{"JanitorSavegames":{"x":{}}}}}},)"
+         R"("DecoratedAreaCollectionSavegame":{"DecoratedAreas":{"wc-1":null,"school-002-wc-1":{}},"UnlockedComponents":{"7":true}},)"
+         R"("UpgradeableAreasSavegame":{"Areas":{"school-002-classroom-1":{},"classroom-1":{"Items":{}}}},)"
+         R"("ConstructableAreaSavegamePool":{"ConstructableAreas":{}},"TutorialPoolSavegame":{"Tutorials":[]}})",
+         R"({"ProgressSavegame":{"CurrentSchoolId":"first-school","PrestigeLevel":{"first-school":1,"second-school":1},)"
+         R"("ShowPrestigeReward":false},"SchoolCollectionSavegame":{"Schools":{"first-school":{)"
+         R"("JanitorCollectionSavegame":{"JanitorSavegames":{"x":{}}},"DecoratedAreaCollectionSavegame":{"DecoratedAreas":{"wc-1":null}},)"
+         R"("UpgradeableAreasSavegame":{"ActiveAreas":{"classroom-1":{"Items":{}}},"InactiveAreas":{}},)"
+         R"("ConstructableAreaSavegamePool":{"ConstructableAreas":{}}}}},)"
+         R"("TutorialPoolSavegame":{"Tutorials":[{"TutorialId":10,"IsCompleted":false},{"TutorialId":11,"IsCompleted":false}]},)"
+         R"("DecorationCollectionSavegame":{"UnlockedComponents":{"7":true}},)"
+         R"("PersonalizedAdsSavegame":{"LastShownTimestamp":"0001-01-01T00:00:00","PanelShownAmount":0,"HasSeenNativePanel":false}})"},
+        {13,
+         R"({"ProgressSavegame":{},"SchoolCollectionSavegame":{"Schools":{}},)"
+         R"("DecoratedAreaCollectionSavegame":{"DecoratedAreas":{},"UnlockedComponents":{"7":1}}})",
+         nullptr},
+        {14,
+         R"({"SchoolCollectionSavegame":{"Schools":{"second-school":{"UpgradeableAreasSavegame":{)"
+         R"("ActiveAreas":{"school-002-classroom-2":{"Items":{"8":{"CurrentLevel":5}}}},)"
+         R"("InactiveAreas":{"school-002-classroom-2":{"Items":{"7":{"CurrentLevel":9}}}}}}}}})",
+         R"({"SchoolCollectionSavegame":{"Schools":{"second-school":{"UpgradeableAreasSavegame":{)"
+         R"("ActiveAreas":{"school-002-classroom-2":{"Items":{"8":{"CurrentLevel":5}}}},)"
+         R"("InactiveAreas":{"school-002-classroom-2":{"Items":{"7":{"CurrentLevel":9}}}}}}}}})"},
+        {15,
+         R"({"SchoolCollectionSavegame":{"Schools":{"first-school":{"StaffCollectionSavegame":{"StaffSavegames":{)"
+         R"("a":{"Name":"Professor Quill","StatBonusLevels":{"History":2,"Calculus":1}},"b":{"Name":null}}}}}}})",
+         R"({"SchoolCollectionSavegame":{"Schools":{"first-school":{"StaffCollectionSavegame":{"StaffSavegames":{)"
+         R"("a":{"Name":"Professor Quill","StatBonusLevels":{"Calculus":2}},"b":{"Name":null}}}}}}})"},
+        {15,
+         R"({"SchoolCollectionSavegame":{"Schools":{"first-school":{"StaffCollectionSavegame":{"StaffSavegames":{)"
+         R"("b":{"Name":null},"a":{"Name":"Professor Quill","StatBonusLevels":{"History":2}}}}}}}})",
+         nullptr},
+        {16, R"({"MetaDataSavegame":{"ClientBuild":"9","UpdatedAtUtc":"2026-01-01T00:00:00Z"}})",
+         R"({"MetaDataSavegame":{"CreatedAtUtc":"2026-01-04T06:00:00Z","ClientVersionCreatedAt":"1.1.0",)"
+         R"("ClientBuildCreatedAt":"6","ClientVersion":"1.1.0","ClientBuild":"6","PlayTimeTicks":864000000000}})"},
+        {17,
+         R"({"SchoolCollectionSavegame":{"Schools":{"first-school":{"StaffCollectionSavegame":{"StaffSavegames":{)"
+         R"("a":{"Name":"Ann Dullard"},"b":{}}}}}}})",
+         nullptr},
+    };
+    const auto now = [] { return DateTime(2026, 1, 5, 6, 0, 0, DateTimeKind::Utc); };
+    const std::vector<Migration> migrations = AllMigrations({.UtcNow = now});
+    for (const auto& [number, before, after] : steps) {
+        SCOPED_TRACE(fmt::format("{}: {}", number, before.substr(0, 60)));
+        const JsonMigrationObject data(json::Parse(before));
+        const Migration& migration = migrations.at(number - 2);
+        ASSERT_EQ(migration.Number, number);
+        if (!after) {
+            EXPECT_THROW(migration.Migrate(data), Exception);
+            continue;
+        }
+        migration.Migrate(data);
+        EXPECT_EQ(data.Node().ToString(), json::Parse(after).ToString());
+    }
+}
+
 TEST_F(SavegameTest, ADamagedMainFileIsKeptAndTheBackupTakesItsPlace) {
     const auto packed = [](std::string_view length, const std::string& content) {
         return Envelope(base64::Encode(std::string(length) + gzip::Compress(content)));
@@ -324,6 +435,8 @@ TEST_F(SavegameTest, WhatALaterBuildMayLoadOpensThePanelAndChangesNothing) {
     EXPECT_THAT(errors, Contains(HasSubstr("Savegame version 18 is too high to migrate. Max version: 17.")));
     EXPECT_THAT(errors,
                 Contains(HasSubstr("Migration failed while migrating from version 1 to 17.\r\nMigrationFailure")));
+    // The support text shows the root as far as it got: version 7 failed.
+    EXPECT_THAT(errors, Contains(AllOf(HasSubstr(R"("Version": 6,)"), HasSubstr(R"("ProgressSavegame")"))));
 }
 
 TEST_F(SavegameTest, RecoveryThatFailsAtAnyStepOpensThePanelAndSucceedsNextTime) {
