@@ -7,6 +7,7 @@
 #include "extensions/source_label.h"
 #include "extensions/string_extensions.h"
 #include "platform/base/ordered_map.h"
+#include "platform/text/culture.h"
 
 namespace homeroom {
 namespace {
@@ -89,6 +90,16 @@ TEST(StringExtensions, WrapTextInTags) {
     EXPECT_EQ(Colorize("x", "#f00"), "<color=#f00>x</color>");
     EXPECT_EQ(Resize("x", 1.5F), "<size=1.5>x</size>");
     EXPECT_EQ(AddResizeWithOffset("5", 30), "<voffset=-9.99><size=+30>5</size></voffset>");
+}
+
+TEST(StringExtensions, TagsKeepTheirDecimalPointInACultureWithADecimalComma) {
+    text::SetCurrentCulture(text::GermanCulture());
+    const std::string resized = Resize("x", 1.5F);
+    const std::string lowered = AddResizeWithOffset("5", 30);
+    text::SetCurrentCulture(text::EnglishCulture());
+
+    EXPECT_EQ(resized, "<size=1.5>x</size>");
+    EXPECT_EQ(lowered, "<voffset=-9.99><size=+30>5</size></voffset>");
 }
 
 TEST(StringExtensions, ChangeTheCaseOfAWholeFirstCharacter) {
