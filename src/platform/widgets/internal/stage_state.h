@@ -76,6 +76,7 @@ private:
     bool _previewing;
     QElapsedTimer _frameTime;
     std::chrono::milliseconds _paintingShare{0};
+    std::chrono::nanoseconds _workStart{0};
     std::optional<QDeadlineTimer> _paintingEnd;
     QQmlEngine _engine{this};
     QHash<QString, QQmlComponent*> _components;
