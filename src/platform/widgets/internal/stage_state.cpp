@@ -29,6 +29,7 @@ constexpr int PaintingShareDivisor = 3;
 /// a slow one is not slow for that reason.
 constexpr qint64 WorkMilliseconds = 10;
 constexpr qint64 LeastPaintingMilliseconds = 2;
+constexpr qsizetype PaintedLabelBytes = 8 << 20;
 
 /// The time that this thread has spent on a core: unlike the clock, it does not count the wait for the next frame.
 std::chrono::nanoseconds ThreadTime() {
@@ -62,7 +63,12 @@ QString NameFromFile(const QString& file) {
 }  // namespace
 
 StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool previewing)
-    : Pictures(assetRoot), Memory(window), _window(window), _assetRoot(assetRoot), _previewing(previewing) {
+    : Pictures(assetRoot),
+      Memory(window),
+      PaintedLabels(PaintedLabelBytes),
+      _window(window),
+      _assetRoot(assetRoot),
+      _previewing(previewing) {
     [[maybe_unused]] static const bool registered = (RegisterTypes(), true);
 
     _root->setParentItem(window.contentItem());
@@ -75,6 +81,7 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     connect(window.contentItem(), &QQuickItem::heightChanged, this, &StageState::FitToWindow);
     connect(&window, &QWindow::screenChanged, this, &StageState::FitToWindow);
     connect(&window, &QQuickWindow::afterAnimating, this, &StageState::BeginFrame);
+    connect(&Memory, &MemoryKeeper::releasing, this, [this] { PaintedLabels.clear(); });
     connect(&window, &QQuickWindow::afterFrameEnd, this, [this] { _workStart = ThreadTime(); });
     _frameTime.start();
     _workStart = ThreadTime();
