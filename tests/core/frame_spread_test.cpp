@@ -37,6 +37,17 @@ TEST_F(FrameSpreadTest, StopsWhenItsDisposerEnds) {
     EXPECT_THAT(_done, ElementsAre(0, 1));
 
     _done.clear();
+    SpreadOverFrames(
+        Resolve<IDispatcher>(), 5, 3,
+        [this](int index) {
+            _done.push_back(index);
+            if (index == 1) _lifecycle.Reset();
+        },
+        _lifecycle);
+    Wait(0.5);
+    EXPECT_THAT(_done, ElementsAre(0, 1)) << "a step that ends the disposer ends the rest";
+
+    _done.clear();
     Spread(0, 2);
     Spread(2, 0);
     Wait(0.5);
