@@ -2,6 +2,8 @@
 // With GALLIUM_NOOP=1, Mesa draws nothing, and what remains is our own work. See docs/performance.md.
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
@@ -67,12 +69,20 @@ public:
             Frame();
     }
 
-    /// Taps, and plays until what that brings has come to rest.
+    /// Taps, and plays until what that brings has come to rest. With `HOMEROOM_BENCH_TAPS` set, prints the dearest
+    /// frame of each tap's second to the standard error.
     void Tap(std::string_view name) {
         Driver.Until(name);
+        const size_t first = _mainThread.size();
         Frame([this, point = Driver.FindTarget(name)->Point] { Driver.Pointer().Press(point); });
         Frame([this] { Driver.Pointer().Release(); });
         Play(1);
+        if (std::getenv("HOMEROOM_BENCH_TAPS") == nullptr) return;
+        const auto worst = [first](const std::vector<double>& times) {
+            return *std::max_element(times.begin() + static_cast<std::ptrdiff_t>(first), times.end());
+        };
+        std::fprintf(stderr, "%-20s cpu %6.1f ms  wall %6.1f ms\n", std::string(name).c_str(), worst(_mainThread),
+                     worst(_wall));
     }
 
     void LookAt(const char* area) {

@@ -5,6 +5,7 @@
 
 namespace homeroom {
 
+class IDispatcher;
 class ReactiveButton;
 template <class TView>
 class IViewPool;
@@ -23,13 +24,15 @@ public:
 
 struct UpgradeableAreaFacilityStaffTabControllerDeps {
     IDisposer& _disposer;
+    IDispatcher& _dispatcher;
     const FacilitiesConfig& _facilitiesConfig;
     IViewPool<StaffJanitorCardView>& _cardPool;
     di::Factory<FacilityStaffCardModel, Guid, IDisposer&> _modelFactory;
     di::Factory<StaffJanitorCardController, StaffJanitorCardView&, IFacilityStaffCardModel&, IDisposer&> _cardFactory;
 };
 
-/// The staff tab of the hallway and of the cafeteria: a card for everyone who can be hired there.
+/// The staff tab of the hallway and of the cafeteria: a card for everyone who can be hired there. The first cards are
+/// made at once, the first janitor's among them, and the others two a frame.
 class UpgradeableAreaFacilityStaffTabController final : public IUpgradeableAreaStaffJanitorsTabController,
                                                         private UpgradeableAreaFacilityStaffTabControllerDeps {
 public:

@@ -1,10 +1,16 @@
 #include "game/missions/panel/missions_panel_controller.h"
 
+#include "core/events/frame_spread.h"
 #include "core/views/view_pool.h"
 #include "game/missions/bundles/mission_bundle_pool.h"
 #include "game/missions/panel/missions_panel_view.h"
 
 namespace homeroom {
+namespace {
+
+constexpr int CardsAFrame = 2;
+
+}  // namespace
 
 void MissionsPanelController::Initialize() {
     const auto bind = [this](MissionsPanelView& view) {
@@ -19,10 +25,15 @@ void MissionsPanelController::CreateDailyMissionSlot(IDailyMissionSlotModel& slo
 }
 
 void MissionsPanelController::CreateBundleCards(MissionsPanelView& view) {
+    std::vector<IMissionBundleModel*> unfinished;
     for (const auto& bundle : _bundlePool.MissionBundleModels()) {
-        if (bundle->AllMissionsComplete().Value()) continue;
-        _bundleControllerFactory.Create(_bundleViews.Spawn(_disposer, view.Cards), *bundle, _disposer);
+        if (!bundle->AllMissionsComplete().Value()) unfinished.push_back(&*bundle);
     }
+    const int count = static_cast<int>(unfinished.size());
+    const auto addCard = [this, unfinished = std::move(unfinished), list = view.Cards](int index) {
+        _bundleControllerFactory.Create(_bundleViews.Spawn(_disposer, list), *unfinished[index], _disposer);
+    };
+    SpreadOverFrames(_dispatcher, count, CardsAFrame, addCard, _disposer);
 }
 
 void MissionsPanelController::BindTabs(MissionsPanelView& view) {

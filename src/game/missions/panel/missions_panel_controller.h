@@ -5,6 +5,7 @@
 
 namespace homeroom {
 
+class IDispatcher;
 class IMissionBundlePool;
 template <class TView>
 class IViewPool;
@@ -12,6 +13,7 @@ class MissionsPanelView;
 
 struct MissionsPanelControllerDeps {
     IDisposer& _disposer;
+    IDispatcher& _dispatcher;
     IPanelControllerService<MissionsPanelView>& _panel;
     IMissionBundlePool& _bundlePool;
     IMissionPanelFilterModel& _filterModel;
@@ -21,7 +23,7 @@ struct MissionsPanelControllerDeps {
     DailyMissionSlotController::Factory _slotControllerFactory;
 };
 
-/// Fills the panel when it is first opened, with a card for each bundle that is not finished by then.
+/// Fills the panel when it is first opened, with a card for each bundle that is not finished by then, two a frame.
 class MissionsPanelController final : public IInitializable, private MissionsPanelControllerDeps {
 public:
     using Deps = MissionsPanelControllerDeps;

@@ -1,6 +1,7 @@
 #include "game/shop/shop/shop_panel_controller.h"
 
 #include "app/network/network_connection_service.h"
+#include "core/events/frame_spread.h"
 #include "game/shop/cards/gems_shop_item_controller.h"
 #include "game/shop/cards/iap_process_strategy.h"
 #include "game/shop/cards/instant_cash_shop_item_controller.h"
@@ -11,6 +12,12 @@
 #include "game/shop/shop/shop_views.h"
 
 namespace homeroom {
+namespace {
+
+/// A large card takes a few milliseconds to make.
+constexpr int StepsAFrame = 2;
+
+}  // namespace
 
 void ShopPanelController::Initialize() {
     _panel.ViewInitialized().Subscribe([this](ShopPanelView& view) { Build(view); }).AddTo(_disposer);
@@ -23,24 +30,37 @@ void ShopPanelController::Build(ShopPanelView& view) {
         .Subscribe([&view](bool isConnected) { view.SetIapsAvailable(isConnected); })
         .AddTo(_disposer);
 
-    ShopScrollTargets targets;
-    for (const auto& setting : _shopConfig.Sections) {
-        AddSection(setting, view.Sections, targets);
+    // Each section, and then each of its cards, is a step.
+    const std::shared_ptr<ShopScrollController> scroll = _scrollFactory.Create(view.Sections, _disposer);
+    const auto section = std::make_shared<ShopSectionView*>();
+    std::vector<std::function<void()>> steps;
+    for (const ShopSectionSetting& setting : _shopConfig.Sections) {
+        steps.emplace_back([this, &setting, list = view.Sections, scroll, section] {
+            *section = &AddSection(setting, list, scroll->Targets());
+        });
+        for (const int iapId : setting.IapIds) {
+            steps.emplace_back([this, iapId, scroll, section] {
+                scroll->Targets().ItemsByIapId[iapId] = CreateIapShopItemView(iapId, **section);
+            });
+        }
+        for (const int igpId : setting.IgpIds) {
+            steps.emplace_back([this, igpId, scroll, section] {
+                scroll->Targets().ItemsByIgpId[igpId] = CreateIgpShopItemView(igpId, **section);
+            });
+        }
     }
-    _scrollFactory.Create(std::move(targets), view.Sections, _disposer);
+    steps.emplace_back([scroll] { scroll->Built(); });
+    const int count = static_cast<int>(steps.size());
+    SpreadOverFrames(
+        _dispatcher, count, StepsAFrame, [steps = std::move(steps)](int index) { steps[index](); }, _disposer);
 }
 
-void ShopPanelController::AddSection(const ShopSectionSetting& setting, const widgets::Item& list,
-                                     ShopScrollTargets& targets) {
+ShopSectionView& ShopPanelController::AddSection(const ShopSectionSetting& setting, const widgets::Item& list,
+                                                 ShopScrollTargets& targets) {
     auto& section = _sectionPool.Spawn(_disposer, list);
     _sectionFactory.Create(setting, section, _disposer);
     targets.Sections[setting.ShopSection] = section.ScrollTarget();
-    for (const int iapId : setting.IapIds) {
-        targets.ItemsByIapId[iapId] = CreateIapShopItemView(iapId, section);
-    }
-    for (const int igpId : setting.IgpIds) {
-        targets.ItemsByIgpId[igpId] = CreateIgpShopItemView(igpId, section);
-    }
+    return section;
 }
 
 widgets::Item ShopPanelController::CreateIapShopItemView(int iapId, const widgets::Item& section) {

@@ -10,6 +10,7 @@ namespace homeroom {
 
 class GemsShopItemController;
 class GemsShopItemView;
+class IDispatcher;
 class IIapProductCatalogue;
 class INetworkConnectionService;
 class IapPurchaseInstantlyStrategy;
@@ -24,6 +25,7 @@ struct ShopSectionSetting;
 
 struct ShopPanelControllerDeps {
     IDisposer& _disposer;
+    IDispatcher& _dispatcher;
     IPanelControllerService<ShopPanelView>& _panel;
     const ShopConfig& _shopConfig;
     IIapProductCatalogue& _catalogue;
@@ -38,10 +40,10 @@ struct ShopPanelControllerDeps {
     DefaultLargeShopItemController::Factory _largeItemFactory;
     di::Factory<GemsShopItemController, int, GemsShopItemView&, IIapProcessStrategy&, IDisposer&> _gemsItemFactory;
     di::Factory<InstantCashShopItemController, int, InstantCashShopItemView&, IDisposer&> _instantCashItemFactory;
-    di::Factory<ShopScrollController, ShopScrollTargets, widgets::ScrollView, IDisposer&> _scrollFactory;
+    di::Factory<ShopScrollController, widgets::ScrollView, IDisposer&> _scrollFactory;
 };
 
-/// Builds the shop's sections and cards when it is first opened in a level.
+/// Builds the shop's sections and cards when it is first opened in a level, a few cards a frame.
 class ShopPanelController final : public IInitializable, private ShopPanelControllerDeps {
 public:
     using Deps = ShopPanelControllerDeps;
@@ -51,7 +53,8 @@ public:
 
 private:
     void Build(ShopPanelView& view);
-    void AddSection(const ShopSectionSetting& setting, const widgets::Item& list, ShopScrollTargets& targets);
+    ShopSectionView& AddSection(const ShopSectionSetting& setting, const widgets::Item& list,
+                                ShopScrollTargets& targets);
     widgets::Item CreateIapShopItemView(int iapId, const widgets::Item& section);
     widgets::Item CreateIgpShopItemView(int igpId, const widgets::Item& section);
 };

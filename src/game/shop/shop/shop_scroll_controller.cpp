@@ -7,12 +7,23 @@ constexpr float ScrollSeconds = 0.1F;
 
 }  // namespace
 
-ShopScrollController::ShopScrollController(Deps deps, ShopScrollTargets targets, widgets::ScrollView list,
-                                           IDisposer& disposer)
-    : Deps(deps), _targets(std::move(targets)), _list(std::move(list)) {
+ShopScrollController::ShopScrollController(Deps deps, widgets::ScrollView list, IDisposer& disposer)
+    : Deps(deps), _list(std::move(list)) {
     Follow(_shopModel.OnJumpToShopSection(), _targets.Sections, disposer);
     Follow(_shopModel.OnJumpToIapId(), _targets.ItemsByIapId, disposer);
     Follow(_shopModel.OnJumpToIgpId(), _targets.ItemsByIgpId, disposer);
+    // The last cards are laid out a frame after they are made.
+    rx::Observable<>(_built)
+        .DelayFrame(1)
+        .Subscribe([this] {
+            if (const auto jump = std::exchange(_pendingJump, nullptr)) jump();
+        })
+        .AddTo(disposer);
+}
+
+void ShopScrollController::Built() {
+    _isBuilt = true;
+    _built.OnNext();
 }
 
 template <class Key>
@@ -24,8 +35,13 @@ void ShopScrollController::Follow(const rx::Observable<Key>& jumps, const std::m
         if (found == targets.end() || !found->second.IsShown()) return _list.ScrollTo(0, ScrollSeconds);
         _list.ScrollTo(found->second, ScrollSeconds);
     };
-    // A panel that has just been built is laid out by then.
-    jumps.DelayFrame(1).Subscribe(jump).AddTo(disposer);
+    // A panel that has just been built is laid out by then; one that is still being built makes the last jump later.
+    jumps.DelayFrame(1)
+        .Subscribe([this, jump](Key key) {
+            if (_isBuilt) return jump(key);
+            _pendingJump = [jump, key] { jump(key); };
+        })
+        .AddTo(disposer);
 }
 
 }  // namespace homeroom

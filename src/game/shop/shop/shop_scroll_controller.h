@@ -22,7 +22,12 @@ struct ShopScrollControllerDeps {
 class ShopScrollController final : private ShopScrollControllerDeps {
 public:
     using Deps = ShopScrollControllerDeps;
-    ShopScrollController(Deps deps, ShopScrollTargets targets, widgets::ScrollView list, IDisposer& disposer);
+    ShopScrollController(Deps deps, widgets::ScrollView list, IDisposer& disposer);
+
+    /// Filled while the shop is built.
+    ShopScrollTargets& Targets() { return _targets; }
+    /// Once every card is in the list. A jump that was asked for before is made then.
+    void Built();
 
 private:
     template <class Key>
@@ -30,6 +35,9 @@ private:
 
     ShopScrollTargets _targets;
     widgets::ScrollView _list;
+    bool _isBuilt = false;
+    std::function<void()> _pendingJump;
+    rx::Subject<> _built;
 };
 
 }  // namespace homeroom

@@ -57,6 +57,15 @@ RasterItem::Raster LabelItem::Paint(qreal density) {
     const QRectF ink = _layout.InkBounds(pen);
     if (ink.isEmpty()) return {};
 
+    // A panel that opens again shows mostly what it showed before, and its hidden labels have lost their textures.
+    const auto number = [](qreal value) { return QString::number(value, 'g', 17); };
+    const QString key = QString::fromStdString(_shown) + QChar(0) + number(_size) + QChar(_bold ? 'b' : 'r') +
+                        QChar(_wrap ? 'w' : 'l') + number(width()) + 'x' + number(height()) + '@' + number(density) +
+                        '/' + QString::number(_horizontalAlignment | _verticalAlignment) + '/' +
+                        QString::number(_color.rgba()) + '/' + QString::number(_outline.rgba()) + '/' +
+                        number(pen.OutlineWidth);
+    if (const auto* kept = State().PaintedLabels.object(key)) return {kept->first, kept->second};
+
     const QRect pixels = QRectF(ink.topLeft() * density, ink.size() * density).toAlignedRect();
     QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -67,7 +76,10 @@ RasterItem::Raster LabelItem::Paint(qreal density) {
         painter.scale(density, density);
         _layout.Paint(painter, pen, State().Pictures);
     }
-    return {image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
+    const Raster raster{image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
+    State().PaintedLabels.insert(key, new std::pair(raster.Image, raster.Place),
+                                 static_cast<qsizetype>(image.sizeInBytes()));
+    return raster;
 }
 
 }  // namespace homeroom::widgets

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <ctime>
 
 #include "platform/base/error_log.h"
 #include "platform/widgets/internal/item_tree.h"
@@ -24,8 +25,18 @@ constexpr std::array<std::pair<const char*, SortingLayers>, 6> Layers{{{"Default
 constexpr qreal DensityStep = 0.25;
 /// Painting may take a third of the time between frames, so that slow drawing does not leave a panel blank for long.
 constexpr int PaintingShareDivisor = 3;
-constexpr qint64 LeastPaintingMilliseconds = 4;
-constexpr qint64 MostPaintingMilliseconds = 20;
+/// But together with what the frame has done before, such as making a panel, it stays within this: a frame that follows
+/// a slow one is not slow for that reason.
+constexpr qint64 WorkMilliseconds = 10;
+constexpr qint64 LeastPaintingMilliseconds = 2;
+constexpr qsizetype PaintedLabelBytes = 8 << 20;
+
+/// The time that this thread has spent on a core: unlike the clock, it does not count the wait for the next frame.
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 void RegisterTypes() {
     // The game writes nothing outside its data folder.
@@ -52,7 +63,12 @@ QString NameFromFile(const QString& file) {
 }  // namespace
 
 StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool previewing)
-    : Pictures(assetRoot), Memory(window), _window(window), _assetRoot(assetRoot), _previewing(previewing) {
+    : Pictures(assetRoot),
+      Memory(window),
+      PaintedLabels(PaintedLabelBytes),
+      _window(window),
+      _assetRoot(assetRoot),
+      _previewing(previewing) {
     [[maybe_unused]] static const bool registered = (RegisterTypes(), true);
 
     _root->setParentItem(window.contentItem());
@@ -65,7 +81,10 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     connect(window.contentItem(), &QQuickItem::heightChanged, this, &StageState::FitToWindow);
     connect(&window, &QWindow::screenChanged, this, &StageState::FitToWindow);
     connect(&window, &QQuickWindow::afterAnimating, this, &StageState::BeginFrame);
+    connect(&Memory, &MemoryKeeper::releasing, this, [this] { PaintedLabels.clear(); });
+    connect(&window, &QQuickWindow::afterFrameEnd, this, [this] { _workStart = ThreadTime(); });
     _frameTime.start();
+    _workStart = ThreadTime();
 }
 
 StageState::~StageState() {
@@ -81,8 +100,10 @@ StageState& StageState::Of(const QObject& item) {
 void StageState::BeginFrame() {
     OnCarry.OnNext();
     OnFollow.OnNext();
-    _paintingShare = std::chrono::milliseconds(
-        std::clamp(_frameTime.restart() / PaintingShareDivisor, LeastPaintingMilliseconds, MostPaintingMilliseconds));
+    using namespace std::chrono;
+    const qint64 done = duration_cast<milliseconds>(ThreadTime() - _workStart).count();
+    _paintingShare = milliseconds(std::max(
+        std::min(_frameTime.restart() / PaintingShareDivisor, WorkMilliseconds - done), LeastPaintingMilliseconds));
     _paintingEnd.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -47,6 +48,8 @@ public:
 
     PictureStore Pictures;
     MemoryKeeper Memory;
+    /// Labels as they were last painted, by everything that goes into painting them; their cost is in bytes.
+    QCache<QString, std::pair<QImage, QRectF>> PaintedLabels;
     std::function<std::string(std::string_view)> Translator;
     std::function<Vector2(Vector3)> Projection;
     int TouchCount = 0;
@@ -76,6 +79,7 @@ private:
     bool _previewing;
     QElapsedTimer _frameTime;
     std::chrono::milliseconds _paintingShare{0};
+    std::chrono::nanoseconds _workStart{0};
     std::optional<QDeadlineTimer> _paintingEnd;
     QQmlEngine _engine{this};
     QHash<QString, QQmlComponent*> _components;

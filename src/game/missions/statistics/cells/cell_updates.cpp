@@ -5,8 +5,21 @@
 namespace homeroom {
 
 void KeepUpdated(CellUpdates updates, const IPanelTickerProvider& tickerProvider, IDisposer& lifecycle) {
+    KeepUpdated(std::make_shared<const CellUpdates>(std::move(updates)), tickerProvider, lifecycle);
+}
+
+void RunAdded(CellUpdates& updates, const std::function<void(CellUpdates&)>& add) {
+    const size_t first = updates.size();
+    add(updates);
+    for (size_t added = first; added < updates.size(); ++added) {
+        updates[added]();
+    }
+}
+
+void KeepUpdated(std::shared_ptr<const CellUpdates> updates, const IPanelTickerProvider& tickerProvider,
+                 IDisposer& lifecycle) {
     auto updateAll = [updates = std::move(updates)] {
-        for (const auto& update : updates) {
+        for (const auto& update : *updates) {
             update();
         }
     };

@@ -13,5 +13,10 @@ using CellUpdates = std::vector<std::function<void()>>;
 
 /// Runs the updates now, and then every second until the lifecycle ends.
 void KeepUpdated(CellUpdates updates, const IPanelTickerProvider& tickerProvider, IDisposer& lifecycle);
+/// Lets `add` append to the list, and runs what it appended once.
+void RunAdded(CellUpdates& updates, const std::function<void(CellUpdates&)>& add);
+/// The same for a list that grows while it is kept: whoever adds to it runs the new updates once.
+void KeepUpdated(std::shared_ptr<const CellUpdates> updates, const IPanelTickerProvider& tickerProvider,
+                 IDisposer& lifecycle);
 
 }  // namespace homeroom

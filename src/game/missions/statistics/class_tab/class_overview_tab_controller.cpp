@@ -1,5 +1,6 @@
 #include "game/missions/statistics/class_tab/class_overview_tab_controller.h"
 
+#include "core/events/frame_spread.h"
 #include "core/lifetime/disposer.h"
 #include "core/views/view_pool.h"
 #include "game/areas/classrooms/classroom_count_model.h"
@@ -16,6 +17,12 @@
 #include "ui/localization/localization_keys.h"
 
 namespace homeroom {
+namespace {
+
+/// A row with its cells takes a few milliseconds to make.
+constexpr int RowsAFrame = 1;
+
+}  // namespace
 
 void ClassOverviewTabController::InitializeTab(ClassOverviewTabView& view, IDisposer& whileVisible) {
     OnDisposal(whileVisible, [this] { _shownClass.Reset(); });
@@ -34,12 +41,21 @@ void ClassOverviewTabController::InitializeTab(ClassOverviewTabView& view, IDisp
 void ClassOverviewTabController::Show(const ClassOverviewModel& model, ClassOverviewTabView& view) {
     _shownClass.Reset();
     view.SetClassName(LocalizationKeys::GetClassName(model.ClassId));
-    CellUpdates updates;
-    AddAverages(model.AverageByStatKind, view.ClassAverageContainer, updates);
+    auto updates = std::make_shared<CellUpdates>();
+    AddAverages(model.AverageByStatKind, view.ClassAverageContainer, *updates);
+    KeepUpdated(updates, _panelTickerProvider, _shownClass);
+
+    std::vector<std::pair<Guid, StatsByKind>> students;
     for (const auto& [student, stats] : model.StatsByStudent) {
-        AddStudent(student, stats, view.StudentsContainer, updates);
+        students.emplace_back(student, stats);
     }
-    KeepUpdated(std::move(updates), _panelTickerProvider, _shownClass);
+    const int count = static_cast<int>(students.size());
+    const auto addRow = [this, students = std::move(students), updates, container = view.StudentsContainer](int index) {
+        RunAdded(*updates, [&](CellUpdates& added) {
+            AddStudent(students[index].first, students[index].second, container, added);
+        });
+    };
+    SpreadOverFrames(_dispatcher, count, RowsAFrame, addRow, _shownClass);
 }
 
 void ClassOverviewTabController::AddAverages(const StatsByKind& averages, const widgets::Item& container,

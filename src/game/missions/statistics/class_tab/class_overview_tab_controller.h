@@ -9,6 +9,7 @@
 namespace homeroom {
 
 class ClassOverviewTabView;
+class IDispatcher;
 class ICharacterNamesDataPool;
 class ICharacterPersonalityCollection;
 class IClassSelectionModel;
@@ -26,6 +27,7 @@ class IViewPool;
 
 struct ClassOverviewTabControllerDeps {
     IDisposer& _disposer;
+    IDispatcher& _dispatcher;
     IViewPool<StudentStatLayoutView>& _rowPool;
     IViewPool<StatCellValueView>& _cellPool;
     IViewPool<StatCellValueProgressView>& _progressCellPool;
@@ -40,7 +42,7 @@ struct ClassOverviewTabControllerDeps {
     StatTones& _tones;
 };
 
-/// Shows the selected class as a table: its averages, and a row for each student.
+/// Shows the selected class as a table: its averages, and a row for each student, a few rows a frame.
 class ClassOverviewTabController final : private ClassOverviewTabControllerDeps {
 public:
     using Deps = ClassOverviewTabControllerDeps;

@@ -7,12 +7,14 @@ namespace homeroom {
 
 class AreasOverviewTabController;
 class ClassOverviewTabController;
+class IDispatcher;
 class ISchoolStatisticsPanelModel;
 class SchoolOverviewTabController;
 class SchoolStatisticsPanelView;
 
 struct SchoolStatisticsPanelControllerDeps {
     IDisposer& _disposer;
+    IDispatcher& _dispatcher;
     IPanelControllerService<SchoolStatisticsPanelView>& _panel;
     ISchoolStatisticsPanelModel& _model;
     AreasOverviewTabController& _areasOverviewTab;
@@ -20,7 +22,8 @@ struct SchoolStatisticsPanelControllerDeps {
     SchoolOverviewTabController& _schoolOverviewTab;
 };
 
-/// Switches the tabs, and has all three filled at every opening.
+/// Switches the tabs, and has all three filled at every opening: the one in view first, the others from the frames
+/// after.
 class SchoolStatisticsPanelController final : public IInitializable, private SchoolStatisticsPanelControllerDeps {
 public:
     using Deps = SchoolStatisticsPanelControllerDeps;

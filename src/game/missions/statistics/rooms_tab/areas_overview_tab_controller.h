@@ -4,6 +4,7 @@
 
 namespace homeroom {
 
+class IDispatcher;
 class AreasOverviewTabView;
 class IConstructableAreaModelRepository;
 class IDisposer;
@@ -17,6 +18,7 @@ template <class TView>
 class IViewPool;
 
 struct AreasOverviewTabControllerDeps {
+    IDispatcher& _dispatcher;
     IViewPool<SchoolAreasOverviewStatView>& _viewPool;
     IPanelTickerProvider& _panelTickerProvider;
     ISchoolAreasOverviewStatisticsModel& _model;
@@ -26,7 +28,7 @@ struct AreasOverviewTabControllerDeps {
     const AreaLooksConfig& _looks;
 };
 
-/// Lists the classrooms and the facilities with how far each has been upgraded.
+/// Lists the classrooms and the facilities with how far each has been upgraded, a few a frame.
 class AreasOverviewTabController final : private AreasOverviewTabControllerDeps {
 public:
     using Deps = AreasOverviewTabControllerDeps;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game/characters/stats/student_stat_kind.h"
+#include "game/missions/statistics/cells/cell_updates.h"
 #include "platform/di/deps.h"
 
 namespace homeroom {
 
 class EmptyView;
+class IDispatcher;
 class ILocalizationService;
 class IPanelTickerProvider;
 class ISpriteService;
@@ -18,6 +21,7 @@ template <class TView>
 class IViewPool;
 
 struct SchoolOverviewTabControllerDeps {
+    IDispatcher& _dispatcher;
     di::Factory<SchoolOverviewTabModel, IDisposer&> _modelFactory;
     IStudentStatKindLists& _statKindLists;
     IStatsUnlockedModel& _statsUnlockedModel;
@@ -29,13 +33,17 @@ struct SchoolOverviewTabControllerDeps {
     StatTones& _tones;
 };
 
-/// Shows, for every unlocked stat, the school's average and each class's.
+/// Shows, for every unlocked stat, the school's average and each class's: one stat a frame.
 class SchoolOverviewTabController final : private SchoolOverviewTabControllerDeps {
 public:
     using Deps = SchoolOverviewTabControllerDeps;
     explicit SchoolOverviewTabController(Deps deps) : Deps(deps) {}
 
     void InitializeTab(SchoolOverviewTabView& view, IDisposer& whileVisible);
+
+private:
+    void AddStat(StudentStatKind kind, const SchoolOverviewTabModel& model, SchoolOverviewTabView& view,
+                 CellUpdates& updates, IDisposer& whileVisible);
 };
 
 }  // namespace homeroom
