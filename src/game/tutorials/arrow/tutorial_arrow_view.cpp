@@ -11,7 +11,7 @@ void TutorialArrowView::ShowArrowAt(Vector3 worldPosition) {
     SetSorting(*this, TutorialSorting::Arrow);
     SetSize(_sizeInWorld);
     Set("inWorld", true);
-    Set("fromBelow", false);
+    Set("side", "above");
     Follow(worldPosition);
     SetVisible(true);
 }
@@ -28,8 +28,14 @@ void TutorialArrowView::FitTo(const Item& target) {
     if (target.IsDestroyed()) return;
     const Rect bounds = target.ScreenBounds();
     const float scale = widgets::Stage::Current().Scale();
-    SetSize(Vector2(bounds.Width, bounds.Height) / scale);
-    Set("fromBelow", bounds.Y / scale < GetNumber("headroom"));
+    const Vector2 size = Vector2(bounds.Width, bounds.Height) / scale;
+    SetSize(size);
+    const bool wide = size.x >= 2.5F * size.y;
+    if (wide && bounds.X / scale >= GetNumber("sideroom")) {
+        Set("side", "left");
+    } else {
+        Set("side", bounds.Y / scale < GetNumber("headroom") ? "below" : "above");
+    }
 }
 
 void TutorialArrowView::HideArrows() {
