@@ -2,7 +2,8 @@ import QtQuick
 import "../kit"
 
 // This item lies on the target. The arrow hops on its upper edge, beneath it where the screen ends above, or on the left
-// of a wide button, whose label or price the line above it would otherwise hide.
+// of a wide button, whose label or price the line above it would otherwise hide. A target may choose with a property
+// `arrowSide` of its own.
 Item {
     id: arrow
 

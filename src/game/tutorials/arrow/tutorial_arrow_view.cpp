@@ -31,7 +31,9 @@ void TutorialArrowView::FitTo(const Item& target) {
     const Vector2 size = Vector2(bounds.Width, bounds.Height) / scale;
     SetSize(size);
     const bool wide = size.x >= 2.5F * size.y;
-    if (wide && bounds.X / scale >= GetNumber("sideroom")) {
+    if (target.HasProperty("arrowSide")) {
+        Set("side", target.GetString("arrowSide"));
+    } else if (wide && bounds.X / scale >= GetNumber("sideroom")) {
         Set("side", "left");
     } else {
         Set("side", bounds.Y / scale < GetNumber("headroom") ? "below" : "above");
