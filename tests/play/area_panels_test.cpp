@@ -102,7 +102,9 @@ TEST_F(AreaPanels, AClassroomIsBuiltDecoratedStaffedAndUpgradedAndStaysThatWay) 
     Choose("confirmButton");
     EXPECT_LT(Gems(), gems);
     EXPECT_FALSE(Get<SchoolAreasView>().GetAreaView(Maths).IsBuilt());
-    Inaugurate();
+    Choose("buildReadyButton");
+    EXPECT_TRUE(Sees("Your new classroom is open"));
+    DismissReward();
     EXPECT_TRUE(Get<SchoolAreasView>().GetAreaView(Maths).IsBuilt());
 
     const DecorationComponentId defaultFloor = Floor(Maths);

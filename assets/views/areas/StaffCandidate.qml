@@ -6,5 +6,13 @@ Column {
     spacing: Theme.smallGap
 
     StaffCard { id: card; objectName: "staffCard" }
-    Button { objectName: "assignButton"; width: card.width; height: 100; text: "Assign" }
+    Button {
+        // The tutorial's arrow keeps clear of the talents above.
+        property string arrowSide: "below"
+
+        objectName: "assignButton"
+        width: card.width
+        height: 100
+        text: "Assign"
+    }
 }

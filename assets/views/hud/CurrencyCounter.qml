@@ -8,6 +8,7 @@ Layered {
     property alias text: pill.text
     property string multiplier
     property bool gained: true
+    readonly property alias fullWidth: pill.fullWidth
 
     height: 84
 

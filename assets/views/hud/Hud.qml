@@ -17,10 +17,20 @@ SafeArea {
         width: Theme.screenWidth
 
         CurrencyCounter { objectName: "cash"; x: 52; y: Theme.margin; width: 348; icon: "coin"; text: "24.8K" }
-        CurrencyCounter { objectName: "gems"; x: 450; y: Theme.margin; width: 288; icon: "gem"; text: "135" }
+        // Gems are never abbreviated: a wide screen makes room for a long count, and pushes the stars along.
+        CurrencyCounter {
+            id: gems
+
+            objectName: "gems"
+            x: 450
+            y: Theme.margin
+            width: Math.max(288, Math.min(fullWidth + Theme.smallGap, 288 + Math.max(0, (hud.width - parent.width) / 2)))
+            icon: "gem"
+            text: "135"
+        }
         Layered {
             objectName: "reputationLayer"
-            x: 788
+            x: gems.x + gems.width + 50
             y: Theme.margin
 
             Slot { objectName: "reputationSlot" }

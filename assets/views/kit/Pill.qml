@@ -8,6 +8,8 @@ Slab {
     property alias text: value.text
     property alias role: value.role
     property real reserved: Theme.gap
+    // The width at which the value needs no shrinking.
+    readonly property real fullWidth: value.x + value.naturalWidth + reserved
 
     implicitWidth: 288
     implicitHeight: 84

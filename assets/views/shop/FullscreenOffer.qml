@@ -22,18 +22,18 @@ Item {
     Backdrop {}
     ShopCard {
         objectName: "panelRoot"
-        // Clear of the HUD, which stays above it.
-        anchors { centerIn: parent; verticalCenterOffset: 130 }
+        // Clear of the HUD, which stays above it, advert bubbles included.
+        anchors { centerIn: parent; verticalCenterOffset: 195 }
         width: Theme.contentWidth
-        height: 1560
+        height: 1430
         topColor: offer.topColor
         bottomColor: offer.bottomColor
         frameTopColor: Theme.highlight
         frameBottomColor: Theme.lip("yellow")
 
         TapArea { anchors.fill: parent }
-        Sunburst { anchors.centerIn: picture; size: 900; color: offer.glowColor }
-        Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 160; size: 590; source: offer.source }
+        Sunburst { anchors.centerIn: picture; size: 820; color: offer.glowColor }
+        Icon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 150; size: 500; source: offer.source }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 44
@@ -45,7 +45,7 @@ Item {
         }
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 750
+            y: 640
             z: 1
             rotation: -3
             role: "title"
@@ -54,7 +54,7 @@ Item {
         }
         Well {
             x: 2 * Theme.gap
-            y: 816
+            y: 706
             width: parent.width - 2 * x
             height: 436
             radius: Theme.cardRadius
@@ -79,7 +79,7 @@ Item {
         PurchaseButton {
             objectName: "buyOfferButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1284
+            y: 1174
             width: 580
             height: 160
             role: "banner"

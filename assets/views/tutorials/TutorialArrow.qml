@@ -1,14 +1,18 @@
 import QtQuick
 import "../kit"
 
-// This item lies on the target. The arrow hops on its upper edge, or beneath it where the screen ends above.
+// This item lies on the target. The arrow hops on its upper edge, beneath it where the screen ends above, or on the left
+// of a wide button, whose label or price the line above it would otherwise hide. A target may choose with a property
+// `arrowSide` of its own.
 Item {
     id: arrow
 
     property bool blocking: true
     property bool inWorld: false
-    property bool fromBelow: false
+    // "above", "below" or "left"
+    property string side: "above"
     readonly property real headroom: 240
+    readonly property real sideroom: 230
 
     width: 200
     height: 200
@@ -33,11 +37,11 @@ Item {
 
     Item {
         anchors.centerIn: parent
-        rotation: arrow.fromBelow ? 180 : 0
+        rotation: arrow.side === "below" ? 180 : arrow.side === "left" ? -90 : 0
 
         Item {
             objectName: "animationTarget"
-            y: arrow.inWorld ? 0 : 16 - arrow.height / 2
+            y: arrow.inWorld ? 0 : 16 - (arrow.side === "left" ? arrow.width : arrow.height) / 2
 
             Icon {
                 objectName: "arrowImage"

@@ -285,6 +285,10 @@ void Item::Set(std::string_view property, const PropertyValue& value) const {
     if (!PropertyOf(*Native(), property).write(ToVariant(value))) Reject(*Native(), "refuses the value for", property);
 }
 
+bool Item::HasProperty(std::string_view property) const {
+    return Native() && QQmlProperty(Native(), ToQt(property)).isProperty();
+}
+
 bool Item::GetBool(std::string_view property) const {
     return Read(Native(), property).toBool();
 }

@@ -109,6 +109,8 @@ public:
     double GetNumber(std::string_view property) const;
     std::string GetString(std::string_view property) const;
     Color GetColor(std::string_view property) const;
+    /// Whether the file gives the item that property: for an optional hint to whoever reads it.
+    bool HasProperty(std::string_view property) const;
     /// Calls a QML function without parameters.
     void Call(std::string_view function) const;
     /// Each emission of a QML signal without parameters.

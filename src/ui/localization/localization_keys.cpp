@@ -227,7 +227,7 @@ std::string UnlockedPrestigedDescription(std::string_view school) {
 }
 
 std::string AreaConstructionComplete(std::string_view name, std::string_view type) {
-    return Fill(Terms::AreaUnlockedDescription(), name, type);
+    return Fill(Terms::AreaUnlockedDescription(), name, InSentence(type));
 }
 
 std::string ErrorCode(std::string_view code) {

@@ -11,7 +11,7 @@ void TutorialArrowView::ShowArrowAt(Vector3 worldPosition) {
     SetSorting(*this, TutorialSorting::Arrow);
     SetSize(_sizeInWorld);
     Set("inWorld", true);
-    Set("fromBelow", false);
+    Set("side", "above");
     Follow(worldPosition);
     SetVisible(true);
 }
@@ -27,9 +27,20 @@ void TutorialArrowView::ShowArrowOn(const Item& target) {
 void TutorialArrowView::FitTo(const Item& target) {
     if (target.IsDestroyed()) return;
     const Rect bounds = target.ScreenBounds();
-    const float scale = widgets::Stage::Current().Scale();
-    SetSize(Vector2(bounds.Width, bounds.Height) / scale);
-    Set("fromBelow", bounds.Y / scale < GetNumber("headroom"));
+    const widgets::Stage& stage = widgets::Stage::Current();
+    const float scale = stage.Scale();
+    const Vector2 size = Vector2(bounds.Width, bounds.Height) / scale;
+    SetSize(size);
+    // Panels keep to a column of the reference width, so a wide window gives the arrow no more room beside them.
+    const float column = (stage.ScreenSize().x / scale - widgets::Stage::ReferenceSize.x) / 2;
+    const bool wide = size.x >= 2.5F * size.y;
+    if (target.HasProperty("arrowSide")) {
+        Set("side", target.GetString("arrowSide"));
+    } else if (wide && bounds.X / scale - std::max(column, 0.0F) >= GetNumber("sideroom")) {
+        Set("side", "left");
+    } else {
+        Set("side", bounds.Y / scale < GetNumber("headroom") ? "below" : "above");
+    }
 }
 
 void TutorialArrowView::HideArrows() {

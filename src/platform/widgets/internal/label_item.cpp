@@ -35,6 +35,7 @@ void LabelItem::Compose() {
     _shown = _term.isEmpty() ? _text.toStdString() : State().Translate(_term.toStdString());
     _layout.SetText(_shown, float(_size), _bold, State().Pictures);
     Arrange();
+    Q_EMIT naturalWidthChanged();
 }
 
 void LabelItem::Arrange() {

@@ -19,11 +19,14 @@ class LabelItem : public RasterItem {
     Q_PROPERTY(QColor color MEMBER _color NOTIFY colorChanged)
     Q_PROPERTY(QColor outline MEMBER _outline NOTIFY outlineChanged)
     Q_PROPERTY(qreal outlineWidth MEMBER _outlineWidth NOTIFY outlineWidthChanged)
+    /// How wide the text is at its full size, for a layout that makes room rather than let it shrink.
+    Q_PROPERTY(qreal naturalWidth READ NaturalWidth NOTIFY naturalWidthChanged)
 
 public:
     /// The term's translation if there is a term, else the text.
     const std::string& Shown() const { return _shown; }
     std::optional<std::string> LinkAt(QPointF point) const { return _layout.LinkAt(point); }
+    qreal NaturalWidth() const { return _layout.NaturalWidth(); }
 
 Q_SIGNALS:
     void textChanged();
@@ -37,6 +40,7 @@ Q_SIGNALS:
     void colorChanged();
     void outlineChanged();
     void outlineWidthChanged();
+    void naturalWidthChanged();
 
 private:
     void componentComplete() override;
