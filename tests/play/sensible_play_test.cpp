@@ -50,5 +50,17 @@ TEST_F(SensiblePlay, ItBuildsTheSecondClassroomAndGivesItATeacher) {
     EXPECT_TRUE(Get<IConstructableAreaModelRepository>().ById(AreaGlossary::Classroom2).IsFunctional().Value());
 }
 
+TEST_F(SensiblePlay, ItTakesThePrestigeThatTheTutorialOffers) {
+    PreparedSavegame savegame;
+    for (TutorialSavegame& tutorial : savegame.Data().TutorialPoolSavegame.Tutorials) {
+        tutorial.IsCompleted = tutorial.TutorialId != TutorialType::PrestigeSchoolsTutorial &&
+                               tutorial.TutorialId != TutorialType::PrestigeSchoolsTutorial2;
+    }
+    WriteFile("savegame.json", savegame.FullyBuilt().WithReputation(430).ToJson());
+    Start();
+    SensiblePlayer player(*this);
+    ASSERT_TRUE(player.PlayUntil(SensiblePlayer::FirstPrestige, 10 * Minute));
+}
+
 }  // namespace
 }  // namespace homeroom

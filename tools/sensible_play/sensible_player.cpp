@@ -81,6 +81,11 @@ void SensiblePlayer::Move() {
     if (!IsLevelUp(_driver)) return _driver.Wait(SecondsBetweenLooks);
     NoteMilestones();
     if (_follower.TryMove()) return _driver.Wait(SecondsBetweenLooks);
+    // The tutorial leads to a prestige, but leaves the yes to the player.
+    if (IsDeciding() && TryTap("confirmButton")) {
+        _witness("confirm");
+        return _driver.Wait(SecondsBetweenLooks);
+    }
     for (const std::string_view name : Collects) {
         if (TryTap(name)) return _driver.Wait(SecondsBetweenLooks);
     }
@@ -425,6 +430,11 @@ void SensiblePlayer::Close() {
         }
         _driver.Wait(SecondsBetweenLooks);
     }
+}
+
+bool SensiblePlayer::IsDeciding() {
+    const auto panels = _driver.Report().Panels;
+    return std::ranges::any_of(panels, [](const std::string& panel) { return panel.starts_with("SchoolOverview"); });
 }
 
 double SensiblePlayer::Cash() {

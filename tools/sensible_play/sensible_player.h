@@ -71,6 +71,8 @@ private:
     std::string TeachersRoom();
     void Close();
     void WaitForAdvert();
+    /// Whether the schools are shown: only a prestige or a change of school asks for confirmation there.
+    bool IsDeciding();
     double Cash();
 
     Driver& _driver;
