@@ -40,12 +40,6 @@ constexpr std::string_view Collects[] = {"collectIdleCashButton", "collectDailyR
                                          "rateNoButton",          "feedbackNoButton",         "tapToClose"};
 constexpr std::string_view Exits[] = {"closeButton", "backButton", "okButton", "cancelButton", "closeBackground"};
 
-bool IsIntroduction(TutorialType type) {
-    using enum TutorialType;
-    return type == Introduction1Tutorial || type == Introduction2Tutorial || type == Introduction3Tutorial ||
-           type == Introduction4Tutorial;
-}
-
 }  // namespace
 
 std::string SensiblePlayer::IntroductionOver(int number) {
@@ -101,13 +95,11 @@ void SensiblePlayer::Move() {
 }
 
 void SensiblePlayer::NoteMilestones() {
-    const double now = PlaySeconds();
     auto& tutorials = _driver.Get<ITutorialPoolPersistence>();
-    for (int number = 1; number <= 4; ++number) {
-        const auto type = static_cast<TutorialType>(number - 1);
-        if (IsIntroduction(type) && tutorials[type].IsCompleted().Value() &&
-            _timeline.Reach(now, IntroductionOver(number)))
-            _witness(IntroductionOver(number));
+    constexpr std::array Introductions{TutorialType::Introduction1Tutorial, TutorialType::Introduction2Tutorial,
+                                       TutorialType::Introduction3Tutorial, TutorialType::Introduction4Tutorial};
+    for (size_t index = 0; index < Introductions.size(); ++index) {
+        if (tutorials[Introductions[index]].IsCompleted().Value()) Reach(IntroductionOver(static_cast<int>(index) + 1));
     }
     auto& progress = _driver.Get<IProgressModel>();
     const SchoolId school = progress.CurrentSchoolId().Value();
@@ -119,11 +111,13 @@ void SensiblePlayer::NoteMilestones() {
     }
     if (school == SchoolGlossary::FirstSchool &&
         reputation >= schools.SchoolById(SchoolGlossary::SecondSchool).UnlockReputation)
-        _timeline.Reach(now, std::string(SecondSchoolUnlocked));
-    if (school == SchoolGlossary::SecondSchool && _timeline.Reach(now, std::string(SecondSchoolOpened)))
-        _nextSchoolChange = now + SecondsInEachSchool;
+        Reach(SecondSchoolUnlocked);
+    if (school == SchoolGlossary::SecondSchool && !_timeline.HasReached(std::string(SecondSchoolOpened))) {
+        Reach(SecondSchoolOpened);
+        _nextSchoolChange = PlaySeconds() + SecondsInEachSchool;
+    }
     for (const SchoolConfig& each : schools.Schools) {
-        if (progress.GetPrestigeLevel(each.SchoolId) > 1) _timeline.Reach(now, std::string(FirstPrestige));
+        if (progress.GetPrestigeLevel(each.SchoolId) > 1) Reach(FirstPrestige);
     }
 
     // A room teaches when its teacher and students are in it together.
@@ -136,8 +130,12 @@ void SensiblePlayer::NoteMilestones() {
                 return character.Kind == kind && character.Area == id;
             });
         };
-        if (isIn("teacher") && isIn("student")) _timeline.Reach(now, Teaching(id));
+        if (isIn("teacher") && isIn("student")) Reach(Teaching(id));
     }
+}
+
+void SensiblePlayer::Reach(std::string_view milestone) {
+    if (_timeline.Reach(PlaySeconds(), std::string(milestone))) _witness(milestone);
 }
 
 void SensiblePlayer::CheckErrors() const {

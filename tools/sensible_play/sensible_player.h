@@ -43,6 +43,7 @@ public:
 private:
     void Move();
     void NoteMilestones();
+    void Reach(std::string_view milestone);
     void CheckErrors() const;
 
     bool TryLeavePanels();
