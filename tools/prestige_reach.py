@@ -6,7 +6,7 @@ whole school at that level's prices: everything that costs cash (items, rooms, t
 that costs gems. The funding is taken at the level's lowest reputation, which gives the longest time, and at the
 reputation that the next level needs, which gives the shortest. Adverts, idle cash and rewards come on top.
 
-tests/play/schools_test.cpp checks the other half: that a school without its gem items scores what every level needs.
+tests/play/exams_test.cpp checks the other half: that a school without its gem items scores what every level needs.
 Exits non-zero if a level cannot be reached.
 """
 
