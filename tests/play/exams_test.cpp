@@ -1,6 +1,7 @@
 #include "game/school_day/exams/exams_frequency_model.h"
 #include "game/school_day/exams/total_knowledge_provider.h"
 #include "game/school_day/progress/prestige_cost_model.h"
+#include "game/school_day/progress/progress_config.h"
 #include "game/school_day/statistics/statistics_persistence.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
 #include "playtest/tutorial_follower.h"
@@ -51,6 +52,29 @@ TEST_F(Exams, WhatTheStudentsLearnInADayBecomesTheReputation) {
     const double earned = Reputation();
     RestartLevel();
     EXPECT_EQ(Reputation(), earned);
+}
+
+// With everything that cash buys, the exam gives what the hardest step between two prestige levels asks for; what it
+// takes to pay for a whole school at each level is worked out by tools/prestige_reach.py.
+TEST_F(Exams, EveryPrestigeLevelIsWithinReachWithoutGems) {
+    for (const SchoolId school : {SchoolGlossary::FirstSchool, SchoolGlossary::SecondSchool}) {
+        WriteFile("savegame.json",
+                  PreparedSavegame().TutorialsDone().InSchool(school).FullyBuilt().WithoutGemItems().ToJson());
+        Start();
+        // Consent is given once.
+        if (school == SchoolGlossary::FirstSchool) TapWhenReady("acceptButton");
+        UntilLevel();
+        const auto& progress = Get<ProgressConfig>();
+        double hardest = 0;
+        // Five levels, so four steps.
+        for (int level = 1; level < 5; ++level) {
+            const double offset = level == 1 ? 0 : progress.GetReputationNeededForNextLevel(school, level - 1);
+            hardest = std::max(hardest, progress.GetReputationNeededForNextLevel(school, level) - offset);
+        }
+        Until([this] { return Reputation() > 0; }, LongerThanADay);
+        EXPECT_GE(Reputation(), hardest) << school.Value();
+        Quit();
+    }
 }
 
 TEST_F(Exams, APrestigedSchoolNeverFallsBelowWhatItsLevelTook) {

@@ -97,6 +97,16 @@ PreparedSavegame& PreparedSavegame::FullyBuilt() {
     return *this;
 }
 
+PreparedSavegame& PreparedSavegame::WithoutGemItems() {
+    const UpgradeableAreaItemData items = AreaDataImporter::ImportAll(Schools());
+    for (auto& [area, record] : School().UpgradeableAreasSavegame.ActiveAreas) {
+        for (auto& [number, item] : record.Items) {
+            if (items.IsPremiumItem({number, area}, 1)) item.CurrentLevel = 0;
+        }
+    }
+    return *this;
+}
+
 SchoolSavegame& PreparedSavegame::School() {
     return _data.SchoolCollectionSavegame.Schools[_data.ProgressSavegame.CurrentSchoolId];
 }

@@ -26,6 +26,8 @@ public:
     PreparedSavegame& WithClassrooms(int count);
     /// Every area is built, every item at its highest level, and every cook and janitor hired.
     PreparedSavegame& FullyBuilt();
+    /// Takes back the items that cost gems.
+    PreparedSavegame& WithoutGemItems();
 
     /// For everything else.
     SavegameData& Data() { return _data; }
