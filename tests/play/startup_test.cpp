@@ -67,6 +67,26 @@ TEST_F(Startup, TheLevelAndTheSavegameReloadWithAPanelOpen) {
     }
 }
 
+// The loading screen comes a frame late, so the taps of that frame can still ask for another reload.
+TEST_F(Startup, AReloadAskedForWhileOneIsUnderWayIsDropped) {
+    StartLevel();
+    const std::pair<void (ISceneManagementService::*)(), void (ISceneManagementService::*)()> orders[] = {
+        {&ISceneManagementService::ReloadSavegame, &ISceneManagementService::ReloadGameScene},
+        {&ISceneManagementService::ReloadGameScene, &ISceneManagementService::ReloadSavegame},
+        {&ISceneManagementService::ReloadSavegame, &ISceneManagementService::ReloadSavegame},
+    };
+    for (const auto& [first, second] : orders) {
+        auto& scenes = Get<ISceneManagementService>();
+        (scenes.*first)();
+        (scenes.*second)();
+        Wait(0.2);
+        (scenes.*second)();
+        UntilLevel();
+        Get<IOpenPanelService>().OpenPanel<SettingsPanelView>();
+        Until("languagesButton");
+    }
+}
+
 TEST_F(Startup, ASavegameFromANewerGameStopsAtTheErrorPanelUntouched) {
     const std::string newer = R"({"Id": "a", "Version": 18, "Data": {}})";
     WriteFile("savegame.json", newer);

@@ -11,16 +11,20 @@ void SceneManagementService::InitializeSavegame() {
 }
 
 void SceneManagementService::InitializeGame() {
-    Run({Load(LoadingScreen), Load(Savegame), Load(Game), Activate(Game), Unload(Init)});
+    RunRebuild({Load(LoadingScreen), Load(Savegame), Load(Game), Activate(Game), Unload(Init)});
 }
 
+// The loading screen comes a frame after the request, so a tap can still ask for a second reload. The one under way
+// builds everything anew, and the scopes that a second one would unload or load into may be gone by its turn.
 void SceneManagementService::ReloadSavegame() {
-    Run({Load(LoadingScreen), UnloadLevelScene(), Unload(Game), Unload(Savegame), Unload(SavegameLoader),
-         Load(SavegameLoader)});
+    if (_rebuildsUnderWay > 0) return;
+    RunRebuild({Load(LoadingScreen), UnloadLevelScene(), Unload(Game), Unload(Savegame), Unload(SavegameLoader),
+                Load(SavegameLoader)});
 }
 
 void SceneManagementService::ReloadGameScene() {
-    Run({Load(LoadingScreen), UnloadLevelScene(), Unload(Game), Load(Game), Activate(Game)});
+    if (_rebuildsUnderWay > 0) return;
+    RunRebuild({Load(LoadingScreen), UnloadLevelScene(), Unload(Game), Load(Game), Activate(Game)});
 }
 
 void SceneManagementService::LoadGameLevelScene(SceneIndex sceneIndex) {
@@ -52,11 +56,20 @@ rx::Observable<> SceneManagementService::UnloadLevelScene() {
 }
 
 void SceneManagementService::Run(std::initializer_list<rx::Observable<>> steps) {
+    Chain(steps).Subscribe().AddTo(_disposer);
+}
+
+void SceneManagementService::RunRebuild(std::initializer_list<rx::Observable<>> steps) {
+    ++_rebuildsUnderWay;
+    Chain(steps).Finally([this] { --_rebuildsUnderWay; }).Subscribe().AddTo(_disposer);
+}
+
+rx::Observable<> SceneManagementService::Chain(std::initializer_list<rx::Observable<>> steps) {
     auto chain = rx::Empty();
     for (const auto& step : steps) {
         chain = chain.Concat(step);
     }
-    chain.Subscribe().AddTo(_disposer);
+    return chain;
 }
 
 }  // namespace homeroom

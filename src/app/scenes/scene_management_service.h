@@ -16,9 +16,10 @@ public:
 
     virtual void InitializeSavegame() = 0;
     virtual void InitializeGame() = 0;
-    /// Starts over from the savegame on disk.
+    /// Starts over from the savegame on disk. Does nothing while the game is being built or rebuilt.
     virtual void ReloadSavegame() = 0;
-    /// Builds the level anew, for the current school and prestige level. The savegame's scope stays.
+    /// Builds the level anew, for the current school and prestige level. The savegame's scope stays. Does nothing
+    /// while the game is being built or rebuilt.
     virtual void ReloadGameScene() = 0;
     virtual void LoadGameLevelScene(SceneIndex sceneIndex) = 0;
     virtual void UnloadLoadingScreen() = 0;
@@ -48,9 +49,13 @@ private:
     rx::Observable<> Activate(SceneIndex scene);
     rx::Observable<> UnloadLevelScene();
 
+    static rx::Observable<> Chain(std::initializer_list<rx::Observable<>> steps);
     void Run(std::initializer_list<rx::Observable<>> steps);
+    /// A chain that builds the savegame's or the game's scopes anew; reloads wait for none of them, they are dropped.
+    void RunRebuild(std::initializer_list<rx::Observable<>> steps);
 
     std::optional<SceneIndex> _loadedLevelScene;
+    int _rebuildsUnderWay = 0;
 };
 
 }  // namespace homeroom
