@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 
 #include <benchmark/benchmark.h>
 
@@ -70,7 +71,7 @@ public:
     }
 
     /// Taps, and plays until what that brings has come to rest. With `HOMEROOM_BENCH_TAPS` set, prints the dearest
-    /// frame of each tap's second to the standard error.
+    /// frame of each tap's second, and what all its frames took together, to the standard error.
     void Tap(std::string_view name) {
         Driver.Until(name);
         const size_t first = _mainThread.size();
@@ -81,8 +82,11 @@ public:
         const auto worst = [first](const std::vector<double>& times) {
             return *std::max_element(times.begin() + static_cast<std::ptrdiff_t>(first), times.end());
         };
-        std::fprintf(stderr, "%-20s cpu %6.1f ms  wall %6.1f ms\n", std::string(name).c_str(), worst(_mainThread),
-                     worst(_wall));
+        const auto total = [first](const std::vector<double>& times) {
+            return std::accumulate(times.begin() + static_cast<std::ptrdiff_t>(first), times.end(), 0.0);
+        };
+        std::fprintf(stderr, "%-20s cpu %6.1f ms  wall %6.1f ms  cpu in all %6.1f ms\n", std::string(name).c_str(),
+                     worst(_mainThread), worst(_wall), total(_mainThread));
     }
 
     void LookAt(const char* area) {

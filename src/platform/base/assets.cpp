@@ -10,6 +10,8 @@
 
 // The bundle that assets/CMakeLists.txt hands to the linker.
 extern "C" const unsigned char _binary_assets_rcc_start[];
+// Hands the views compiled at build time to the QML engine; calling it keeps them in the program.
+int qInitResources_qmlcache_views();
 
 namespace homeroom::assets {
 namespace {
@@ -23,6 +25,7 @@ QString ResourcePath(std::string_view path) {
 
 void Mount() {
     [[maybe_unused]] static const bool mounted = QResource::registerResource(_binary_assets_rcc_start);
+    [[maybe_unused]] static const int compiled = qInitResources_qmlcache_views();
 }
 
 bool Exists(std::string_view path) {

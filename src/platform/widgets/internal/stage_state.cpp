@@ -38,9 +38,10 @@ std::chrono::nanoseconds ThreadTime() {
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-void RegisterTypes() {
-    // The game writes nothing outside its data folder.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+void RegisterTypes(bool bundled) {
+    // The game writes nothing outside its data folder. Every view in the bundle is compiled into the program, where
+    // the engine finds it without reading or writing a cache; views read from a folder would be cached on disk.
+    if (!bundled) qputenv("QML_DISABLE_DISK_CACHE", "1");
     // Our bindings are one-liners: compiling them to machine code costs more than it ever saves.
     qputenv("QV4_FORCE_INTERPRETER", "1");
 
@@ -69,7 +70,7 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
       _window(window),
       _assetRoot(assetRoot),
       _previewing(previewing) {
-    [[maybe_unused]] static const bool registered = (RegisterTypes(), true);
+    [[maybe_unused]] static const bool registered = (RegisterTypes(assetRoot.startsWith(':')), true);
 
     _root->setParentItem(window.contentItem());
     _root->setTransformOrigin(QQuickItem::TopLeft);
