@@ -8,6 +8,7 @@
 #include "platform/host/system_time.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/tool_main.h"
 
 namespace homeroom::playtest {
 namespace {
@@ -38,10 +39,5 @@ bool Run(std::span<char* const> arguments) {
 }  // namespace homeroom::playtest
 
 int main(int argc, char** argv) {
-    try {
-        return homeroom::playtest::Run({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return homeroom::playtest::ToolMain(argc, argv, homeroom::playtest::Run);
 }

@@ -4,6 +4,7 @@
 
 #include "app/composition/game.h"
 #include "platform/host/command_line.h"
+#include "playtest/tool_main.h"
 #include "random_play/random_player.h"
 #include "random_play/starting_points.h"
 
@@ -29,10 +30,5 @@ bool Run(std::span<char* const> arguments) {
 }  // namespace homeroom::playtest
 
 int main(int argc, char** argv) {
-    try {
-        return homeroom::playtest::Run({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return homeroom::playtest::ToolMain(argc, argv, homeroom::playtest::Run);
 }

@@ -4,6 +4,7 @@
 
 #include "app/composition/game.h"
 #include "platform/host/command_line.h"
+#include "playtest/tool_main.h"
 #include "sensible_play/sensible_player.h"
 
 namespace homeroom::playtest {
@@ -36,10 +37,5 @@ bool Run(std::span<char* const> arguments) {
 }  // namespace homeroom::playtest
 
 int main(int argc, char** argv) {
-    try {
-        return homeroom::playtest::Run({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return homeroom::playtest::ToolMain(argc, argv, homeroom::playtest::Run);
 }
