@@ -12,8 +12,9 @@ void SpreadOverFrames(const IDispatcher& dispatcher, int count, int perFrame, st
     auto ended = std::make_shared<bool>(false);
     OnDisposal(disposer, [ended] { *ended = true; });
     const auto run = [count, perFrame, ended, step = std::move(step)](int& next) {
-        for (const int end = std::min(count, next + perFrame); next < end && !*ended;)
+        for (const int end = std::min(count, next + perFrame); next < end && !*ended;) {
             step(next++);
+        }
     };
     int next = 0;
     run(next);
