@@ -28,7 +28,9 @@ constexpr double FrameBudgetMilliseconds = 16;
 /// A running school, whose frames are timed together with the input that comes before them.
 class TimedGame {
 public:
-    TimedGame(benchmark::State& state, SchoolId school) : _state(state) {
+    /// With `timesFromStart`, the first frames after the level has become playable count too, when the views that
+    /// take long to make are made in their spare time.
+    TimedGame(benchmark::State& state, SchoolId school, bool timesFromStart = false) : _state(state) {
         WriteFullSchool(Driver.DataFolder(), school);
         Driver.Start();
         while (!IsPlayable(Driver.Engine()))
@@ -36,7 +38,7 @@ public:
         for (int frame = 0; frame < MorningFrames; ++frame)
             Driver.Engine().Loop().Step();
         LookAt(school == SchoolGlossary::FirstSchool ? "classroom-1" : "school-002-classroom-1");
-        ForgetTimes();
+        if (!timesFromStart) ForgetTimes();
     }
 
     ~TimedGame() {
@@ -176,13 +178,15 @@ void WholeDay(TimedGame& game) {
     game.Play(40);
 }
 
-void Frames(benchmark::State& state, void (*play)(TimedGame&), SchoolId school = SchoolGlossary::FirstSchool) {
+void Frames(benchmark::State& state, void (*play)(TimedGame&), SchoolId school = SchoolGlossary::FirstSchool,
+            bool timesFromStart = false) {
     static const auto* const display [[maybe_unused]] = new host::DisplayConnection;
-    TimedGame game(state, school);
+    TimedGame game(state, school, timesFromStart);
     for (auto _ : state)
         play(game);
 }
 
+BENCHMARK_CAPTURE(Frames, start, Still, SchoolGlossary::FirstSchool, true)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Frames, still, Still)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Frames, second_school, Still, SchoolGlossary::SecondSchool)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Frames, panning, Panning)->Iterations(1)->Unit(benchmark::kSecond);

@@ -19,6 +19,10 @@ widgets::Instance LoadViewFile(std::string_view file, const ViewParent& parent) 
     return widgets::Stage::Current().Load(file, ParentOr(parent, widgets::Item()));
 }
 
+void PrepareViewFile(std::string_view file, int count) {
+    if (widgets::Stage::Exists()) widgets::Stage::Current().Prepare(file, count);
+}
+
 scene::Node CreateViewNode(std::string name, std::string_view model, const ViewParent& parent) {
     return ParentOr(parent, scene::World::Current().Root()).AddChild(std::move(name), model);
 }

@@ -15,6 +15,7 @@ struct ViewTemplate {
 namespace detail {
 
 widgets::Instance LoadViewFile(std::string_view file, const ViewParent& parent);
+void PrepareViewFile(std::string_view file, int count);
 scene::Node CreateViewNode(std::string name, std::string_view model, const ViewParent& parent);
 
 template <class TView>
@@ -25,6 +26,15 @@ auto ViewRoot(const ViewTemplate& from, const ViewParent& parent = {}) {
         return LoadViewFile(from.Source.empty() ? std::string_view(TView::File) : from.Source, parent);
     } else {
         return LoadViewFile(from.Source, parent);
+    }
+}
+
+/// A view that takes longer to make than a frame has can say how many of it to make in spare time, before any is asked
+/// for: `static constexpr int MadeAhead = 1;`.
+template <class TView>
+void PrepareAhead(const ViewTemplate& from) {
+    if constexpr (requires { TView::MadeAhead; }) {
+        PrepareViewFile(from.Source.empty() ? std::string_view(TView::File) : from.Source, TView::MadeAhead);
     }
 }
 
@@ -89,17 +99,20 @@ private:
 /// The scope's one view of its type, a panel for example, made on first request.
 template <class TView>
 di::Binder<TView> BindView(di::Container& container, ViewTemplate from = {}) {
+    detail::PrepareAhead<TView>(from);
     return container.Bind<TView>(detail::PendingRoot<TView>{std::move(from)});
 }
 
 template <class TIView, class TCView = TIView>
 void BindViewFactory(di::Container& container, ViewTemplate from = {}) {
+    detail::PrepareAhead<TCView>(from);
     container.Bind<ViewFactory<TIView, TCView>>(std::ref(container), std::move(from))
         .template As<IViewFactory<TIView>>();
 }
 
 template <class TIView, class TCView = TIView>
 void BindViewPoolWithId(di::Container& container, di::Id id, ViewTemplate from = {}, int initialSize = 0) {
+    detail::PrepareAhead<TCView>(from);
     container.Bind<ViewPool<TIView, TCView>>(std::ref(container), std::move(from), initialSize)
         .template As<IViewPool<TIView>>()
         .WithId(std::move(id));

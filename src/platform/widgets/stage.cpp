@@ -39,8 +39,24 @@ Stage& Stage::Current() {
     return *current;
 }
 
+bool Stage::Exists() {
+    return current != nullptr;
+}
+
 Instance Stage::Load(std::string_view file, const Item& parent) {
     return {Item(_state->Instantiate(ToQt(file), parent.Native()))};
+}
+
+void Stage::Prepare(std::string_view file, int count) {
+    _state->Ahead().Want(ToQt(file), count);
+}
+
+void Stage::MakeAhead(std::chrono::milliseconds budget) {
+    _state->Ahead().Work(budget);
+}
+
+int Stage::Prepared(std::string_view file) const {
+    return _state->Ahead().Waiting(ToQt(file));
 }
 
 Item Stage::CreateShelf(std::string_view name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/loop/deferred.h"
 #include "platform/widgets/view.h"
 
@@ -17,6 +19,7 @@ public:
     ~Stage();
 
     static Stage& Current();
+    static bool Exists();
 
     /// Makes a view from its `File`. Without a parent it stands in the layer that the file's root names in a
     /// `sortingLayer` property, as sheets and dialogs do, or else in `Default`. The item ends with the view.
@@ -26,6 +29,13 @@ public:
     }
     /// `file` is relative to assets/views. It is compiled only once. Throws `ContentException`.
     Instance Load(std::string_view file, const Item& parent = {});
+    /// Makes `count` instances of a file in the spare time of the frames to come, for loads of it to take: for views
+    /// that take longer to make than a frame has. Only a window's frames have time to spare.
+    void Prepare(std::string_view file, int count = 1);
+    /// Spends about this long on what was prepared. Each frame of a window spends what it leaves unused.
+    void MakeAhead(std::chrono::milliseconds budget);
+    /// How many instances of the file wait, made ahead.
+    int Prepared(std::string_view file) const;
     /// An empty, hidden item that holds what is not in use.
     Item CreateShelf(std::string_view name);
     Item Layer(SortingLayers layer) const;

@@ -50,6 +50,46 @@ TEST_F(StageTest, EveryViewLoadsAndEndsWithoutComplaint) {
     RunFrames();
 }
 
+TEST_F(StageTest, AViewMadeAheadIsTheSameAsOneMadeWhenAskedFor) {
+    // Its stars come from a repeater, which makes them apart from the rest.
+    constexpr std::string_view File = "rewards/RateUsPanel.qml";
+    const std::function<size_t(const Item&)> count = [&](const Item& item) {
+        size_t items = 1;
+        for (const Item& child : item.Children())
+            items += count(child);
+        return items;
+    };
+    const auto shown = [&] {
+        const Item dialog = Stage::Current().Load(File).Root;
+        RunFrames();
+        std::vector<std::string> seen = VisibleTexts(Stage::Current());
+        for (const TapTarget& target : TapTargets(Stage::Current()))
+            seen.push_back(fmt::format("{} at {},{}", target.Name, target.Point.x, target.Point.y));
+        seen.push_back(fmt::format("{} items", count(dialog)));
+        dialog.Destroy();
+        RunFrames();
+        return seen;
+    };
+    const std::vector<std::string> madeWhenAskedFor = shown();
+    ASSERT_THAT(madeWhenAskedFor, testing::Contains(testing::StartsWith("rateYesButton at")));
+
+    Stage::Current().Prepare(File, 2);
+    Stage::Current().Prepare(File, 2);
+    Stage::Current().MakeAhead(std::chrono::seconds(5));
+    EXPECT_EQ(Stage::Current().Prepared(File), 2);
+    EXPECT_EQ(shown(), madeWhenAskedFor);
+    EXPECT_EQ(Stage::Current().Prepared(File), 1);
+    EXPECT_EQ(shown(), madeWhenAskedFor);
+    EXPECT_EQ(Stage::Current().Prepared(File), 0);
+
+    // One that is taken while it is being made is finished first.
+    Stage::Current().Prepare(File);
+    Stage::Current().MakeAhead(std::chrono::milliseconds(1));
+    EXPECT_EQ(shown(), madeWhenAskedFor);
+    Stage::Current().MakeAhead(std::chrono::seconds(5));
+    EXPECT_EQ(Stage::Current().Prepared(File), 0);
+}
+
 TEST_F(StageTest, MistakesNameTheFile) {
     const Item sheet = Load("SheetGallery");
 

@@ -23,6 +23,7 @@ public:
 class TeachersItemView final : public widgets::View {
 public:
     static constexpr std::string_view File = "areas/TeacherItem.qml";
+    static constexpr int MadeAhead = 6;
     using View::View;
 
     StaffCardView StaffCard{*this, "staffCard"};
@@ -36,6 +37,7 @@ public:
 class TeachersRoomPanelView final : public PanelView {
 public:
     static constexpr std::string_view File = "areas/TeachersRoomPanel.qml";
+    static constexpr int MadeAhead = 1;
     using PanelView::PanelView;
 
     TeacherHiringView NormalHiringView{*this, "normalHiring"};

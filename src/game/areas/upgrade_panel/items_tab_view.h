@@ -9,6 +9,7 @@ namespace homeroom {
 class UpgradeableItemPanelGridItemView final : public widgets::View {
 public:
     static constexpr std::string_view File = "areas/ItemTile.qml";
+    static constexpr int MadeAhead = 10;
     using View::View;
 
     ReactiveButton Button{*this, ""};

@@ -14,6 +14,7 @@ ENUM_NAMES(AreaStaffKind, None, Teacher, Janitors, Cooks);
 class UpgradeableAreaPanelView final : public AreaPanelView {
 public:
     static constexpr std::string_view File = "areas/UpgradePanel.qml";
+    static constexpr int MadeAhead = 1;
     using AreaPanelView::AreaPanelView;
 
     ReactiveButton ItemsTabButton{*this, "itemsTab"};

@@ -76,6 +76,7 @@ private:
 class MissionsPanelView final : public PanelView {
 public:
     static constexpr std::string_view File = "missions/MissionsPanel.qml";
+    static constexpr int MadeAhead = 1;
     using PanelView::PanelView;
 
     ReactiveButton DailyMissionsTabButton{*this, "dailyMissionsTab"};

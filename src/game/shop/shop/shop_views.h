@@ -8,6 +8,7 @@ namespace homeroom {
 class ShopPanelView final : public PanelView {
 public:
     static constexpr std::string_view File = "shop/ShopPanel.qml";
+    static constexpr int MadeAhead = 1;
     using PanelView::PanelView;
 
     widgets::ScrollView Sections{*this, "sections"};

@@ -30,6 +30,13 @@ constexpr int PaintingShareDivisor = 3;
 constexpr qint64 WorkMilliseconds = 10;
 constexpr qint64 LeastPaintingMilliseconds = 2;
 constexpr qsizetype PaintedLabelBytes = 8 << 20;
+/// Views are made ahead only in frames whose own work leaves this much of a frame unused, and only until then.
+constexpr std::chrono::milliseconds MakingAheadUntil(8);
+constexpr std::chrono::milliseconds LeastMakingAhead(1);
+/// The engine collects its garbage when its heap has no room left, which takes several milliseconds and is likeliest
+/// while a panel opens. Collecting in spare time, now and then, leaves it room for that.
+constexpr std::chrono::milliseconds SpareForCollecting(5);
+constexpr qint64 CollectingPeriodMilliseconds = 3000;
 
 /// The time that this thread has spent on a core: unlike the clock, it does not count the wait for the next frame.
 std::chrono::nanoseconds ThreadTime() {
@@ -76,6 +83,12 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     _root->setTransformOrigin(QQuickItem::TopLeft);
     for (const auto& [name, layer] : Layers)
         _layers[layer] = new QQuickItem(_root.get());
+    auto* shelf = new QQuickItem(&Layer(SortingLayers::Default));
+    shelf->setObjectName("madeAhead");
+    shelf->setVisible(false);
+    _madeAhead.emplace(
+        _engine, *shelf, [this](const QString& file) -> QQmlComponent& { return Compile(file); },
+        [](QQuickItem& item) { Extras::Of(item).IsInstance = true; });
 
     FitToWindow();
     connect(window.contentItem(), &QQuickItem::widthChanged, this, &StageState::FitToWindow);
@@ -83,8 +96,9 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     connect(&window, &QWindow::screenChanged, this, &StageState::FitToWindow);
     connect(&window, &QQuickWindow::afterAnimating, this, &StageState::BeginFrame);
     connect(&Memory, &MemoryKeeper::releasing, this, [this] { PaintedLabels.clear(); });
-    connect(&window, &QQuickWindow::afterFrameEnd, this, [this] { _workStart = ThreadTime(); });
+    connect(&window, &QQuickWindow::afterFrameEnd, this, &StageState::EndFrame);
     _frameTime.start();
+    _sinceCollecting.start();
     _workStart = ThreadTime();
 }
 
@@ -106,6 +120,20 @@ void StageState::BeginFrame() {
     _paintingShare = milliseconds(std::max(
         std::min(_frameTime.restart() / PaintingShareDivisor, WorkMilliseconds - done), LeastPaintingMilliseconds));
     _paintingEnd.reset();
+}
+
+void StageState::EndFrame() {
+    using namespace std::chrono;
+    const auto spare = duration_cast<milliseconds>(MakingAheadUntil - (ThreadTime() - _workStart));
+    if (_window.isExposed() && spare >= LeastMakingAhead) {
+        if (_madeAhead->HasWork()) {
+            _madeAhead->Work(spare);
+        } else if (spare >= SpareForCollecting && _sinceCollecting.elapsed() >= CollectingPeriodMilliseconds) {
+            _engine.collectGarbage();
+            _sinceCollecting.start();
+        }
+    }
+    _workStart = ThreadTime();
 }
 
 bool StageState::HasTimeToPaint() {
@@ -145,6 +173,11 @@ QQmlComponent& StageState::Compile(const QString& file) {
 }
 
 QQuickItem* StageState::Instantiate(const QString& file, QQuickItem* parent) {
+    if (QQuickItem* item = _madeAhead->Take(file)) {
+        Adopt(parent ? ContainerOf(*parent) : HomeLayerOf(*item), *item);
+        if (item->objectName().isEmpty()) item->setObjectName(NameFromFile(file));
+        return item;
+    }
     QQmlComponent& component = Compile(file);
     std::unique_ptr<QObject> object(component.beginCreate(_engine.rootContext()));
     auto* item = qobject_cast<QQuickItem*>(object.get());

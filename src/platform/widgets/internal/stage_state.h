@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/rx/subject.h"
+#include "platform/widgets/internal/made_ahead.h"
 #include "platform/widgets/internal/memory_keeper.h"
 #include "platform/widgets/internal/picture_store.h"
 #include "platform/widgets/item.h"
@@ -39,6 +40,8 @@ public:
     QQuickItem& Layer(SortingLayers layer) { return *_layers.at(layer); }
     bool IsLayer(const QQuickItem* item) const { return item && item->parentItem() == _root.get(); }
     QQuickItem* Instantiate(const QString& file, QQuickItem* parent);
+    /// What `Instantiate` takes before it makes anything.
+    MadeAhead& Ahead() { return *_madeAhead; }
     std::string Translate(const std::string& term) const;
     qreal HeightIncreaseFactor() const;
     /// Pixels to the unit, for what is painted into textures.
@@ -66,6 +69,7 @@ Q_SIGNALS:
 
 private:
     void BeginFrame();
+    void EndFrame();
     void FitToWindow();
     QQmlComponent& Compile(const QString& file);
     QQuickItem& HomeLayerOf(const QQuickItem& view);
@@ -78,6 +82,7 @@ private:
     qreal _bottomInset = 0;
     bool _previewing;
     QElapsedTimer _frameTime;
+    QElapsedTimer _sinceCollecting;
     std::chrono::milliseconds _paintingShare{0};
     std::chrono::nanoseconds _workStart{0};
     std::optional<QDeadlineTimer> _paintingEnd;
@@ -85,6 +90,7 @@ private:
     QHash<QString, QQmlComponent*> _components;
     std::unique_ptr<QQuickItem> _root = std::make_unique<QQuickItem>();
     std::map<SortingLayers, QQuickItem*> _layers;
+    std::optional<MadeAhead> _madeAhead;
 };
 
 }  // namespace homeroom::widgets

@@ -26,6 +26,7 @@ public:
 class SchoolStatisticsPanelView final : public PanelView {
 public:
     static constexpr std::string_view File = "statistics/SchoolStatisticsPanel.qml";
+    static constexpr int MadeAhead = 1;
     using PanelView::PanelView;
 
     std::array<SchoolStatisticsTabButton, 3> TabButtons{{{*this, "roomsTab", SchoolStatisticsTabType::Rooms},
