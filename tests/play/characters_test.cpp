@@ -66,6 +66,10 @@ TEST_F(Characters, BusesFillInTurnAndTheRestWalk) {
     Until([this] { return CountOf("student") == 9; }, 2);
     Until([this] { return CountOf("student") == 27; });
     EXPECT_EQ(CountOf("teacher"), 3);
+    const auto& bubbles = Get<IViewPool<IntentionIndicatorView>>();
+    const int characters = Get<ICharacterModelRepository>().Elements().Count();
+    Until([&] { return bubbles.NumTotal() >= characters; }, 1);
+    EXPECT_EQ(bubbles.NumTotal(), characters) << "a bubble made ahead for every character, and no more";
 
     const Guid id = Get<IStudentsRepository>().VisibleStudents()[0]->EntityId;
     IStudentStatModel& stats = Get<IStudentStatModelRepository>().ById(id);

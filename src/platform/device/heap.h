@@ -4,8 +4,12 @@
 
 namespace homeroom::device {
 
-/// What the program has allocated and not yet freed.
+/// What the program has allocated and not yet freed. It walks the allocator's lists, which takes milliseconds on a
+/// large heap of many free blocks.
 size_t HeapBytesInUse();
+
+/// What of the program is in memory, as the system counts it: one read, whatever the size of the heap.
+size_t ResidentBytes();
 
 /// Gives the pages that nothing uses back to the system.
 void TrimHeap();

@@ -5,6 +5,7 @@
 #include "game/characters/character/character_probe.h"
 #include "game/characters/character/character_view.h"
 #include "game/characters/character/character_view_lifetime_repository.h"
+#include "game/characters/indicators/intention_indicator_reserve.h"
 #include "game/characters/indicators/intention_indicator_view.h"
 #include "game/characters/indicators/progress_indicator_controller.h"
 #include "game/characters/names/character_names_data_pool.h"
@@ -16,6 +17,7 @@ namespace homeroom {
 void InstallCharacter(di::Container& container) {
     BindViewPool<CharacterView>(container);
     BindViewPool<IntentionIndicatorView>(container);
+    container.Bind<IntentionIndicatorReserve>();
     BindViewPoolWithId<ProgressIndicatorView>(container, CharacterProgressIndicatorController::PoolId);
     container.Bind<CharacterViewLifetimeRepository>().As<ICharacterViewLifetimeRepository>();
     BindManagedRepository<ICharacterModelRepository, CharacterModel>(container);

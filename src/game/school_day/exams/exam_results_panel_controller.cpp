@@ -1,5 +1,6 @@
 #include "game/school_day/exams/exam_results_panel_controller.h"
 
+#include "core/events/frame_spread.h"
 #include "core/views/view_pool.h"
 #include "game/characters/stats/stats_unlocked_model.h"
 #include "game/characters/stats/student_stat_texts.h"
@@ -7,18 +8,30 @@
 #include "game/economy/boosts/permanent_boost_info_provider.h"
 #include "game/school_day/exams/exam_results_panel_view.h"
 #include "game/school_day/exams/exam_results_trigger.h"
+#include "game/school_day/exams/exams_frequency_model.h"
 
 namespace homeroom {
 namespace {
 
 /// The panel comes unasked: a tap that was meant for something else must not close it.
 constexpr TimeSpan CanClosePanelWait = TimeSpan::FromSeconds(1.5);
+constexpr int LinesAFrame = 2;
 
 }  // namespace
 
 void ExamResultsPanelController::Initialize() {
     _panel.ViewInitialized().Subscribe([this](ExamResultsPanelView& view) { Bind(view); }).AddTo(_disposer);
     _trigger.ShowResults().Subscribe([this](const ExamResultsPanelDto& results) { Show(results); }).AddTo(_disposer);
+    _exams.PreExamTrigger().Subscribe([this] { MakeAhead(); }).AddTo(_disposer);
+}
+
+void ExamResultsPanelController::MakeAhead() {
+    _panel.View();
+    // A line for every subject there is. Those that the last result shows count: they come back when the new one is.
+    const int lines = _statsUnlockedModel.UnlockedStats().Count();
+    const int missing = lines - _subjectLinePool.NumTotal();
+    const auto addLine = [this](int) { _subjectLinePool.Resize(_subjectLinePool.NumInactive() + 1); };
+    SpreadOverFrames(_dispatcher, missing, 1, addLine, _disposer);
 }
 
 void ExamResultsPanelController::Bind(ExamResultsPanelView& view) {
@@ -41,15 +54,20 @@ void ExamResultsPanelController::Show(const ExamResultsPanelDto& results) {
     view.SetReputation(results.CurrentReputation, results.ReputationsChange);
     view.SetFunding(results.CurrentFundings, results.FundingsChange);
     view.SetFundingNextIncrease(results.ReputationForNextFundingIncrease);
-    for (const SubjectScore& subject : results.ExamDetails) {
-        AddSubjectLine(view, subject);
-    }
+    std::vector<SubjectScore> shown;
+    std::ranges::copy_if(results.ExamDetails, std::back_inserter(shown),
+                         [this](const SubjectScore& subject) { return IsShown(subject); });
+    const int count = static_cast<int>(shown.size());
+    const auto addLine = [this, &view, shown = std::move(shown)](int index) { AddSubjectLine(view, shown[index]); };
+    SpreadOverFrames(_dispatcher, count, LinesAFrame, addLine, _showing);
+}
+
+bool ExamResultsPanelController::IsShown(const SubjectScore& subject) const {
+    return _statsUnlockedModel.UnlockedStats().Contains(subject.Kind) &&
+           (subject.Score != 0 || subject.PreviousScore != 0);
 }
 
 void ExamResultsPanelController::AddSubjectLine(ExamResultsPanelView& view, const SubjectScore& subject) {
-    if (!_statsUnlockedModel.UnlockedStats().Contains(subject.Kind)) return;
-    if (subject.Score == 0 && subject.PreviousScore == 0) return;
-
     auto& line = _subjectLinePool.Spawn(_showing, view.SubjectContent);
     line.SetSubject(ToLabel(subject.Kind, _localizationService), _statsConfig.GetStatIcon(subject.Kind));
     line.SetScore(subject.Score, subject.PreviousScore == 0 ? 0 : subject.Score - subject.PreviousScore);

@@ -8,7 +8,9 @@ namespace homeroom {
 
 class ExamResultsPanelView;
 class ExamResultsSubjectLine;
+class IDispatcher;
 class IExamResultsTrigger;
+class IExamsFrequencyModel;
 class ILocalizationService;
 class IPermanentBoostInfoProvider;
 class IStatsUnlockedModel;
@@ -20,16 +22,19 @@ class IViewPool;
 
 struct ExamResultsPanelControllerDeps {
     IDisposer& _disposer;
+    IDispatcher& _dispatcher;
     IPanelControllerService<ExamResultsPanelView>& _panel;
     IViewPool<ExamResultsSubjectLine>& _subjectLinePool;
     IExamResultsTrigger& _trigger;
+    const IExamsFrequencyModel& _exams;
     IStatsUnlockedModel& _statsUnlockedModel;
     IPermanentBoostInfoProvider& _permanentBoosts;
     ILocalizationService& _localizationService;
     const StudentStatsConfig& _statsConfig;
 };
 
-/// Opens the panel for every new result. Opened in any other way, it shows the last one again.
+/// Opens the panel for every new result. Opened in any other way, it shows the last one again. The view and its lines
+/// are made a game minute ahead, one a frame, so that the frame that opens it at the end of the day stays short.
 class ExamResultsPanelController final : public IInitializable, private ExamResultsPanelControllerDeps {
 public:
     using Deps = ExamResultsPanelControllerDeps;
@@ -38,8 +43,10 @@ public:
     void Initialize() override;
 
 private:
+    void MakeAhead();
     void Bind(ExamResultsPanelView& view);
     void Show(const ExamResultsPanelDto& results);
+    bool IsShown(const SubjectScore& subject) const;
     void AddSubjectLine(ExamResultsPanelView& view, const SubjectScore& subject);
 
     CustomLifecycle _showing{_disposer};

@@ -19,15 +19,25 @@ MemoryKeeper::MemoryKeeper(QQuickWindow& window) : _window(window) {
 
 void MemoryKeeper::Check() {
     if (!_window.isExposed()) return;
-    const size_t inUse = device::HeapBytesInUse();
-    if (_lowWater == 0 || inUse < _lowWater) _lowWater = inUse;
-    if (inUse < _lowWater + ToleratedGrowth) return;
+    const size_t resident = device::ResidentBytes();
+    if (_lowWater == 0 || resident < _lowWater) _lowWater = resident;
+    if (resident < _lowWater + ToleratedGrowth) return;
 
     _lowWater = 0;
+    // Each step makes its frame slower, so each has a frame of its own: the hidden items' pixels in this one, Qt's
+    // textures and pools at the end of the next, which Qt then deletes while the frame after builds its pipelines
+    // again. The heap is trimmed once all of that is freed.
     Q_EMIT releasing();
-    _window.releaseResources();
-    // The textures go with the next frame.
-    connect(&_window, &QQuickWindow::frameSwapped, this, device::TrimHeap, Qt::SingleShotConnection);
+    AfterFrame([this] {
+        AfterFrame([this] {
+            _window.releaseResources();
+            AfterFrame([this] { AfterFrame([this] { AfterFrame(device::TrimHeap); }); });
+        });
+    });
+}
+
+void MemoryKeeper::AfterFrame(std::function<void()> step) {
+    connect(&_window, &QQuickWindow::frameSwapped, this, std::move(step), Qt::SingleShotConnection);
 }
 
 }  // namespace homeroom::widgets

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QTimer>
+#include <functional>
 
 class QQuickWindow;
 
 namespace homeroom::widgets {
 
 /// Takes back the memory of closed panels. Qt keeps their textures, and keeps each of its pooled buffers at the largest
-/// size it ever had. Letting go makes the next frame slow, so it is done only after the heap has grown by a good deal.
+/// size it ever had. Letting go makes a few frames slower, so it is done only after the program's resident memory has
+/// grown by a good deal, and in steps, a frame apart.
 class MemoryKeeper : public QObject {
     Q_OBJECT
 
@@ -20,10 +22,12 @@ Q_SIGNALS:
 
 private:
     void Check();
+    /// At the end of the frame that is being made, or of the next one if none is.
+    void AfterFrame(std::function<void()> step);
 
     QQuickWindow& _window;
     QTimer _timer;
-    /// The least that the heap has held since the last release; 0 until it has been looked at.
+    /// The least that the program has held in memory since the last release; 0 until it has been looked at.
     size_t _lowWater = 0;
 };
 
