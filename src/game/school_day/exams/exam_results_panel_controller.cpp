@@ -8,7 +8,6 @@
 #include "game/economy/boosts/permanent_boost_info_provider.h"
 #include "game/school_day/exams/exam_results_panel_view.h"
 #include "game/school_day/exams/exam_results_trigger.h"
-#include "game/school_day/exams/exams_frequency_model.h"
 
 namespace homeroom {
 namespace {
@@ -22,16 +21,6 @@ constexpr int LinesAFrame = 2;
 void ExamResultsPanelController::Initialize() {
     _panel.ViewInitialized().Subscribe([this](ExamResultsPanelView& view) { Bind(view); }).AddTo(_disposer);
     _trigger.ShowResults().Subscribe([this](const ExamResultsPanelDto& results) { Show(results); }).AddTo(_disposer);
-    _exams.PreExamTrigger().Subscribe([this] { MakeAhead(); }).AddTo(_disposer);
-}
-
-void ExamResultsPanelController::MakeAhead() {
-    _panel.View();
-    // A line for every subject there is. Those that the last result shows count: they come back when the new one is.
-    const int lines = _statsUnlockedModel.UnlockedStats().Count();
-    const int missing = lines - _subjectLinePool.NumTotal();
-    const auto addLine = [this](int) { _subjectLinePool.Resize(_subjectLinePool.NumInactive() + 1); };
-    SpreadOverFrames(_dispatcher, missing, 1, addLine, _disposer);
 }
 
 void ExamResultsPanelController::Bind(ExamResultsPanelView& view) {

@@ -10,7 +10,6 @@ class ExamResultsPanelView;
 class ExamResultsSubjectLine;
 class IDispatcher;
 class IExamResultsTrigger;
-class IExamsFrequencyModel;
 class ILocalizationService;
 class IPermanentBoostInfoProvider;
 class IStatsUnlockedModel;
@@ -26,15 +25,14 @@ struct ExamResultsPanelControllerDeps {
     IPanelControllerService<ExamResultsPanelView>& _panel;
     IViewPool<ExamResultsSubjectLine>& _subjectLinePool;
     IExamResultsTrigger& _trigger;
-    const IExamsFrequencyModel& _exams;
     IStatsUnlockedModel& _statsUnlockedModel;
     IPermanentBoostInfoProvider& _permanentBoosts;
     ILocalizationService& _localizationService;
     const StudentStatsConfig& _statsConfig;
 };
 
-/// Opens the panel for every new result. Opened in any other way, it shows the last one again. The view and its lines
-/// are made a game minute ahead, one a frame, so that the frame that opens it at the end of the day stays short.
+/// Opens the panel for every new result. Opened in any other way, it shows the last one again. Its lines fill two a
+/// frame, so that the frame that opens it at the end of the day stays short.
 class ExamResultsPanelController final : public IInitializable, private ExamResultsPanelControllerDeps {
 public:
     using Deps = ExamResultsPanelControllerDeps;
@@ -43,7 +41,6 @@ public:
     void Initialize() override;
 
 private:
-    void MakeAhead();
     void Bind(ExamResultsPanelView& view);
     void Show(const ExamResultsPanelDto& results);
     bool IsShown(const SubjectScore& subject) const;

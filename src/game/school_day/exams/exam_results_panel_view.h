@@ -9,6 +9,7 @@ namespace homeroom {
 class ExamResultsSubjectLine final : public widgets::View {
 public:
     static constexpr std::string_view File = "school_day/ExamSubjectLine.qml";
+    static constexpr int MadeAhead = 6;
     using View::View;
 
     void SetSubject(std::string_view name, std::string_view icon);
@@ -25,6 +26,7 @@ private:
 class ExamResultsPanelView final : public PanelView {
 public:
     static constexpr std::string_view File = "school_day/ExamResultsPanel.qml";
+    static constexpr int MadeAhead = 1;
     using PanelView::PanelView;
 
     ReactiveButton OkButton{*this, "okButton"};
