@@ -7,7 +7,6 @@ namespace homeroom {
 class SchoolOverviewPanelView final : public PanelView {
 public:
     static constexpr std::string_view File = "school_day/SchoolOverviewPanel.qml";
-    static constexpr int MadeAhead = 1;
     using PanelView::PanelView;
 
     widgets::Item SchoolContainer{*this, "schoolContainer"};
@@ -17,7 +16,6 @@ public:
 class SchoolOverviewItemView final : public widgets::View {
 public:
     static constexpr std::string_view File = "school_day/SchoolCard.qml";
-    static constexpr int MadeAhead = 2;
     using View::View;
 
     ReactiveButton GoToSchoolButton{*this, "goToSchoolButton"};
