@@ -30,6 +30,23 @@ glm::ivec2 MapSize(int height, glm::ivec2 viewSize) {
     return {std::bit_ceil(static_cast<unsigned>(height * share)), height};
 }
 
+/// The view's footprint fits into a map of `MapSize` less two tiles. The ledger needs one tile more than that, since
+/// the footprint begins inside a tile.
+glm::ivec2 SceneryMapSize(glm::ivec2 viewSize) {
+    return MapSize(SceneryMapHeight, viewSize) - TileSize;
+}
+
+/// What moves is drawn afresh each frame, so its map needs no room to spare, only the width of the view's footprint.
+/// That is widest close up, where the heights that shadows span count most: 741 of 832 texels for a view of 540x960,
+/// and less of the map for narrower views and wider ones.
+glm::ivec2 MovingMapSize(glm::ivec2 viewSize) {
+    constexpr int Step = 64;
+    constexpr float NarrowestShare = 0.4F;
+    const float share = std::clamp(Narrowing * viewSize.x / viewSize.y, NarrowestShare, 1.0F);
+    const int width = static_cast<int>(std::ceil(MovingMapHeight * share / Step)) * Step;
+    return {width, MovingMapHeight};
+}
+
 /// Looks along the sunlight, upright as the camera is, so that the view's footprint wastes few texels.
 Quaternion SunRotation(Quaternion cameraRotation) {
     const Vector3 up = glm::normalize(glm::cross(lighting::Sun, cameraRotation * Vector3(1, 0, 0)));
@@ -54,13 +71,13 @@ scene::Matrix ToTexture(const Projection& projection, glm::ivec2 origin, glm::iv
 ShadowMaps::ShadowMaps(PartBatch& batch, const Program& depthProgram, glm::ivec2 viewSize)
     : _batch(batch),
       _depthProgram(depthProgram),
-      _sceneryMap(Target::Kind::Shadow, MapSize(SceneryMapHeight, viewSize)),
-      _movingMap(Target::Kind::Shadow, MapSize(MovingMapHeight, viewSize)),
+      _sceneryMap(Target::Kind::Shadow, SceneryMapSize(viewSize)),
+      _movingMap(Target::Kind::Shadow, MovingMapSize(viewSize)),
       _ledger(TileSize, _sceneryMap.Size()) {}
 
 void ShadowMaps::Aim(Quaternion cameraRotation, const Projection& view, const Region& region) {
     const Quaternion sun = SunRotation(cameraRotation);
-    const Projection projection = Fit(sun, SceneryTexelsPerMetre, _sceneryMap.Size() - 2 * TileSize, view, region);
+    const Projection projection = Fit(sun, SceneryTexelsPerMetre, _sceneryMap.Size() - TileSize, view, region);
     if (std::exchange(_sceneryProjection, projection) != projection) _ledger.ForgetAll();
     _sceneryRegion = view.CoverOn(_sceneryProjection, region, Lowest, Highest);
     const float movingDensity = std::min(view.PixelsPerMetre() * MovingTexelsPerPixel, MaxMovingTexelsPerMetre);
