@@ -23,7 +23,7 @@ public:
 class TeachersItemView final : public widgets::View {
 public:
     static constexpr std::string_view File = "areas/TeacherItem.qml";
-    static constexpr int MadeAhead = 6;
+    static constexpr int MadeAhead = 3;
     using View::View;
 
     StaffCardView StaffCard{*this, "staffCard"};
