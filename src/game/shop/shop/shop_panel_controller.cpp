@@ -15,7 +15,7 @@ namespace homeroom {
 namespace {
 
 /// A large card takes a few milliseconds to make.
-constexpr int StepsAFrame = 2;
+constexpr int StepsAFrame = 1;
 
 }  // namespace
 
