@@ -53,9 +53,10 @@ protected:
     }
 
     static std::string ButtonOf(int iapId) { return text::Format("iap_{0}/buyButton", iapId); }
+    /// The shop fills a card a frame, and then scrolls to the card.
     void ShowCard(int iapId) {
         Get<IShopModel>().OpenAtIapId(iapId);
-        Wait(0.5);
+        Wait(1);
     }
     void TapCard(int iapId) {
         ShowCard(iapId);
