@@ -1,8 +1,6 @@
 #include "bench/full_school.h"
 
-#include <fstream>
-
-#include <unistd.h>
+#include <ctime>
 
 #include "app/application/application_service.h"
 #include "platform/device/heap.h"
@@ -49,10 +47,7 @@ double WallMilliseconds() {
 }
 
 double ResidentMegabytes() {
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * getpagesize() / BytesPerMegabyte;
+    return static_cast<double>(device::ResidentBytes()) / BytesPerMegabyte;
 }
 
 double HeapMegabytes() {
