@@ -34,9 +34,12 @@ constexpr qsizetype PaintedLabelBytes = 8 << 20;
 constexpr std::chrono::milliseconds MakingAheadUntil(8);
 constexpr std::chrono::milliseconds LeastMakingAhead(1);
 /// The engine collects its garbage when its heap has no room left, which takes several milliseconds and is likeliest
-/// while a panel opens. Collecting in spare time, now and then, leaves it room for that.
+/// while a panel opens. Collecting in spare time, now and then, leaves it room for that; and while views are being
+/// made, it waits for a frame with time to spare, but not for longer than this.
 constexpr std::chrono::milliseconds SpareForCollecting(5);
 constexpr qint64 CollectingPeriodMilliseconds = 3000;
+constexpr qint64 LeastCollectingPeriodMilliseconds = 1000;
+constexpr int MostFramesHeld = 60;
 
 /// The time that this thread has spent on a core: unlike the clock, it does not count the wait for the next frame.
 std::chrono::nanoseconds ThreadTime() {
@@ -125,15 +128,30 @@ void StageState::BeginFrame() {
 void StageState::EndFrame() {
     using namespace std::chrono;
     const auto spare = duration_cast<milliseconds>(MakingAheadUntil - (ThreadTime() - _workStart));
-    if (_window.isExposed() && spare >= LeastMakingAhead) {
-        if (_madeAhead->HasWork()) {
+    const bool exposed = _window.isExposed();
+    const bool canCollect = exposed && spare >= SpareForCollecting;
+    if (_garbage.Held() && (canCollect || !exposed || ++_framesHeld > MostFramesHeld)) {
+        _garbage.Release();
+        if (canCollect && _sinceCollecting.elapsed() >= LeastCollectingPeriodMilliseconds) Collect();
+    } else if (exposed && spare >= LeastMakingAhead) {
+        if (_madeAhead->HasWork())
             _madeAhead->Work(spare);
-        } else if (spare >= SpareForCollecting && _sinceCollecting.elapsed() >= CollectingPeriodMilliseconds) {
-            _engine.collectGarbage();
-            _sinceCollecting.start();
-        }
+        else if (canCollect && _sinceCollecting.elapsed() >= CollectingPeriodMilliseconds)
+            Collect();
     }
     _workStart = ThreadTime();
+}
+
+void StageState::Collect() {
+    _garbage.Collect();
+    _sinceCollecting.start();
+}
+
+void StageState::HoldCollecting() {
+    // Without a window no frame ends to let go again.
+    if (!_window.isExposed()) return;
+    _garbage.Hold();
+    _framesHeld = 0;
 }
 
 bool StageState::HasTimeToPaint() {
@@ -173,6 +191,7 @@ QQmlComponent& StageState::Compile(const QString& file) {
 }
 
 QQuickItem* StageState::Instantiate(const QString& file, QQuickItem* parent) {
+    HoldCollecting();
     if (QQuickItem* item = _madeAhead->Take(file)) {
         Adopt(parent ? ContainerOf(*parent) : HomeLayerOf(*item), *item);
         if (item->objectName().isEmpty()) item->setObjectName(NameFromFile(file));

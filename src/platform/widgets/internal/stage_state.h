@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/rx/subject.h"
+#include "platform/widgets/internal/garbage_collector.h"
 #include "platform/widgets/internal/made_ahead.h"
 #include "platform/widgets/internal/memory_keeper.h"
 #include "platform/widgets/internal/picture_store.h"
@@ -70,6 +71,9 @@ Q_SIGNALS:
 private:
     void BeginFrame();
     void EndFrame();
+    void Collect();
+    /// Until a frame has time to spare.
+    void HoldCollecting();
     void FitToWindow();
     QQmlComponent& Compile(const QString& file);
     QQuickItem& HomeLayerOf(const QQuickItem& view);
@@ -87,6 +91,8 @@ private:
     std::chrono::nanoseconds _workStart{0};
     std::optional<QDeadlineTimer> _paintingEnd;
     QQmlEngine _engine{this};
+    GarbageCollector _garbage{_engine};
+    int _framesHeld = 0;
     QHash<QString, QQmlComponent*> _components;
     std::unique_ptr<QQuickItem> _root = std::make_unique<QQuickItem>();
     std::map<SortingLayers, QQuickItem*> _layers;
