@@ -2,6 +2,7 @@
 // With GALLIUM_NOOP=1, Mesa draws nothing, and what remains is our own work. See docs/performance.md.
 
 #include <QCoreApplication>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
@@ -53,13 +54,19 @@ public:
         if (!Driver.Errors().Unexpected().empty()) _state.SkipWithError("The game logged an error.");
     }
 
+    /// With `HOMEROOM_BENCH_SLOW` set to a number of milliseconds, prints the frames whose main thread took longer,
+    /// with when they began and ended on the monotonic clock, in seconds, which is what `perf script --time` takes.
     void Frame(const std::function<void()>& input = [] {}) {
         const double wall = WallMilliseconds();
         const double mainThread = ThreadMilliseconds();
         input();
         Draw();
-        _wall.push_back(WallMilliseconds() - wall);
+        const double end = WallMilliseconds();
+        _wall.push_back(end - wall);
         _mainThread.push_back(ThreadMilliseconds() - mainThread);
+        if (_mainThread.back() > _slowFrame)
+            std::fprintf(stderr, "slow frame %zu: cpu %.1f ms, from %.6f to %.6f\n", _mainThread.size() - 1,
+                         _mainThread.back(), wall / 1000, end / 1000);
     }
 
     void ForgetTimes() {
@@ -106,6 +113,8 @@ private:
     }
 
     benchmark::State& _state;
+    const double _slowFrame =
+        std::getenv("HOMEROOM_BENCH_SLOW") ? std::atof(std::getenv("HOMEROOM_BENCH_SLOW")) : HUGE_VAL;
     std::vector<double> _wall;
     std::vector<double> _mainThread;
 };
