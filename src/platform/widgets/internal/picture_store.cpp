@@ -16,6 +16,9 @@ namespace {
 
 constexpr QLatin1StringView ModelPrefix("model:");
 constexpr qsizetype CacheBytes = 16 << 20;
+/// Larger pictures are not kept once shown: they are the title's and the like, which are shown once, and would take a
+/// good part of the store.
+constexpr qsizetype MostBytesKept = 1 << 20;
 constexpr int PainterThreads = 2;
 
 QString KeyOf(const QString& source, QSize pixels) {
@@ -54,7 +57,7 @@ QImage PictureStore::Get(const QString& source, QSize pixels) {
     if (const QImage* known = _images.object(key)) return *known;
 
     QImage image = source.startsWith(ModelPrefix) ? ModelPainter(source, pixels)() : PaintIcon(source, pixels);
-    _images.insert(key, new QImage(image), image.sizeInBytes());
+    Keep(key, image);
     return image;
 }
 
@@ -73,8 +76,12 @@ std::optional<QImage> PictureStore::GetOrOrder(const QString& source, QSize pixe
     return std::nullopt;
 }
 
+void PictureStore::Keep(const QString& key, const QImage& image) {
+    if (image.sizeInBytes() <= MostBytesKept) _images.insert(key, new QImage(image), image.sizeInBytes());
+}
+
 void PictureStore::Deliver(const QString& key, const QImage& image) {
-    _images.insert(key, new QImage(image), image.sizeInBytes());
+    Keep(key, image);
     for (const Order& order : _orders.take(key)) {
         if (order.Receiver) order.OnDrawn(image);
     }

@@ -37,6 +37,7 @@ private:
         std::function<void(const QImage&)> OnDrawn;
     };
 
+    void Keep(const QString& key, const QImage& image);
     void Deliver(const QString& key, const QImage& image);
     QString PathOf(const QString& icon) const;
     QImage PaintIcon(const QString& icon, QSize pixels) const;
