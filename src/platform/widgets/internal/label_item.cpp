@@ -6,6 +6,12 @@
 #include "platform/widgets/internal/stage_state.h"
 
 namespace homeroom::widgets {
+namespace {
+
+/// Of the labels that are painted, only those that are likely to be painted again are kept.
+constexpr qsizetype MostBytesKept = 256 << 10;
+
+}  // namespace
 
 void LabelItem::componentComplete() {
     RasterItem::componentComplete();
@@ -65,7 +71,10 @@ RasterItem::Raster LabelItem::Paint(qreal density) {
                         '/' + QString::number(_horizontalAlignment | _verticalAlignment) + '/' +
                         QString::number(_color.rgba()) + '/' + QString::number(_outline.rgba()) + '/' +
                         number(pen.OutlineWidth);
-    if (const auto* kept = State().PaintedLabels.object(key)) return {kept->first, kept->second};
+    if (const auto* kept = State().PaintedLabels.object(key)) {
+        _paintedText = _shown;
+        return {kept->first, kept->second};
+    }
 
     const QRect pixels = QRectF(ink.topLeft() * density, ink.size() * density).toAlignedRect();
     QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
@@ -78,8 +87,14 @@ RasterItem::Raster LabelItem::Paint(qreal density) {
         _layout.Paint(painter, pen, State().Pictures);
     }
     const Raster raster{image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
-    State().PaintedLabels.insert(key, new std::pair(raster.Image, raster.Place),
-                                 static_cast<qsizetype>(image.sizeInBytes()));
+    // A label whose text changes while it is shown, such as the clock, paints what seldom comes back; and a title's
+    // large letters are shown once.
+    const bool textChanged = _paintedText && *_paintedText != _shown;
+    if (!textChanged && image.sizeInBytes() <= MostBytesKept) {
+        State().PaintedLabels.insert(key, new std::pair(raster.Image, raster.Place),
+                                     static_cast<qsizetype>(image.sizeInBytes()));
+    }
+    _paintedText = _shown;
     return raster;
 }
 

@@ -46,6 +46,7 @@ private:
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     Raster Paint(qreal density) override;
+    void Forget() override { _paintedText.reset(); }
     void Compose();
     void Arrange();
 
@@ -62,6 +63,8 @@ private:
     qreal _outlineWidth = 0;
 
     std::string _shown;
+    /// What the item last painted, while it has a texture.
+    std::optional<std::string> _paintedText;
     TextLayout _layout;
     bool _arranging = false;
 };
