@@ -25,10 +25,11 @@ constexpr std::array<std::pair<const char*, SortingLayers>, 6> Layers{{{"Default
 constexpr qreal DensityStep = 0.25;
 /// Painting may take a third of the time between frames, so that slow drawing does not leave a panel blank for long.
 constexpr int PaintingShareDivisor = 3;
-/// But together with what the frame has done before, such as making a panel, it stays within this: a frame that follows
-/// a slow one is not slow for that reason.
-constexpr qint64 WorkMilliseconds = 10;
-constexpr qint64 LeastPaintingMilliseconds = 2;
+/// But together with what the frame has done before, such as making a panel, and with what drawing it will take, which
+/// is taken to be what the last frame's took, it stays within this: a frame that follows a slow one is not slow for
+/// that reason, nor is one that paints while the camera moves.
+constexpr std::chrono::milliseconds WorkWithPainting(12);
+constexpr std::chrono::milliseconds LeastPainting(2);
 constexpr qsizetype PaintedLabelBytes = 8 << 20;
 /// Views are made ahead only in frames whose own work leaves this much of a frame unused, and only until then.
 constexpr std::chrono::milliseconds MakingAheadUntil(8);
@@ -99,6 +100,8 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     connect(&window, &QWindow::screenChanged, this, &StageState::FitToWindow);
     connect(&window, &QQuickWindow::afterAnimating, this, &StageState::BeginFrame);
     connect(&Memory, &MemoryKeeper::releasing, this, [this] { PaintedLabels.clear(); });
+    connect(
+        &window, &QQuickWindow::afterSynchronizing, this, [this] { _syncedAt = ThreadTime(); }, Qt::DirectConnection);
     connect(&window, &QQuickWindow::afterFrameEnd, this, &StageState::EndFrame);
     _frameTime.start();
     _sinceCollecting.start();
@@ -119,15 +122,17 @@ void StageState::BeginFrame() {
     OnCarry.OnNext();
     OnFollow.OnNext();
     using namespace std::chrono;
-    const qint64 done = duration_cast<milliseconds>(ThreadTime() - _workStart).count();
-    _paintingShare = milliseconds(std::max(
-        std::min(_frameTime.restart() / PaintingShareDivisor, WorkMilliseconds - done), LeastPaintingMilliseconds));
+    const nanoseconds done = ThreadTime() - _workStart;
+    const nanoseconds third = milliseconds(_frameTime.restart()) / PaintingShareDivisor;
+    _paintingShare = std::max(std::min(third, WorkWithPainting - done - _lastDrawing), nanoseconds(LeastPainting));
     _paintingEnd.reset();
 }
 
 void StageState::EndFrame() {
     using namespace std::chrono;
-    const auto spare = duration_cast<milliseconds>(MakingAheadUntil - (ThreadTime() - _workStart));
+    const nanoseconds now = ThreadTime();
+    _lastDrawing = _syncedAt > _workStart ? now - _syncedAt : nanoseconds(0);
+    const auto spare = duration_cast<milliseconds>(MakingAheadUntil - (now - _workStart));
     const bool exposed = _window.isExposed();
     const bool canCollect = exposed && spare >= SpareForCollecting;
     if (_garbage.Held() && (canCollect || !exposed || ++_framesHeld > MostFramesHeld)) {

@@ -87,8 +87,10 @@ private:
     bool _previewing;
     QElapsedTimer _frameTime;
     QElapsedTimer _sinceCollecting;
-    std::chrono::milliseconds _paintingShare{0};
+    std::chrono::nanoseconds _paintingShare{0};
     std::chrono::nanoseconds _workStart{0};
+    std::chrono::nanoseconds _syncedAt{0};
+    std::chrono::nanoseconds _lastDrawing{0};
     std::optional<QDeadlineTimer> _paintingEnd;
     QQmlEngine _engine{this};
     GarbageCollector _garbage{_engine};
