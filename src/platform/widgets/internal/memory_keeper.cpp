@@ -24,16 +24,11 @@ void MemoryKeeper::Check() {
     if (resident < _lowWater + ToleratedGrowth) return;
 
     _lowWater = 0;
-    // Each step makes its frame slower, so each has a frame of its own: the hidden items' pixels in this one, Qt's
-    // textures and pools at the end of the next, which Qt then deletes while the frame after builds its pipelines
-    // again. The heap is trimmed once all of that is freed.
+    // The hidden items let go of their textures in the next frame, and Qt deletes them at its end; the heap is trimmed
+    // once that is freed. Qt's own caches stay: letting go of them made Qt build all its pipelines again in one frame
+    // (6 ms), for no memory that showed, since the window trims what it uploads after every frame.
     Q_EMIT releasing();
-    AfterFrame([this] {
-        AfterFrame([this] {
-            _window.releaseResources();
-            AfterFrame([this] { AfterFrame([this] { AfterFrame(device::TrimHeap); }); });
-        });
-    });
+    AfterFrame([this] { AfterFrame([this] { AfterFrame(device::TrimHeap); }); });
 }
 
 void MemoryKeeper::AfterFrame(std::function<void()> step) {

@@ -7,9 +7,9 @@ class QQuickWindow;
 
 namespace homeroom::widgets {
 
-/// Takes back the memory of closed panels. Qt keeps their textures, and keeps each of its pooled buffers at the largest
-/// size it ever had. Letting go makes a few frames slower, so it is done only after the program's resident memory has
-/// grown by a good deal, and in steps, a frame apart.
+/// Takes back the memory of closed panels: Qt keeps the textures of hidden items, and the heap keeps what they freed.
+/// Letting go makes a few frames slower, so it is done only after the program's resident memory has grown by a good
+/// deal, and in steps, a frame apart.
 class MemoryKeeper : public QObject {
     Q_OBJECT
 
