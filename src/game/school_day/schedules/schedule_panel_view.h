@@ -20,6 +20,7 @@ private:
 class SchedulePanelView final : public PanelView {
 public:
     static constexpr std::string_view File = "school_day/SchedulePanel.qml";
+    static constexpr int MadeAhead = 1;
     explicit SchedulePanelView(widgets::Instance instance);
 
     void AddScheduleEntry(SchedulePanelEntryView& entry, PeriodInterval interval);
