@@ -103,6 +103,8 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     connect(
         &window, &QQuickWindow::afterSynchronizing, this, [this] { _syncedAt = ThreadTime(); }, Qt::DirectConnection);
     connect(&window, &QQuickWindow::afterFrameEnd, this, &StageState::EndFrame);
+    // A window that is hidden or minimised draws no frame that could end the hold.
+    connect(&window, &QWindow::visibilityChanged, this, [this] { _garbage.Release(); });
     _frameTime.start();
     _sinceCollecting.start();
     _workStart = ThreadTime();
