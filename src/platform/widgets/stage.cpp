@@ -60,12 +60,7 @@ int Stage::Prepared(std::string_view file) const {
 }
 
 Item Stage::CreateShelf(std::string_view name) {
-    QQuickItem& layer = _state->Layer(SortingLayers::Default);
-    auto* shelf = new QQuickItem(&layer);
-    shelf->setObjectName(ToQt(name));
-    shelf->setSize(layer.size());
-    shelf->setVisible(false);
-    return Item(shelf);
+    return Item(&_state->CreateShelf(ToQt(name)));
 }
 
 Item Stage::Layer(SortingLayers layer) const {

@@ -87,11 +87,8 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     _root->setTransformOrigin(QQuickItem::TopLeft);
     for (const auto& [name, layer] : Layers)
         _layers[layer] = new QQuickItem(_root.get());
-    auto* shelf = new QQuickItem(&Layer(SortingLayers::Default));
-    shelf->setObjectName("madeAhead");
-    shelf->setVisible(false);
     _madeAhead.emplace(
-        _engine, *shelf, [this](const QString& file) -> QQmlComponent& { return Compile(file); },
+        _engine, CreateShelf("madeAhead"), [this](const QString& file) -> QQmlComponent& { return Compile(file); },
         [](QQuickItem& item) { Extras::Of(item).IsInstance = true; });
 
     FitToWindow();
@@ -219,6 +216,15 @@ QQuickItem* StageState::Instantiate(const QString& file, QQuickItem* parent) {
     Extras::Of(*item).IsInstance = true;
     object.release();
     return item;
+}
+
+QQuickItem& StageState::CreateShelf(const QString& name) {
+    QQuickItem& layer = Layer(SortingLayers::Default);
+    auto* shelf = new QQuickItem(&layer);
+    shelf->setObjectName(name);
+    shelf->setSize(layer.size());
+    shelf->setVisible(false);
+    return *shelf;
 }
 
 QQuickItem& StageState::HomeLayerOf(const QQuickItem& view) {

@@ -41,6 +41,8 @@ public:
     QQuickItem& Layer(SortingLayers layer) { return *_layers.at(layer); }
     bool IsLayer(const QQuickItem* item) const { return item && item->parentItem() == _root.get(); }
     QQuickItem* Instantiate(const QString& file, QQuickItem* parent);
+    /// An empty, hidden item in the `Default` layer, for what is not in use.
+    QQuickItem& CreateShelf(const QString& name);
     /// What `Instantiate` takes before it makes anything.
     MadeAhead& Ahead() { return *_madeAhead; }
     std::string Translate(const std::string& term) const;
