@@ -1,6 +1,7 @@
 #include "platform/widgets/internal/text_layout.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -48,6 +49,30 @@ qreal Measure(const QString& word, bool bold) {
 
 qreal Slack(qreal spare, bool atEnd, bool centred) {
     return atEnd ? spare : centred ? spare / 2 : 0;
+}
+
+/// The outline is laid down twice, once dropped below the letters. Filling a stroked outline costs several times
+/// what the letters do, so it is filled once, on a layer of its own, which is then laid down at both places; the drop
+/// is rounded to whole pixels, so that neither copy is resampled.
+void PaintOutline(QPainter& painter, const std::vector<QPainterPath>& shapes, const TextLayout::Pen& pen) {
+    QImage layer(painter.device()->width(), painter.device()->height(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter outliner(&layer);
+        outliner.setRenderHints(painter.renderHints());
+        outliner.setTransform(painter.transform());
+        const QPainterPathStroker stroker(
+            QPen(Qt::black, 2 * pen.OutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const QPainterPath& shape : shapes)
+            outliner.fillPath(stroker.createStroke(shape), pen.Outline);
+    }
+    const QTransform& toDevice = painter.transform();
+    const QPoint drop = (toDevice.map(QPointF(0, pen.OutlineWidth * OutlineDrop)) - toDevice.map(QPointF())).toPoint();
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(drop, layer);
+    painter.drawImage(QPoint(), layer);
+    painter.restore();
 }
 
 }  // namespace
@@ -187,14 +212,7 @@ void TextLayout::Paint(QPainter& painter, const Pen& pen, PictureStore& pictures
         shapes.push_back(std::move(shape));
     }
 
-    if (pen.OutlineWidth > 0) {
-        QPainterPathStroker stroker(QPen(Qt::black, 2 * pen.OutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        for (const QPainterPath& shape : shapes) {
-            const QPainterPath outline = stroker.createStroke(shape);
-            painter.fillPath(outline.translated(0, pen.OutlineWidth * OutlineDrop), pen.Outline);
-            painter.fillPath(outline, pen.Outline);
-        }
-    }
+    if (pen.OutlineWidth > 0) PaintOutline(painter, shapes, pen);
 
     for (size_t i = 0; i < _pieces.size(); ++i) {
         const Piece& piece = _pieces[i];
