@@ -30,6 +30,16 @@ TEST_F(FrameSpreadTest, DoesTheFirstStepsAtOnceAndTheRestAFewEachFrame) {
     EXPECT_THAT(_done, ElementsAre(0, 1, 2, 3, 4, 5, 6));
 }
 
+TEST_F(FrameSpreadTest, BegunInAFrameWaitsForTheNextOneToGoOn) {
+    _loop.On(Phase::Input).Take(1).Subscribe([this] { Spread(5, 2); }).AddTo(_disposer);
+    _loop.Step();
+    EXPECT_THAT(_done, ElementsAre(0, 1)) << "not again in the update of the frame that began it";
+    _loop.Step();
+    EXPECT_THAT(_done, ElementsAre(0, 1, 2, 3));
+    _loop.Step();
+    EXPECT_THAT(_done, ElementsAre(0, 1, 2, 3, 4));
+}
+
 TEST_F(FrameSpreadTest, StopsWhenItsDisposerEnds) {
     Spread(5, 2);
     _lifecycle.Reset();

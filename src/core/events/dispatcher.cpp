@@ -33,4 +33,8 @@ rx::Observable<> ReactiveDispatcher::EveryFixedUpdate() const {
     return _loop.On(Phase::FixedUpdate);
 }
 
+int64_t ReactiveDispatcher::FrameCount() const {
+    return _loop.FrameCount();
+}
+
 }  // namespace homeroom

@@ -20,6 +20,8 @@ public:
     virtual rx::Observable<> EveryUpdate() const = 0;
     virtual rx::Observable<> EveryLateUpdate() const = 0;
     virtual rx::Observable<> EveryFixedUpdate() const = 0;
+    /// The frames begun so far: during a frame, its own number.
+    virtual int64_t FrameCount() const = 0;
 };
 
 struct ReactiveDispatcherDeps {
@@ -36,6 +38,7 @@ public:
     rx::Observable<> EveryUpdate() const override;
     rx::Observable<> EveryLateUpdate() const override;
     rx::Observable<> EveryFixedUpdate() const override;
+    int64_t FrameCount() const override;
 };
 
 }  // namespace homeroom

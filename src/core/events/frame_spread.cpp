@@ -20,7 +20,13 @@ void SpreadOverFrames(const IDispatcher& dispatcher, int count, int perFrame, st
     run(next);
     if (next >= count || *ended) return;
     const int frames = (count - next + perFrame - 1) / perFrame;
-    dispatcher.EveryUpdate().Take(frames).Subscribe([run, next]() mutable { run(next); }).AddTo(disposer);
+    // Begun in a frame's input, the rest would otherwise start in that same frame's update.
+    const int64_t begun = dispatcher.FrameCount();
+    dispatcher.EveryUpdate()
+        .Where([&dispatcher, begun] { return dispatcher.FrameCount() > begun; })
+        .Take(frames)
+        .Subscribe([run, next]() mutable { run(next); })
+        .AddTo(disposer);
 }
 
 }  // namespace homeroom

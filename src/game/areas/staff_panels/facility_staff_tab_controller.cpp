@@ -4,6 +4,7 @@
 #include "core/views/view_pool.h"
 #include "game/areas/facilities/facilities_config.h"
 #include "game/areas/staff_panels/facility_staff_card_view.h"
+#include "game/areas/upgrade_panel/upgradeable_area_panel_view.h"
 
 namespace homeroom {
 namespace {
@@ -14,24 +15,28 @@ constexpr int CardsAFrame = 2;
 
 void UpgradeableAreaFacilityStaffTabController::Initialized(const widgets::Item& janitorsList,
                                                             const widgets::Item& cooksList) {
-    std::vector<std::pair<Guid, widgets::Item>> cards;
-    for (const Guid id : _facilitiesConfig.JanitorsIds()) {
-        cards.emplace_back(id, janitorsList);
-    }
-    for (const Guid id : _facilitiesConfig.CooksIds()) {
-        cards.emplace_back(id, cooksList);
-    }
-    const int janitors = static_cast<int>(_facilitiesConfig.JanitorsIds().size());
-    const int count = static_cast<int>(cards.size());
-    const auto addCard = [this, cards = std::move(cards), janitors](int index) {
-        const StaffJanitorCardView& card = AddCard(cards[index].first, cards[index].second);
-        if (index == 0 && janitors > 0) _firstJanitor = &card;
+    _janitors.Parent = &janitorsList;
+    _cooks.Parent = &cooksList;
+}
+
+void UpgradeableAreaFacilityStaffTabController::Show(AreaStaffKind kind) {
+    if (kind == AreaStaffKind::Janitors) Make(_janitors, _facilitiesConfig.JanitorsIds());
+    if (kind == AreaStaffKind::Cooks) Make(_cooks, _facilitiesConfig.CooksIds());
+}
+
+void UpgradeableAreaFacilityStaffTabController::Make(List& list, const std::vector<Guid>& ids) {
+    if (list.Made || !list.Parent) return;
+    list.Made = true;
+    const bool janitors = &list == &_janitors;
+    const auto addCard = [this, ids, &parent = *list.Parent, janitors](int index) {
+        const StaffJanitorCardView& card = AddCard(ids[index], parent);
+        if (index == 0 && janitors) _firstJanitor = &card;
     };
-    SpreadOverFrames(_dispatcher, count, CardsAFrame, addCard, _disposer);
+    SpreadOverFrames(_dispatcher, static_cast<int>(ids.size()), CardsAFrame, addCard, _disposer);
 }
 
 const ReactiveButton& UpgradeableAreaFacilityStaffTabController::GetJanitorArrowPositionProvider() const {
-    if (!_firstJanitor) throw InvalidOperationException("Tutorial Janitor not set");
+    if (!_firstJanitor) throw InvalidOperationException("The janitors' list has not been shown yet");
     return _firstJanitor->ActionButton;
 }
 

@@ -112,6 +112,7 @@ void UpgradeableAreaPanelController::ShowArea(const IUpgradeableAreaModel& area)
     } else if (tab != Tab::Items) {
         LookAtWholeArea();
     }
+    if (_model.ActiveTab().Value() == Tab::Staff) _facilityStaffTab.Show(staffKind);
 
     _itemsTab.OnAreaChanged(area);
     _staffTab.OnAreaChanged(area.Id());
@@ -126,6 +127,8 @@ AreaStaffKind UpgradeableAreaPanelController::StaffKindOf(AreaId id) const {
 }
 
 void UpgradeableAreaPanelController::OnTabChanged(Tab previous, Tab current) {
+    const IUpgradeableAreaModel* area = _selection.SelectedArea().Value();
+    if (current == Tab::Staff && area) _facilityStaffTab.Show(StaffKindOf(area->Id()));
     if (current == Tab::Items) {
         _selection.SelectItem(_bufferedItem);
     } else if (previous == Tab::Items) {
