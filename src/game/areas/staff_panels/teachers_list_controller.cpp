@@ -9,8 +9,6 @@
 namespace homeroom {
 namespace {
 
-constexpr int AssignedPlaces = 6;
-
 bool IsAssigned(const IStaffPersistence& teacher) {
     return teacher.AssignedArea().Value() != AreaGlossary::None;
 }
@@ -28,7 +26,7 @@ void TeachersListController::Build(const TeachersRoomPanelView& view) {
             _lastUnassigned = &item;
         }
     }
-    for (int place = assignedCount; place < AssignedPlaces; ++place) {
+    for (int place = assignedCount; place < TeachersItemView::AssignedPlaces; ++place) {
         _itemPool.Spawn(_itemLifecycle, view.AssignedContainer).SetIsEmpty(true);
     }
     view.AssignedContainer.SetVisible(assignedCount > 0);

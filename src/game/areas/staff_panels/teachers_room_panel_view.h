@@ -23,7 +23,9 @@ public:
 class TeachersItemView final : public widgets::View {
 public:
     static constexpr std::string_view File = "areas/TeacherItem.qml";
-    static constexpr int MadeAhead = 3;
+    /// The list shows this many places for the assigned teachers, taken or free.
+    static constexpr int AssignedPlaces = 6;
+    static constexpr int MadeAhead = AssignedPlaces;
     using View::View;
 
     StaffCardView StaffCard{*this, "staffCard"};
