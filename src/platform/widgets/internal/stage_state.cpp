@@ -90,7 +90,6 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     _madeAhead.emplace(
         _engine, CreateShelf("madeAhead"), [this](const QString& file) -> QQmlComponent& { return Compile(file); },
         [](QQuickItem& item) { Extras::Of(item).IsInstance = true; });
-    if (!previewing) _warmUp.emplace(_engine, Layer(SortingLayers::System));
 
     FitToWindow();
     connect(window.contentItem(), &QQuickItem::widthChanged, this, &StageState::FitToWindow);
@@ -139,7 +138,6 @@ void StageState::EndFrame() {
         _garbage.Release();
         if (canCollect && _sinceCollecting.elapsed() >= LeastCollectingPeriodMilliseconds) Collect();
     } else if (exposed && spare >= LeastMakingAhead) {
-        if (_warmUp && !_warmUp->Done()) _warmUp->Step();
         if (_madeAhead->HasWork())
             _madeAhead->Work(spare);
         else if (canCollect && _sinceCollecting.elapsed() >= CollectingPeriodMilliseconds)

@@ -13,7 +13,6 @@
 #include "platform/widgets/internal/made_ahead.h"
 #include "platform/widgets/internal/memory_keeper.h"
 #include "platform/widgets/internal/picture_store.h"
-#include "platform/widgets/internal/warm_up.h"
 #include "platform/widgets/item.h"
 
 class QQmlComponent;
@@ -102,7 +101,6 @@ private:
     std::unique_ptr<QQuickItem> _root = std::make_unique<QQuickItem>();
     std::map<SortingLayers, QQuickItem*> _layers;
     std::optional<MadeAhead> _madeAhead;
-    std::optional<WarmUp> _warmUp;
 };
 
 }  // namespace homeroom::widgets
