@@ -61,6 +61,7 @@ void PointerItem::mouseReleaseEvent(QMouseEvent* event) {
     const bool clean = _pressed && !_dragged && contains(event->position()) && StageState::Of(*this).TouchCount <= 1;
     Release();
     if (!clean) return;
+    StageState::Of(*this).HoldCollecting();
     Q_EMIT clicked();
     Clicks.OnNext(FromQt(event->scenePosition()));
 }

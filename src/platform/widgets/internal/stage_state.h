@@ -51,6 +51,8 @@ public:
     qreal Density() const { return _density; }
     /// Whether this frame's share of time for painting textures, which runs from the first call, is not yet used up.
     bool HasTimeToPaint();
+    /// Holds off the engine's garbage collection until a frame has time to spare: for what a tap or a new view brings.
+    void HoldCollecting();
 
     PictureStore Pictures;
     MemoryKeeper Memory;
@@ -74,8 +76,6 @@ private:
     void BeginFrame();
     void EndFrame();
     void Collect();
-    /// Until a frame has time to spare.
-    void HoldCollecting();
     void FitToWindow();
     QQmlComponent& Compile(const QString& file);
     QQuickItem& HomeLayerOf(const QQuickItem& view);
