@@ -154,8 +154,10 @@ void StageState::Collect() {
 void StageState::HoldCollecting() {
     // Without a window no frame ends to let go again.
     if (!_window.isExposed()) return;
+    // A hold ends within so many frames of its start, however many clicks and views come meanwhile: a player who
+    // keeps tapping must not keep the heap from ever being collected.
+    if (!_garbage.Held()) _framesHeld = 0;
     _garbage.Hold();
-    _framesHeld = 0;
 }
 
 bool StageState::HasTimeToPaint() {
