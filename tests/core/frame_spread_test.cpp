@@ -20,9 +20,12 @@ protected:
     CustomLifecycle _lifecycle{_disposer};
 };
 
-TEST_F(FrameSpreadTest, DoesTheFirstStepsAtOnceAndTheRestAFewEachFrame) {
+TEST_F(FrameSpreadTest, DoesTheFirstStepsAtOnceAndTheRestAFewEachFrameFromTheNext) {
     Spread(7, 3);
     EXPECT_THAT(_done, ElementsAre(0, 1, 2));
+    _loop.Step();
+    EXPECT_THAT(_done, ElementsAre(0, 1, 2))
+        << "begun between frames, as by a tap, it belongs to the frame that follows";
     _loop.Step();
     EXPECT_THAT(_done, ElementsAre(0, 1, 2, 3, 4, 5));
     _loop.Step();
@@ -30,14 +33,17 @@ TEST_F(FrameSpreadTest, DoesTheFirstStepsAtOnceAndTheRestAFewEachFrame) {
     EXPECT_THAT(_done, ElementsAre(0, 1, 2, 3, 4, 5, 6));
 }
 
-TEST_F(FrameSpreadTest, BegunInAFrameWaitsForTheNextOneToGoOn) {
-    _loop.On(Phase::Input).Take(1).Subscribe([this] { Spread(5, 2); }).AddTo(_disposer);
-    _loop.Step();
-    EXPECT_THAT(_done, ElementsAre(0, 1)) << "not again in the update of the frame that began it";
-    _loop.Step();
-    EXPECT_THAT(_done, ElementsAre(0, 1, 2, 3));
-    _loop.Step();
-    EXPECT_THAT(_done, ElementsAre(0, 1, 2, 3, 4));
+TEST_F(FrameSpreadTest, BegunInAFrameGoesOnInTheNextOne) {
+    for (const Phase phase : {Phase::Input, Phase::Update}) {
+        _done.clear();
+        _loop.On(phase).Take(1).Subscribe([this] { Spread(5, 2); }).AddTo(_disposer);
+        _loop.Step();
+        EXPECT_THAT(_done, ElementsAre(0, 1)) << "not again in the frame that began it";
+        _loop.Step();
+        EXPECT_THAT(_done, ElementsAre(0, 1, 2, 3));
+        _loop.Step();
+        EXPECT_THAT(_done, ElementsAre(0, 1, 2, 3, 4));
+    }
 }
 
 TEST_F(FrameSpreadTest, StopsWhenItsDisposerEnds) {

@@ -256,7 +256,8 @@ TEST_F(Shop, BoostPanelOffersTheFirstBoostThatIsNotOwned) {
     for (const int iapId : {SmallBoost, SmallBoost + 1}) {
         Get<IOpenPanelService>().OpenPanel<AdBoostPanelView>();
         TapWhenReady(ButtonOf(iapId));
-        Wait(0.5);
+        // The shop makes a card a frame, and then scrolls to the offer.
+        Wait(1);
         ASSERT_TRUE(IsOnTop("ShopPanel"));
         Tap(ButtonOf(iapId));
         Pay();

@@ -34,7 +34,7 @@ rx::Observable<> ReactiveDispatcher::EveryFixedUpdate() const {
 }
 
 int64_t ReactiveDispatcher::FrameCount() const {
-    return _loop.FrameCount();
+    return _loop.IsStepping() ? _loop.FrameCount() : _loop.FrameCount() + 1;
 }
 
 }  // namespace homeroom

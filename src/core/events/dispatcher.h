@@ -20,7 +20,7 @@ public:
     virtual rx::Observable<> EveryUpdate() const = 0;
     virtual rx::Observable<> EveryLateUpdate() const = 0;
     virtual rx::Observable<> EveryFixedUpdate() const = 0;
-    /// The frames begun so far: during a frame, its own number.
+    /// The number of the frame under way, and between frames, where the window's input arrives, of the next one.
     virtual int64_t FrameCount() const = 0;
 };
 

@@ -20,7 +20,7 @@ void SpreadOverFrames(const IDispatcher& dispatcher, int count, int perFrame, st
     run(next);
     if (next >= count || *ended) return;
     const int frames = (count - next + perFrame - 1) / perFrame;
-    // Begun in a frame's input, the rest would otherwise start in that same frame's update.
+    // Begun by a tap, between frames or in a frame's input, the rest would otherwise start in that same frame's update.
     const int64_t begun = dispatcher.FrameCount();
     dispatcher.EveryUpdate()
         .Where([&dispatcher, begun] { return dispatcher.FrameCount() > begun; })

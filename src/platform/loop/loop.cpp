@@ -62,6 +62,7 @@ Loop& Loop::Current() {
 
 void Loop::Step(TimeSpan elapsed) {
     if (_paused) return;
+    _stepping = true;
     AdvanceClocks(elapsed);
     Emit(Phase::Input);
     RunPosted();
@@ -73,6 +74,7 @@ void Loop::Step(TimeSpan elapsed) {
         Emit(phase);
     }
     DrainDeferred();
+    _stepping = false;
 }
 
 void Loop::Run(TimeSpan duration) {

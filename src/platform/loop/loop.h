@@ -53,6 +53,8 @@ public:
     TimeSpan Delta(Clock clock) const { return clock == Clock::Scaled ? _scaled.Delta : _unscaled.Delta; }
     float DeltaSeconds(Clock clock) const { return static_cast<float>(Delta(clock).TotalSeconds()); }
     int64_t FrameCount() const { return _frameCount; }
+    /// True from the start of a step to its end. The window's input arrives between steps.
+    bool IsStepping() const { return _stepping; }
 
     double TimeScale() const { return _timeScale; }
     void SetTimeScale(double scale) { _timeScale = scale; }
@@ -112,6 +114,7 @@ private:
     double _timeScale = 1;
     int _targetFrameRate = 60;
     bool _paused = false;
+    bool _stepping = false;
     bool _quit = false;
     Random _random;
     Random _ids;
