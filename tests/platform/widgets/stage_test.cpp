@@ -90,6 +90,22 @@ TEST_F(StageTest, AViewMadeAheadIsTheSameAsOneMadeWhenAskedFor) {
     EXPECT_EQ(Stage::Current().Prepared(File), 0);
 }
 
+TEST_F(StageTest, ASlabDrawsTheSamePixelsAsARectangleForEachCoat) {
+    const auto shoot = [this] {
+        RunFrames();
+        Shot(DataFolder() / "shot.ppm");
+        return ReadFile("shot.ppm");
+    };
+    const std::string empty = shoot();
+    const Item gallery = Load("SlabGallery");
+    const std::string slabs = shoot();
+    gallery.Set("fromRectangles", true);
+    const std::string rectangles = shoot();
+
+    EXPECT_NE(slabs, empty);
+    EXPECT_TRUE(slabs == rectangles) << "The slabs look different from the rectangles.";
+}
+
 TEST_F(StageTest, MistakesNameTheFile) {
     const Item sheet = Load("SheetGallery");
 

@@ -10,6 +10,7 @@
 #include "platform/widgets/internal/label_item.h"
 #include "platform/widgets/internal/picture_item.h"
 #include "platform/widgets/internal/pointer_item.h"
+#include "platform/widgets/internal/slab_item.h"
 #include "platform/widgets/stage.h"
 
 namespace homeroom::widgets {
@@ -61,6 +62,7 @@ void RegisterTypes(bool bundled) {
     qmlRegisterType<LabelItem>(Module, 1, 0, "LabelItem");
     qmlRegisterType<PictureItem>(Module, 1, 0, "PictureItem");
     qmlRegisterType<PointerItem>(Module, 1, 0, "PointerItem");
+    qmlRegisterType<SlabItem>(Module, 1, 0, "SlabItem");
     qmlRegisterSingletonType<StageState>(Module, 1, 0, "Display", [](QQmlEngine* engine, QJSEngine*) {
         QQmlEngine::setObjectOwnership(engine->parent(), QQmlEngine::CppOwnership);
         return engine->parent();
