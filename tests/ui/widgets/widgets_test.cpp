@@ -131,6 +131,21 @@ TEST_F(WidgetsTest, ASecondFlashProlongsTheShine) {
     EXPECT_EQ(icon.GetColor("glow").A, 0);
 }
 
+TEST_F(WidgetsTest, AShineSweepsAcrossTheIconAgainAndAgainWhileItIsSeen) {
+    const widgets::Item icon = widgets::Stage::Current().Load("kit/Icon.qml").Root;
+    icon.Set("shine", 1.0);
+    Wait(0.4);
+    // From -0.6 to 1.6 in 1.6 seconds.
+    EXPECT_NEAR(icon.GetNumber("shineAt"), -0.05, 0.05);
+    Wait(1.6);
+    EXPECT_NEAR(icon.GetNumber("shineAt"), -0.05, 0.05);
+
+    icon.Set("visible", false);
+    const double stoppedAt = icon.GetNumber("shineAt");
+    Wait(0.4);
+    EXPECT_EQ(icon.GetNumber("shineAt"), stoppedAt);
+}
+
 TEST_F(WidgetsTest, TheLevelsEffectsBlinkASelectionAndRingATap) {
     struct Desk final : IBlinkableView {
         std::vector<scene::Node> Renderers() const override { return {Node}; }

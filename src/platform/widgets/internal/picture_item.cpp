@@ -13,6 +13,10 @@ constexpr int FullTurn = 360 * 16;
 constexpr qreal StreakHalfWidth = 0.16;
 constexpr qreal StreakAlpha = 0.8;
 constexpr qreal GlowAtCentre = 0.3;
+/// Where a streak of shine sets out and where it has left the picture, and how long it takes.
+constexpr qreal SweepFrom = -0.6;
+constexpr qreal SweepTo = 1.6;
+constexpr int SweepMilliseconds = 1600;
 
 QString NameIn(const QString& source) {
     return source.section(' ', 0, 0);
@@ -55,7 +59,27 @@ void PictureItem::componentComplete() {
                               &P::shineAtChanged}) {
         connect(this, signal, this, &P::update);
     }
+    connect(this, &P::shineChanged, this, &P::Sweep);
+    connect(this, &P::visibleChanged, this, &P::Sweep);
     showSource();
+    Sweep();
+}
+
+void PictureItem::Sweep() {
+    const bool sweeping = _shine > 0 && isVisible();
+    if (!sweeping) {
+        if (_sweep) _sweep->stop();
+        return;
+    }
+    if (_sweep && _sweep->state() == QAbstractAnimation::Running) return;
+    if (!_sweep) {
+        _sweep = std::make_unique<QPropertyAnimation>(this, "shineAt");
+        _sweep->setStartValue(SweepFrom);
+        _sweep->setEndValue(SweepTo);
+        _sweep->setDuration(SweepMilliseconds);
+        _sweep->setLoopCount(-1);
+    }
+    _sweep->start();
 }
 
 void PictureItem::Forget() {

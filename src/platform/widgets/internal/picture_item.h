@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPropertyAnimation>
+#include <memory>
+
 #include "platform/widgets/internal/raster_item.h"
 
 namespace homeroom::widgets {
@@ -14,7 +17,8 @@ class PictureItem : public RasterItem {
     Q_PROPERTY(qreal grayScale MEMBER _grayScale NOTIFY grayScaleChanged)
     /// Laid over the picture, strongest at its rim.
     Q_PROPERTY(QColor glow MEMBER _glow NOTIFY glowChanged)
-    /// The strength of a diagonal streak of light, and how far it has crossed the picture.
+    /// The strength of a diagonal streak of light, and how far it has crossed the picture. While it is seen, the streak
+    /// crosses the picture again and again.
     Q_PROPERTY(qreal shine MEMBER _shine NOTIFY shineChanged)
     Q_PROPERTY(qreal shineAt MEMBER _shineAt NOTIFY shineAtChanged)
 
@@ -33,6 +37,7 @@ private:
     void Forget() override;
     void Fetch(QSize pixels);
     void PaintEffects(QImage& image) const;
+    void Sweep();
 
     QString _source;
     QColor _tint = Qt::white;
@@ -41,6 +46,8 @@ private:
     QColor _glow = Qt::transparent;
     qreal _shine = 0;
     qreal _shineAt = 0.5;
+    /// Made for the first shine.
+    std::unique_ptr<QPropertyAnimation> _sweep;
 
     /// What was last asked of the store, and the latest answer.
     QString _fetchedSource;
