@@ -59,5 +59,21 @@ TEST_F(GarbageCollectorTest, WhatIsMadeWhileHeldLivesThroughTheCollectionsAfter)
               49999.0 * 50000 / 2 + 50000);
 }
 
+TEST_F(GarbageCollectorTest, ACollectionIsWorthwhileOnceTheHeapHasGrownByAQuarter) {
+    _collector.Collect();
+    EXPECT_FALSE(_collector.Worthwhile());
+    _engine.evaluate("var few = [1, 2, 3].map(i => ({ i }))");
+    EXPECT_FALSE(_collector.Worthwhile());
+
+    _collector.Hold();
+    _engine.evaluate("var many = []; for (let i = 0; i < 50000; ++i) many.push({ i })");
+    EXPECT_FALSE(_collector.Worthwhile()) << "Not while it is held.";
+    _collector.Release();
+    EXPECT_TRUE(_collector.Worthwhile());
+
+    _collector.Collect();
+    EXPECT_FALSE(_collector.Worthwhile()) << "What grew is alive.";
+}
+
 }  // namespace
 }  // namespace homeroom::widgets

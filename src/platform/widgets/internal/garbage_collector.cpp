@@ -48,4 +48,11 @@ void GarbageCollector::Collect() {
     _engine.collectGarbage();
 }
 
+bool GarbageCollector::Worthwhile() const {
+    const QV4::MemoryManager& heap = Heap(_engine);
+    if (4 * heap.unmanagedHeapSize >= 3 * heap.unmanagedHeapSizeGCLimit) return true;
+    const std::size_t used = (heap.blockAllocator.usedMem() + heap.icAllocator.usedMem()) / QV4::Chunk::SlotSize;
+    return 4 * used >= 5 * heap.usedSlotsAfterLastFullSweep;
+}
+
 }  // namespace homeroom::widgets

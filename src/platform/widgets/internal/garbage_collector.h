@@ -22,6 +22,10 @@ public:
     void Release();
     /// Now, even while it is held.
     void Collect();
+    /// Whether the heap has grown by a quarter since the last collection, or the memory that its items hold outside it
+    /// is near the engine's limit: well before the engine would collect by itself. Most collections in a level find
+    /// next to nothing to free.
+    bool Worthwhile() const;
 
 private:
     QQmlEngine& _engine;

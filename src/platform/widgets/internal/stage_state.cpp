@@ -36,10 +36,10 @@ constexpr qsizetype PaintedLabelBytes = 8 << 20;
 constexpr std::chrono::milliseconds MakingAheadUntil(8);
 constexpr std::chrono::milliseconds LeastMakingAhead(1);
 /// The engine collects its garbage when its heap has no room left, which takes several milliseconds and is likeliest
-/// while a panel opens. Collecting in spare time, now and then, leaves it room for that; and while views are being
-/// made, it waits for a frame with time to spare, but not for longer than this.
+/// while a panel opens. Collecting in spare time, once the heap has grown enough for it to be worthwhile, leaves it
+/// room for that; and while views are being made, it waits for a frame with time to spare, but not for longer than
+/// this.
 constexpr std::chrono::milliseconds SpareForCollecting(5);
-constexpr qint64 CollectingPeriodMilliseconds = 3000;
 constexpr qint64 LeastCollectingPeriodMilliseconds = 1000;
 constexpr int MostFramesHeld = 60;
 
@@ -136,14 +136,18 @@ void StageState::EndFrame() {
     const auto spare = duration_cast<milliseconds>(MakingAheadUntil - (now - _workStart));
     const bool exposed = _window.isExposed();
     const bool canCollect = exposed && spare >= SpareForCollecting;
+    const auto collectIfWorthwhile = [&] {
+        if (canCollect && _sinceCollecting.elapsed() >= LeastCollectingPeriodMilliseconds && _garbage.Worthwhile())
+            Collect();
+    };
     if (_garbage.Held() && (canCollect || !exposed || ++_framesHeld > MostFramesHeld)) {
         _garbage.Release();
-        if (canCollect && _sinceCollecting.elapsed() >= LeastCollectingPeriodMilliseconds) Collect();
+        collectIfWorthwhile();
     } else if (exposed && spare >= LeastMakingAhead) {
         if (_madeAhead->HasWork())
             _madeAhead->Work(spare);
-        else if (canCollect && _sinceCollecting.elapsed() >= CollectingPeriodMilliseconds)
-            Collect();
+        else
+            collectIfWorthwhile();
     }
     _workStart = ThreadTime();
 }
