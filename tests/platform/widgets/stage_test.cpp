@@ -90,20 +90,20 @@ TEST_F(StageTest, AViewMadeAheadIsTheSameAsOneMadeWhenAskedFor) {
     EXPECT_EQ(Stage::Current().Prepared(File), 0);
 }
 
-TEST_F(StageTest, ASlabDrawsTheSamePixelsAsARectangleForEachCoat) {
+TEST_F(StageTest, SlabsAndSunburstsDrawTheSamePixelsAsARectangleForEachCoatOrRay) {
     const auto shoot = [this] {
         RunFrames();
         Shot(DataFolder() / "shot.ppm");
         return ReadFile("shot.ppm");
     };
     const std::string empty = shoot();
-    const Item gallery = Load("SlabGallery");
+    const Item gallery = Load("ShapesGallery");
     const std::string slabs = shoot();
     gallery.Set("fromRectangles", true);
     const std::string rectangles = shoot();
 
     EXPECT_NE(slabs, empty);
-    EXPECT_TRUE(slabs == rectangles) << "The slabs look different from the rectangles.";
+    EXPECT_TRUE(slabs == rectangles) << "The shapes look different from the rectangles.";
 }
 
 TEST_F(StageTest, MistakesNameTheFile) {

@@ -11,6 +11,7 @@
 #include "platform/widgets/internal/picture_item.h"
 #include "platform/widgets/internal/pointer_item.h"
 #include "platform/widgets/internal/slab_item.h"
+#include "platform/widgets/internal/sunburst_item.h"
 #include "platform/widgets/stage.h"
 
 namespace homeroom::widgets {
@@ -63,6 +64,7 @@ void RegisterTypes(bool bundled) {
     qmlRegisterType<PictureItem>(Module, 1, 0, "PictureItem");
     qmlRegisterType<PointerItem>(Module, 1, 0, "PointerItem");
     qmlRegisterType<SlabItem>(Module, 1, 0, "SlabItem");
+    qmlRegisterType<SunburstItem>(Module, 1, 0, "SunburstItem");
     qmlRegisterSingletonType<StageState>(Module, 1, 0, "Display", [](QQmlEngine* engine, QJSEngine*) {
         QQmlEngine::setObjectOwnership(engine->parent(), QQmlEngine::CppOwnership);
         return engine->parent();

@@ -1,7 +1,8 @@
 import QtQuick
+import Homeroom.Widgets
 import "../kit"
 
-// Slabs of every kind, or, with `fromRectangles`, the same slabs built of one rectangle for each coat.
+// Slabs of every kind and a sunburst, or, with `fromRectangles`, the same built of one rectangle for each coat or ray.
 Item {
     id: gallery
 
@@ -50,8 +51,58 @@ Item {
         }
     }
 
+    component ReferenceBurst: Item {
+        id: burst
+
+        property real size: 800
+        property color color: Theme.highlight
+
+        Repeater {
+            model: 12
+
+            Rectangle {
+                required property int index
+
+                x: (burst.size - width) / 2
+                y: index % 2 * burst.size * 0.07
+                width: burst.size * 0.1
+                height: burst.size / 2 - y
+                radius: width / 2
+                transformOrigin: Item.Bottom
+                rotation: 360 * index / 12
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.alpha(Theme.lightInk, 0) }
+                    GradientStop { position: 0.4; color: Qt.alpha(Theme.lit(burst.color), 0.55) }
+                    GradientStop { position: 1; color: burst.color }
+                }
+            }
+        }
+    }
+
     width: 540
-    height: 600
+    height: 1000
+
+    SunburstItem {
+        visible: !gallery.fromRectangles
+        x: 250
+        y: 420
+        width: 300
+        height: 300
+        rotation: 10
+        size: 300
+        color: Theme.highlight
+        midColor: Qt.alpha(Theme.lit(color), 0.55)
+        fadeColor: Qt.alpha(Theme.lightInk, 0)
+    }
+    ReferenceBurst {
+        visible: gallery.fromRectangles
+        x: 250
+        y: 420
+        width: 300
+        height: 300
+        rotation: 10
+        size: 300
+    }
 
     Repeater {
         model: [

@@ -1,0 +1,63 @@
+#include "platform/widgets/internal/rectangle_nodes.h"
+
+#include <QSGTransformNode>
+
+#include <private/qquickitem_p.h>
+#include <private/qsgadaptationlayer_p.h>
+#include <private/qsgcontext_p.h>
+
+namespace homeroom::widgets {
+namespace {
+
+/// Sets up a rectangle node as a `Rectangle` item without a border sets up its own.
+void Shape(QSGInternalRectangleNode& node, const RoundedRectangle& rectangle) {
+    node.setRect(QRectF(QPointF(), rectangle.Size));
+    node.setColor(rectangle.Color);
+    node.setPenWidth(0);
+    node.setRadius(rectangle.Radius);
+    node.setAntialiasing(rectangle.Radius != 0);
+    node.setGradientStops(rectangle.Stops);
+    node.setGradientVertical(true);
+    node.update();
+}
+
+}  // namespace
+
+QSGNode* UpdateRectangleNodes(QQuickItem& item, QSGNode* node, std::span<const RoundedRectangle> rectangles) {
+    if (!node) {
+        node = new QSGNode;
+        for (std::size_t i = 0; i < rectangles.size(); ++i)
+            node->appendChildNode(new QSGTransformNode);
+    }
+    auto* place = static_cast<QSGTransformNode*>(node->firstChild());
+    for (const RoundedRectangle& rectangle : rectangles) {
+        if (place->matrix() != rectangle.Place) place->setMatrix(rectangle.Place);
+        auto* shape = static_cast<QSGInternalRectangleNode*>(place->firstChild());
+        const bool drawn =
+            rectangle.Shown && rectangle.Size.width() > 0 && rectangle.Size.height() > 0 && rectangle.Color.alpha() > 0;
+        if (!drawn) {
+            delete shape;
+        } else {
+            if (!shape) {
+                shape = QQuickItemPrivate::get(&item)->sceneGraphContext()->createInternalRectangleNode();
+                place->appendChildNode(shape);
+            }
+            Shape(*shape, rectangle);
+        }
+        place = static_cast<QSGTransformNode*>(place->nextSibling());
+    }
+    return node;
+}
+
+QMatrix4x4 ItemPlace(QPointF position, qreal degrees, QPointF origin) {
+    QMatrix4x4 matrix;
+    if (position.x() != 0 || position.y() != 0) matrix.translate(float(position.x()), float(position.y()));
+    if (degrees != 0) {
+        matrix.translate(float(origin.x()), float(origin.y()));
+        matrix.rotate(float(degrees), 0, 0, 1);
+        matrix.translate(float(-origin.x()), float(-origin.y()));
+    }
+    return matrix;
+}
+
+}  // namespace homeroom::widgets
