@@ -3,10 +3,12 @@ import Homeroom.Widgets
 import "../kit"
 
 // Slabs of every kind and a sunburst, or, with `fromRectangles`, the same built of one rectangle for each coat or ray.
+// `changed` gives the slabs other rims and shadows.
 Item {
     id: gallery
 
     property bool fromRectangles: false
+    property bool changed: false
 
     component Reference: Item {
         id: slab
@@ -130,8 +132,8 @@ Item {
                     tone: place.modelData.tone
                     radius: place.modelData.radius
                     lip: place.modelData.lip
-                    rim: place.modelData.rim
-                    shadowed: place.modelData.shadowed
+                    rim: place.modelData.rim + (gallery.changed ? 3 : 0)
+                    shadowed: place.modelData.shadowed !== gallery.changed
                 }
             }
             Component {
@@ -141,8 +143,8 @@ Item {
                     tone: place.modelData.tone
                     radius: place.modelData.radius
                     lip: place.modelData.lip
-                    rim: place.modelData.rim
-                    shadowed: place.modelData.shadowed
+                    rim: place.modelData.rim + (gallery.changed ? 3 : 0)
+                    shadowed: place.modelData.shadowed !== gallery.changed
                 }
             }
         }

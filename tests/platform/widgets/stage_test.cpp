@@ -98,12 +98,18 @@ TEST_F(StageTest, SlabsAndSunburstsDrawTheSamePixelsAsARectangleForEachCoatOrRay
     };
     const std::string empty = shoot();
     const Item gallery = Load("ShapesGallery");
-    const std::string slabs = shoot();
+    const std::string shapes = shoot();
+    gallery.Set("changed", true);
+    const std::string changedShapes = shoot();
     gallery.Set("fromRectangles", true);
+    const std::string changedRectangles = shoot();
+    gallery.Set("changed", false);
     const std::string rectangles = shoot();
 
-    EXPECT_NE(slabs, empty);
-    EXPECT_TRUE(slabs == rectangles) << "The shapes look different from the rectangles.";
+    EXPECT_NE(shapes, empty);
+    EXPECT_NE(changedShapes, shapes);
+    EXPECT_TRUE(shapes == rectangles) << "The shapes look different from the rectangles.";
+    EXPECT_TRUE(changedShapes == changedRectangles) << "Changed, they look different from the rectangles.";
 }
 
 TEST_F(StageTest, MistakesNameTheFile) {

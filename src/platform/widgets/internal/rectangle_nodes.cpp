@@ -1,6 +1,7 @@
 #include "platform/widgets/internal/rectangle_nodes.h"
 
 #include <QSGTransformNode>
+#include <algorithm>
 
 #include <private/qquickitem_p.h>
 #include <private/qsgadaptationlayer_p.h>
@@ -24,26 +25,27 @@ void Shape(QSGInternalRectangleNode& node, const RoundedRectangle& rectangle) {
 }  // namespace
 
 QSGNode* UpdateRectangleNodes(QQuickItem& item, QSGNode* node, std::span<const RoundedRectangle> rectangles) {
-    if (!node) {
-        node = new QSGNode;
-        for (std::size_t i = 0; i < rectangles.size(); ++i)
-            node->appendChildNode(new QSGTransformNode);
+    const auto drawn = [](const RoundedRectangle& rectangle) {
+        return rectangle.Shown && rectangle.Size.width() > 0 && rectangle.Size.height() > 0 &&
+               rectangle.Color.alpha() > 0;
+    };
+    // Only what is drawn has nodes, as a hidden item has none in the tree: the renderer visits every node.
+    const auto count = int(std::count_if(rectangles.begin(), rectangles.end(), drawn));
+    if (!node) node = new QSGNode;
+    if (node->childCount() != count) {
+        while (QSGNode* child = node->firstChild())
+            delete child;
+        while (node->childCount() < count) {
+            auto* place = new QSGTransformNode;
+            place->appendChildNode(QQuickItemPrivate::get(&item)->sceneGraphContext()->createInternalRectangleNode());
+            node->appendChildNode(place);
+        }
     }
     auto* place = static_cast<QSGTransformNode*>(node->firstChild());
     for (const RoundedRectangle& rectangle : rectangles) {
+        if (!drawn(rectangle)) continue;
         if (place->matrix() != rectangle.Place) place->setMatrix(rectangle.Place);
-        auto* shape = static_cast<QSGInternalRectangleNode*>(place->firstChild());
-        const bool drawn =
-            rectangle.Shown && rectangle.Size.width() > 0 && rectangle.Size.height() > 0 && rectangle.Color.alpha() > 0;
-        if (!drawn) {
-            delete shape;
-        } else {
-            if (!shape) {
-                shape = QQuickItemPrivate::get(&item)->sceneGraphContext()->createInternalRectangleNode();
-                place->appendChildNode(shape);
-            }
-            Shape(*shape, rectangle);
-        }
+        Shape(*static_cast<QSGInternalRectangleNode*>(place->firstChild()), rectangle);
         place = static_cast<QSGTransformNode*>(place->nextSibling());
     }
     return node;
