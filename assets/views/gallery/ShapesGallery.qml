@@ -2,8 +2,8 @@ import QtQuick
 import Homeroom.Widgets
 import "../kit"
 
-// Slabs of every kind and a sunburst, or, with `fromRectangles`, the same built of one rectangle for each coat or ray.
-// `changed` gives the slabs other rims and shadows.
+// Slabs, bars, a bubble and a sunburst, or, with `fromRectangles`, the same built of rectangles as they once were.
+// `changed` gives the slabs other rims and shadows, and the bars other values.
 Item {
     id: gallery
 
@@ -81,8 +81,125 @@ Item {
         }
     }
 
+    component ReferenceBar: Rectangle {
+        id: bar
+
+        property real value: 0.5
+        property color fillColor: Theme.face("green")
+        property bool light: false
+        readonly property real inset: light ? 0 : Math.round(height / 9)
+
+        radius: height / 2
+        color: light ? Theme.groove : Theme.darkGroove
+
+        Rectangle {
+            visible: bar.value > 0
+            x: bar.inset
+            y: bar.inset
+            width: Math.max(height, (bar.width - 2 * bar.inset) * Math.min(bar.value, 1))
+            height: bar.height - 2 * bar.inset
+            radius: height / 2
+            color: bar.fillColor
+
+            Rectangle {
+                x: parent.height * 0.3
+                y: parent.height * 0.16
+                width: parent.width - 2 * x
+                height: parent.height * 0.24
+                radius: height / 2
+                color: Theme.lit(Theme.lit(parent.color))
+            }
+        }
+    }
+
+    component ReferenceBubble: Item {
+        id: bubble
+
+        property color color: Theme.lightInk
+        readonly property real tail: 14
+
+        transformOrigin: Item.Bottom
+
+        Rectangle {
+            y: 6
+            width: body.width
+            height: body.height
+            radius: body.radius
+            color: Theme.shadow
+        }
+        Rectangle {
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: body.bottom; verticalCenterOffset: -2 }
+            width: 22
+            height: 22
+            radius: 4
+            rotation: 45
+            color: bubble.color
+        }
+        Rectangle {
+            id: body
+
+            anchors { fill: parent; bottomMargin: bubble.tail }
+            radius: Theme.smallRadius
+            color: bubble.color
+        }
+    }
+
     width: 540
     height: 1000
+
+    Repeater {
+        model: [
+            { x: 30, y: 760, width: 400, height: 44, value: 0.5, light: false, fillColor: Theme.face("green") },
+            { x: 30, y: 820, width: 300, height: 20, value: 0.03, light: true, fillColor: Theme.face("gold") },
+            { x: 30, y: 860, width: 251, height: 48, value: 1.3, light: false, fillColor: Theme.highlight },
+            { x: 30, y: 930, width: 72, height: 12, value: 0, light: false, fillColor: Theme.face("red") },
+        ]
+        Loader {
+            id: barPlace
+
+            required property var modelData
+
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            sourceComponent: gallery.fromRectangles ? referenceBar : bar
+
+            Component {
+                id: bar
+
+                Bar {
+                    value: barPlace.modelData.value + (gallery.changed ? 0.2 : 0)
+                    light: barPlace.modelData.light
+                    fillColor: barPlace.modelData.fillColor
+                }
+            }
+            Component {
+                id: referenceBar
+
+                ReferenceBar {
+                    value: barPlace.modelData.value + (gallery.changed ? 0.2 : 0)
+                    light: barPlace.modelData.light
+                    fillColor: barPlace.modelData.fillColor
+                }
+            }
+        }
+    }
+    Bubble {
+        visible: !gallery.fromRectangles
+        x: 450
+        y: 760
+        width: 71
+        scale: 0.8
+    }
+    ReferenceBubble {
+        visible: gallery.fromRectangles
+        x: 450
+        y: 760
+        width: 71
+        height: 80
+        scale: 0.8
+    }
 
     SunburstItem {
         visible: !gallery.fromRectangles

@@ -90,7 +90,7 @@ TEST_F(StageTest, AViewMadeAheadIsTheSameAsOneMadeWhenAskedFor) {
     EXPECT_EQ(Stage::Current().Prepared(File), 0);
 }
 
-TEST_F(StageTest, SlabsAndSunburstsDrawTheSamePixelsAsARectangleForEachCoatOrRay) {
+TEST_F(StageTest, TheKitsDrawnShapesLookAsTheRectanglesTheyWereMadeOf) {
     const auto shoot = [this] {
         RunFrames();
         Shot(DataFolder() / "shot.ppm");

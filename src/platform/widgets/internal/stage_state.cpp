@@ -6,6 +6,8 @@
 #include <ctime>
 
 #include "platform/base/error_log.h"
+#include "platform/widgets/internal/bar_item.h"
+#include "platform/widgets/internal/bubble_item.h"
 #include "platform/widgets/internal/item_tree.h"
 #include "platform/widgets/internal/label_item.h"
 #include "platform/widgets/internal/picture_item.h"
@@ -59,6 +61,8 @@ void RegisterTypes(bool bundled) {
     qputenv("QV4_FORCE_INTERPRETER", "1");
 
     constexpr const char* Module = "Homeroom.Widgets";
+    qmlRegisterType<BarItem>(Module, 1, 0, "BarItem");
+    qmlRegisterType<BubbleItem>(Module, 1, 0, "BubbleItem");
     qmlRegisterType<CarrierItem>(Module, 1, 0, "CarrierItem");
     qmlRegisterType<LabelItem>(Module, 1, 0, "LabelItem");
     qmlRegisterType<PictureItem>(Module, 1, 0, "PictureItem");
