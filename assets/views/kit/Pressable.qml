@@ -1,4 +1,5 @@
 import QtQuick
+import Homeroom.Widgets
 
 // A button of any shape: its children swell while it is held.
 TapArea {
@@ -8,12 +9,13 @@ TapArea {
     readonly property Item container: look
     property real pressedScale: Theme.pressedScale
 
-    Item {
+    SwellItem {
         id: look
 
+        objectName: "look"
         anchors.fill: parent
-        scale: button.pressed && button.interactable ? button.pressedScale : 1
-
-        Behavior on scale { NumberAnimation { duration: Theme.pressDuration } }
+        swollen: button.pressed && button.interactable
+        swollenScale: button.pressedScale
+        duration: Theme.pressDuration
     }
 }

@@ -167,6 +167,25 @@ TEST_F(StageTest, ADragOverAButtonScrollsWithoutClicking) {
     EXPECT_THAT(_clicked, testing::ElementsAre(9, 39));
 }
 
+TEST_F(StageTest, AButtonSwellsWhileItIsHeldUnlessItIsNotInteractable) {
+    const Item tile = Load("GalleryTile");
+    const Item look(tile, "look");
+    const Vector2 point = FindTapTarget(Stage::Current(), "tile")->Point;
+    const auto scaleWhileHeld = [&] {
+        Pointer().Press(point);
+        Wait(0.2);
+        const double held = look.GetNumber("scale");
+        Pointer().Release();
+        Wait(0.2);
+        EXPECT_EQ(look.GetNumber("scale"), 1);
+        return held;
+    };
+
+    EXPECT_NEAR(scaleWhileHeld(), 1.05, 1e-6);
+    tile.Set("interactable", false);
+    EXPECT_EQ(scaleWhileHeld(), 1);
+}
+
 TEST_F(StageTest, ADialogKeepsTapsAndTheWheelFromWhatItCovers) {
     const ScrollView list = LoadList(40);
     const Vector2 point = FindTapTarget(Stage::Current(), "tile[1]")->Point;

@@ -14,6 +14,7 @@
 #include "platform/widgets/internal/pointer_item.h"
 #include "platform/widgets/internal/slab_item.h"
 #include "platform/widgets/internal/sunburst_item.h"
+#include "platform/widgets/internal/swell_item.h"
 #include "platform/widgets/stage.h"
 
 namespace homeroom::widgets {
@@ -69,6 +70,7 @@ void RegisterTypes(bool bundled) {
     qmlRegisterType<PointerItem>(Module, 1, 0, "PointerItem");
     qmlRegisterType<SlabItem>(Module, 1, 0, "SlabItem");
     qmlRegisterType<SunburstItem>(Module, 1, 0, "SunburstItem");
+    qmlRegisterType<SwellItem>(Module, 1, 0, "SwellItem");
     qmlRegisterSingletonType<StageState>(Module, 1, 0, "Display", [](QQmlEngine* engine, QJSEngine*) {
         QQmlEngine::setObjectOwnership(engine->parent(), QQmlEngine::CppOwnership);
         return engine->parent();
