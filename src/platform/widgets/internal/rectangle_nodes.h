@@ -24,8 +24,9 @@ struct RoundedRectangle {
     QGradientStops Stops;
 };
 
-/// The node of an item that draws several rectangles: one transform node for each, in the order given, with Qt's own
-/// rectangle node inside. Drawn to the same pixels as the rectangle items were, with a fraction of their objects.
+/// The node of an item that draws several rectangles: a transform node for each that shows, in the order given, with
+/// Qt's own rectangle node inside. Drawn to the same pixels as the rectangle items were, with a fraction of their
+/// objects.
 QSGNode* UpdateRectangleNodes(QQuickItem& item, QSGNode* node, std::span<const RoundedRectangle> rectangles);
 
 /// The transform of an item at `position`, turned by `degrees` about `origin`, as Qt computes it.
