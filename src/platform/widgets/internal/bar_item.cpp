@@ -1,9 +1,5 @@
 #include "platform/widgets/internal/bar_item.h"
 
-#include <array>
-
-#include "platform/widgets/internal/rectangle_nodes.h"
-
 namespace homeroom::widgets {
 namespace {
 
@@ -14,26 +10,19 @@ constexpr qreal GlossThickness = 0.24;
 
 }  // namespace
 
-BarItem::BarItem(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
-    for (auto changed : {&BarItem::valueChanged, &BarItem::colorChanged, &BarItem::fillColorChanged,
-                         &BarItem::glossColorChanged, &BarItem::insetChanged})
-        connect(this, changed, this, &QQuickItem::update);
+BarItem::BarItem(QQuickItem* parent) : RectanglesItem(parent) {
+    RedrawOn(this, &BarItem::valueChanged, &BarItem::colorChanged, &BarItem::fillColorChanged,
+             &BarItem::glossColorChanged, &BarItem::insetChanged);
 }
 
-void BarItem::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) update();
-}
-
-QSGNode* BarItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+std::vector<RoundedRectangle> BarItem::Rectangles() const {
     const qreal w = width();
     const qreal h = height();
     const qreal fillHeight = h - 2 * _inset;
     const QSizeF fill(std::max(fillHeight, (w - 2 * _inset) * std::min(_value, 1.0)), fillHeight);
     const QMatrix4x4 fillPlace = ItemPlace({_inset, _inset});
     const QSizeF gloss(fill.width() - 2 * fill.height() * GlossFromEnds, fill.height() * GlossThickness);
-    const std::array parts{
+    return {
         RoundedRectangle{true, {}, {w, h}, h / 2, _color},
         RoundedRectangle{_value > 0, fillPlace, fill, fill.height() / 2, _fillColor},
         // It lay inside the fill, so its place is the fill's and then its own.
@@ -41,7 +30,6 @@ QSGNode* BarItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
                          fillPlace * ItemPlace({fill.height() * GlossFromEnds, fill.height() * GlossFromTop}), gloss,
                          gloss.height() / 2, _glossColor},
     };
-    return UpdateRectangleNodes(*this, node, parts);
 }
 
 }  // namespace homeroom::widgets

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QColor>
-#include <QQuickItem>
+#include "platform/widgets/internal/rectangles_item.h"
 
 namespace homeroom::widgets {
 
 /// What the kit's `Bar` is drawn with: a round-ended groove in `color`, and inside it, `inset` from its edge, a fill of
 /// `fillColor` for `value` of its length, never shorter than it is high, with a streak of `glossColor` along its top.
 /// It draws them as three rectangles would, with the same nodes, but is a single item.
-class BarItem : public QQuickItem {
+class BarItem : public RectanglesItem {
     Q_OBJECT
     Q_PROPERTY(qreal value MEMBER _value NOTIFY valueChanged)
     Q_PROPERTY(QColor color MEMBER _color NOTIFY colorChanged)
@@ -27,8 +26,7 @@ Q_SIGNALS:
     void insetChanged();
 
 private:
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    std::vector<RoundedRectangle> Rectangles() const override;
 
     qreal _value = 0.5;
     QColor _color = Qt::white;

@@ -1,9 +1,5 @@
 #include "platform/widgets/internal/bubble_item.h"
 
-#include <array>
-
-#include "platform/widgets/internal/rectangle_nodes.h"
-
 namespace homeroom::widgets {
 namespace {
 
@@ -20,28 +16,20 @@ qreal AnchoredMiddle(qreal width) {
 
 }  // namespace
 
-BubbleItem::BubbleItem(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
-    for (auto changed : {&BubbleItem::colorChanged, &BubbleItem::shadowColorChanged, &BubbleItem::radiusChanged,
-                         &BubbleItem::tailChanged})
-        connect(this, changed, this, &QQuickItem::update);
+BubbleItem::BubbleItem(QQuickItem* parent) : RectanglesItem(parent) {
+    RedrawOn(this, &BubbleItem::colorChanged, &BubbleItem::shadowColorChanged, &BubbleItem::radiusChanged,
+             &BubbleItem::tailChanged);
 }
 
-void BubbleItem::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) update();
-}
-
-QSGNode* BubbleItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+std::vector<RoundedRectangle> BubbleItem::Rectangles() const {
     const QSizeF body(width(), height() - _tail);
     const QSizeF tail(TailSide, TailSide);
     const QPointF tailAt(AnchoredMiddle(body.width()) - TailSide / 2, body.height() - TailRise - TailSide / 2);
-    const std::array parts{
+    return {
         RoundedRectangle{true, ItemPlace({0, ShadowDrop}), body, _radius, _shadowColor},
         RoundedRectangle{true, ItemPlace(tailAt, 45, {TailSide / 2, TailSide / 2}), tail, TailRadius, _color},
         RoundedRectangle{true, {}, body, _radius, _color},
     };
-    return UpdateRectangleNodes(*this, node, parts);
 }
 
 }  // namespace homeroom::widgets

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QColor>
-#include <QQuickItem>
+#include "platform/widgets/internal/rectangles_item.h"
 
 namespace homeroom::widgets {
 
 /// What the kit's `Bubble` is drawn with: a rounded body in `color` above a tail `tail` high, a square turned on its
 /// corner at the middle of the body's bottom edge, and the body's shadow in `shadowColor` a little below it. It draws
 /// them as three rectangles would, with the same nodes, but is a single item.
-class BubbleItem : public QQuickItem {
+class BubbleItem : public RectanglesItem {
     Q_OBJECT
     Q_PROPERTY(QColor color MEMBER _color NOTIFY colorChanged)
     Q_PROPERTY(QColor shadowColor MEMBER _shadowColor NOTIFY shadowColorChanged)
@@ -25,8 +24,7 @@ Q_SIGNALS:
     void tailChanged();
 
 private:
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    std::vector<RoundedRectangle> Rectangles() const override;
 
     QColor _color = Qt::white;
     QColor _shadowColor = Qt::black;

@@ -1,9 +1,5 @@
 #include "platform/widgets/internal/slab_item.h"
 
-#include <array>
-
-#include "platform/widgets/internal/rectangle_nodes.h"
-
 namespace homeroom::widgets {
 namespace {
 
@@ -14,32 +10,24 @@ constexpr qreal LightFades = 0.6;
 
 }  // namespace
 
-SlabItem::SlabItem(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
-    for (auto changed : {&SlabItem::colorChanged, &SlabItem::litColorChanged, &SlabItem::lipColorChanged,
-                         &SlabItem::radiusChanged, &SlabItem::lipChanged, &SlabItem::rimChanged,
-                         &SlabItem::rimColorChanged, &SlabItem::shadowedChanged, &SlabItem::shadowColorChanged})
-        connect(this, changed, this, &QQuickItem::update);
+SlabItem::SlabItem(QQuickItem* parent) : RectanglesItem(parent) {
+    RedrawOn(this, &SlabItem::colorChanged, &SlabItem::litColorChanged, &SlabItem::lipColorChanged,
+             &SlabItem::radiusChanged, &SlabItem::lipChanged, &SlabItem::rimChanged, &SlabItem::rimColorChanged,
+             &SlabItem::shadowedChanged, &SlabItem::shadowColorChanged);
 }
 
-void SlabItem::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) update();
-}
-
-QSGNode* SlabItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+std::vector<RoundedRectangle> SlabItem::Rectangles() const {
     const qreal w = width();
     const qreal h = height();
     const QSizeF outline(w + 2 * _rim, h + 2 * _rim);
     const qreal lipHeight = std::min(h, 2 * _radius + _lip);
-    const std::array coats{
+    return {
         RoundedRectangle{_shadowed, ItemPlace({-_rim, ShadowDrop - _rim}), outline, _radius + _rim, _shadowColor},
         RoundedRectangle{_rim > 0, ItemPlace({-_rim, -_rim}), outline, _radius + _rim, _rimColor},
         // Only the strip that shows below the face, which spares large cards a second coat.
         RoundedRectangle{true, ItemPlace({0, h - lipHeight}), {w, lipHeight}, _radius, _lipColor},
         RoundedRectangle{true, {}, {w, h - _lip}, _radius, Qt::white, {{0, _litColor}, {LightFades, _color}}},
     };
-    return UpdateRectangleNodes(*this, node, coats);
 }
 
 }  // namespace homeroom::widgets

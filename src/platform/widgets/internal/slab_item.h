@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QColor>
-#include <QQuickItem>
+#include "platform/widgets/internal/rectangles_item.h"
 
 namespace homeroom::widgets {
 
 /// What the kit's `Slab` is drawn with: from the bottom, a shadow, a rim, the lip that shows below the face, and the
 /// face, lit from the top. It draws them as four rounded rectangles would, with the same nodes, but is a single item
 /// with a handful of bindings where the rectangles were seven objects: slabs are in every button, card and tile.
-class SlabItem : public QQuickItem {
+class SlabItem : public RectanglesItem {
     Q_OBJECT
     Q_PROPERTY(QColor color MEMBER _color NOTIFY colorChanged)
     /// The face's colour at its top edge; it turns into `color` six tenths of the way down.
@@ -39,8 +38,7 @@ Q_SIGNALS:
     void shadowColorChanged();
 
 private:
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    std::vector<RoundedRectangle> Rectangles() const override;
 
     QColor _color = Qt::white;
     QColor _litColor = Qt::white;

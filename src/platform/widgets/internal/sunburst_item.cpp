@@ -1,9 +1,5 @@
 #include "platform/widgets/internal/sunburst_item.h"
 
-#include <array>
-
-#include "platform/widgets/internal/rectangle_nodes.h"
-
 namespace homeroom::widgets {
 namespace {
 
@@ -16,15 +12,13 @@ constexpr qreal MidColorAt = 0.4;
 
 }  // namespace
 
-SunburstItem::SunburstItem(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
-    for (auto changed : {&SunburstItem::sizeChanged, &SunburstItem::colorChanged, &SunburstItem::midColorChanged,
-                         &SunburstItem::fadeColorChanged})
-        connect(this, changed, this, &QQuickItem::update);
+SunburstItem::SunburstItem(QQuickItem* parent) : RectanglesItem(parent) {
+    RedrawOn(this, &SunburstItem::sizeChanged, &SunburstItem::colorChanged, &SunburstItem::midColorChanged,
+             &SunburstItem::fadeColorChanged);
 }
 
-QSGNode* SunburstItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    std::array<RoundedRectangle, Rays> rays;
+std::vector<RoundedRectangle> SunburstItem::Rectangles() const {
+    std::vector<RoundedRectangle> rays(Rays);
     for (int i = 0; i < Rays; ++i) {
         const qreal top = i % 2 * _size * ShortRayInset;
         const QSizeF size(_size * RayWidth, _size / 2 - top);
@@ -34,7 +28,7 @@ QSGNode* SunburstItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
                    size,      size.width() / 2,
                    Qt::white, {{0, _fadeColor}, {MidColorAt, _midColor}, {1, _color}}};
     }
-    return UpdateRectangleNodes(*this, node, rays);
+    return rays;
 }
 
 }  // namespace homeroom::widgets

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QColor>
-#include <QQuickItem>
+#include "platform/widgets/internal/rectangles_item.h"
 
 namespace homeroom::widgets {
 
 /// What the kit's `Sunburst` is drawn with: twelve rays around the centre of a square `size` wide, long and short in
 /// turn, each a rounded bar in `color` at the centre that fades through `midColor` to `fadeColor` at its outer end.
 /// It draws them as twelve rotated rectangles would, with the same nodes, but is a single item where they were sixty.
-class SunburstItem : public QQuickItem {
+class SunburstItem : public RectanglesItem {
     Q_OBJECT
     Q_PROPERTY(qreal size MEMBER _size NOTIFY sizeChanged)
     Q_PROPERTY(QColor color MEMBER _color NOTIFY colorChanged)
@@ -25,7 +24,7 @@ Q_SIGNALS:
     void fadeColorChanged();
 
 private:
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    std::vector<RoundedRectangle> Rectangles() const override;
 
     qreal _size = 800;
     QColor _color = Qt::white;

@@ -1,4 +1,4 @@
-#include "platform/widgets/internal/rectangle_nodes.h"
+#include "platform/widgets/internal/rectangles_item.h"
 
 #include <QSGTransformNode>
 #include <algorithm>
@@ -24,7 +24,17 @@ void Shape(QSGInternalRectangleNode& node, const RoundedRectangle& rectangle) {
 
 }  // namespace
 
-QSGNode* UpdateRectangleNodes(QQuickItem& item, QSGNode* node, std::span<const RoundedRectangle> rectangles) {
+RectanglesItem::RectanglesItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+void RectanglesItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) update();
+}
+
+QSGNode* RectanglesItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    const std::vector<RoundedRectangle> rectangles = Rectangles();
     const auto drawn = [](const RoundedRectangle& rectangle) {
         return rectangle.Shown && rectangle.Size.width() > 0 && rectangle.Size.height() > 0 &&
                rectangle.Color.alpha() > 0;
@@ -37,7 +47,7 @@ QSGNode* UpdateRectangleNodes(QQuickItem& item, QSGNode* node, std::span<const R
             delete child;
         while (node->childCount() < count) {
             auto* place = new QSGTransformNode;
-            place->appendChildNode(QQuickItemPrivate::get(&item)->sceneGraphContext()->createInternalRectangleNode());
+            place->appendChildNode(QQuickItemPrivate::get(this)->sceneGraphContext()->createInternalRectangleNode());
             node->appendChildNode(place);
         }
     }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QGradientStops>
+#include <QQuickItem>
+#include <QSizeF>
+#include <vector>
+
+#include <QMatrix4x4>
+
+namespace homeroom::widgets {
+
+/// A rounded rectangle as Qt's `Rectangle` item without a border draws it, placed as that item would be.
+struct RoundedRectangle {
+    bool Shown = true;
+    /// What the item's own node would hold: its position, rotation and scale.
+    QMatrix4x4 Place;
+    QSizeF Size;
+    qreal Radius = 0;
+    QColor Color = Qt::white;
+    /// Top to bottom; they take the colour's place.
+    QGradientStops Stops;
+};
+
+/// An item that draws itself as a few rounded rectangles, where it had been as many rectangle items: a transform node
+/// for each that shows, with Qt's own rectangle node inside, so that it draws the same pixels with a fraction of the
+/// objects. The kit's slabs, bars, bubbles and sunbursts are such items.
+class RectanglesItem : public QQuickItem {
+    Q_OBJECT
+
+protected:
+    explicit RectanglesItem(QQuickItem* parent);
+
+    /// Draws afresh whenever one of the item's signals is emitted, as it does when its size changes.
+    template <typename Item, typename... Signals>
+    static void RedrawOn(Item* item, Signals... changed) {
+        (connect(item, changed, item, &QQuickItem::update), ...);
+    }
+
+    /// What it draws, from the bottom up.
+    virtual std::vector<RoundedRectangle> Rectangles() const = 0;
+
+private:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+};
+
+/// The transform of an item at `position`, turned by `degrees` about `origin`, as Qt computes it.
+QMatrix4x4 ItemPlace(QPointF position, qreal degrees = 0, QPointF origin = {});
+
+}  // namespace homeroom::widgets
