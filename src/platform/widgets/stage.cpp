@@ -52,7 +52,7 @@ void Stage::Prepare(std::string_view file, int count) {
 }
 
 void Stage::MakeAhead(std::chrono::milliseconds budget) {
-    _state->Ahead().Work(budget);
+    _state->WorkAhead(budget);
 }
 
 int Stage::Prepared(std::string_view file) const {

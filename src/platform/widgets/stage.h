@@ -32,7 +32,8 @@ public:
     /// Makes `count` instances of a file in the spare time of the frames to come, for loads of it to take: for views
     /// that take longer to make than a frame has. Only a window's frames have time to spare.
     void Prepare(std::string_view file, int count = 1);
-    /// Spends about this long on what was prepared. Each frame of a window spends what it leaves unused.
+    /// Spends about this long on what was prepared; once all is made, draws the next of the ways in which the kit
+    /// draws, out of sight, so that Qt is ready to draw each. Each frame of a window spends what it leaves unused.
     void MakeAhead(std::chrono::milliseconds budget);
     /// How many instances of the file wait, made ahead.
     int Prepared(std::string_view file) const;

@@ -1,8 +1,12 @@
 #include "platform/widgets/stage.h"
 
+#include <QQuickWindow>
+
 #include "platform/base/assets.h"
+#include "platform/host/internal/surface.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/inspection.h"
+#include "platform/widgets/internal/drawn_ahead.h"
 #include "support/engine_test.h"
 
 namespace homeroom::widgets {
@@ -30,6 +34,13 @@ protected:
                 .AddTo(_subscriptions);
         }
         return list;
+    }
+
+    /// The window's pixels after the next frames.
+    std::string Shoot() {
+        RunFrames();
+        Shot(DataFolder() / "shot.ppm");
+        return ReadFile("shot.ppm");
     }
 
     std::vector<int> _clicked;
@@ -91,25 +102,38 @@ TEST_F(StageTest, AViewMadeAheadIsTheSameAsOneMadeWhenAskedFor) {
 }
 
 TEST_F(StageTest, TheKitsDrawnShapesLookAsTheRectanglesTheyWereMadeOf) {
-    const auto shoot = [this] {
-        RunFrames();
-        Shot(DataFolder() / "shot.ppm");
-        return ReadFile("shot.ppm");
-    };
-    const std::string empty = shoot();
+    const std::string empty = Shoot();
     const Item gallery = Load("ShapesGallery");
-    const std::string shapes = shoot();
+    const std::string shapes = Shoot();
     gallery.Set("changed", true);
-    const std::string changedShapes = shoot();
+    const std::string changedShapes = Shoot();
     gallery.Set("fromRectangles", true);
-    const std::string changedRectangles = shoot();
+    const std::string changedRectangles = Shoot();
     gallery.Set("changed", false);
-    const std::string rectangles = shoot();
+    const std::string rectangles = Shoot();
 
     EXPECT_NE(shapes, empty);
     EXPECT_NE(changedShapes, shapes);
     EXPECT_TRUE(shapes == rectangles) << "The shapes look different from the rectangles.";
     EXPECT_TRUE(changedShapes == changedRectangles) << "Changed, they look different from the rectangles.";
+}
+
+TEST_F(StageTest, TheWaysOfDrawingAreDrawnAheadOutOfSightAndLeaveNothingBehind) {
+    const std::string empty = Shoot();
+    Stage::Current().Prepare("gallery/GalleryTile.qml");
+    for (int frame = 0; frame < 20; ++frame) {
+        Stage::Current().MakeAhead(std::chrono::seconds(5));
+        ASSERT_TRUE(Shoot() == empty) << "Something drawn ahead shows, in frame " << frame;
+    }
+
+    // The same ways, drawn where they show: each does, and once all have been, nothing is left.
+    DrawnAhead inView(*Engine().Surface().Window().contentItem());
+    inView.setPosition(QPointF(20, 20));
+    for (int drawing = 0; inView.HasWork(); ++drawing) {
+        inView.DrawNext();
+        const bool drawn = Shoot() != empty;
+        EXPECT_EQ(drawn, inView.HasWork()) << "drawing " << drawing;
+    }
 }
 
 TEST_F(StageTest, MistakesNameTheFile) {

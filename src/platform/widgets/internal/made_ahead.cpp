@@ -41,6 +41,7 @@ void MadeAhead::Want(const QString& file, int count) {
         if (wanted == file) have += more;
     }
     if (count > have) _wanted.emplace_back(file, count - have);
+    _wasWanted = true;
 }
 
 QQuickItem* MadeAhead::Take(const QString& file) {

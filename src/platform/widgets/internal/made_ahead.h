@@ -29,6 +29,8 @@ public:
     QQuickItem* Take(const QString& file);
     int Waiting(const QString& file) const { return static_cast<int>(_made.count(file)); }
     bool HasWork() const { return _current || !_wanted.empty(); }
+    /// Whether anything has been wanted yet.
+    bool WasWanted() const { return _wasWanted; }
     /// Goes on making for about this long, if anything is wanted.
     void Work(std::chrono::milliseconds budget);
 
@@ -48,6 +50,7 @@ private:
     std::deque<std::pair<QString, int>> _wanted;
     std::unique_ptr<Incubation> _current;
     QMultiHash<QString, QQuickItem*> _made;
+    bool _wasWanted = false;
 };
 
 }  // namespace homeroom::widgets

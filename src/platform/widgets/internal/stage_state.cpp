@@ -100,6 +100,7 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     _madeAhead.emplace(
         _engine, CreateShelf("madeAhead"), [this](const QString& file) -> QQmlComponent& { return Compile(file); },
         [](QQuickItem& item) { Extras::Of(item).IsInstance = true; });
+    _drawnAhead = new DrawnAhead(*window.contentItem());
 
     FitToWindow();
     connect(window.contentItem(), &QQuickItem::widthChanged, this, &StageState::FitToWindow);
@@ -152,12 +153,23 @@ void StageState::EndFrame() {
         _garbage.Release();
         collectIfWorthwhile();
     } else if (exposed && spare >= LeastMakingAhead) {
-        if (_madeAhead->HasWork())
-            _madeAhead->Work(spare);
+        if (HasWorkAhead())
+            WorkAhead(spare);
         else
             collectIfWorthwhile();
     }
     _workStart = ThreadTime();
+}
+
+bool StageState::HasWorkAhead() const {
+    return _madeAhead->HasWork() || (_madeAhead->WasWanted() && _drawnAhead->HasWork());
+}
+
+void StageState::WorkAhead(std::chrono::milliseconds budget) {
+    if (_madeAhead->HasWork())
+        _madeAhead->Work(budget);
+    else if (_madeAhead->WasWanted() && _drawnAhead->HasWork())
+        _drawnAhead->DrawNext();
 }
 
 void StageState::Collect() {

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/rx/subject.h"
+#include "platform/widgets/internal/drawn_ahead.h"
 #include "platform/widgets/internal/garbage_collector.h"
 #include "platform/widgets/internal/made_ahead.h"
 #include "platform/widgets/internal/memory_keeper.h"
@@ -45,6 +46,9 @@ public:
     QQuickItem& CreateShelf(const QString& name);
     /// What `Instantiate` takes before it makes anything.
     MadeAhead& Ahead() { return *_madeAhead; }
+    /// Makes views ahead for about this long; once all are made, draws the next way of drawing ahead. Neither starts
+    /// before a view is first wanted ahead, which is after the program has started.
+    void WorkAhead(std::chrono::milliseconds budget);
     std::string Translate(const std::string& term) const;
     qreal HeightIncreaseFactor() const;
     /// Pixels to the unit, for what is painted into textures.
@@ -75,6 +79,7 @@ Q_SIGNALS:
 private:
     void BeginFrame();
     void EndFrame();
+    bool HasWorkAhead() const;
     void Collect();
     void FitToWindow();
     QQmlComponent& Compile(const QString& file);
@@ -101,6 +106,8 @@ private:
     std::unique_ptr<QQuickItem> _root = std::make_unique<QQuickItem>();
     std::map<SortingLayers, QQuickItem*> _layers;
     std::optional<MadeAhead> _madeAhead;
+    /// Out of sight, beside the root.
+    DrawnAhead* _drawnAhead;
 };
 
 }  // namespace homeroom::widgets
