@@ -9,6 +9,9 @@ namespace homeroom {
 class DecorationItemView final : public widgets::View {
 public:
     static constexpr std::string_view File = "areas/DecorationTile.qml";
+    /// The list fills a tile a frame from the moment a room's sheet opens; those of its first frames, which are the
+    /// dearest, are made ahead.
+    static constexpr int MadeAhead = 4;
     using View::View;
 
     ReactiveButton SelectButton{*this, "selectButton"};
@@ -26,6 +29,7 @@ public:
 class DecorationSectionView final : public PanelSectionView {
 public:
     static constexpr std::string_view File = "areas/DecorationSection.qml";
+    static constexpr int MadeAhead = 1;
     using PanelSectionView::PanelSectionView;
 };
 
