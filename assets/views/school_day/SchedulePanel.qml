@@ -6,7 +6,8 @@ Sheet {
     id: panel
 
     // The hours from midnight on, as the language writes them, separated by "|".
-    property string hourTexts: "00:00|01:00|02:00|03:00|04:00|05:00|06:00|07:00|08:00|09:00|10:00"
+    property string hourTexts: "00:00|01:00|02:00|03:00|04:00|05:00|06:00|07:00|08:00|09:00|10:00|11:00|12:00|13:00|14:00|15:00|16:00|17:00|18:00|19:00|20:00|21:00|22:00|23:00"
+    readonly property var hours: hourTexts.split("|")
     readonly property real hourHeight: 132
     readonly property real gutter: 170
 
@@ -23,18 +24,20 @@ Sheet {
             width: Theme.contentWidth
             height: 24 * panel.hourHeight
 
+            // The rows are made with the panel; the language's way of writing the hours only changes their texts.
             Repeater {
-                model: panel.hourTexts.split("|")
+                model: 24
 
                 Item {
+                    id: row
+
                     required property int index
-                    required property string modelData
 
                     y: (index + 0.5) * panel.hourHeight
 
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: parent.modelData
+                        text: panel.hours[row.index] ?? ""
                         role: "small"
                         color: Theme.softInk
                         maximumWidth: panel.gutter - Theme.margin
