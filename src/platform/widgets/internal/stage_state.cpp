@@ -100,7 +100,7 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     _madeAhead.emplace(
         _engine, CreateShelf("madeAhead"), [this](const QString& file) -> QQmlComponent& { return Compile(file); },
         [](QQuickItem& item) { Extras::Of(item).IsInstance = true; });
-    _drawnAhead = new DrawnAhead(*window.contentItem());
+    _drawnAhead = std::make_unique<DrawnAhead>(*window.contentItem());
 
     FitToWindow();
     connect(window.contentItem(), &QQuickItem::widthChanged, this, &StageState::FitToWindow);

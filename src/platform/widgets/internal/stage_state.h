@@ -107,7 +107,7 @@ private:
     std::map<SortingLayers, QQuickItem*> _layers;
     std::optional<MadeAhead> _madeAhead;
     /// Out of sight, beside the root.
-    DrawnAhead* _drawnAhead;
+    std::unique_ptr<DrawnAhead> _drawnAhead;
 };
 
 }  // namespace homeroom::widgets
