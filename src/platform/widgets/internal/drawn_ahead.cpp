@@ -6,9 +6,7 @@
 #include <QSGNode>
 #include <array>
 
-#include <private/qquickitem_p.h>
-#include <private/qsgadaptationlayer_p.h>
-#include <private/qsgcontext_p.h>
+#include "platform/widgets/internal/rectangles_item.h"
 
 namespace homeroom::widgets {
 namespace {
@@ -28,14 +26,10 @@ constexpr int Side = 4;
 /// All see through, as what panels draw mostly is: what is opaque is drawn in another way again.
 constexpr QColor SeeThrough(255, 255, 255, 128);
 
-QSGNode* Rectangle(QQuickItem& item, bool rounded) {
-    QSGInternalRectangleNode* node = QQuickItemPrivate::get(&item)->sceneGraphContext()->createInternalRectangleNode();
-    node->setRect(QRectF(0, 0, Side, Side));
-    node->setColor(SeeThrough);
-    node->setPenWidth(0);
-    node->setRadius(rounded ? 1 : 0);
-    node->setAntialiasing(rounded);
-    node->update();
+/// As the kit's slabs, bars and bubbles draw a rectangle.
+QSGNode* Rectangle(QQuickItem& item, qreal radius, qreal degrees = 0) {
+    QSGTransformNode* node = NewRectangleNode(item);
+    Shape(*node, {.Place = ItemPlace({}, degrees), .Size = QSizeF(Side, Side), .Radius = radius, .Color = SeeThrough});
     return node;
 }
 
@@ -53,16 +47,9 @@ QSGNode* Picture(QQuickWindow& window) {
 
 QSGNode* Drawing(QQuickItem& item, Way way) {
     switch (way) {
-        case Way::SquareRectangle: return Rectangle(item, false);
-        case Way::RoundedRectangle: return Rectangle(item, true);
-        case Way::TurnedRoundedRectangle: {
-            auto* turned = new QSGTransformNode;
-            QMatrix4x4 matrix;
-            matrix.rotate(45, 0, 0, 1);
-            turned->setMatrix(matrix);
-            turned->appendChildNode(Rectangle(item, true));
-            return turned;
-        }
+        case Way::SquareRectangle: return Rectangle(item, 0);
+        case Way::RoundedRectangle: return Rectangle(item, 1);
+        case Way::TurnedRoundedRectangle: return Rectangle(item, 1, 45);
         case Way::Picture: return Picture(*item.window());
         case Way::FadedPicture: {
             auto* faded = new QSGOpacityNode;

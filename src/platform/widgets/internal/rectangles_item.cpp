@@ -11,7 +11,7 @@ namespace homeroom::widgets {
 namespace {
 
 /// Sets up a rectangle node as a `Rectangle` item without a border sets up its own.
-void Shape(QSGInternalRectangleNode& node, const RoundedRectangle& rectangle) {
+void ShapeRectangle(QSGInternalRectangleNode& node, const RoundedRectangle& rectangle) {
     node.setRect(QRectF(QPointF(), rectangle.Size));
     node.setColor(rectangle.Color);
     node.setPenWidth(0);
@@ -45,20 +45,27 @@ QSGNode* RectanglesItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (node->childCount() != count) {
         while (QSGNode* child = node->firstChild())
             delete child;
-        while (node->childCount() < count) {
-            auto* place = new QSGTransformNode;
-            place->appendChildNode(QQuickItemPrivate::get(this)->sceneGraphContext()->createInternalRectangleNode());
-            node->appendChildNode(place);
-        }
+        while (node->childCount() < count)
+            node->appendChildNode(NewRectangleNode(*this));
     }
     auto* place = static_cast<QSGTransformNode*>(node->firstChild());
     for (const RoundedRectangle& rectangle : rectangles) {
         if (!drawn(rectangle)) continue;
-        if (place->matrix() != rectangle.Place) place->setMatrix(rectangle.Place);
-        Shape(*static_cast<QSGInternalRectangleNode*>(place->firstChild()), rectangle);
+        Shape(*place, rectangle);
         place = static_cast<QSGTransformNode*>(place->nextSibling());
     }
     return node;
+}
+
+QSGTransformNode* NewRectangleNode(QQuickItem& item) {
+    auto* place = new QSGTransformNode;
+    place->appendChildNode(QQuickItemPrivate::get(&item)->sceneGraphContext()->createInternalRectangleNode());
+    return place;
+}
+
+void Shape(QSGTransformNode& node, const RoundedRectangle& rectangle) {
+    if (node.matrix() != rectangle.Place) node.setMatrix(rectangle.Place);
+    ShapeRectangle(*static_cast<QSGInternalRectangleNode*>(node.firstChild()), rectangle);
 }
 
 QMatrix4x4 ItemPlace(QPointF position, qreal degrees, QPointF origin) {

@@ -8,6 +8,8 @@
 
 #include <QMatrix4x4>
 
+class QSGTransformNode;
+
 namespace homeroom::widgets {
 
 /// A rounded rectangle as Qt's `Rectangle` item without a border draws it, placed as that item would be.
@@ -44,6 +46,11 @@ private:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 };
+
+/// What draws one rectangle of a `RectanglesItem`: a transform node with Qt's rectangle node inside. `Shape` sets it
+/// up.
+QSGTransformNode* NewRectangleNode(QQuickItem& item);
+void Shape(QSGTransformNode& node, const RoundedRectangle& rectangle);
 
 /// The transform of an item at `position`, turned by `degrees` about `origin`, as Qt computes it.
 QMatrix4x4 ItemPlace(QPointF position, qreal degrees = 0, QPointF origin = {});
