@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 
 #include "platform/base/assets.h"
+#include "platform/host/internal/qt_application.h"
 #include "platform/host/internal/surface.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/inspection.h"
@@ -44,6 +45,41 @@ protected:
     }
 
     std::vector<int> _clicked;
+};
+
+/// In a window on the screen, where what is shown for the first time is painted on other threads.
+class WindowedStageTest : public StageTest {
+protected:
+    void SetUp() override {
+        if (QCoreApplication::instance()) GTEST_SKIP() << "Qt runs without a display in this process already.";
+        static const auto* const display [[maybe_unused]] = new host::DisplayConnection;
+        Options().Windowed = true;
+        Start();
+        for (int wait = 0; wait < 500 && !Engine().Surface().Window().isExposed(); ++wait)
+            Frames(1);
+        ASSERT_TRUE(Engine().Surface().Window().isExposed());
+    }
+
+    /// As the program's own loop does: the desktop's news, and what the painters deliver, come as Qt's events.
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            QCoreApplication::processEvents();
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    /// What the window shows in the next frame.
+    QImage Seen() { return Engine().Surface().Window().grabWindow(); }
+
+    /// Runs frames until the window shows something other than `before`, for a few seconds at most.
+    QImage SeenOnceChanged(const QImage& before) {
+        for (int frame = 0; frame < 300; ++frame) {
+            Frames(1);
+            if (QImage now = Seen(); now != before) return now;
+        }
+        return before;
+    }
 };
 
 TEST_F(StageTest, EveryViewLoadsAndEndsWithoutComplaint) {
@@ -134,6 +170,41 @@ TEST_F(StageTest, TheWaysOfDrawingAreDrawnAheadOutOfSightAndLeaveNothingBehind) 
         const bool drawn = Shoot() != empty;
         EXPECT_EQ(drawn, inView.HasWork()) << "drawing " << drawing;
     }
+}
+
+TEST_F(WindowedStageTest, WhatIsShownAfreshIsPaintedApartAndAChangeInSightAtOnce) {
+    const Item tile = Load("GalleryTile");
+    tile.SetVisible(false);
+    tile.Set("text", "Lv 5");
+    tile.Set("source", "heart");
+    Frames(30);
+    const QImage hidden = Seen();
+
+    // The tile shows at once; its new icon and text, painted on other threads, from a later frame on.
+    tile.SetVisible(true);
+    Frames(1);
+    const QImage first = Seen();
+    EXPECT_TRUE(first != hidden);
+    const QImage shown = SeenOnceChanged(first);
+    ASSERT_TRUE(shown != first) << "The icon and text showed in the first frame, or never.";
+
+    // A change in sight is painted at once.
+    tile.Set("text", "Lv 8");
+    Frames(1);
+    const QImage changed = Seen();
+    EXPECT_TRUE(changed != shown);
+    Frames(5);
+    EXPECT_TRUE(Seen() == changed) << "The change was not complete in its first frame.";
+
+    // A change out of sight does not show the old text when the tile is shown again.
+    tile.SetVisible(false);
+    Frames(1);
+    tile.Set("text", "Lv 9");
+    tile.SetVisible(true);
+    Frames(1);
+    EXPECT_TRUE(Seen() != changed) << "The old text showed again.";
+    const QImage again = SeenOnceChanged(Seen());
+    EXPECT_TRUE(again != changed && again != shown);
 }
 
 TEST_F(StageTest, MistakesNameTheFile) {

@@ -59,43 +59,45 @@ void LabelItem::Arrange() {
     update();
 }
 
-RasterItem::Raster LabelItem::Paint(qreal density) {
+std::variant<RasterItem::Raster, RasterItem::Job> LabelItem::Paint(qreal density, bool) {
     const TextLayout::Pen pen{_color, _outline, _outline.alpha() > 0 ? _outlineWidth : 0};
     const QRectF ink = _layout.InkBounds(pen);
-    if (ink.isEmpty()) return {};
+    if (ink.isEmpty()) return Raster{};
 
     // A panel that opens again shows mostly what it showed before, and its hidden labels have lost their textures.
     const auto number = [](qreal value) { return QString::number(value, 'g', 17); };
-    const QString key = QString::fromStdString(_shown) + QChar(0) + number(_size) + QChar(_bold ? 'b' : 'r') +
-                        QChar(_wrap ? 'w' : 'l') + number(width()) + 'x' + number(height()) + '@' + number(density) +
-                        '/' + QString::number(_horizontalAlignment | _verticalAlignment) + '/' +
-                        QString::number(_color.rgba()) + '/' + QString::number(_outline.rgba()) + '/' +
-                        number(pen.OutlineWidth);
+    QString key = QString::fromStdString(_shown) + QChar(0) + number(_size) + QChar(_bold ? 'b' : 'r') +
+                  QChar(_wrap ? 'w' : 'l') + number(width()) + 'x' + number(height()) + '@' + number(density) + '/' +
+                  QString::number(_horizontalAlignment | _verticalAlignment) + '/' + QString::number(_color.rgba()) +
+                  '/' + QString::number(_outline.rgba()) + '/' + number(pen.OutlineWidth);
     if (const auto* kept = State().PaintedLabels.object(key)) {
         _paintedText = _shown;
-        return {kept->first, kept->second};
+        return Raster{kept->first, kept->second};
     }
 
-    const QRect pixels = QRectF(ink.topLeft() * density, ink.size() * density).toAlignedRect();
-    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.translate(-pixels.topLeft());
-        painter.scale(density, density);
-        _layout.Paint(painter, pen, State().Pictures);
-    }
-    const Raster raster{image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
+    return Job{std::move(key), [layout = _layout, pen, ink, density, &pictures = State().Pictures] {
+                   const QRect pixels = QRectF(ink.topLeft() * density, ink.size() * density).toAlignedRect();
+                   QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+                   image.fill(Qt::transparent);
+                   QPainter painter(&image);
+                   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                   painter.translate(-pixels.topLeft());
+                   painter.scale(density, density);
+                   layout.Paint(painter, pen, pictures);
+                   painter.end();
+                   return Raster{image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
+               }};
+}
+
+void LabelItem::Painted(const QString& key, const Raster& raster) {
     // A label whose text changes while it is shown, such as the clock, paints what seldom comes back; and a title's
     // large letters are shown once.
     const bool textChanged = _paintedText && *_paintedText != _shown;
-    if (!textChanged && image.sizeInBytes() <= MostBytesKept) {
+    if (!textChanged && raster.Image.sizeInBytes() <= MostBytesKept) {
         State().PaintedLabels.insert(key, new std::pair(raster.Image, raster.Place),
-                                     static_cast<qsizetype>(image.sizeInBytes()));
+                                     static_cast<qsizetype>(raster.Image.sizeInBytes()));
     }
     _paintedText = _shown;
-    return raster;
 }
 
 }  // namespace homeroom::widgets

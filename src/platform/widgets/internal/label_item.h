@@ -45,7 +45,8 @@ Q_SIGNALS:
 private:
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
-    Raster Paint(qreal density) override;
+    std::variant<Raster, Job> Paint(qreal density, bool mayWait) override;
+    void Painted(const QString& key, const Raster& raster) override;
     void Forget() override { _paintedText.reset(); }
     void Compose();
     void Arrange();

@@ -45,6 +45,50 @@ QBrush Streak(const QRectF& bounds, qreal position, qreal strength) {
     return gradient;
 }
 
+/// How the picture is shown.
+struct Look {
+    QColor Tint;
+    qreal Fill;
+    qreal GrayScale;
+    QColor Glow;
+    qreal Shine;
+    qreal ShineAt;
+
+    QString Key() const {
+        const auto number = [](qreal value) { return QString::number(value, 'g', 17); };
+        return QString::number(Tint.rgba()) + '/' + number(Fill) + '/' + number(GrayScale) + '/' +
+               QString::number(Glow.rgba()) + '/' + number(Shine) + '/' + number(ShineAt);
+    }
+};
+
+void PaintEffects(QImage& image, const Look& look) {
+    const QRectF bounds = image.rect();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    if (look.Glow.alpha() > 0) painter.fillRect(bounds, Glow(bounds, look.Glow));
+    if (look.Shine > 0) painter.fillRect(bounds, Streak(bounds, look.ShineAt, look.Shine));
+    if (look.Fill < 1) {
+        const qreal reach = bounds.width() + bounds.height();
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawPie(bounds.adjusted(-reach, -reach, reach, reach), FullTurn / 4, int(FullTurn * (1 - look.Fill)));
+    }
+}
+
+/// The picture as it is shown, in the middle of an item of the given size.
+RasterItem::Raster Dressed(QImage image, const Look& look, QSizeF itemSize) {
+    if (image.isNull() || look.Fill <= 0) return {};
+    if (look.GrayScale > 0) Desaturate(image, std::min(look.GrayScale, 1.0));
+    image = Tinted(std::move(image), look.Tint);
+    if (look.Fill < 1 || look.Shine > 0 || look.Glow.alpha() > 0) PaintEffects(image, look);
+
+    QRectF place({}, QSizeF(image.size()).scaled(itemSize, Qt::KeepAspectRatio));
+    place.moveCenter(QRectF({}, itemSize).center());
+    return {image, place};
+}
+
 }  // namespace
 
 void PictureItem::componentComplete() {
@@ -108,33 +152,20 @@ void PictureItem::Fetch(QSize pixels) {
     _picture = pictures.GetOrOrder(_source, pixels, *this, onDrawn).value_or(_picture);
 }
 
-RasterItem::Raster PictureItem::Paint(qreal density) {
-    Fetch((size() * density).toSize());
-    QImage image = _picture;
-    if (image.isNull() || _fill <= 0) return {};
-    if (_grayScale > 0) Desaturate(image, std::min(_grayScale, 1.0));
-    image = Tinted(std::move(image), _tint);
-    if (_fill < 1 || _shine > 0 || _glow.alpha() > 0) PaintEffects(image);
-
-    QRectF place({}, QSizeF(image.size()).scaled(size(), Qt::KeepAspectRatio));
-    place.moveCenter(boundingRect().center());
-    return {image, place};
-}
-
-void PictureItem::PaintEffects(QImage& image) const {
-    const QRectF bounds = image.rect();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    if (_glow.alpha() > 0) painter.fillRect(bounds, Glow(bounds, _glow));
-    if (_shine > 0) painter.fillRect(bounds, Streak(bounds, _shineAt, _shine));
-    if (_fill < 1) {
-        const qreal reach = bounds.width() + bounds.height();
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawPie(bounds.adjusted(-reach, -reach, reach, reach), FullTurn / 4, int(FullTurn * (1 - _fill)));
+std::variant<RasterItem::Raster, RasterItem::Job> PictureItem::Paint(qreal density, bool mayWait) {
+    const QSize pixels = (size() * density).toSize();
+    const Look look{_tint, _fill, _grayScale, _glow, _shine, _shineAt};
+    PictureStore& pictures = State().Pictures;
+    // A model's picture is ordered from the store, and what stands in for it is at hand; so is a picture once fetched.
+    const bool fetched = _source == _fetchedSource && pixels == _fetchedPixels;
+    if (!mayWait || fetched || _source.isEmpty() || PictureStore::IsModel(_source) || pictures.Find(_source, pixels)) {
+        Fetch(pixels);
+        return Dressed(_picture, look, size());
     }
+    QString key = QString("%1x%2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(_source) + look.Key();
+    return Job{std::move(key), [&pictures, source = _source, pixels, look, itemSize = size()] {
+                   return Dressed(pictures.Get(source, pixels), look, itemSize);
+               }};
 }
 
 }  // namespace homeroom::widgets

@@ -33,10 +33,9 @@ Q_SIGNALS:
 
 private:
     void componentComplete() override;
-    Raster Paint(qreal density) override;
+    std::variant<Raster, Job> Paint(qreal density, bool mayWait) override;
     void Forget() override;
     void Fetch(QSize pixels);
-    void PaintEffects(QImage& image) const;
     void Sweep();
 
     QString _source;

@@ -10,6 +10,7 @@
 #include "platform/render/internal/picture_image.h"
 #include "platform/render/model_picture.h"
 #include "platform/scene/model.h"
+#include "platform/widgets/internal/painters.h"
 
 namespace homeroom::widgets {
 namespace {
@@ -19,7 +20,6 @@ constexpr qsizetype CacheBytes = 16 << 20;
 /// Larger pictures are not kept once shown: they are the title's and the like, which are shown once, and would take a
 /// good part of the store.
 constexpr qsizetype MostBytesKept = 1 << 20;
-constexpr int PainterThreads = 2;
 
 QString KeyOf(const QString& source, QSize pixels) {
     return QString("%1x%2 %3").arg(pixels.width()).arg(pixels.height()).arg(source);
@@ -27,8 +27,8 @@ QString KeyOf(const QString& source, QSize pixels) {
 
 }  // namespace
 
-PictureStore::PictureStore(QString assetRoot) : _assetRoot(std::move(assetRoot)), _images(CacheBytes) {
-    _painters.setMaxThreadCount(PainterThreads);
+PictureStore::PictureStore(QString assetRoot, Painters& painters)
+    : _assetRoot(std::move(assetRoot)), _images(CacheBytes), _painters(painters) {
     QFile sheet(_assetRoot + "config/inline_sprites.json");
     if (!sheet.open(QFile::ReadOnly)) return;
     const QJsonObject icons = QJsonDocument::fromJson(sheet.readAll()).object();
@@ -37,10 +37,7 @@ PictureStore::PictureStore(QString assetRoot) : _assetRoot(std::move(assetRoot))
     }
 }
 
-PictureStore::~PictureStore() {
-    _painters.clear();
-    _painters.waitForDone();
-}
+PictureStore::~PictureStore() = default;
 
 void PictureStore::Verify(const QString& source) {
     if (source.isEmpty() || _verified.contains(source)) return;
@@ -53,30 +50,41 @@ void PictureStore::Verify(const QString& source) {
 
 QImage PictureStore::Get(const QString& source, QSize pixels) {
     if (source.isEmpty() || pixels.isEmpty()) return {};
-    const QString key = KeyOf(source, pixels);
-    if (const QImage* known = _images.object(key)) return *known;
+    if (std::optional<QImage> known = Find(source, pixels)) return *std::move(known);
 
+    const QString key = KeyOf(source, pixels);
     QImage image = source.startsWith(ModelPrefix) ? ModelPainter(source, pixels)() : PaintIcon(source, pixels);
     Keep(key, image);
     return image;
 }
 
+bool PictureStore::IsModel(const QString& source) {
+    return source.startsWith(ModelPrefix);
+}
+
+std::optional<QImage> PictureStore::Find(const QString& source, QSize pixels) {
+    const QMutexLocker locked(&_imagesLock);
+    if (const QImage* known = _images.object(KeyOf(source, pixels))) return *known;
+    return std::nullopt;
+}
+
 std::optional<QImage> PictureStore::GetOrOrder(const QString& source, QSize pixels, QObject& receiver,
                                                std::function<void(const QImage&)> onDrawn) {
     const QString key = KeyOf(source, pixels);
-    if (!source.startsWith(ModelPrefix) || pixels.isEmpty() || _images.contains(key)) return Get(source, pixels);
+    if (!source.startsWith(ModelPrefix) || pixels.isEmpty()) return Get(source, pixels);
+    if (std::optional<QImage> known = Find(source, pixels)) return known;
 
     if (!_orders.contains(key)) {
-        _painters.start([this, key, paint = ModelPainter(source, pixels)] {
-            // The pool itself lives on the main thread, and takes undelivered calls with it when it goes.
-            QMetaObject::invokeMethod(&_painters, [this, key, image = paint()] { Deliver(key, image); });
-        });
+        _painters.Order<QImage>(
+            ModelPainter(source, pixels), [this, key](const QImage& image) { Deliver(key, image); },
+            Painters::Urgency::Later);
     }
     _orders[key].push_back({&receiver, std::move(onDrawn)});
     return std::nullopt;
 }
 
 void PictureStore::Keep(const QString& key, const QImage& image) {
+    const QMutexLocker locked(&_imagesLock);
     if (image.sizeInBytes() <= MostBytesKept) _images.insert(key, new QImage(image), image.sizeInBytes());
 }
 

@@ -3,10 +3,11 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPointer>
-#include <QThreadPool>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace homeroom::scene {
 class ModelLibrary;
@@ -14,20 +15,26 @@ class ModelLibrary;
 
 namespace homeroom::widgets {
 
+class Painters;
+
 /// Turns a picture's source, an icon name or "model:NAME", into pixels, and remembers them.
 class PictureStore {
 public:
-    explicit PictureStore(QString assetRoot);
+    PictureStore(QString assetRoot, Painters& painters);
     ~PictureStore();
 
     /// Logs an error, once, if the source names an icon or model that does not exist.
     void Verify(const QString& source);
-    /// As large as fits into `pixels` without distortion. Null if there is nothing to show.
+    /// As large as fits into `pixels` without distortion. Null if there is nothing to show. Any thread may ask for an
+    /// icon.
     QImage Get(const QString& source, QSize pixels);
+    /// The same, if it has been painted and is remembered.
+    std::optional<QImage> Find(const QString& source, QSize pixels);
     /// The same, but a model that has yet to be drawn is drawn on another thread, since that takes longer than a frame.
     /// The answer is then empty, and `onDrawn` gets the picture between two later frames, if `receiver` is still there.
     std::optional<QImage> GetOrOrder(const QString& source, QSize pixels, QObject& receiver,
                                      std::function<void(const QImage&)> onDrawn);
+    static bool IsModel(const QString& source);
     /// The icon behind a `sprite` tag's name: its entry in the sprite sheet, or else the name itself.
     QString IconOfSprite(const QString& name) const { return _spriteSheet.value(name, name); }
 
@@ -50,9 +57,11 @@ private:
     std::unique_ptr<scene::ModelLibrary> _folderModels;
     QHash<QString, QString> _spriteSheet;
     QSet<QString> _verified;
+    /// Guards `_images`, which the painters' threads read and fill too.
+    QMutex _imagesLock;
     QCache<QString, QImage> _images;
     QHash<QString, std::vector<Order>> _orders;
-    QThreadPool _painters;
+    Painters& _painters;
 };
 
 /// The image with every pixel multiplied by a colour.

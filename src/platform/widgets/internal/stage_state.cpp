@@ -36,6 +36,8 @@ constexpr int PaintingShareDivisor = 3;
 constexpr std::chrono::milliseconds WorkWithPainting(12);
 constexpr std::chrono::milliseconds LeastPainting(2);
 constexpr qsizetype PaintedLabelBytes = 8 << 20;
+/// Labels and icons that are shown for the first time, and models' pictures, are painted on these.
+constexpr int PainterThreads = 3;
 /// Views are made ahead only in frames whose own work leaves this much of a frame unused, and only until then.
 constexpr std::chrono::milliseconds MakingAheadUntil(8);
 constexpr std::chrono::milliseconds LeastMakingAhead(1);
@@ -85,7 +87,8 @@ QString NameFromFile(const QString& file) {
 }  // namespace
 
 StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool previewing)
-    : Pictures(assetRoot),
+    : Painting(PainterThreads),
+      Pictures(assetRoot, Painting),
       Memory(window),
       PaintedLabels(PaintedLabelBytes),
       _window(window),
@@ -119,6 +122,7 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
 }
 
 StageState::~StageState() {
+    Painting.Stop();
     Held = nullptr;
     for (const QPointer<QQuickItem>& instance : InstancesInside(*_root))
         delete instance;
@@ -139,6 +143,7 @@ void StageState::BeginFrame() {
 }
 
 void StageState::EndFrame() {
+    ++_framesDrawn;
     using namespace std::chrono;
     const nanoseconds now = ThreadTime();
     _lastDrawing = _syncedAt > _workStart ? now - _syncedAt : nanoseconds(0);

@@ -13,6 +13,7 @@
 #include "platform/widgets/internal/garbage_collector.h"
 #include "platform/widgets/internal/made_ahead.h"
 #include "platform/widgets/internal/memory_keeper.h"
+#include "platform/widgets/internal/painters.h"
 #include "platform/widgets/internal/picture_store.h"
 #include "platform/widgets/item.h"
 
@@ -53,11 +54,15 @@ public:
     qreal HeightIncreaseFactor() const;
     /// Pixels to the unit, for what is painted into textures.
     qreal Density() const { return _density; }
+    /// Counts the frames drawn; what changes between two of them is drawn in the next.
+    int FramesDrawn() const { return _framesDrawn; }
     /// Whether this frame's share of time for painting textures, which runs from the first call, is not yet used up.
     bool HasTimeToPaint();
     /// Holds off the engine's garbage collection until a frame has time to spare: for what a tap or a new view brings.
     void HoldCollecting();
 
+    /// What they paint may read the pictures, so they stop before the stage lets go of anything.
+    Painters Painting;
     PictureStore Pictures;
     MemoryKeeper Memory;
     /// Labels as they were last painted, by everything that goes into painting them; their cost is in bytes.
@@ -102,6 +107,7 @@ private:
     QQmlEngine _engine{this};
     GarbageCollector _garbage{_engine};
     int _framesHeld = 0;
+    int _framesDrawn = 0;
     QHash<QString, QQmlComponent*> _components;
     std::unique_ptr<QQuickItem> _root = std::make_unique<QQuickItem>();
     std::map<SortingLayers, QQuickItem*> _layers;
