@@ -38,6 +38,8 @@ void PointerItem::mousePressEvent(QMouseEvent* event) {
     setKeepMouseGrab(_followsPointer);
     setKeepTouchGrab(_followsPointer);
     StageState::Of(*this).Held = this;
+    // A press already changes what is shown, and the click that may follow brings more.
+    StageState::Of(*this).HoldCollecting();
     _pressedAt = _pointer = FromQt(event->scenePosition());
     _pressed = true;
     _dragged = false;
