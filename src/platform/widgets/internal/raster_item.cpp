@@ -73,6 +73,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
 }
 
 RasterItem::Raster RasterItem::PaintNow(qreal density) {
+    _delivered.reset();
     auto paint = Paint(density, false);
     auto* job = std::get_if<Job>(&paint);
     if (!job) return std::get<Raster>(std::move(paint));
@@ -84,7 +85,11 @@ RasterItem::Raster RasterItem::PaintNow(qreal density) {
 std::optional<RasterItem::Raster> RasterItem::PaintFirst(qreal density) {
     auto paint = Paint(density, true);
     auto* job = std::get_if<Job>(&paint);
-    if (!job) return std::get<Raster>(std::move(paint));
+    // What was delivered may be at hand already: a label's among the painted labels, an icon's in the picture store.
+    if (!job) {
+        _delivered.reset();
+        return std::get<Raster>(std::move(paint));
+    }
     if (_delivered) {
         // What changed while it was painted is painted at once in the next frame, now that the item is shown.
         if (_delivered->first != job->Key) QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
