@@ -11,6 +11,20 @@ namespace {
 /// Of the labels that are painted, only those that are likely to be painted again are kept.
 constexpr qsizetype MostBytesKept = 256 << 10;
 
+RasterItem::Raster PaintLayout(const TextLayout& layout, const TextLayout::Pen& pen, const QRectF& ink, qreal density,
+                               PictureStore& pictures) {
+    const QRect pixels = QRectF(ink.topLeft() * density, ink.size() * density).toAlignedRect();
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-pixels.topLeft());
+    painter.scale(density, density);
+    layout.Paint(painter, pen, pictures);
+    painter.end();
+    return {image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
+}
+
 }  // namespace
 
 void LabelItem::componentComplete() {
@@ -59,7 +73,7 @@ void LabelItem::Arrange() {
     update();
 }
 
-std::variant<RasterItem::Raster, RasterItem::Job> LabelItem::Paint(qreal density, bool) {
+std::variant<RasterItem::Raster, RasterItem::Job> LabelItem::Paint(qreal density, bool mayWait) {
     const TextLayout::Pen pen{_color, _outline, _outline.alpha() > 0 ? _outlineWidth : 0};
     const QRectF ink = _layout.InkBounds(pen);
     if (ink.isEmpty()) return Raster{};
@@ -75,17 +89,13 @@ std::variant<RasterItem::Raster, RasterItem::Job> LabelItem::Paint(qreal density
         return Raster{kept->first, kept->second};
     }
 
+    if (!mayWait) {
+        Raster raster = PaintLayout(_layout, pen, ink, density, State().Pictures);
+        Painted(key, raster);
+        return raster;
+    }
     return Job{std::move(key), [layout = _layout, pen, ink, density, &pictures = State().Pictures] {
-                   const QRect pixels = QRectF(ink.topLeft() * density, ink.size() * density).toAlignedRect();
-                   QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-                   image.fill(Qt::transparent);
-                   QPainter painter(&image);
-                   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-                   painter.translate(-pixels.topLeft());
-                   painter.scale(density, density);
-                   layout.Paint(painter, pen, pictures);
-                   painter.end();
-                   return Raster{image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
+                   return PaintLayout(layout, pen, ink, density, pictures);
                }};
 }
 
