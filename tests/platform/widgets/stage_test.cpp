@@ -3,7 +3,6 @@
 #include <QQuickWindow>
 
 #include "platform/base/assets.h"
-#include "platform/host/internal/qt_application.h"
 #include "platform/host/internal/surface.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/inspection.h"
@@ -47,12 +46,10 @@ protected:
     std::vector<int> _clicked;
 };
 
-/// In a window on the screen, where what is shown for the first time is painted on other threads.
+/// In a window that is shown, where what is shown for the first time is painted on other threads.
 class WindowedStageTest : public StageTest {
 protected:
     void SetUp() override {
-        if (QCoreApplication::instance()) GTEST_SKIP() << "Qt runs without a display in this process already.";
-        static const auto* const display [[maybe_unused]] = new host::DisplayConnection;
         Options().Windowed = true;
         Start();
         for (int wait = 0; wait < 500 && !Engine().Surface().Window().isExposed(); ++wait)
