@@ -10,6 +10,11 @@
 
 namespace homeroom::widgets {
 
+/// Every digit of the number, for a key that must tell any two values apart.
+inline QString ExactText(qreal value) {
+    return QString::number(value, 'g', 17);
+}
+
 inline QString ToQt(std::string_view text) {
     return QString::fromUtf8(text);
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 
+#include "platform/widgets/internal/conversions.h"
 #include "platform/widgets/internal/stage_state.h"
 
 namespace homeroom::widgets {
@@ -79,11 +80,11 @@ std::variant<RasterItem::Raster, RasterItem::Job> LabelItem::Paint(qreal density
     if (ink.isEmpty()) return Raster{};
 
     // A panel that opens again shows mostly what it showed before, and its hidden labels have lost their textures.
-    const auto number = [](qreal value) { return QString::number(value, 'g', 17); };
-    QString key = QString::fromStdString(_shown) + QChar(0) + number(_size) + QChar(_bold ? 'b' : 'r') +
-                  QChar(_wrap ? 'w' : 'l') + number(width()) + 'x' + number(height()) + '@' + number(density) + '/' +
-                  QString::number(_horizontalAlignment | _verticalAlignment) + '/' + QString::number(_color.rgba()) +
-                  '/' + QString::number(_outline.rgba()) + '/' + number(pen.OutlineWidth);
+    QString key = QString::fromStdString(_shown) + QChar(0) + ExactText(_size) + QChar(_bold ? 'b' : 'r') +
+                  QChar(_wrap ? 'w' : 'l') + ExactText(width()) + 'x' + ExactText(height()) + '@' + ExactText(density) +
+                  '/' + QString::number(_horizontalAlignment | _verticalAlignment) + '/' +
+                  QString::number(_color.rgba()) + '/' + QString::number(_outline.rgba()) + '/' +
+                  ExactText(pen.OutlineWidth);
     if (const auto* kept = State().PaintedLabels.object(key)) {
         _paintedText = _shown;
         return Raster{kept->first, kept->second};

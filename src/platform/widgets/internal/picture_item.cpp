@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include "platform/widgets/internal/conversions.h"
 #include "platform/widgets/internal/stage_state.h"
 
 namespace homeroom::widgets {
@@ -55,9 +56,8 @@ struct Look {
     qreal ShineAt;
 
     QString Key() const {
-        const auto number = [](qreal value) { return QString::number(value, 'g', 17); };
-        return QString::number(Tint.rgba()) + '/' + number(Fill) + '/' + number(GrayScale) + '/' +
-               QString::number(Glow.rgba()) + '/' + number(Shine) + '/' + number(ShineAt);
+        return QString::number(Tint.rgba()) + '/' + ExactText(Fill) + '/' + ExactText(GrayScale) + '/' +
+               QString::number(Glow.rgba()) + '/' + ExactText(Shine) + '/' + ExactText(ShineAt);
     }
 };
 
