@@ -85,8 +85,7 @@ detail::ElementOf<R> FirstOrThrow(R&& source, Predicate selector, Message throwM
 
 template <std::ranges::input_range R, std::invocable Message>
 detail::ElementOf<R> FirstOrThrow(R&& source, Message throwMessage) {
-    return FirstOrThrow(
-        std::forward<R>(source), [](const auto&) { return true; }, throwMessage);
+    return FirstOrThrow(std::forward<R>(source), [](const auto&) { return true; }, throwMessage);
 }
 
 /// Of equal keys the last wins, unlike with `std::ranges::max`.

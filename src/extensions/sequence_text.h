@@ -23,9 +23,7 @@ std::string JoinMapped(R&& source, std::string_view separator, Mapper mapper) {
 }
 
 template <class T>
-concept Dictionary = requires {
-    typename std::remove_cvref_t<T>::mapped_type;
-};
+concept Dictionary = requires { typename std::remove_cvref_t<T>::mapped_type; };
 
 template <class T>
 concept Mapper = !std::convertible_to<T, std::string_view>;
@@ -49,13 +47,16 @@ std::string ToMultiLineString(R&& source, Mapper toString = {}) {
 
 /// "{a, b}"
 template <std::ranges::input_range R, detail::Mapper Mapper>
-std::string ToFormattedString(R&& list, Mapper mapper,
-                              std::string_view separator = ", ") requires(!detail::Dictionary<R>) {
+std::string ToFormattedString(R&& list, Mapper mapper, std::string_view separator = ", ")
+    requires(!detail::Dictionary<R>)
+{
     return "{" + detail::JoinMapped(list, separator, mapper) + "}";
 }
 
 template <std::ranges::input_range R>
-std::string ToFormattedString(R&& list, std::string_view separator = ", ") requires(!detail::Dictionary<R>) {
+std::string ToFormattedString(R&& list, std::string_view separator = ", ")
+    requires(!detail::Dictionary<R>)
+{
     return ToFormattedString(list, std::identity(), separator);
 }
 

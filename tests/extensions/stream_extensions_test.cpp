@@ -34,8 +34,7 @@ protected:
 
 TEST_F(StreamExtensions, APersistenceReportsOnlyChangesWhileItsScopeLasts) {
     std::vector<int> written;
-    const auto property = GetReactivePersistence(
-        5, [&](int value) { written.push_back(value); }, _scope);
+    const auto property = GetReactivePersistence(5, [&](int value) { written.push_back(value); }, _scope);
 
     for (const int value : {5, 7, 7}) {
         property.SetValue(value);

@@ -313,9 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ordeal{Introduction3Tutorial, [] { return Before({Introduction3Tutorial}); }},
                     Ordeal{StaffTutorial, BeforeStaff}, Ordeal{JanitorTutorial, BeforeJanitor},
                     Ordeal{SwitchSchoolsTutorial,
-                           [] {
-                               return Before({SwitchSchoolsTutorial, SwitchSchoolsTutorial2}).WithReputation(300);
-                           }}),
+                           [] { return Before({SwitchSchoolsTutorial, SwitchSchoolsTutorial2}).WithReputation(300); }}),
     [](const auto& info) { return std::string(ToString(info.param.Tutorial)); });
 
 }  // namespace

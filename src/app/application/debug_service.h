@@ -11,13 +11,9 @@ public:
 class DebugService final : public IDebugService {
 public:
 #ifdef DEBUG
-    bool IsDebug() const override {
-        return true;
-    }
+    bool IsDebug() const override { return true; }
 #else
-    bool IsDebug() const override {
-        return false;
-    }
+    bool IsDebug() const override { return false; }
 #endif
 };
 

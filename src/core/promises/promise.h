@@ -60,7 +60,11 @@ template <class A = Unit, class E = Error>
 class Resolver {
 public:
     void Resolve(A value) const { Settle(false, std::move(value)); }
-    void Resolve() const requires std::same_as<A, Unit> { Resolve({}); }
+    void Resolve() const
+        requires std::same_as<A, Unit>
+    {
+        Resolve({});
+    }
     /// Throws `PromiseException`, and settles nothing, if the promise has callbacks but none for a rejection.
     void Reject(E reason) const { Settle(true, std::move(reason)); }
 
@@ -105,7 +109,11 @@ public:
         return resolver.GetPromise();
     }
 
-    static Promise Resolve() requires std::same_as<A, Unit> { return Resolve({}); }
+    static Promise Resolve()
+        requires std::same_as<A, Unit>
+    {
+        return Resolve({});
+    }
 
     static Promise Reject(E reason) {
         const Resolver<A, E> resolver;
@@ -170,7 +178,9 @@ public:
     Promise TiedTo(IDisposer& disposer) const { return CreateDisposablePromise().AddTo(disposer); }
 
     /// A promise that follows this one, or is rejected with a `TimeoutException` if the time passes first.
-    Promise Timeout(TimeSpan timeout) const requires std::same_as<E, Error> {
+    Promise Timeout(TimeSpan timeout) const
+        requires std::same_as<E, Error>
+    {
         const Resolver<A, E> resolver;
         Forward(resolver);
         const auto timer = rx::Timer(timeout).Subscribe(
@@ -179,7 +189,9 @@ public:
     }
 
     /// Each subscriber gets the value and completion, or the error.
-    rx::Observable<A> ToObservable() const requires std::same_as<E, Error> {
+    rx::Observable<A> ToObservable() const
+        requires std::same_as<E, Error>
+    {
         return rx::Create<A>([source = *this](rx::Observer<A> observer) {
             const auto subscription = source.CreateDisposablePromise();
             subscription.Then(

@@ -32,9 +32,7 @@ template <class E, size_t Count>
 Table(NameList, std::array<E, Count>) -> Table<E, Count>;
 
 template <class E>
-concept Named = std::is_enum_v<E> && requires(E value) {
-    EnumTableOf(value);
-};
+concept Named = std::is_enum_v<E> && requires(E value) { EnumTableOf(value); };
 
 template <Named E>
 inline constexpr auto TableOf = EnumTableOf(E{});

@@ -91,11 +91,16 @@ inline constexpr bool IsHandle<Factory<T, Args...>> = true;
 /// Converts to whatever field it initialises.
 struct AnyField {
     template <class T>
-    requires(!IsHandle<std::remove_cv_t<T>>) operator T&() const { return *static_cast<T*>(Resolve(From, TypeOf<T>)); }
+        requires(!IsHandle<std::remove_cv_t<T>>)
+    operator T&() const {
+        return *static_cast<T*>(Resolve(From, TypeOf<T>));
+    }
 
     template <class H>
-    requires IsHandle<H>
-    operator H() const { return H(From); }
+        requires IsHandle<H>
+    operator H() const {
+        return H(From);
+    }
 
     Container& From;
 };

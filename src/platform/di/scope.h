@@ -45,7 +45,8 @@ struct Id {
     Id(const char* name) : Text(name) {}
     Id(std::string name) : Text(std::move(name)) {}
     template <class T>
-    requires std::is_enum_v<T> || std::is_integral_v<T> Id(T value) : Text(std::to_string(static_cast<long>(value))) {}
+        requires std::is_enum_v<T> || std::is_integral_v<T>
+    Id(T value) : Text(std::to_string(static_cast<long>(value))) {}
 
     std::string Text;
 };

@@ -81,8 +81,7 @@ FileStore::~FileStore() {
 }
 
 void FileStore::WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure) {
-    WriteInBackground(
-        std::move(name), [bytes = std::move(bytes)] { return bytes; }, std::move(onFailure));
+    WriteInBackground(std::move(name), [bytes = std::move(bytes)] { return bytes; }, std::move(onFailure));
 }
 
 void FileStore::WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure) {

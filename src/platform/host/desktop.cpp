@@ -23,7 +23,7 @@ constexpr int UsageError = 2;
 /// A descriptor that becomes readable when the process is asked to end. The handler can do no more than say so.
 int CatchEndSignals() {
     static const int event = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = [](int) { eventfd_write(event, 1); };
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {

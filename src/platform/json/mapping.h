@@ -32,40 +32,25 @@ struct WriteOptions {
 namespace detail {
 
 template <class T>
-concept Record = requires {
-    T::JsonKeys;
-};
+concept Record = requires { T::JsonKeys; };
 template <class T>
-concept SelfReading = requires(const Value& json) {
-    T::FromJson(json);
-};
+concept SelfReading = requires(const Value& json) { T::FromJson(json); };
 template <class T>
-concept SelfWriting = requires(const T& value) {
-    value.ToJson();
-};
+concept SelfWriting = requires(const T& value) { value.ToJson(); };
 template <class T>
-concept TextForm = requires(const T& value) {
-    value.ToString();
-}
-&&(
-    requires { T::Parse(""); } || requires { T::TryParse(""); });
+concept TextForm =
+    requires(const T& value) { value.ToString(); } && (requires { T::Parse(""); } || requires { T::TryParse(""); });
 template <class T>
-concept Duration = TextForm<T> && requires {
-    T::FromSeconds(1.0);
-};
+concept Duration = TextForm<T> && requires { T::FromSeconds(1.0); };
 template <class T>
 concept Nullable = requires(T& value) {
     *value;
     value.reset();
 };
 template <class T>
-concept Map = requires {
-    typename T::mapped_type;
-};
+concept Map = requires { typename T::mapped_type; };
 template <class T>
-concept Sequence = requires(T& value) {
-    value.insert(value.end(), std::move(*value.begin()));
-};
+concept Sequence = requires(T& value) { value.insert(value.end(), std::move(*value.begin())); };
 template <class T>
 concept Vector = requires(T& value) {
     value.x;
@@ -73,12 +58,7 @@ concept Vector = requires(T& value) {
 };
 /// An id that wraps one value.
 template <class T>
-concept Wrapper = requires(const T& id) {
-    T{id.Value()};
-}
-|| requires(const T& id) {
-    T{id.Value};
-};
+concept Wrapper = requires(const T& id) { T{id.Value()}; } || requires(const T& id) { T{id.Value}; };
 
 template <Wrapper T>
 auto Unwrap(const T& id) {
@@ -178,9 +158,7 @@ private:
 
     template <class T>
     void ReadRecord(const Value& json, T& record) {
-        constexpr bool requireRecords = requires {
-            T::JsonRequiresRecords;
-        };
+        constexpr bool requireRecords = requires { T::JsonRequiresRecords; };
         record.VisitJsonFields([&](auto&... fields) {
             ReadFields(json, KeysOf<T>(), std::array<Field, sizeof...(fields)>{FieldOf(fields)...}, requireRecords);
         });

@@ -44,7 +44,8 @@ public:
         _data.emplace<bool>(value);
     }
     template <std::integral Integer>
-    requires(!std::same_as<Integer, bool>) Value(Integer value) : Value(static_cast<int64_t>(value)) {}
+        requires(!std::same_as<Integer, bool>)
+    Value(Integer value) : Value(static_cast<int64_t>(value)) {}
     Value(int64_t value);
     Value(double value);
     /// Keeps the float's shortest decimal form: 0.1F is written as 0.1.

@@ -37,8 +37,7 @@ decltype(auto) Call(F& callback, const T& value) {
     } else if constexpr (std::is_invocable_v<F&>) {
         return callback();
     } else {
-        static_assert(
-            requires { std::tuple_size<T>::value; }, "The callback cannot take this stream's values");
+        static_assert(requires { std::tuple_size<T>::value; }, "The callback cannot take this stream's values");
         return std::apply(callback, value);
     }
 }
@@ -354,8 +353,7 @@ Observable<std::tuple<Ts...>> CombineLatest(const Observable<Ts>&... sources) {
     return latest.Select([](const Boxes& boxes) {
         return [&]<size_t... Index>(std::index_sequence<Index...>) {
             return std::tuple<Ts...>(*static_cast<const Ts*>(boxes[Index]->Value())...);
-        }
-        (std::index_sequence_for<Ts...>());
+        }(std::index_sequence_for<Ts...>());
     });
 }
 

@@ -237,7 +237,7 @@ Stream Switch(const Stream& streams) {
     return Create([=](Sink& out) {
         const auto state = std::make_shared<State>();
         out.Own(state->Inner);
-        const auto closing = [state](bool State::*which) {
+        const auto closing = [state](bool State::* which) {
             return [=](Sink& out) {
                 (*state).*which = false;
                 if (!state->InnerOpen && !state->OuterOpen) out.Complete();

@@ -19,7 +19,11 @@ public:
     static Subject Isolating() { return Subject(new detail::Broadcast(true)); }
 
     void OnNext(const T& value) const { Hub().Next(&value); }
-    void OnNext() const requires std::is_same_v<T, Unit> { OnNext(Unit{}); }
+    void OnNext() const
+        requires std::is_same_v<T, Unit>
+    {
+        OnNext(Unit{});
+    }
     void OnError(const Error& error) const { Hub().Stop(error); }
     void OnCompleted() const { Hub().Stop(nullptr); }
     bool HasObservers() const { return Hub().HasObservers(); }
@@ -43,7 +47,11 @@ public:
         if (hub.Values.size() > hub.Capacity) hub.Values.pop_front();
         hub.Next(&value);
     }
-    void OnNext() const requires std::is_same_v<T, Unit> { OnNext(Unit{}); }
+    void OnNext() const
+        requires std::is_same_v<T, Unit>
+    {
+        OnNext(Unit{});
+    }
     void OnError(const Error& error) const { Hub().Stop(error); }
     void OnCompleted() const { Hub().Stop(nullptr); }
 

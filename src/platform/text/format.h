@@ -15,9 +15,7 @@
 namespace homeroom::text {
 
 template <class T>
-concept HasToString = requires(const T& value) {
-    std::string(value.ToString());
-};
+concept HasToString = requires(const T& value) { std::string(value.ToString()); };
 
 namespace detail {
 template <class T>
@@ -64,7 +62,8 @@ public:
     Arg() = default;
     Arg(const char* text) : _value(text), _write(&WriteCharacters) {}
     template <Writable T>
-    requires(!std::is_array_v<T>) Arg(const T& value) : _value(&value), _write(&WriteValue<T>) {}
+        requires(!std::is_array_v<T>)
+    Arg(const T& value) : _value(&value), _write(&WriteValue<T>) {}
 
     std::string Write(std::string_view format = {}, const Culture& culture = InvariantCulture()) const;
 

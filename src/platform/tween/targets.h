@@ -96,9 +96,7 @@ struct Holder {
 };
 
 template <class Target, class Plain>
-requires requires {
-    typename Plain::TweenHandle;
-}
+    requires requires { typename Plain::TweenHandle; }
 struct Holder<Target, Plain> {
     using Type = typename Plain::TweenHandle;
 };

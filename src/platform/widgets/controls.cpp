@@ -8,7 +8,7 @@
 namespace homeroom::widgets {
 namespace {
 
-rx::Observable<Vector2> StreamOf(const Item& item, const rx::Subject<Vector2> PointerItem::*stream) {
+rx::Observable<Vector2> StreamOf(const Item& item, const rx::Subject<Vector2> PointerItem::* stream) {
     const auto* area = qobject_cast<PointerItem*>(item.Native());
     return area ? rx::Observable<Vector2>(area->*stream) : rx::Never<Vector2>();
 }

@@ -162,8 +162,7 @@ TEST_F(Adverts, TheStateFollowsTheConnectionAndLoadingIsRetried) {
     EXPECT_THAT(_results, IsEmpty());
 
     bool isGranted = false;
-    Ads().PlayRewardedVideoAndGrantOnFail(
-        RewardedVideoPlacement::AdBoost, [&] { isGranted = true; }, _owner);
+    Ads().PlayRewardedVideoAndGrantOnFail(RewardedVideoPlacement::AdBoost, [&] { isGranted = true; }, _owner);
     EXPECT_TRUE(isGranted);
     ExpectReleased();
 
@@ -208,8 +207,7 @@ TEST_F(Adverts, ARejectedRequestReleasesTheGame) {
 TEST_F(Adverts, ACallbackThatThrowsReleasesTheGame) {
     _control.SetFailing(device::Service::Adverts, true);
     Start();
-    Ads().PlayRewardedVideoAndGrantOnFail(
-        RewardedVideoPlacement::AdBoost, [] { throw Exception("Broken"); }, _owner);
+    Ads().PlayRewardedVideoAndGrantOnFail(RewardedVideoPlacement::AdBoost, [] { throw Exception("Broken"); }, _owner);
     ExpectReleased();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Broken")));
 }

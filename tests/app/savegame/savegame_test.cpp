@@ -232,11 +232,8 @@ TEST_F(SavegameTest, MigrationsSplitAndRepairASecondSchool) {
     EXPECT_EQ(staff["renamed"].GetString("Name"), "Ann Dunmore-Dunmore");
     EXPECT_TRUE(janitors["bd319c35-de11-45f4-b6e3-2d4f9fff4292"].GetBoolean("IsPremium"));
 
-    EXPECT_THAT(
-        [&] {
-            MigrationService({migrations.begin(), migrations.end() - 2});
-        },
-        ThrowsMessage<Exception>(HasSubstr("missing 16")));
+    EXPECT_THAT([&] { MigrationService({migrations.begin(), migrations.end() - 2}); },
+                ThrowsMessage<Exception>(HasSubstr("missing 16")));
 }
 
 // Released migrations are never corrected: stored savegames went through them as they are.

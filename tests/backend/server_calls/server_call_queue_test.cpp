@@ -81,8 +81,8 @@ TEST_F(ServerCalls, AnExecutorThatThrowsOrHasNoResultFailsTheCall) {
 TEST_F(ServerCalls, ChainedOperationsShareTheProgress) {
     const Progression<int> first;
     const Progression<int> second;
-    const auto rescued = ToProgressWithFallback(
-        Promise<int>::Reject(MakeError()), [=] { return first; }, _subscriptions);
+    const auto rescued =
+        ToProgressWithFallback(Promise<int>::Reject(MakeError()), [=] { return first; }, _subscriptions);
     const auto failing = [=, this](int) {
         return ToProgress(Promise<int>::Reject(MakeError())).ToFallback([=] { return second; }, _subscriptions);
     };

@@ -48,9 +48,8 @@ protected:
     std::shared_ptr<FakeStart> _start = std::make_shared<FakeStart>();
     std::shared_ptr<FakeRestart> _middle = std::make_shared<FakeRestart>();
     std::shared_ptr<FakeStep<IEndTutorialStep>> _end = std::make_shared<FakeStep<IEndTutorialStep>>();
-    TutorialModel _model{_persistence, _logger, _disposer, [this](IDisposer&) {
-                             return TutorialSteps{_start, _middle, _end};
-                         }};
+    TutorialModel _model{_persistence, _logger, _disposer,
+                         [this](IDisposer&) { return TutorialSteps{_start, _middle, _end}; }};
 };
 
 TEST_F(TutorialEngine, HandlesEachCompletionOnceAndInALaterFrame) {

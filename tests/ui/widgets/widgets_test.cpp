@@ -55,10 +55,7 @@ TEST_F(ReactiveButtonTest, AnInterruptedPressIsReleasedOnceAndNeverClicked) {
     const Vector2 centre = _button->ScreenPosition();
     const std::pair<std::string_view, std::function<void()>> interruptions[] = {
         {"drag", [&] { Pointer().Move(centre + Vector2(30, 0)); }},
-        {"exit",
-         [&] {
-             Pointer().Move({0, 0}), Pointer().Move(centre);
-         }},
+        {"exit", [&] { Pointer().Move({0, 0}), Pointer().Move(centre); }},
         {"cancel", [&] { _button->CancelButtonClick(); }},
         {"hide", [&] { _button->SetVisible(false), _button->SetVisible(true); }},
         {"pause", [&] { Away(1); }},

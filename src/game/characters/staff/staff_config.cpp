@@ -10,7 +10,7 @@ constexpr int FacilityStaffTypes = 8;
 
 /// The first row whose field has the value.
 template <class Row, class Field, class Owner>
-const Row& RowWith(const std::vector<Row>& rows, Field Owner::*field, Field value, std::string_view errorFormat) {
+const Row& RowWith(const std::vector<Row>& rows, Field Owner::* field, Field value, std::string_view errorFormat) {
     const auto found = std::ranges::find(rows, value, field);
     if (found == rows.end()) throw ArgumentOutOfRangeException(text::Format(errorFormat, value));
     return *found;

@@ -38,7 +38,7 @@ const Pair& PairOfBonus(const StudentStatThresholdConfig& config, StudyBonus bon
 }
 
 std::optional<float> ThresholdOf(const StudentStatThresholdConfig& config, StudentStatKind kind,
-                                 float StudentStatNeedThresholdEntry::*threshold) {
+                                 float StudentStatNeedThresholdEntry::* threshold) {
     const auto entry = std::ranges::find(config.StatThresholds, kind, &StudentStatNeedThresholdEntry::Kind);
     if (entry == config.StatThresholds.end()) return std::nullopt;
     return *entry.*threshold;

@@ -13,8 +13,7 @@ class AdBoostPanelView;
 
 void AdBoostButtonControllerService::OnButtonClicked() {
     if (ShouldPlayVideoDirectly()) {
-        _adService.PlayRewardedVideoAndGrantOnFail(
-            RewardedVideoPlacement::AdBoost, [this] { Grant(); }, _disposer);
+        _adService.PlayRewardedVideoAndGrantOnFail(RewardedVideoPlacement::AdBoost, [this] { Grant(); }, _disposer);
     }
     _openPanelService.OpenPanel<AdBoostPanelView>();
 }

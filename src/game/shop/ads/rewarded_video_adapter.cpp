@@ -55,9 +55,7 @@ void MediationRewardedVideoAdapter::FollowMediation() {
         })
         .AddTo(_disposer);
     events.RewardedAdReceivedReward
-        .Subscribe([this](const device::AdInfo& ad) {
-            Settle({RewardedVideoResult::Finished, ad});
-        })
+        .Subscribe([this](const device::AdInfo& ad) { Settle({RewardedVideoResult::Finished, ad}); })
         .AddTo(_disposer);
 }
 

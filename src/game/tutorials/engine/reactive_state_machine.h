@@ -20,7 +20,7 @@ struct StateTransition {
 
 /// A state that makes only the listed moves; without any, it makes all.
 template <class T>
-requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
 class ReactiveStateMachine {
 public:
     ReactiveStateMachine(T defaultState, std::vector<StateTransition<T>> transitions, bool throwOnBadTransitionAttempt,

@@ -9,8 +9,7 @@ namespace homeroom {
 void AbstractArrowTutorialStep::PointUntil(ArrowTarget target, const rx::Observable<>& trigger,
                                            IDisposer& stepDisposer) {
     _pointing.emplace(stepDisposer);
-    _pointerFactory.Create(
-        std::move(target), [this] { Finish(); }, *_pointing);
+    _pointerFactory.Create(std::move(target), [this] { Finish(); }, *_pointing);
     trigger.Subscribe([this] { Finish(); }).AddTo(stepDisposer);
 }
 

@@ -72,8 +72,7 @@ void BuildRoomTutorialStep::OfferBuild() {
     _trigger.ShowBuildTutorial(_area, confirmed);
 
     const ConstructableAreaPanelView& panel = _buildPanel.View();
-    _pointers.Create(
-        {panel.Type(), panel.BuildButton}, [this] { OfferSite(); }, *_stage);
+    _pointers.Create({panel.Type(), panel.BuildButton}, [this] { OfferSite(); }, *_stage);
 }
 
 void BuildRoomTutorialStep::CountDown() {

@@ -44,8 +44,7 @@ void OpenDecoratedAreaPanelTutorialStep::Start(IDisposer& stepDisposer) {
 
 void OpenDecoratedAreaPanelTutorialStep::HintAtDone(IDisposer& stepDisposer) {
     const DecoratedAreaPanelView& view = _panel.View();
-    _pointers.Create(
-        {.Panel = view.Type(), .Button = view.OkButton, .Blocking = false}, [] {}, stepDisposer);
+    _pointers.Create({.Panel = view.Type(), .Button = view.OkButton, .Blocking = false}, [] {}, stepDisposer);
 }
 
 }  // namespace homeroom

@@ -45,8 +45,7 @@ void LocalizationCheatsContainer::AddOptions(CheatOptions& options) {
         RestartCycling();
     };
     options.Category("Localization");
-    options.Switch(
-        "LocaleCycling", [this] { return _isCycling; }, setCycling);
+    options.Switch("LocaleCycling", [this] { return _isCycling; }, setCycling);
     options.Number("LocaleCycleSpeed", [this] { return _cycleSeconds; }, setSpeed, {.Min = 0.1, .Increment = 0.1});
     options.Button("SetEnglish", [this] { _localizationService.SetCurrentLanguageCode("en"); });
     options.Button("SetGerman", [this] { _localizationService.SetCurrentLanguageCode("de"); });

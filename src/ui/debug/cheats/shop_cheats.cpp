@@ -16,8 +16,7 @@ namespace homeroom {
 void ShopCheatsContainer::AddOptions(CheatOptions& options) {
     _iapId = _catalogue.GetIapPackages().at(0).IapId;
     options.Category("Shop");
-    options.Number(
-        "IapId", [this] { return _iapId; }, [this](double id) { SelectIap(static_cast<int>(id)); });
+    options.Number("IapId", [this] { return _iapId; }, [this](double id) { SelectIap(static_cast<int>(id)); });
     options.Text("StoreString", [this] { return StoreString(); });
     options.Button("BuyIap", [this] { _iapPackages.GetPackage(_iapId).Purchase(); });
     options.Field("IgpId", _igpId);
