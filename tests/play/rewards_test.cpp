@@ -10,6 +10,7 @@
 #include "game/shop/consecutive_ads/consecutive_ad_model.h"
 #include "game/shop/daily_rewards/daily_rewards_config.h"
 #include "game/shop/daily_rewards/daily_rewards_model.h"
+#include "game/shop/whats_new/whats_new_savegame.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
 #include "platform/device/notifications.h"
 #include "support/play_test.h"
@@ -318,7 +319,15 @@ INSTANTIATE_TEST_SUITE_P(Rewards, ClaimedAhead,
                                          ClockAhead{"AYearUntilARestart", 365, true}),
                          [](const auto& info) { return info.param.Name; });
 
-using WhatsNew = Rewards;
+class WhatsNew : public Rewards {
+protected:
+    /// With a savegame from before the last update.
+    void PlayAfterAnUpdate() {
+        _savegame.Data().WhatsNewSavegame.IsAppFreshInstalled = false;
+        Play();
+        Until("whatsNewOkButton");
+    }
+};
 
 TEST_F(WhatsNew, IsNoNewsToANewPlayer) {
     Play();
@@ -327,18 +336,25 @@ TEST_F(WhatsNew, IsNoNewsToANewPlayer) {
     EXPECT_FALSE(IsOpen("WhatsNew"));
 }
 
-TEST_F(WhatsNew, KeepsComingUntilThePlayerHasClosedIt) {
-    _savegame.Data().WhatsNewSavegame.IsAppFreshInstalled = false;
-    Play();
-    Until("whatsNewOkButton");
+TEST_F(WhatsNew, ComesBackUntilItHasBeenClosed) {
+    PlayAfterAnUpdate();
     EXPECT_TRUE(Sees("Version 1.0.0"));
     EXPECT_FALSE(FindTarget("nextUpdateButton"));
 
+    // Quitting is not reading.
+    PlayAgain();
+    TapWhenReady("closeButton");
+    PlayAgain();
+    EXPECT_FALSE(IsOpen("WhatsNew"));
+}
+
+TEST_F(WhatsNew, IsShownOnceEvenWhenAnotherPanelTakesItsPlace) {
+    PlayAfterAnUpdate();
     PlayAgain(Hour);
     TapWhenReady("collectIdleCashButton");
-    TapWhenReady("whatsNewOkButton");
     Wait(2);
     EXPECT_THAT(Report().Panels, IsEmpty());
+    EXPECT_TRUE(Get<WhatsNewSavegame>().SeenUpdates.at("1"));
     PlayAgain();
     EXPECT_FALSE(IsOpen("WhatsNew"));
 }

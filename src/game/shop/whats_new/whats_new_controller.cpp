@@ -5,12 +5,10 @@
 #include "game/shop/whats_new/whats_new_repository.h"
 #include "platform/text/format.h"
 #include "ui/localization/localization_service.h"
+#include "ui/panels/panel_management_service.h"
 
 namespace homeroom {
 namespace {
-
-/// Leaves room for a panel that follows the one that has just closed.
-constexpr auto ReturnDelay = TimeSpan::FromSeconds(0.5);
 
 WhatsNewUpdateVTO Translate(const WhatsNewUpdateEntity& update, const ILocalizationService& localization) {
     return {.Version = text::Format(localization.GetTranslation("Version"), update.Version),
@@ -24,15 +22,11 @@ void WhatsNewController::Initialize() {
     if (_repository.NewUpdates().empty()) return;
 
     AddMessages(_panel.View());
-    _panel.View().OnCloseButton().Subscribe([this] { OnRead(); }).AddTo(_disposer);
+    // However it leaves the stack, even when another panel takes its place, the news has been shown once.
+    ForPanel<WhatsNewPanelView>(_panelManagementService.PanelClosed())
+        .Subscribe([this] { _repository.MarkAllUpdatesAsSeen(); })
+        .AddTo(_disposer);
     _panel.Open();
-
-    // The offer of idle cash takes this panel's place before the loading screen has lifted.
-    _panelManagementService.AnyPanelsOpen()
-        .Throttle(ReturnDelay)
-        .Where([](bool anyOpen) { return !anyOpen; })
-        .Subscribe([this] { _panel.Open(); })
-        .AddTo(_untilRead);
 }
 
 void WhatsNewController::AddMessages(WhatsNewPanelView& view) {
@@ -44,11 +38,6 @@ void WhatsNewController::AddMessages(WhatsNewPanelView& view) {
             .AddTo(_disposer);
     }
     view.SetScrollButtonsActive(_repository.NewUpdates().size() > 1);
-}
-
-void WhatsNewController::OnRead() {
-    _untilRead.Reset();
-    _repository.MarkAllUpdatesAsSeen();
 }
 
 }  // namespace homeroom

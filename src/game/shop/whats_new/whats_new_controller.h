@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/lifetime/custom_lifecycle.h"
 #include "platform/di/deps.h"
 #include "ui/panels/panel_controller_service.h"
 
@@ -23,7 +22,7 @@ struct WhatsNewControllerDeps {
     ILocalizationService& _localizationService;
 };
 
-/// Greets a returning player with the updates that they have not seen.
+/// Greets a returning player, once, with the updates that they have not seen.
 class WhatsNewController final : public IInitializable, private WhatsNewControllerDeps {
 public:
     using Deps = WhatsNewControllerDeps;
@@ -33,9 +32,6 @@ public:
 
 private:
     void AddMessages(WhatsNewPanelView& view);
-    void OnRead();
-
-    CustomLifecycle _untilRead{_disposer};
 };
 
 }  // namespace homeroom
