@@ -224,6 +224,27 @@ TEST_F(Shop, CardsWaitForAStoreThatStartsOnARetry) {
     EXPECT_TRUE(Sees("$0.99"));
 }
 
+TEST_F(Shop, EachButtonOfTheHudOpensItsOwnSection) {
+    Begin();
+    std::vector<std::string> asked;
+    Get<IShopModel>()
+        .OnJumpToShopSection()
+        .Subscribe([&](ShopSection section) { asked.push_back(ToString(section)); })
+        .AddTo(_subscriptions);
+    const std::pair<std::string_view, ShopSection> buttons[] = {{"shopButton", ShopSection::Default},
+                                                                {"gems/goToShopButton", ShopSection::Gems},
+                                                                {"cash/goToShopButton", ShopSection::InstantCash}};
+    for (const auto& [button, section] : buttons) {
+        TapWhenReady(button);
+        Until("closeButton");
+        EXPECT_THAT(asked, ElementsAre(ToString(section))) << button;
+        asked.clear();
+        Tap("closeButton");
+        Wait(0.5);
+    }
+    _subscriptions.Dispose();
+}
+
 TEST_F(Shop, InstantCashCostsGemsDownToTheLastOne) {
     PreparedSavegame savegame;
     savegame.Data().SuperCashSavegame.SuperCash = 30;

@@ -7,9 +7,8 @@
 namespace homeroom {
 
 void OpenShopButtonController::Initialize() {
-    _view.Button.OnClickAsObservable()
-        .Subscribe([this] { _shopModel.OpenAt(ShopSection::SpecialOffers); })
-        .AddTo(_disposer);
+    const ShopSection section = _view.Section();
+    _view.Button.OnClickAsObservable().Subscribe([this, section] { _shopModel.OpenAt(section); }).AddTo(_disposer);
     _shopUnlockModel.IsUnlocked().Subscribe([this](bool isUnlocked) { _view.SetVisible(isUnlocked); }).AddTo(_disposer);
 }
 

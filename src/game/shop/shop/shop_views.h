@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shop/shop/shop_model.h"
 #include "ui/panels/panel_view.h"
 #include "ui/widgets/panel_section_view.h"
 
@@ -30,13 +31,16 @@ public:
     void SetIsGrid(bool isGrid) { Set("isGrid", isGrid); }
 };
 
-/// The HUD's way into the shop.
+/// The HUD's way into the shop, at the section that its file names.
 class OpenShopView final : public widgets::View {
 public:
     static constexpr std::string_view File = "shop/OpenShopButton.qml";
     using View::View;
 
     ReactiveButton Button{*this, ""};
+
+    /// Throws `FormatException` for a name that is not a section's.
+    ShopSection Section() const { return enums::Parse<ShopSection>(GetString("shopSection")); }
 };
 
 }  // namespace homeroom
