@@ -110,6 +110,24 @@ TEST_F(Devices, TheGameGoesOnWithoutTelemetry) {
     EXPECT_THAT(Journal(), Not(Contains(testing::AnyOf(HasSubstr("crash:"), HasSubstr("social:")))));
 }
 
+TEST_F(Devices, TheScreenStaysOnWhileTheGameIsInSight) {
+    const auto screen = [this] {
+        std::vector<std::string> notes;
+        std::ranges::copy_if(Journal(), std::back_inserter(notes),
+                             [](const auto& note) { return note.starts_with("screen:"); });
+        return notes;
+    };
+    Start();
+    Wait(1);
+    EXPECT_THAT(screen(), IsEmpty()) << "Nothing of the game runs before consent.";
+    TapWhenReady("acceptButton");
+    UntilLevel();
+    EXPECT_THAT(screen(), ElementsAre("screen: kept on"));
+    // As the window is minimised and shown again.
+    Away(60);
+    EXPECT_THAT(screen(), ElementsAre("screen: kept on", "screen: may sleep", "screen: kept on"));
+}
+
 TEST_F(Devices, TheAdvertisingIdSurvivesAnOptOut) {
     StartLevel();
     Get<IPlayerPrefs>().SetAdvertisingId("earlier");

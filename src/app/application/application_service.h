@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/di/deps.h"
 #include "platform/rx/property.h"
 
 namespace homeroom {
+
+namespace device {
+class IScreenSaver;
+}
 
 class IApplicationStateProvider {
 public:
@@ -20,9 +25,20 @@ public:
     virtual void NotifyLevelInitialized(IDisposer& levelContextDisposer) = 0;
 };
 
-/// Tells features that need a complete level when there is one.
-class ApplicationService final : public IApplicationStateProvider, public IApplicationStateUpdater {
+struct ApplicationServiceDeps {
+    device::IScreenSaver& _screenSaver;
+};
+
+/// Keeps the screen on while the game is played, and tells features that need a complete level when there is one.
+class ApplicationService final : public IApplicationStateProvider,
+                                 public IApplicationStateUpdater,
+                                 public IInitializable,
+                                 private ApplicationServiceDeps {
 public:
+    using Deps = ApplicationServiceDeps;
+    explicit ApplicationService(Deps deps) : Deps(deps) {}
+
+    void Initialize() override;
     rx::Observable<> OnLevelInitialized() const override { return _onLevelInitialized; }
     rx::ReadOnlyProperty<bool> IsLevelInitialized() const override { return _isLevelInitialized; }
     void NotifyLevelInitialized(IDisposer& levelContextDisposer) override;

@@ -35,9 +35,11 @@ DeviceServices::DeviceServices(files::DataFolder& folder, IStandInDialogs& dialo
       _notifications(_control, FirstNotificationId()) {
     if (useDesktop) {
         _shell = std::make_unique<DesktopShell>(folder.Path());
+        _screenSaver = std::make_unique<SessionScreenSaver>();
         _reachability.FollowSystem();
     } else {
         _shell = std::make_unique<ShellStandIn>(_control);
+        _screenSaver = std::make_unique<ScreenSaverStandIn>(_control);
         // A script must give the same game on every machine.
         _device.LanguageCode = "en";
     }
@@ -49,6 +51,7 @@ void DeviceServices::BindTo(di::Container& container) {
     container.BindInstance(_control);
     container.BindInstance(_reachability);
     container.BindInstance(*_shell);
+    container.BindInstance(*_screenSaver).As<IScreenSaver>();
     container.BindInstance(_store).As<IStore>();
     container.BindInstance(_adverts).As<IAdMediation>();
     container.BindInstance(_notifications).As<INotificationCenter>();

@@ -7,6 +7,7 @@
 #include "platform/device/notifications.h"
 #include "platform/device/reachability.h"
 #include "platform/device/review.h"
+#include "platform/device/screen_saver.h"
 #include "platform/device/shell.h"
 #include "platform/device/sign_in.h"
 #include "platform/device/stand_in_control.h"
@@ -27,13 +28,16 @@ namespace homeroom::device {
 /// Everything that a phone would provide, for one run.
 class DeviceServices {
 public:
-    /// With `useDesktop`, links open and reachability is real; the rest are stand-ins either way.
+    /// With `useDesktop`, links open, reachability is real and the screen saver is asked; the rest are stand-ins either
+    /// way.
     DeviceServices(files::DataFolder& folder, IStandInDialogs& dialogs, RuntimePlatform platform, bool useDesktop);
 
     /// Binds each service as its interface and as itself.
     void BindTo(di::Container& container);
     /// Delivers what has fallen due. Once a frame.
     void Update();
+    /// Whether the window is shown and not minimised.
+    void SetInSight(bool inSight) { _screenSaver->SetInSight(inSight); }
 
 private:
     ApplicationInfo _application;
@@ -41,6 +45,7 @@ private:
     StandInControl _control;
     Reachability _reachability;
     std::unique_ptr<IShell> _shell;
+    std::unique_ptr<ScreenSaver> _screenSaver;
     StoreStandIn _store;
     AdMediationStandIn _adverts;
     NotificationStandIn _notifications;

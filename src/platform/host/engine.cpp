@@ -124,6 +124,8 @@ void Engine::Parts::FitCamera() {
 
 void Engine::Parts::OnPause(bool paused) {
     Mixer.SetPaused(paused);
+    // The application pauses when the window is minimised.
+    Devices.SetInSight(!paused);
     if (!paused) return;
     Input.Cancel();
     Stage->CancelPresses();
