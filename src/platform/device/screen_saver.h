@@ -37,7 +37,8 @@ private:
 };
 
 /// Asks the desktop session's screen saver, over D-Bus (`org.freedesktop.ScreenSaver`). Where there is no session bus,
-/// or no screen saver on it, it does nothing and says nothing. The screen saver lets go by itself when the game ends.
+/// or no screen saver on it, it does nothing and says nothing. It lets go when it ends, as a screen saver does by
+/// itself for a program that leaves the bus.
 class SessionScreenSaver final : public ScreenSaver {
 public:
     /// On the bus at that address; by default on the session's.
