@@ -34,7 +34,7 @@ Item {
             objectName: "adBoostButton"
             tone: widget.prominent ? "purple" : "gold"
             icon: "rocket"
-            text: "Boost"
+            term: "Boost"
         }
         Chip {
             objectName: "profitPercent"
