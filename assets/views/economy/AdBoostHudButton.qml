@@ -34,7 +34,7 @@ Item {
             objectName: "adBoostButton"
             tone: widget.prominent ? "purple" : "gold"
             icon: "rocket"
-            term: "Boost"
+            text: "Boost"
         }
         Chip {
             objectName: "profitPercent"
