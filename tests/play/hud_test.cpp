@@ -4,6 +4,7 @@
 
 #include "game/economy/currency/cash_persistence.h"
 #include "game/shop/shop/shop_model.h"
+#include "platform/widgets/inspection.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/confirmation/confirmation_service.h"
@@ -22,6 +23,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsSubsetOf;
+using Target = widgets::TapTarget;
 
 class Hud : public PlayTest {
 protected:
@@ -119,6 +121,61 @@ TEST_F(Hud, GermanNumbersTakeTheCommaAndTheSchoolsShowReputationAsTheHudDoes) {
     EXPECT_FALSE(std::ranges::any_of(texts, [](const std::string& text) {
         return std::regex_search(text, std::regex("[0-9]\\.[0-9]"));
     })) << testing::PrintToString(texts);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
+
+// The second school starts with building sites beneath the right-hand column and at the edge of the screen.
+class HudAndSigns : public Hud, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(HudAndSigns, EverySignInSightStandsWhollyInViewBesideTheHud) {
+    Options().Size = GetParam();
+    StartLevel(PreparedSavegame().TutorialsDone().InSecondSchool().ToJson());
+    StopClock();
+    Wait(1);
+    std::vector<Target> signs;
+    std::vector<Target> hud;
+    for (const auto& target : Targets()) {
+        if (target.Name.ends_with("site/buildButton")) signs.push_back(target);
+        if (target.Name.starts_with("offerBubble") || target.Name == "dailyRewardsButton" ||
+            target.Name.ends_with("AdBubble") || target.Name == "settingsButton") {
+            hud.push_back(target);
+        }
+    }
+    ASSERT_GE(signs.size(), 3U);
+    ASSERT_GE(hud.size(), 3U);
+    const float buttonWidth =
+        std::ranges::max(signs, {}, [](const Target& sign) { return sign.Bounds.Width; }).Bounds.Width;
+    for (const auto& sign : signs) {
+        EXPECT_EQ(sign.Bounds.Width, buttonWidth) << sign.Name << " is cut off at the edge";
+        for (const auto& widget : hud) {
+            EXPECT_FALSE(Overlap(sign.Bounds, widget.Bounds)) << sign.Name << " under " << widget.Name;
+        }
+        for (const auto& other : signs) {
+            if (other.Name == sign.Name) continue;
+            EXPECT_FALSE(Overlap(sign.Bounds, other.Bounds)) << sign.Name << " on " << other.Name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudAndSigns,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(432, 960),
+                                         glm::ivec2(540, 720)));
+
+TEST_F(Hud, ATallSheetTucksItsCloseButtonBesideItsTitleAwayFromTheHud) {
+    StartLevel(PreparedSavegame().TutorialsDone().InSecondSchool().ToJson());
+    StopClock();
+    Wait(1);
+    const auto gifts = FindTarget("dailyRewardsButton");
+    ASSERT_TRUE(gifts);
+    TapWhenReady("schoolsButton");
+    Wait(1);
+    const auto close = FindTarget("closeButton");
+    ASSERT_TRUE(close);
+    // Below the gifts' label, inside the sheet's header.
+    EXPECT_GT(close->Bounds.Y, gifts->Bounds.Y + gifts->Bounds.Height + 10);
 }
 
 TEST_F(Hud, APanelThatIsClosingOrAlreadyOpenLeavesTheOthersAlone) {

@@ -11,19 +11,25 @@ Item {
     height: 76
     transformOrigin: Item.Bottom
 
-    Pressable {
-        objectName: "boostBuildingButton"
-        anchors.fill: parent
+    ClearOfHud {
+        width: sign.width
+        height: sign.height
+        box: Qt.rect(0, 0, sign.width, sign.height)
 
-        Pill {
-            id: pill
-
+        Pressable {
+            objectName: "boostBuildingButton"
             anchors.fill: parent
-            tone: sign.active ? "yellow" : "cream"
-            icon: sign.active ? "rocket" : "video"
-            role: "label"
-            text: "Boost"
+
+            Pill {
+                id: pill
+
+                anchors.fill: parent
+                tone: sign.active ? "yellow" : "cream"
+                icon: sign.active ? "rocket" : "video"
+                role: "label"
+                text: "Boost"
+            }
+            Badge { visible: !sign.active }
         }
-        Badge { visible: !sign.active }
     }
 }
