@@ -14,7 +14,8 @@ Item {
     ClearOfHud {
         width: sign.width
         height: sign.height
-        box: Qt.rect(0, 0, sign.width, sign.height)
+        // The pill's icon stands out at its left end.
+        box: Qt.rect(-22, -8, sign.width + 22, sign.height + 16)
 
         Pressable {
             objectName: "boostBuildingButton"

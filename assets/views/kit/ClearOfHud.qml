@@ -7,19 +7,20 @@ Item {
 
     // What the children show around the parent's origin, in the parent's units; empty while nothing shows.
     property rect box: Qt.rect(0, 0, 0, 0)
-    // The farthest that the children step aside.
+    // The farthest that the children step aside, and the room that they keep around them.
     property real reach: 800
+    property real margin: 6
     property int key: -1
 
     // Where the box stands in the window before it steps aside, and where once it has.
     readonly property rect placed: {
         [parent.x, parent.y, box, parent.visible]
         if (box.width === 0 || !parent.visible) return Qt.rect(0, 0, 0, 0)
-        const from = parent.mapToItem(null, box.x, box.y)
-        const to = parent.mapToItem(null, box.x + box.width, box.y + box.height)
+        const from = parent.mapToItem(null, box.x - margin, box.y - margin)
+        const to = parent.mapToItem(null, box.x + box.width + margin, box.y + box.height + margin)
         return Qt.rect(from.x, from.y, to.x - from.x, to.y - from.y)
     }
-    readonly property real pixels: box.width === 0 ? 0 : placed.width / box.width
+    readonly property real pixels: box.width === 0 ? 0 : placed.width / (box.width + 2 * margin)
     readonly property point offset: {
         [placed, Clearance.areas, Clearance.screen, Clearance.signs]
         if (placed.width === 0 || key < 0) return Qt.point(0, 0)

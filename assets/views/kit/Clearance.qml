@@ -40,9 +40,9 @@ QtObject {
         return areas.some(area => overlaps(box, area))
     }
 
-    // How far a rectangle of the window must move to stand clear of every area, and of the screen's edges. What would
-    // move more than `limit` pixels, or find no clear place, stays where it is. A sign that moves aside rises above any other
-    // sign that it would land on.
+    // How far a rectangle of the window must move to stand clear of every area, and of the screen's edges. A sign that
+    // moves aside rises above, or else sinks below, any other sign that it would land on. What would move more than
+    // `limit` pixels, or more than its own height up or down, or finds no clear place, stays where it is.
     function shift(box, limit, sign) {
         const edges = screen
         const outside = [
@@ -56,24 +56,29 @@ QtObject {
             .filter(other => other < sign || (other > sign && same(signs[other].placed, signs[other].settled)))
             .map(other => signs[other].settled)
         const at = (dx, dy) => Qt.rect(box.x + dx, box.y + dy, box.width, box.height)
-        let dx = 0
-        let dy = 0
-        for (let pass = 0; pass < 3; ++pass) {
-            for (const area of walls) {
-                const moved = at(dx, dy)
-                if (!overlaps(moved, area)) continue
-                if (area.dx > 0) dx += area.x + area.width - moved.x
-                if (area.dx < 0) dx -= moved.x + moved.width - area.x
-                if (area.dy > 0) dy += area.y + area.height - moved.y
-                if (area.dy < 0) dy -= moved.y + moved.height - area.y
+        // Out of the walls, then off the other signs: upwards first, and downwards if that finds no clear place.
+        for (const way of [-1, 1]) {
+            let dx = 0
+            let dy = 0
+            for (let pass = 0; pass < 3; ++pass) {
+                for (const area of walls) {
+                    const moved = at(dx, dy)
+                    if (!overlaps(moved, area)) continue
+                    if (area.dx > 0) dx += area.x + area.width - moved.x
+                    if (area.dx < 0) dx -= moved.x + moved.width - area.x
+                    if (area.dy > 0) dy += area.y + area.height - moved.y
+                    if (area.dy < 0) dy -= moved.y + moved.height - area.y
+                }
+                if (dx === 0 && dy === 0) return Qt.point(0, 0)
+                for (const other of obstacles) {
+                    const moved = at(dx, dy)
+                    if (!overlaps(moved, other)) continue
+                    dy += way < 0 ? other.y - moved.y - moved.height : other.y + other.height - moved.y
+                }
             }
-            if (dx === 0 && dy === 0) return Qt.point(0, 0)
-            for (const other of obstacles) {
-                const moved = at(dx, dy)
-                if (overlaps(moved, other)) dy -= moved.y + moved.height - other.y
-            }
+            const clear = !walls.concat(obstacles).some(area => overlaps(at(dx, dy), area))
+            if (clear && Math.abs(dx) <= limit && Math.abs(dy) <= Math.min(limit, box.height)) return Qt.point(dx, dy)
         }
-        const clear = !walls.some(area => overlaps(at(dx, dy), area))
-        return clear && Math.abs(dx) <= limit && Math.abs(dy) <= limit ? Qt.point(dx, dy) : Qt.point(0, 0)
+        return Qt.point(0, 0)
     }
 }
