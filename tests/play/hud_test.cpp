@@ -1,5 +1,14 @@
+#include <algorithm>
+#include <functional>
+#include <regex>
+
 #include "game/economy/currency/cash_persistence.h"
+#include "game/shop/shop/shop_model.h"
+#include "platform/widgets/inspection.h"
 #include "support/play_test.h"
+#include "support/prepared_savegame.h"
+#include "ui/confirmation/confirmation_service.h"
+#include "ui/localization/script_localization.h"
 #include "ui/panels/panel_controller_service.h"
 #include "ui/panels/panel_management_service.h"
 #include "ui/panels/panel_requests.h"
@@ -13,8 +22,18 @@ class SettingsPanelView;
 namespace {
 
 using testing::ElementsAre;
+using testing::IsSubsetOf;
+using Target = widgets::TapTarget;
 
-using Hud = PlayTest;
+class Hud : public PlayTest {
+protected:
+    std::vector<std::string> TargetNames() {
+        std::vector<std::string> names;
+        for (const auto& target : Targets())
+            names.push_back(target.Name);
+        return names;
+    }
+};
 
 TEST_F(Hud, TheSettingsCoverItAndAnOverlayLeavesItAsItIs) {
     StartLevel();
@@ -27,10 +46,136 @@ TEST_F(Hud, TheSettingsCoverItAndAnOverlayLeavesItAsItIs) {
     EXPECT_THAT(Report().Panels, ElementsAre("SettingsPanelView", "RewardOverlayPanelView"));
     EXPECT_FALSE(CanTap("settingsButton"));
 
+    // A sheet leaves the top row above it, and an overlay over the sheet keeps what it hides hidden.
     Get<IPanelManagementService>().CloseAllPanels();
+    TapWhenReady("statisticsButton");
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("hud/cash/goToShopButton"));
+    EXPECT_FALSE(CanTap("settingsButton"));
     Get<IRewardOverlayTrigger>().ShowOverlay({});
     Wait(1);
-    EXPECT_TRUE(CanTap("settingsButton"));
+    EXPECT_FALSE(CanTap("hud/cash/goToShopButton"));
+    EXPECT_FALSE(CanTap("settingsButton"));
+}
+
+// Nothing that the bare screen offers, HUD or world, can be tapped while a dialog is open.
+TEST_F(Hud, EveryDialogPutsTheRestBeneathItsDim) {
+    StartLevel();
+    StopClock();
+    Wait(1);
+    const auto bare = TargetNames();
+    ASSERT_THAT((std::vector<std::string>{"settingsButton", "scheduleButton", "happinessButton", "classroom-1"}),
+                IsSubsetOf(bare));
+
+    const std::vector<std::pair<std::string, std::function<void()>>> dialogs = {
+        {"LanguageSettingsPanelView",
+         [&] {
+             TapWhenReady("settingsButton");
+             TapWhenReady("languagesButton");
+         }},
+        {"IdleCashPanelView", [&] { Away(3 * Hour); }},
+        {"IapShopPurchaseFeedbackView",
+         [&] {
+             Get<IShopModel>().OpenAtIapId(8);
+             TapWhenReady("iap_8/buyButton");
+             TapWhenReady("storeBuyButton");
+         }},
+        {"RewardOverlayPanelView",
+         [&] { Get<IRewardOverlayTrigger>().ShowOverlay({.HeaderText = ScriptLocalization::BuildComplete()}); }},
+        {"ConfirmationView",
+         [&] {
+             Get<IConfirmationService>().ShowConfirmationPanel({.DescriptionText = "Sure?", .ConfirmationText = "Yes"});
+         }},
+    };
+    for (const auto& [panel, open] : dialogs) {
+        open();
+        Until([&] { return IsOpen(panel); });
+        Wait(1);
+        for (const auto& name : TargetNames()) {
+            EXPECT_THAT(bare, testing::Not(testing::Contains(name))) << "Above " << panel;
+        }
+        Get<IPanelManagementService>().CloseAllPanels();
+        Wait(1);
+    }
+    EXPECT_THAT((std::vector<std::string>{"settingsButton", "scheduleButton", "happinessButton"}),
+                IsSubsetOf(TargetNames()));
+}
+
+TEST_F(Hud, GermanNumbersTakeTheCommaAndTheSchoolsShowReputationAsTheHudDoes) {
+    auto savegame = PreparedSavegame().TutorialsDone().WithReputation(12.06);
+    savegame.School().CashSavegame.Cash = 2620;
+    StartLevel(savegame.ToJson());
+    TapWhenReady("settingsButton");
+    TapWhenReady("languagesButton");
+    TapWhenReady("languageButton");
+    UntilReloaded();
+    StopClock();
+    Wait(1);
+    EXPECT_TRUE(Sees("2,62K"));
+    EXPECT_TRUE(Sees("12,1"));
+
+    TapWhenReady("schoolsButton");
+    Wait(1);
+    const auto texts = Texts();
+    EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.ends_with("12,1"); }), 2);
+    EXPECT_FALSE(std::ranges::any_of(texts, [](const std::string& text) {
+        return std::regex_search(text, std::regex("[0-9]\\.[0-9]"));
+    })) << testing::PrintToString(texts);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
+
+// The second school starts with building sites beneath the right-hand column and at the edge of the screen.
+class HudAndSigns : public Hud, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(HudAndSigns, EverySignInSightStandsWhollyInViewBesideTheHud) {
+    Options().Size = GetParam();
+    StartLevel(PreparedSavegame().TutorialsDone().InSecondSchool().ToJson());
+    StopClock();
+    Wait(1);
+    std::vector<Target> signs;
+    std::vector<Target> hud;
+    for (const auto& target : Targets()) {
+        if (target.Name.ends_with("site/buildButton")) signs.push_back(target);
+        if (target.Name.starts_with("offerBubble") || target.Name == "dailyRewardsButton" ||
+            target.Name.ends_with("AdBubble") || target.Name == "settingsButton") {
+            hud.push_back(target);
+        }
+    }
+    ASSERT_GE(signs.size(), 3U);
+    ASSERT_GE(hud.size(), 3U);
+    const float buttonWidth =
+        std::ranges::max(signs, {}, [](const Target& sign) { return sign.Bounds.Width; }).Bounds.Width;
+    for (const auto& sign : signs) {
+        EXPECT_EQ(sign.Bounds.Width, buttonWidth) << sign.Name << " is cut off at the edge";
+        for (const auto& widget : hud) {
+            EXPECT_FALSE(Overlap(sign.Bounds, widget.Bounds)) << sign.Name << " under " << widget.Name;
+        }
+        for (const auto& other : signs) {
+            if (other.Name == sign.Name) continue;
+            EXPECT_FALSE(Overlap(sign.Bounds, other.Bounds)) << sign.Name << " on " << other.Name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudAndSigns,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(432, 960),
+                                         glm::ivec2(540, 720)));
+
+TEST_F(Hud, ATallSheetTucksItsCloseButtonBesideItsTitleAwayFromTheHud) {
+    StartLevel(PreparedSavegame().TutorialsDone().InSecondSchool().ToJson());
+    StopClock();
+    Wait(1);
+    const auto gifts = FindTarget("dailyRewardsButton");
+    ASSERT_TRUE(gifts);
+    TapWhenReady("schoolsButton");
+    Wait(1);
+    const auto close = FindTarget("closeButton");
+    ASSERT_TRUE(close);
+    // Below the gifts' label, inside the sheet's header.
+    EXPECT_GT(close->Bounds.Y, gifts->Bounds.Y + gifts->Bounds.Height + 10);
 }
 
 TEST_F(Hud, APanelThatIsClosingOrAlreadyOpenLeavesTheOthersAlone) {

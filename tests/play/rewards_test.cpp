@@ -102,7 +102,7 @@ TEST_F(AdBubbles, CashComesBackAfterEachIntervalEvenUnderTheOverlay) {
     EXPECT_FALSE(CanTap("instantCashAdBubble"));
     TapWhenReady("instantCashAdBubble");
     UntilOverlay();
-    Tap("instantCashAdBubble");
+    EXPECT_FALSE(CanTap("instantCashAdBubble"));
     EXPECT_EQ(Cash(), before + amount);
 
     Wait(interval);

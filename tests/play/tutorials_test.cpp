@@ -163,7 +163,13 @@ TEST_F(Tutorials, TheSecondSchoolTeachesNeitherHiringNorJanitors) {
     EXPECT_FALSE(IsDone(StaffTutorial));
 }
 
-TEST_F(Tutorials, SwitchAndPrestigeTakeTurns) {
+/// A language, and the heading and words of the prestige's celebration in it.
+class SchoolTutorials : public Tutorials,
+                        public testing::WithParamInterface<std::tuple<std::string, std::string, std::string>> {};
+
+TEST_P(SchoolTutorials, SwitchAndPrestigeTakeTurns) {
+    const auto& [language, heading, words] = GetParam();
+    WriteFile("preferences.json", R"({"Language": ")" + language + R"("})");
     StartLevel(
         Before({SwitchSchoolsTutorial, SwitchSchoolsTutorial2, PrestigeSchoolsTutorial, PrestigeSchoolsTutorial2})
             .WithReputation(5000)
@@ -176,11 +182,16 @@ TEST_F(Tutorials, SwitchAndPrestigeTakeTurns) {
     Get<IProgressModel>().ChangeCurrentSchoolIdTo(SchoolGlossary::FirstSchool);
     FollowUntil("confirmButton");
     TapWhenReady("confirmButton");
-    FollowUntil([this] { return Sees("Maple Grove School has reopened"); });
+    FollowUntil([this, &words] { return Sees(words); });
+    EXPECT_TRUE(Sees(heading));
     Finish(PrestigeSchoolsTutorial2);
     EXPECT_TRUE(IsDone(PrestigeSchoolsTutorial));
     ExpectFreeGame();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SchoolTutorials,
+                         testing::Values(std::tuple("en", "School Prestige", "Maple Grove School has reopened"),
+                                         std::tuple("de", "Schul-Prestige", "Maple Grove School öffnet wieder")));
 
 TEST_F(Tutorials, QuittingReplaysATutorialAndKeepsNothingOfIt) {
     StartLevel(BeforeStaff().ToJson());

@@ -14,6 +14,22 @@ Item {
     property bool canSkip: true
     property bool offersAdvert: false
     property bool coolsDown: false
+    // What the sign shows around its place, for keeping it clear of the HUD.
+    readonly property rect box: {
+        if (status === "NotConstructed") {
+            const half = Math.max(68, sitePlate.width / 2, showsRequirement ? requirementChip.width / 2 : 0)
+            return Qt.rect(-half, -72, 2 * half, showsRequirement ? 268 : 196)
+        }
+        if (status === "UnderConstruction") {
+            const half = Math.max(210, canSkip ? skipRow.width / 2 : 0)
+            return Qt.rect(-half, -56, 2 * half, canSkip ? 230 : 112)
+        }
+        if (status === "CanInaugurate") {
+            const half = Math.max(68, readyPlate.width / 2)
+            return Qt.rect(-half, -72, 2 * half, 196)
+        }
+        return Qt.rect(0, 0, 0, 0)
+    }
 
     component Pulse: Item {
         id: pulse
@@ -48,93 +64,101 @@ Item {
     Item {
         objectName: "sign"
 
-        Item {
-            visible: site.status === "NotConstructed"
+        ClearOfHud {
+            box: site.box
 
-            Pulse {
-                running: site.canBuild
+            Item {
+                visible: site.status === "NotConstructed"
 
-                RoundButton {
-                    objectName: "buildButton"
+                Pulse {
+                    running: site.canBuild
+
+                    RoundButton {
+                        objectName: "buildButton"
+                        anchors.centerIn: parent
+                        tone: site.canBuild ? "green" : "blue"
+                        icon: "hammer"
+                    }
+                }
+                Plate { id: sitePlate; text: site.description }
+                Chip {
+                    id: requirementChip
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 134
+                    height: 62
+                    visible: site.showsRequirement
+                    role: "label"
+                    color: Theme.darkGroove
+                    text: site.requirement
+                }
+            }
+            Item {
+                visible: site.status === "UnderConstruction"
+
+                Slab {
                     anchors.centerIn: parent
-                    tone: site.canBuild ? "green" : "blue"
-                    icon: "hammer"
+                    width: 372
+                    height: 84
+                    tone: "cream"
+                    radius: Theme.cardRadius
+                    lip: 8
+                    shadowed: true
+
+                    Bar {
+                        objectName: "timeIndicator"
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 72
+                        width: 284
+                        height: 52
+                        fillColor: Theme.face("gold")
+                        text: "12m 30s"
+                    }
+                    Wiggle {
+                        x: -24
+                        y: -14
+                        width: 96
+                        height: 96
+                        repeatDelay: 400
+
+                        Icon { size: parent.width; source: "hammer" }
+                    }
+                }
+                Row {
+                    id: skipRow
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 62
+                    visible: site.canSkip
+                    spacing: Theme.smallGap
+
+                    VideoButton {
+                        objectName: "skipAdButton"
+                        visible: site.offersAdvert && !site.coolsDown
+                        width: 250
+                        height: 112
+                        role: "label"
+                        term: "SkipBuildTime"
+                    }
+                    Button {
+                        objectName: "skipCooldownButton"
+                        visible: site.coolsDown
+                        width: 250
+                        height: 112
+                        role: "label"
+                        icon: "video"
+                    }
+                    CostButton { objectName: "finishButton"; width: 250; height: 112; premium: true }
                 }
             }
-            Plate { text: site.description }
-            Chip {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 134
-                height: 62
-                visible: site.showsRequirement
-                role: "label"
-                color: Theme.darkGroove
-                text: site.requirement
-            }
-        }
-        Item {
-            visible: site.status === "UnderConstruction"
+            Item {
+                visible: site.status === "CanInaugurate"
 
-            Slab {
-                anchors.centerIn: parent
-                width: 372
-                height: 84
-                tone: "cream"
-                radius: Theme.cardRadius
-                lip: 8
-                shadowed: true
-
-                Bar {
-                    objectName: "timeIndicator"
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: 72
-                    width: 284
-                    height: 52
-                    fillColor: Theme.face("gold")
-                    text: "12m 30s"
+                Pulse {
+                    RoundButton { objectName: "buildReadyButton"; anchors.centerIn: parent; tone: "gold"; icon: "scissors" }
                 }
-                Wiggle {
-                    x: -24
-                    y: -14
-                    width: 96
-                    height: 96
-                    repeatDelay: 400
-
-                    Icon { size: parent.width; source: "hammer" }
-                }
+                Plate { id: readyPlate; term: "BuildReady" }
             }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 62
-                visible: site.canSkip
-                spacing: Theme.smallGap
-
-                VideoButton {
-                    objectName: "skipAdButton"
-                    visible: site.offersAdvert && !site.coolsDown
-                    width: 250
-                    height: 112
-                    role: "label"
-                    term: "SkipBuildTime"
-                }
-                Button {
-                    objectName: "skipCooldownButton"
-                    visible: site.coolsDown
-                    width: 250
-                    height: 112
-                    role: "label"
-                    icon: "video"
-                }
-                CostButton { objectName: "finishButton"; width: 250; height: 112; premium: true }
-            }
-        }
-        Item {
-            visible: site.status === "CanInaugurate"
-
-            Pulse {
-                RoundButton { objectName: "buildReadyButton"; anchors.centerIn: parent; tone: "gold"; icon: "scissors" }
-            }
-            Plate { term: "BuildReady" }
         }
     }
     Bubble {

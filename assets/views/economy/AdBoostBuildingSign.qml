@@ -11,19 +11,26 @@ Item {
     height: 76
     transformOrigin: Item.Bottom
 
-    Pressable {
-        objectName: "boostBuildingButton"
-        anchors.fill: parent
+    ClearOfHud {
+        width: sign.width
+        height: sign.height
+        // The pill's icon stands out at its left end.
+        box: Qt.rect(-22, -8, sign.width + 22, sign.height + 16)
 
-        Pill {
-            id: pill
-
+        Pressable {
+            objectName: "boostBuildingButton"
             anchors.fill: parent
-            tone: sign.active ? "yellow" : "cream"
-            icon: sign.active ? "rocket" : "video"
-            role: "label"
-            text: "Boost"
+
+            Pill {
+                id: pill
+
+                anchors.fill: parent
+                tone: sign.active ? "yellow" : "cream"
+                icon: sign.active ? "rocket" : "video"
+                role: "label"
+                text: "Boost"
+            }
+            Badge { visible: !sign.active }
         }
-        Badge { visible: !sign.active }
     }
 }

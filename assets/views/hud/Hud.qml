@@ -8,13 +8,42 @@ SafeArea {
     property string sortingLayer: "HudUnderlay"
     property bool hasSettingsNotification: false
     readonly property real buttonGap: 44
+    // What the HUD covers, with the way out of each part, for the signs in the world to keep clear of. A sign beneath
+    // the top rows stays there, as one pushed down would land on the signs below it. The names make the list follow
+    // every change of size and place.
+    readonly property var coveredAreas: {
+        [width, height, x, y, visible, topRows.x, adBubbles.width, adBubbles.height, rightColumn.x, rightColumn.width,
+         rightColumn.height, leftColumn.y, debug.width, debug.height, missions.y, missions.width, missions.height,
+         bottomLeft.width, bottomRight.x, bottomRight.width]
+        return visible ? [area(topRows, 0, 0), area(adBubbles, 1, 0), area(rightColumn, -1, 0), area(debug, 1, 0),
+                          area(missions, 1, 0), area(bottomLeft, 0, -1), area(bottomRight, 0, -1)] : []
+    }
+
+    function area(item, dx, dy) {
+        const from = item.mapToItem(null, 0, 0)
+        const to = item.mapToItem(null, item.width, item.height)
+        return { x: from.x, y: from.y, width: to.x - from.x, height: to.y - from.y, dx: dx, dy: dy }
+    }
+    function publish() {
+        const from = parent.mapToItem(null, 0, 0)
+        const to = parent.mapToItem(null, parent.width, parent.height)
+        Clearance.screen = Qt.rect(from.x, from.y, to.x - from.x, to.y - from.y)
+        Clearance.areas = coveredAreas
+    }
+
+    onCoveredAreasChanged: publish()
+    Component.onCompleted: publish()
 
     // As large as the widget that a feature puts into it.
     component Slot: Column {}
 
     Item {
+        id: topRows
+
         anchors.horizontalCenter: parent.horizontalCenter
         width: Theme.screenWidth
+        // Down to the foot of the clock, the happiness bar and the settings button.
+        height: 250
 
         CurrencyCounter { objectName: "cash"; x: 52; y: Theme.margin; width: 348; icon: "coin"; text: "24.8K" }
         // Gems are never abbreviated: a wide screen makes room for a long count, and pushes the stars along.
@@ -64,9 +93,11 @@ SafeArea {
         x: Theme.margin
         y: 264
 
-        Row { objectName: "adBubbleSlot"; spacing: Theme.gap }
+        Row { id: adBubbles; objectName: "adBubbleSlot"; spacing: Theme.gap }
     }
     Column {
+        id: rightColumn
+
         anchors { right: parent.right; rightMargin: Theme.margin }
         y: 280
         spacing: hud.buttonGap
@@ -76,12 +107,16 @@ SafeArea {
         Slot { objectName: "bubbleGroup"; anchors.right: parent.right; spacing: hud.buttonGap }
     }
     Column {
+        id: leftColumn
+
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: hud.buttonGap; bottomMargin: 68 }
         spacing: hud.buttonGap + Theme.smallGap
 
-        Slot { objectName: "debugSlot" }
-        Slot { objectName: "missionsSlot" }
+        Slot { id: debug; objectName: "debugSlot" }
+        Slot { id: missions; objectName: "missionsSlot" }
         Row {
+            id: bottomLeft
+
             spacing: hud.buttonGap
 
             RoundButton { objectName: "statisticsButton"; icon: "stats"; term: "HudStatistics" }
@@ -89,6 +124,8 @@ SafeArea {
         }
     }
     Row {
+        id: bottomRight
+
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: hud.buttonGap; bottomMargin: 68 }
         spacing: hud.buttonGap
 

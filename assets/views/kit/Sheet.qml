@@ -112,9 +112,19 @@ Item {
             }
         }
         CloseButton {
+            // Above the top edge, unless the HUD stands there: then beside the title.
+            readonly property bool tucked: {
+                [sheet.width, sheet.height, parent.height, Clearance.areas]
+                const left = (sheet.width - parent.width) / 2 + x
+                const top = sheet.height - parent.height - 28
+                const from = sheet.mapToItem(null, left, top)
+                const to = sheet.mapToItem(null, left + width, top + height)
+                return Clearance.covers(Qt.rect(from.x, from.y, to.x - from.x, to.y - from.y))
+            }
+
             visible: sheet.closable
             x: 948
-            y: -28
+            y: tucked ? titleText.y + (titleText.height - height) / 2 : -28
         }
     }
 }

@@ -37,7 +37,7 @@ void CurrencyHudController::BindCash(ResourcesHudView& view) {
 
 void CurrencyHudController::BindGems(ResourcesHudView& view) {
     _superCashPersistence.SuperCash()
-        .Subscribe([&view](double amount) { view.SetCashText(text::ToString(amount)); })
+        .Subscribe([&view](double amount) { view.SetCashText(text::ToString(amount, {}, text::CurrentCulture())); })
         .AddTo(_disposer);
     BindShopButton(view, ShopSection::Gems);
 }

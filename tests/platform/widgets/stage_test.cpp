@@ -86,7 +86,8 @@ TEST_F(StageTest, EveryViewLoadsAndEndsWithoutComplaint) {
         return std::string(term);
     });
     for (const std::string& path : assets::List("views")) {
-        if (!path.ends_with(".qml") || path.ends_with("/Theme.qml")) continue;
+        // The kit's singletons make no item.
+        if (!path.ends_with(".qml") || assets::Read(path).starts_with("pragma Singleton")) continue;
         const Item root = Stage::Current().Load(path.substr(path.find('/') + 1)).Root;
         RunFrames();
         root.Destroy();

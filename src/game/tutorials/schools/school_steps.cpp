@@ -109,7 +109,7 @@ RewardOverlayDto DisplayUnlockedSchoolRewardTutorial2Step::PrestigeOverlay() con
         .RewardType = RewardOverlayType::SchoolPrestiged,
         .RewardOverlayContent =
             PrestigeAnimationDto{_sprites.GetSchoolThumbnail(school), _sprites.GetSchoolThumbnailPrestige(school)},
-        .HeaderText = "School Prestige",
+        .HeaderText = ScriptLocalization::SchoolPrestige(),
         .DescriptionText = LocalizationKeys::UnlockedPrestigedDescription(_schools.SchoolById(school).SchoolNameKey),
     };
 }

@@ -12,7 +12,7 @@
 namespace homeroom::host {
 namespace {
 
-constexpr QSize MinimumSize(270, 400);
+constexpr QSize MinimumSize(360, 640);  // A third of the views' own size: the smallest texts stay about 9 pixels high.
 
 class PacedWindow final : public QQuickWindow {
 public:

@@ -1,0 +1,84 @@
+pragma Singleton
+import QtQuick
+
+// Where the HUD stands, so that what floats in the world can step out of its way. Rectangles are in the window's
+// pixels; each one says which way is out of it: `dx` or `dy` of 1 or -1, or neither for a part that nothing leaves.
+QtObject {
+    property var areas: []
+    // The whole of the HUD's screen.
+    property rect screen: Qt.rect(0, 0, 0, 0)
+    // The signs in the world by the number that `join` gave each: where it would stand if nothing moved it
+    // (`placed`), and where it stands (`settled`).
+    property var signs: ({})
+    property int signCount: 0
+
+    function join() {
+        return signCount++
+    }
+    function place(sign, placed, settled) {
+        const known = signs[sign]
+        if (known && same(known.placed, placed) && same(known.settled, settled)) return
+        const changed = Object.assign({}, signs)
+        changed[sign] = { placed: placed, settled: settled }
+        signs = changed
+    }
+    function leave(sign) {
+        const changed = Object.assign({}, signs)
+        delete changed[sign]
+        signs = changed
+    }
+
+    function same(a, b) {
+        return a.x === b.x && a.y === b.y && a.width === b.width && a.height === b.height
+    }
+    function overlaps(a, b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+    }
+
+    // Whether a rectangle of the window lies on any of the areas.
+    function covers(box) {
+        return areas.some(area => overlaps(box, area))
+    }
+
+    // How far a rectangle of the window must move to stand clear of every area, and of the screen's edges. A sign that
+    // moves aside rises above, or else sinks below, any other sign that it would land on. What would move more than
+    // `limit` pixels, or more than its own height up or down, or finds no clear place, stays where it is.
+    function shift(box, limit, sign) {
+        const edges = screen
+        const outside = [
+            { x: edges.x - box.width, y: edges.y, width: box.width, height: edges.height, dx: 1, dy: 0 },
+            { x: edges.x + edges.width, y: edges.y, width: box.width, height: edges.height, dx: -1, dy: 0 },
+            { x: edges.x, y: edges.y + edges.height, width: edges.width, height: box.height, dx: 0, dy: -1 }
+        ]
+        const walls = areas.concat(outside)
+        // Of two signs that both moved aside, the one that joined later gives way.
+        const obstacles = Object.keys(signs).map(Number)
+            .filter(other => other < sign || (other > sign && same(signs[other].placed, signs[other].settled)))
+            .map(other => signs[other].settled)
+        const at = (dx, dy) => Qt.rect(box.x + dx, box.y + dy, box.width, box.height)
+        // Out of the walls, then off the other signs: upwards first, and downwards if that finds no clear place.
+        for (const way of [-1, 1]) {
+            let dx = 0
+            let dy = 0
+            for (let pass = 0; pass < 3; ++pass) {
+                for (const area of walls) {
+                    const moved = at(dx, dy)
+                    if (!overlaps(moved, area)) continue
+                    if (area.dx > 0) dx += area.x + area.width - moved.x
+                    if (area.dx < 0) dx -= moved.x + moved.width - area.x
+                    if (area.dy > 0) dy += area.y + area.height - moved.y
+                    if (area.dy < 0) dy -= moved.y + moved.height - area.y
+                }
+                if (dx === 0 && dy === 0) return Qt.point(0, 0)
+                for (const other of obstacles) {
+                    const moved = at(dx, dy)
+                    if (!overlaps(moved, other)) continue
+                    dy += way < 0 ? other.y - moved.y - moved.height : other.y + other.height - moved.y
+                }
+            }
+            const clear = !walls.concat(obstacles).some(area => overlaps(at(dx, dy), area))
+            if (clear && Math.abs(dx) <= limit && Math.abs(dy) <= Math.min(limit, box.height)) return Qt.point(dx, dy)
+        }
+        return Qt.point(0, 0)
+    }
+}
