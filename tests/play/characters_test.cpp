@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "game/areas/facilities/facilities_config.h"
 #include "game/characters/behaviour/tree/behaviour_tree_model.h"
 #include "game/characters/character/character_controller.h"
@@ -19,6 +21,7 @@
 #include "game/characters/students/students_repository.h"
 #include "game/school_day/clock/game_time_model.h"
 #include "game/school_day/daily_cycle/daily_cycle_model.h"
+#include "sensible_play/close_pairs.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 
@@ -89,6 +92,37 @@ TEST_F(Characters, BusesFillInTurnAndTheRestWalk) {
     UntilNext(Get<IDailyCycleModel>().StartDay());
     EXPECT_EQ(stats.GetStatByKind(Happiness).Value(), 50);
 }
+
+/// Two characters closer than this stand inside each other.
+class Crowding : public Characters, public testing::WithParamInterface<bool> {
+protected:
+    /// A whole day, from the first bus to the last one home.
+    playtest::CrowdedDay Measure() {
+        StartDayWith(GetParam() ? PreparedSavegame().TutorialsDone().FullyBuilt() : PreparedSavegame().TutorialsDone());
+        UntilNextOf(Get<IDailyCycleModel>().StartDay());
+        const playtest::ClosePairsWatch watch(*this);
+        UntilNextOf(Get<IDailyCycleModel>().EndDay());
+        return watch.Days().back();
+    }
+
+    void UntilNextOf(const rx::Observable<>& event) {
+        bool happened = false;
+        const auto subscription = event.Subscribe([&] { happened = true; });
+        Until([&] { return happened; }, WholeDay);
+        subscription.Dispose();
+    }
+};
+
+TEST_P(Crowding, KeepsCharactersApartThroughADay) {
+    const playtest::CrowdedDay day = Measure();
+    std::cout << (GetParam() ? "A full school" : "The first school") << ", closer than "
+              << playtest::CrowdedDay::Distance << " m: " << day.Describe() << "\n";
+    EXPECT_LE(day.MostPairs, 8);
+    EXPECT_LT(day.AveragePairs(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schools, Crowding, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Full" : "First"; });
 
 TEST_F(Characters, StandardHiresAreLimitedByTheCalendarDayAndAllHiresByTheSlots) {
     StartDayWith(PreparedSavegame().TutorialsDone().Rich());

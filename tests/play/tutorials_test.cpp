@@ -1,8 +1,10 @@
 #include <random>
 
 #include "app/scenes/scene_management_service.h"
+#include "extensions/dictionary_extensions.h"
 #include "game/areas/facilities/facilities_config.h"
 #include "game/areas/upgrades/upgradeable_areas_persistence.h"
+#include "game/characters/staff/staff_area_assignments_model.h"
 #include "game/characters/staff/staff_hiring_model.h"
 #include "game/characters/staff/staff_persistence.h"
 #include "game/economy/currency/cash_persistence.h"
@@ -139,6 +141,35 @@ TEST_F(Tutorials, TheSecondClassroomGetsATeacher) {
     const auto* teacher = Get<IStaffPersistenceRepository>().ByAssignedArea(AreaGlossary::Classroom2);
     ASSERT_TRUE(teacher);
     EXPECT_EQ(teacher->Name(), "Arthur Dunmore");
+    ExpectFreeGame();
+}
+
+TEST_F(Tutorials, AnEarlyHireIsNotRepeatedAndTheRoomGetsWhoSuitsItBest) {
+    PreparedSavegame savegame = WithArea(AreaGlossary::Classroom2, ConstructionStatus::CanInaugurate, StaffTutorial);
+    auto& records = savegame.Rich().School().StaffCollectionSavegame.StaffSavegames;
+    for (uint64_t number = 1; number <= 3; ++number) {
+        records[Guid{1, number}] = {.VisualVariant = 1, .StatBonusLevels = {{StudentStatKind::Literature, 4}}};
+    }
+    // Last in the list, below the fold.
+    records[Guid{1, 9}] = {.VisualVariant = 3, .StatBonusLevels = {{StudentStatKind::Science, 5}}};
+    StartLevel(savegame.ToJson());
+    auto& teachers = Get<IStaffPersistenceRepository>();
+    const Guid early = Get<IStaffHiringModel>().Hire();
+    EXPECT_EQ(teachers.ById(early).Name(), "Arthur Dunmore");
+    // The player has put the newcomer in the first classroom, so its teacher of literature is free.
+    Get<IStaffAreaAssignmentsModel>().Assign(early, AreaGlossary::Classroom1);
+
+    Drag({450, 500}, {250, 500});
+    TapWhenReady("classroom-2-site/buildReadyButton");
+    Finish(StaffTutorial);
+    const auto named = [&](std::string_view name) {
+        return std::ranges::count_if(teachers.Elements(), [&](const auto& each) { return each->Name() == name; });
+    };
+    EXPECT_EQ(named("Arthur Dunmore"), 1) << "the tutorial's hire is drawn like any other";
+    EXPECT_EQ(teachers.Elements().Count(), 7);
+    const auto* science = teachers.ByAssignedArea(AreaGlossary::Classroom2);
+    ASSERT_TRUE(science);
+    EXPECT_GE(GetOrDefault(science->StatBonusLevels(), StudentStatKind::Science), 5) << science->Name();
     ExpectFreeGame();
 }
 

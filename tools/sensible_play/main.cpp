@@ -5,6 +5,7 @@
 #include "app/composition/game.h"
 #include "platform/host/command_line.h"
 #include "playtest/tool_main.h"
+#include "sensible_play/close_pairs.h"
 #include "sensible_play/sensible_player.h"
 
 namespace homeroom::playtest {
@@ -28,8 +29,9 @@ bool Run(std::span<char* const> arguments) {
     SensiblePlayer player(driver, [&](std::string_view move) {
         if (isVerbose) std::cout << FormatPlayTime(player.PlaySeconds()) << "  " << move << std::endl;
     });
+    const ClosePairsWatch crowding(driver);
     const bool isDone = player.PlayUntil(SensiblePlayer::FirstPrestige, hours * Hour);
-    std::cout << player.Record().Describe() << std::flush;
+    std::cout << player.Record().Describe() << crowding.Describe() << std::flush;
     return isDone;
 }
 

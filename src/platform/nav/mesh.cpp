@@ -7,6 +7,7 @@
 
 #include "platform/base/errors.h"
 #include "platform/nav/baker.h"
+#include "platform/nav/internal/detour_mesh.h"
 
 namespace homeroom::nav {
 namespace {
@@ -43,6 +44,8 @@ public:
     }
 
     Vector3 ToWorld(Vector3 point) const { return {point.x, _floorHeight, point.z}; }
+    // A crowd changes nothing of the mesh, but Detour asks for it without const.
+    internal::DetourMesh Native() const { return {const_cast<dtNavMesh*>(&_mesh), _floorHeight}; }
 
     std::optional<Location> Locate(Vector3 point, float maxDistance) const {
         point.y = 0;
@@ -83,6 +86,10 @@ Mesh::Mesh(const Geometry& geometry) : _query(std::make_unique<Query>(geometry))
 Mesh::Mesh(Mesh&&) noexcept = default;
 Mesh& Mesh::operator=(Mesh&&) noexcept = default;
 Mesh::~Mesh() = default;
+
+internal::DetourMesh Mesh::Native() const {
+    return _query->Native();
+}
 
 std::optional<Vector3> Mesh::SamplePosition(Vector3 point, float maxDistance) const {
     const auto nearest = _query->Locate(point, maxDistance);

@@ -8,6 +8,10 @@
 
 namespace homeroom::nav {
 
+namespace internal {
+struct DetourMesh;
+}
+
 /// A rectangle on the ground. The `y` of its vectors is the world's Z.
 struct Footprint {
     Vector2 Center{};
@@ -48,6 +52,9 @@ public:
     bool CalculatePath(Vector3 from, Vector3 to, Path& path) const;
 
 private:
+    friend class Crowd;
+    internal::DetourMesh Native() const;
+
     class Query;
     std::unique_ptr<Query> _query;
 };

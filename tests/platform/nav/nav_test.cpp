@@ -1,3 +1,8 @@
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/base/errors.h"
@@ -94,6 +99,64 @@ TEST(NavAgent, StoppingKeepsThePathAndAFailedWarpChangesNothing) {
     EXPECT_FALSE(agent.SetPath(path)) << "it no longer starts here";
     EXPECT_TRUE(agent.Warp({3, 0, 0}, 1));
     EXPECT_FALSE(agent.HasPath());
+}
+
+/// Walks everybody to their place, and says how many frames that took.
+int WalkAll(Crowd& crowd, std::span<Agent* const> agents, std::span<const Vector3> places) {
+    Path path;
+    for (size_t index = 0; index < agents.size(); ++index) {
+        EXPECT_TRUE(agents[index]->CalculatePath(places[index], path));
+        EXPECT_TRUE(agents[index]->SetPath(path));
+    }
+    int frames = 0;
+    for (; frames < 3000 && std::ranges::any_of(agents, &Agent::HasPath); ++frames) {
+        for (Agent* agent : agents)
+            agent->Advance(FrameSeconds);
+        crowd.Advance(FrameSeconds);
+    }
+    return frames;
+}
+
+TEST(NavCrowd, WalkersPassOneAnotherInADoorwayAndStandWhereTheyWereSent) {
+    const Mesh mesh = TwoRooms();
+    Crowd crowd(mesh);
+    Agent east(mesh, crowd);
+    Agent west(mesh, crowd);
+    ASSERT_TRUE(east.Warp({-2, 0, 3}, 1));
+    ASSERT_TRUE(west.Warp({2, 0, 3}, 1));
+    EXPECT_EQ(crowd.Count(), 2);
+
+    const std::array places{Vector3(2, 0, 3), Vector3(-2, 0, 3)};
+    const std::array agents{&east, &west};
+    EXPECT_LT(WalkAll(crowd, agents, places) * FrameSeconds, 12);
+    EXPECT_LT(glm::distance(east.Position(), Vector3(2, 0.25F, 3)), 0.05F);
+    EXPECT_LT(glm::distance(west.Position(), Vector3(-2, 0.25F, 3)), 0.05F);
+}
+
+TEST(NavCrowd, ThoseSentToOneSpotStandApartAroundIt) {
+    const Mesh mesh = TwoRooms();
+    Crowd crowd(mesh);
+    std::vector<std::unique_ptr<Agent>> owners;
+    std::vector<Agent*> agents;
+    for (int index = 0; index < 5; ++index) {
+        owners.push_back(std::make_unique<Agent>(mesh, crowd));
+        agents.push_back(owners.back().get());
+        ASSERT_TRUE(agents.back()->Warp({-5.0F + static_cast<float>(index) * 0.1F, 0, -3}, 1)) << "inside each other";
+    }
+    const Vector3 spot(-2, 0.25F, 0);
+    const std::vector places(agents.size(), spot);
+    EXPECT_LT(WalkAll(crowd, agents, places) * FrameSeconds, 10);
+
+    float nearest = 100;
+    for (size_t first = 0; first < agents.size(); ++first) {
+        EXPECT_LT(glm::distance(agents[first]->Position(), spot), 1.2F);
+        for (size_t second = first + 1; second < agents.size(); ++second) {
+            nearest = std::min(nearest, glm::distance(agents[first]->Position(), agents[second]->Position()));
+        }
+    }
+    EXPECT_GT(nearest, 0.3F);
+    owners.pop_back();
+    EXPECT_EQ(crowd.Count(), 4) << "an agent leaves its crowd with its end";
 }
 
 }  // namespace

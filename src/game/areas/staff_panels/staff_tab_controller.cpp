@@ -2,6 +2,7 @@
 
 #include "core/logging/logger.h"
 #include "core/views/view_pool.h"
+#include "extensions/dictionary_extensions.h"
 #include "extensions/reactive_extensions.h"
 #include "game/areas/staff_panels/staff_tab_view.h"
 #include "game/areas/startup/areas_model.h"
@@ -48,12 +49,12 @@ void UpgradeableAreaStaffTabController::OnAreaChanged(AreaId area) {
 void UpgradeableAreaStaffTabController::CloseStaffSelection() {
     _view->SetIsSelectingStaff(false);
     _selectionLifecycle.Reset();
-    _firstCandidateButton.reset();
+    _suitedCandidateButton.reset();
 }
 
 widgets::Item UpgradeableAreaStaffTabController::GetAssignStaffArrowPositionProvider() const {
-    if (!_firstCandidateButton) throw InvalidOperationException("Tutorial Item not set");
-    return *_firstCandidateButton;
+    if (!_suitedCandidateButton) throw InvalidOperationException("Tutorial Item not set");
+    return *_suitedCandidateButton;
 }
 
 void UpgradeableAreaStaffTabController::ShowCurrentTeacher() {
@@ -97,10 +98,20 @@ void UpgradeableAreaStaffTabController::ListCandidates() {
     auto candidates = _teachers.Elements().Snapshot();
     std::erase_if(candidates, [this](const auto& teacher) { return teacher->AssignedArea().Value() == _area; });
     std::ranges::stable_partition(candidates, IsUnassigned);
+    // The tutorial points at whoever suits the room best, a free teacher before one who would leave a class.
+    const std::optional<StudentStatKind> subject =
+        Contains(_areasConfig.Classrooms, _area)
+            ? std::optional(_areasConfig.StatsAreaDescriptionById(_area).StudentStatKind)
+            : std::nullopt;
+    std::optional<std::pair<bool, int>> best;
     for (const auto& teacher : candidates) {
         auto& entry = _candidatePool.Spawn(_selectionLifecycle, _view->StaffContent);
         _candidateFactory.Create(entry, *teacher, _area, _selectionLifecycle);
-        if (!_firstCandidateButton) _firstCandidateButton = entry.ActionButton;
+        const std::pair fit(IsUnassigned(teacher), subject ? GetOrDefault(teacher->StatBonusLevels(), *subject) : 0);
+        if (!best || fit > *best) {
+            best = fit;
+            _suitedCandidateButton = entry.ActionButton;
+        }
     }
 }
 

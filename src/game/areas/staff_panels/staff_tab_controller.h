@@ -37,7 +37,8 @@ public:
     void Initialized(UpgradableAreaStaffTabView& view);
     void OnAreaChanged(AreaId area);
     void CloseStaffSelection();
-    /// Throws `InvalidOperationException` unless a list with a teacher in it is open.
+    /// The candidate who suits the room best. Throws `InvalidOperationException` unless a list with a teacher in it is
+    /// open.
     widgets::Item GetAssignStaffArrowPositionProvider() const;
 
 private:
@@ -52,7 +53,7 @@ private:
     AreaId _area;
     CustomLifecycle _areaLifecycle{_disposer};
     CustomLifecycle _selectionLifecycle{_disposer};
-    std::optional<widgets::Item> _firstCandidateButton;
+    std::optional<widgets::Item> _suitedCandidateButton;
     bool _hasVisitedTeachersRoom = false;
 };
 

@@ -33,7 +33,7 @@ public:
 
     virtual widgets::Item GetUpgradeButtonTutorialArrowPositionProvider() const = 0;
     virtual widgets::Item GetTutorialArrowPositionProviderByAreaItemId(AreaItemId id) const = 0;
-    /// The button of the first teacher in the open list.
+    /// The button of the teacher in the open list who suits the area best.
     virtual widgets::Item GetAssignStaffArrowPositionProvider() const = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "game/characters/indicators/intention_indicator_controller.h"
 #include "game/characters/indicators/progress_indicator_controller.h"
 #include "game/characters/names/character_personality.h"
+#include "game/characters/navigation/walking_crowd.h"
 #include "game/school_day/clock/game_time_model.h"
 #include "game/school_day/schedules/quorvel_schedule.h"
 #include "game/school_day/schools/school_areas_config.h"
@@ -64,11 +65,11 @@ void CharacterController::BindWalking(IDisposer& disposer) {
         .OnUpdate()
         .Subscribe([this](float seconds) {
             _view.Advance(seconds);
-            if (!_view.NavMeshAgent().HasAnActiveDestination()) return;
-            _model.SetPosition(_view.Position());
+            ShowPosition();
             _view.NavMeshAgent().ResolveIfArrived();
         })
         .AddTo(disposer);
+    _crowd.Moved().Subscribe([this] { ShowPosition(); }).AddTo(disposer);
 
     rx::CombineLatest(_model.CurrentDestination(), _gameTimeProvider.GameTimeScale())
         .Subscribe([this](const NavigationDestination& destination, double timeScale) {
@@ -77,6 +78,11 @@ void CharacterController::BindWalking(IDisposer& disposer) {
             if (timeScale > 0) HandleDestination(destination);
         })
         .AddTo(disposer);
+}
+
+void CharacterController::ShowPosition() {
+    _view.ShowPosition();
+    if (_model.Position() != _view.Position()) _model.SetPosition(_view.Position());
 }
 
 bool CharacterController::IsWorkingIn(AreaId area, bool isClassPeriodActive) const {

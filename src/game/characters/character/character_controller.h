@@ -16,12 +16,14 @@ class ICharacterModel;
 class IGameTimeProvider;
 class IQuorvelSchedule;
 class Loop;
+class WalkingCrowd;
 struct NavigationDestination;
 struct SchoolAreasConfig;
 
 struct CharacterControllerDeps {
     Loop& _loop;
     IGameTimeProvider& _gameTimeProvider;
+    const WalkingCrowd& _crowd;
     IQuorvelSchedule& _schedule;
     const SchoolAreasConfig& _areasConfig;
     di::Factory<CharacterProgressIndicatorController, ICharacterModel&, const CharacterView&, IDisposer&> _progress;
@@ -41,6 +43,8 @@ public:
 private:
     void BindLooks(IDisposer& disposer);
     void BindWalking(IDisposer& disposer);
+    /// Shows where the view is, which may have been pushed.
+    void ShowPosition();
     bool IsWorkingIn(AreaId area, bool isClassPeriodActive) const;
     void HandleDestination(const NavigationDestination& destination);
     void ResolveDestination(Vector3 point, float samplingDistance, int tries);

@@ -9,12 +9,14 @@
 #include "game/characters/indicators/intention_indicator_view.h"
 #include "game/characters/indicators/progress_indicator_controller.h"
 #include "game/characters/names/character_names_data_pool.h"
+#include "game/characters/navigation/walking_crowd.h"
 #include "repositories/repository_bindings.h"
 #include "ui/widgets/progress_indicator.h"
 
 namespace homeroom {
 
 void InstallCharacter(di::Container& container) {
+    container.Bind<WalkingCrowd>().NonLazy();
     BindViewPool<CharacterView>(container);
     BindViewPool<IntentionIndicatorView>(container);
     container.Bind<IntentionIndicatorReserve>();

@@ -1,5 +1,7 @@
 #include "game/characters/character/character_view.h"
 
+#include "game/characters/navigation/walking_crowd.h"
+
 namespace homeroom {
 namespace {
 
@@ -10,6 +12,9 @@ constexpr float StudentOverhead = 1.45F;
 constexpr float StaffOverhead = 1.85F;
 
 }  // namespace
+
+CharacterView::CharacterView(Deps deps, scene::Node root)
+    : SceneView(std::move(root)), Deps(deps), _agent(_mesh, _crowd.Crowd()) {}
 
 void CharacterView::SetLook(std::string_view model, CharacterSpeedKind speedKind) {
     Root().SetModel(model);
@@ -31,6 +36,12 @@ PositionProvider CharacterView::Overhead() const {
     return OffsetPositionProvider(FollowTarget(), {0, height, 0});
 }
 
+void CharacterView::SetEnabled(bool enabled) {
+    Root().SetActive(enabled);
+    _isEnabled = enabled;
+    _agent.SetIsPresent(_isEnabled && !Root().Figure().IsSeated);
+}
+
 void CharacterView::SetSpeedPercentage(float percentage) {
     const float speed = _speedConfig.Speed(_speedKind, percentage);
     _agent.SetSpeed(speed);
@@ -39,6 +50,8 @@ void CharacterView::SetSpeedPercentage(float percentage) {
 
 void CharacterView::SetSeated(bool isSeated, std::optional<Vector3> seat) {
     Root().Figure().IsSeated = isSeated;
+    // Whoever sits is drawn on a chair, away from the agent: others need not walk round it.
+    _agent.SetIsPresent(_isEnabled && !isSeated);
     _seat = isSeated ? seat : std::nullopt;
     if (_seat) _seat->y = Position().y;
     ShowPose();
@@ -47,22 +60,28 @@ void CharacterView::SetSeated(bool isSeated, std::optional<Vector3> seat) {
 void CharacterView::Advance(float seconds) {
     const bool isMoving = _agent.IsMoving();
     if (isMoving != std::exchange(_wasMoving, isMoving)) Root().Figure().IsMoving = isMoving;
-    if (!isMoving) return;
     _agent.Advance(seconds);
-    ShowPose();
+    if (isMoving) ShowPose();
+}
+
+void CharacterView::ShowPosition() {
+    if (Position() != _shownPosition) ShowPose();
 }
 
 void CharacterView::ResetView() {
     _agent.ClearDestination();
     _agent.SetIsStopped(false);
+    _agent.SetIsPresent(false);
+    _isEnabled = false;
     _seat.reset();
     _wasMoving = false;
     Root().Figure() = {.BoredCount = Root().Figure().BoredCount};
 }
 
 void CharacterView::ShowPose() {
-    const bool isOnSeat = _seat && glm::distance(*_seat, Position()) <= SeatReach;
-    Root().SetLocalPosition(isOnSeat ? *_seat : Position());
+    _shownPosition = Position();
+    const bool isOnSeat = _seat && glm::distance(*_seat, _shownPosition) <= SeatReach;
+    Root().SetLocalPosition(isOnSeat ? *_seat : _shownPosition);
     Root().SetLocalRotation(_agent.Rotation());
 }
 

@@ -8,8 +8,11 @@
 
 namespace homeroom {
 
+class WalkingCrowd;
+
 struct CharacterViewDeps {
     const nav::Mesh& _mesh;
+    const WalkingCrowd& _crowd;
     const CharacterSpeedConfig& _speedConfig;
 };
 
@@ -17,7 +20,7 @@ struct CharacterViewDeps {
 class CharacterView final : public SceneView, public IPooledView, private CharacterViewDeps {
 public:
     using Deps = CharacterViewDeps;
-    CharacterView(Deps deps, scene::Node root) : SceneView(std::move(root)), Deps(deps) {}
+    CharacterView(Deps deps, scene::Node root);
 
     void SetLook(std::string_view model, CharacterSpeedKind speedKind);
     CharacterSpeedKind SpeedKind() const { return _speedKind; }
@@ -32,7 +35,8 @@ public:
     /// Where bubbles and gauges float.
     PositionProvider Overhead() const;
 
-    void SetEnabled(bool enabled) const { Root().SetActive(enabled); }
+    /// A hidden figure is in nobody's way, and nor is a seated one.
+    void SetEnabled(bool enabled);
     void SetSpeedPercentage(float percentage);
     /// Chairs stand just off the mesh, so a figure that sits down next to `seat` slips onto it.
     void SetSeated(bool isSeated, std::optional<Vector3> seat);
@@ -40,17 +44,21 @@ public:
     void AnimationTriggerBecomeBored() const { Root().Figure().BecomeBored(); }
     void SetDebugString(std::string debugString) const { Root().SetName(std::move(debugString)); }
 
-    /// Walks on, and shows it.
+    /// Walks on. In a crowd that moves it later.
     void Advance(float seconds);
+    /// Shows it where it is, if it moved: others may have pushed it.
+    void ShowPosition();
     void ResetView() override;
 
 private:
     void ShowPose();
 
-    NavMeshAgentWrapper _agent{_mesh};
+    NavMeshAgentWrapper _agent;
     CharacterSpeedKind _speedKind = CharacterSpeedKind::Student;
     std::optional<Vector3> _seat;
     bool _wasMoving = false;
+    bool _isEnabled = true;
+    Vector3 _shownPosition{};
 };
 
 }  // namespace homeroom

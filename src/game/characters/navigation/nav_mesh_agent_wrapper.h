@@ -30,6 +30,8 @@ public:
     using Walk = DisposablePromise<Unit, NavMeshDestinationException>;
 
     explicit NavMeshAgentWrapper(const nav::Mesh& mesh) : _mesh(mesh), _agent(mesh) {}
+    /// Keeps out of the way of the crowd's other agents.
+    NavMeshAgentWrapper(const nav::Mesh& mesh, const nav::Crowd& crowd) : _mesh(mesh), _agent(mesh, crowd) {}
 
     /// Cancels the walk before, and heads for the nearest point of the mesh. Resolves on arrival.
     Walk SetDestination(Vector3 target, float maxSampleDistance);
@@ -44,9 +46,11 @@ public:
     void SetSpeed(float speed) { _agent.Speed = speed; }
     /// A stopped agent keeps its path.
     void SetIsStopped(bool isStopped) { _agent.IsStopped = isStopped; }
+    /// Whether others meet it on their way.
+    void SetIsPresent(bool isPresent) { _agent.SetIsPresent(isPresent); }
     bool IsMoving() const { return _agent.HasPath() && !_agent.IsStopped; }
 
-    /// The owner calls these two every frame.
+    /// The owner calls these two every frame. In a crowd the agent moves when the crowd does.
     void Advance(float seconds) { _agent.Advance(seconds); }
     void ResolveIfArrived();
 

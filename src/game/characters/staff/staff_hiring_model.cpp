@@ -56,7 +56,7 @@ Guid StaffHiringModel::Hire() {
     _cashPersistence.DeductCash(HiringPrice());
 
     const Guid id = Guid::NewGuid();
-    if (_tutorials[TutorialType::StaffTutorial].IsCompleted().Value()) {
+    if (_tutorials[TutorialType::StaffTutorial].IsCompleted().Value() || HasTutorialTeacher()) {
         RandomizeTeacher(id);
     } else {
         GenerateTutorialTeacher(id);
@@ -144,6 +144,13 @@ IStaffPersistence& StaffHiringModel::RandomizeTeacher(Guid id) {
     }
     teacher.SetStatModifier(StudentStatKind::Happiness, levels.GetRandom());
     return teacher;
+}
+
+bool StaffHiringModel::HasTutorialTeacher() const {
+    const TeacherSettingsWithoutId& preset = _config.TutorialTeacherDto;
+    return std::ranges::any_of(_teachers.Elements(), [&](const auto& teacher) {
+        return teacher->VisualVariant().Value() == preset.VisualVariance && teacher->Name() == preset.Name;
+    });
 }
 
 void StaffHiringModel::GenerateTutorialTeacher(Guid id) {

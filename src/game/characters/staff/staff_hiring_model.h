@@ -120,6 +120,8 @@ public:
 private:
     StudentStatKind SubjectOfDay(int dayNumber) const;
     IStaffPersistence& RandomizeTeacher(Guid id);
+    /// A player may hire before the tutorial does: the tutorial's teacher comes once.
+    bool HasTutorialTeacher() const;
     void GenerateTutorialTeacher(Guid id);
 
     std::vector<StudentStatKind> _subjects;

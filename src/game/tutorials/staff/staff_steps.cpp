@@ -35,9 +35,10 @@ void ShowTutorialArrowOnAssignButton2TutorialStep::StartIn(UpgradeableAreaPanelV
     const auto assignment = ObserveEntries(_teachers.Elements())
                                 .SelectMany([](const auto& teacher) { return teacher->AssignedArea().Changes(); })
                                 .Where([this](AreaId area) { return area == _classroom; });
+    const widgets::Item suited = _anchors.GetAssignStaffArrowPositionProvider();
+    candidates.ScrollTo(suited.Parent());
     HoldStill(candidates, stepDisposer);
-    PointUntil({view.Type(), _anchors.GetAssignStaffArrowPositionProvider()}, assignment.DelayFrame(1).AsUnit(),
-               stepDisposer);
+    PointUntil({view.Type(), suited}, assignment.DelayFrame(1).AsUnit(), stepDisposer);
 }
 
 void ShowTutorialArrowOnJanitorTutorialStep::StartIn(UpgradeableAreaPanelView& view, IDisposer& stepDisposer) {

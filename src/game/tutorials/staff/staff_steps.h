@@ -40,7 +40,7 @@ private:
     void StartIn(UpgradeableAreaPanelView& view, IDisposer& stepDisposer) override;
 };
 
-/// Has the player assign the first teacher of that list.
+/// Has the player assign the teacher of that list who suits the classroom best.
 class ShowTutorialArrowOnAssignButton2TutorialStep final : public AbstractUpgradePanelArrowTutorialStep {
 public:
     struct Deps {
