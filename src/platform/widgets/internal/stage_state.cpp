@@ -41,13 +41,6 @@ constexpr int PainterThreads = 3;
 /// Views are made ahead only in frames whose own work leaves this much of a frame unused, and only until then.
 constexpr std::chrono::milliseconds MakingAheadUntil(8);
 constexpr std::chrono::milliseconds LeastMakingAhead(1);
-/// The engine collects its garbage when its heap has no room left, which takes several milliseconds and is likeliest
-/// while a panel opens. Collecting in spare time, once the heap has grown enough for it to be worthwhile, leaves it
-/// room for that; and while views are being made, it waits for a frame with time to spare, but not for longer than
-/// this.
-constexpr std::chrono::milliseconds SpareForCollecting(5);
-constexpr qint64 LeastCollectingPeriodMilliseconds = 1000;
-constexpr int MostFramesHeld = 60;
 
 /// The time that this thread has spent on a core: unlike the clock, it does not count the wait for the next frame.
 std::chrono::nanoseconds ThreadTime() {
@@ -114,10 +107,7 @@ StageState::StageState(QQuickWindow& window, const QString& assetRoot, bool prev
     connect(
         &window, &QQuickWindow::afterSynchronizing, this, [this] { _syncedAt = ThreadTime(); }, Qt::DirectConnection);
     connect(&window, &QQuickWindow::afterFrameEnd, this, &StageState::EndFrame);
-    // A window that is hidden or minimised draws no frame that could end the hold.
-    connect(&window, &QWindow::visibilityChanged, this, [this] { _garbage.Release(); });
     _frameTime.start();
-    _sinceCollecting.start();
     _workStart = ThreadTime();
 }
 
@@ -148,21 +138,7 @@ void StageState::EndFrame() {
     const nanoseconds now = ThreadTime();
     _lastDrawing = _syncedAt > _workStart ? now - _syncedAt : nanoseconds(0);
     const auto spare = duration_cast<milliseconds>(MakingAheadUntil - (now - _workStart));
-    const bool exposed = _window.isExposed();
-    const bool canCollect = exposed && spare >= SpareForCollecting;
-    const auto collectIfWorthwhile = [&] {
-        if (canCollect && _sinceCollecting.elapsed() >= LeastCollectingPeriodMilliseconds && _garbage.Worthwhile())
-            Collect();
-    };
-    if (_garbage.Held() && (canCollect || !exposed || ++_framesHeld > MostFramesHeld)) {
-        _garbage.Release();
-        collectIfWorthwhile();
-    } else if (exposed && spare >= LeastMakingAhead) {
-        if (HasWorkAhead())
-            WorkAhead(spare);
-        else
-            collectIfWorthwhile();
-    }
+    if (_window.isExposed() && spare >= LeastMakingAhead && HasWorkAhead()) WorkAhead(spare);
     _workStart = ThreadTime();
 }
 
@@ -175,20 +151,6 @@ void StageState::WorkAhead(std::chrono::milliseconds budget) {
         _madeAhead->Work(budget);
     else if (_madeAhead->WasWanted() && _drawnAhead->HasWork())
         _drawnAhead->DrawNext();
-}
-
-void StageState::Collect() {
-    _garbage.Collect();
-    _sinceCollecting.start();
-}
-
-void StageState::HoldCollecting() {
-    // Without a window no frame ends to let go again.
-    if (!_window.isExposed()) return;
-    // A hold ends within so many frames of its start, however many clicks and views come meanwhile: a player who
-    // keeps tapping must not keep the heap from ever being collected.
-    if (!_garbage.Held()) _framesHeld = 0;
-    _garbage.Hold();
 }
 
 bool StageState::HasTimeToPaint() {
@@ -228,7 +190,6 @@ QQmlComponent& StageState::Compile(const QString& file) {
 }
 
 QQuickItem* StageState::Instantiate(const QString& file, QQuickItem* parent) {
-    HoldCollecting();
     if (QQuickItem* item = _madeAhead->Take(file)) {
         Adopt(parent ? ContainerOf(*parent) : HomeLayerOf(*item), *item);
         if (item->objectName().isEmpty()) item->setObjectName(NameFromFile(file));
