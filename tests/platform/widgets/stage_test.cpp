@@ -1,5 +1,7 @@
 #include "platform/widgets/stage.h"
 
+#include <QPointer>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include "platform/base/assets.h"
@@ -198,6 +200,19 @@ TEST_F(StageTest, TheWaysOfDrawingAreDrawnAheadOutOfSightAndLeaveNothingBehind) 
         const bool drawn = Shoot() != empty;
         EXPECT_EQ(drawn, inView.HasWork()) << "drawing " << drawing;
     }
+}
+
+TEST_F(WindowedStageTest, TheEnginesGarbageIsCollectedInSpareTime) {
+    const Item view = Load("SheetGallery");
+    QQmlEngine& engine = *qmlEngine(view.Native());
+    // Only the script engine owns it, and nothing refers to it.
+    const QPointer<QObject> litter = new QObject;
+    QQmlEngine::setObjectOwnership(litter, QQmlEngine::JavaScriptOwnership);
+    engine.newQObject(litter);
+    // Idle frames allocate nothing that could make the engine collect by itself.
+    for (int frame = 0; frame < 400 && litter; ++frame)
+        Frames(1);
+    EXPECT_FALSE(litter);
 }
 
 TEST_F(WindowedStageTest, WhatIsShownAfreshIsPaintedApartAndAChangeInSightAtOnce) {

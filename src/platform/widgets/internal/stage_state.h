@@ -82,6 +82,8 @@ private:
     void BeginFrame();
     void EndFrame();
     bool HasWorkAhead() const;
+    /// The QML engine's garbage, in spare time.
+    void Collect();
     void FitToWindow();
     QQmlComponent& Compile(const QString& file);
     QQuickItem& HomeLayerOf(const QQuickItem& view);
@@ -94,6 +96,7 @@ private:
     qreal _bottomInset = 0;
     bool _previewing;
     QElapsedTimer _frameTime;
+    QElapsedTimer _sinceCollecting;
     std::chrono::nanoseconds _paintingShare{0};
     std::chrono::nanoseconds _workStart{0};
     std::chrono::nanoseconds _syncedAt{0};
