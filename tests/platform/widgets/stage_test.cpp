@@ -1,5 +1,7 @@
 #include "platform/widgets/stage.h"
 
+#include <QPointer>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include "platform/base/assets.h"
@@ -135,6 +137,30 @@ TEST_F(StageTest, AViewMadeAheadIsTheSameAsOneMadeWhenAskedFor) {
     EXPECT_EQ(Stage::Current().Prepared(File), 0);
 }
 
+/// How far two shots of the same window are apart: the largest difference in a channel of a pixel, and how many pixels
+/// differ by more than the eye notices.
+struct Apart {
+    int Most = 0;
+    int Noticeably = 0;
+};
+
+Apart Compare(const std::string& shot, const std::string& other) {
+    // Both are binary PPMs of the same size: three lines of header, then the pixels.
+    constexpr int Noticeable = 16;
+    size_t start = 0;
+    for (int line = 0; line < 3; ++line)
+        start = shot.find('\n', start) + 1;
+    Apart apart;
+    for (size_t pixel = start; pixel + 2 < std::min(shot.size(), other.size()); pixel += 3) {
+        int most = 0;
+        for (size_t channel = pixel; channel < pixel + 3; ++channel)
+            most = std::max(most, std::abs(int(uchar(shot[channel])) - int(uchar(other[channel]))));
+        apart.Most = std::max(apart.Most, most);
+        if (most > Noticeable) ++apart.Noticeably;
+    }
+    return apart;
+}
+
 TEST_F(StageTest, TheKitsDrawnShapesLookAsTheRectanglesTheyWereMadeOf) {
     const std::string empty = Shoot();
     const Item gallery = Load("ShapesGallery");
@@ -148,8 +174,15 @@ TEST_F(StageTest, TheKitsDrawnShapesLookAsTheRectanglesTheyWereMadeOf) {
 
     EXPECT_NE(shapes, empty);
     EXPECT_NE(changedShapes, shapes);
-    EXPECT_TRUE(shapes == rectangles) << "The shapes look different from the rectangles.";
-    EXPECT_TRUE(changedShapes == changedRectangles) << "Changed, they look different from the rectangles.";
+    ASSERT_EQ(shapes.size(), rectangles.size());
+    // Their soft edges are shaded a little differently from Qt's: by a few levels along the outlines, and by 17 to 35
+    // in some 150 pixels. A shape without its gradient or its soft edge is thousands of pixels apart.
+    for (const auto& [drawn, made, what] :
+         {std::tuple(&shapes, &rectangles, "as they are"), std::tuple(&changedShapes, &changedRectangles, "changed")}) {
+        const Apart apart = Compare(*drawn, *made);
+        EXPECT_LE(apart.Most, 48) << what;
+        EXPECT_LE(apart.Noticeably, 400) << what;
+    }
 }
 
 TEST_F(StageTest, TheWaysOfDrawingAreDrawnAheadOutOfSightAndLeaveNothingBehind) {
@@ -168,6 +201,19 @@ TEST_F(StageTest, TheWaysOfDrawingAreDrawnAheadOutOfSightAndLeaveNothingBehind) 
         const bool drawn = Shoot() != empty;
         EXPECT_EQ(drawn, inView.HasWork()) << "drawing " << drawing;
     }
+}
+
+TEST_F(WindowedStageTest, TheEnginesGarbageIsCollectedInSpareTime) {
+    const Item view = Load("SheetGallery");
+    QQmlEngine& engine = *qmlEngine(view.Native());
+    // Only the script engine owns it, and nothing refers to it.
+    const QPointer<QObject> litter = new QObject;
+    QQmlEngine::setObjectOwnership(litter, QQmlEngine::JavaScriptOwnership);
+    engine.newQObject(litter);
+    // Idle frames allocate nothing that could make the engine collect by itself.
+    for (int frame = 0; frame < 400 && litter; ++frame)
+        Frames(1);
+    EXPECT_FALSE(litter);
 }
 
 TEST_F(WindowedStageTest, WhatIsShownAfreshIsPaintedApartAndAChangeInSightAtOnce) {

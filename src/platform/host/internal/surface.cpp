@@ -3,29 +3,16 @@
 #include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
-
-#include <QtGui/private/qrhi_p.h>
 
 #include "platform/base/error_log.h"
 #include "platform/host/internal/qt_application.h"
+#include "platform/host/internal/upload_copies.h"
 
 namespace homeroom::host {
 namespace {
 
 void FlushDeferredDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-/// Qt 6.4 hands out its pooled resource update batches in turn, and each keeps a copy of every buffer that went through
-/// it, at the largest size that ever came in that place. Whenever items come and go, the scene graph uploads all its
-/// batches again in a new order, so the copies pile up: 15 MB in the first ten seconds of a morning, most of it while
-/// the children arrive with their bubbles. Between frames no batch is in use, and trimming them lets the copies go; the
-/// next frame allocates only what it uploads. Qt 6.4 has no public call for this (QRhi becomes public in Qt 6.6). It
-/// also forgets the compiled shader stages that it keeps for making pipelines; Qt's program binaries on disk stand in.
-void DropUploadCopies(QQuickWindow& window) {
-    void* rhi = window.rendererInterface()->getResource(&window, QSGRendererInterface::RhiResource);
-    if (rhi) static_cast<QRhi*>(rhi)->releaseCachedResources();
 }
 
 }  // namespace

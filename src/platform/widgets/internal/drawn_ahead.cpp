@@ -27,8 +27,8 @@ constexpr int Side = 4;
 constexpr QColor SeeThrough(255, 255, 255, 128);
 
 /// As the kit's slabs, bars and bubbles draw a rectangle.
-QSGNode* Rectangle(QQuickItem& item, qreal radius, qreal degrees = 0) {
-    QSGTransformNode* node = NewRectangleNode(item);
+QSGNode* Rectangle(qreal radius, qreal degrees = 0) {
+    QSGTransformNode* node = NewRectangleNode();
     Shape(*node, {.Place = ItemPlace({}, degrees), .Size = QSizeF(Side, Side), .Radius = radius, .Color = SeeThrough});
     return node;
 }
@@ -47,9 +47,9 @@ QSGNode* Picture(QQuickWindow& window) {
 
 QSGNode* Drawing(QQuickItem& item, Way way) {
     switch (way) {
-        case Way::SquareRectangle: return Rectangle(item, 0);
-        case Way::RoundedRectangle: return Rectangle(item, 1);
-        case Way::TurnedRoundedRectangle: return Rectangle(item, 1, 45);
+        case Way::SquareRectangle: return Rectangle(0);
+        case Way::RoundedRectangle: return Rectangle(1);
+        case Way::TurnedRoundedRectangle: return Rectangle(1, 45);
         case Way::Picture: return Picture(*item.window());
         case Way::FadedPicture: {
             auto* faded = new QSGOpacityNode;

@@ -38,8 +38,6 @@ void PointerItem::mousePressEvent(QMouseEvent* event) {
     setKeepMouseGrab(_followsPointer);
     setKeepTouchGrab(_followsPointer);
     StageState::Of(*this).Held = this;
-    // A press already changes what is shown, and the click that may follow brings more.
-    StageState::Of(*this).HoldCollecting();
     _pressedAt = _pointer = FromQt(event->scenePosition());
     _pressed = true;
     _dragged = false;
@@ -63,7 +61,6 @@ void PointerItem::mouseReleaseEvent(QMouseEvent* event) {
     const bool clean = _pressed && !_dragged && contains(event->position()) && StageState::Of(*this).TouchCount <= 1;
     Release();
     if (!clean) return;
-    StageState::Of(*this).HoldCollecting();
     Q_EMIT clicked();
     Clicks.OnNext(FromQt(event->scenePosition()));
 }

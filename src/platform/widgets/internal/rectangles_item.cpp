@@ -1,25 +1,18 @@
 #include "platform/widgets/internal/rectangles_item.h"
 
+#include <QQuickWindow>
 #include <QSGTransformNode>
 #include <algorithm>
 
-#include <private/qquickitem_p.h>
-#include <private/qsgadaptationlayer_p.h>
-#include <private/qsgcontext_p.h>
+#include "platform/widgets/internal/rounded_rectangle_node.h"
 
 namespace homeroom::widgets {
 namespace {
 
-/// Sets up a rectangle node as a `Rectangle` item without a border sets up its own.
-void ShapeRectangle(QSGInternalRectangleNode& node, const RoundedRectangle& rectangle) {
-    node.setRect(QRectF(QPointF(), rectangle.Size));
-    node.setColor(rectangle.Color);
-    node.setPenWidth(0);
-    node.setRadius(rectangle.Radius);
-    node.setAntialiasing(rectangle.Radius != 0);
-    node.setGradientStops(rectangle.Stops);
-    node.setGradientVertical(true);
-    node.update();
+/// How large a unit of the item is on the screen.
+qreal PixelsPerUnit(const QQuickItem& item) {
+    const qreal ratio = item.window() ? item.window()->effectiveDevicePixelRatio() : 1;
+    return ratio * QLineF(item.mapToScene(QPointF(0, 0)), item.mapToScene(QPointF(1, 0))).length();
 }
 
 }  // namespace
@@ -46,26 +39,27 @@ QSGNode* RectanglesItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         while (QSGNode* child = node->firstChild())
             delete child;
         while (node->childCount() < count)
-            node->appendChildNode(NewRectangleNode(*this));
+            node->appendChildNode(NewRectangleNode());
     }
     auto* place = static_cast<QSGTransformNode*>(node->firstChild());
+    const qreal pixels = PixelsPerUnit(*this);
     for (const RoundedRectangle& rectangle : rectangles) {
         if (!drawn(rectangle)) continue;
-        Shape(*place, rectangle);
+        Shape(*place, rectangle, pixels);
         place = static_cast<QSGTransformNode*>(place->nextSibling());
     }
     return node;
 }
 
-QSGTransformNode* NewRectangleNode(QQuickItem& item) {
+QSGTransformNode* NewRectangleNode() {
     auto* place = new QSGTransformNode;
-    place->appendChildNode(QQuickItemPrivate::get(&item)->sceneGraphContext()->createInternalRectangleNode());
+    place->appendChildNode(new RoundedRectangleNode);
     return place;
 }
 
-void Shape(QSGTransformNode& node, const RoundedRectangle& rectangle) {
+void Shape(QSGTransformNode& node, const RoundedRectangle& rectangle, qreal pixelsPerUnit) {
     if (node.matrix() != rectangle.Place) node.setMatrix(rectangle.Place);
-    ShapeRectangle(*static_cast<QSGInternalRectangleNode*>(node.firstChild()), rectangle);
+    static_cast<RoundedRectangleNode*>(node.firstChild())->Shape(rectangle, pixelsPerUnit);
 }
 
 QMatrix4x4 ItemPlace(QPointF position, qreal degrees, QPointF origin) {

@@ -25,7 +25,7 @@ struct RoundedRectangle {
 };
 
 /// An item that draws itself as a few rounded rectangles, where it had been as many rectangle items: a transform node
-/// for each that shows, with Qt's own rectangle node inside, so that it draws the same pixels with a fraction of the
+/// for each that shows, with a `RoundedRectangleNode` inside, so that it looks as they did with a fraction of the
 /// objects. The kit's slabs, bars, bubbles and sunbursts are such items.
 class RectanglesItem : public QQuickItem {
     Q_OBJECT
@@ -47,10 +47,10 @@ private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 };
 
-/// What draws one rectangle of a `RectanglesItem`: a transform node with Qt's rectangle node inside. `Shape` sets it
-/// up.
-QSGTransformNode* NewRectangleNode(QQuickItem& item);
-void Shape(QSGTransformNode& node, const RoundedRectangle& rectangle);
+/// What draws one rectangle of a `RectanglesItem`: a transform node with a `RoundedRectangleNode` inside. `Shape` sets
+/// it up; a unit of the rectangle is `pixelsPerUnit` pixels on the screen.
+QSGTransformNode* NewRectangleNode();
+void Shape(QSGTransformNode& node, const RoundedRectangle& rectangle, qreal pixelsPerUnit = 1);
 
 /// The transform of an item at `position`, turned by `degrees` about `origin`, as Qt computes it.
 QMatrix4x4 ItemPlace(QPointF position, qreal degrees = 0, QPointF origin = {});

@@ -10,7 +10,6 @@
 
 #include "platform/rx/subject.h"
 #include "platform/widgets/internal/drawn_ahead.h"
-#include "platform/widgets/internal/garbage_collector.h"
 #include "platform/widgets/internal/made_ahead.h"
 #include "platform/widgets/internal/memory_keeper.h"
 #include "platform/widgets/internal/painters.h"
@@ -58,8 +57,6 @@ public:
     int FramesDrawn() const { return _framesDrawn; }
     /// Whether this frame's share of time for painting textures, which runs from the first call, is not yet used up.
     bool HasTimeToPaint();
-    /// Holds off the engine's garbage collection until a frame has time to spare: for what a tap or a new view brings.
-    void HoldCollecting();
 
     /// What they paint may read the pictures, so they stop before the stage lets go of anything.
     Painters Painting;
@@ -85,6 +82,7 @@ private:
     void BeginFrame();
     void EndFrame();
     bool HasWorkAhead() const;
+    /// The QML engine's garbage, in spare time.
     void Collect();
     void FitToWindow();
     QQmlComponent& Compile(const QString& file);
@@ -105,8 +103,6 @@ private:
     std::chrono::nanoseconds _lastDrawing{0};
     std::optional<QDeadlineTimer> _paintingEnd;
     QQmlEngine _engine{this};
-    GarbageCollector _garbage{_engine};
-    int _framesHeld = 0;
     int _framesDrawn = 0;
     QHash<QString, QQmlComponent*> _components;
     std::unique_ptr<QQuickItem> _root = std::make_unique<QQuickItem>();
