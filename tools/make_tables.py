@@ -32,13 +32,13 @@ class Gain:
         return round(self.first + self.step * (level - 1), 3) if level else 0
 
 
-# A class has seven to ten ticks of a subject a day, and knowledge ends at 100.
-KNOWLEDGE = Gain(0.27, 0.07)
-PREMIUM_KNOWLEDGE = Gain(0.5, 0.4)
+# A lesson lasts an hour, six ticks of its subject, and knowledge ends at 100.
+KNOWLEDGE = Gain(0.4, 0.1)
+PREMIUM_KNOWLEDGE = Gain(0.7, 0.55)
 # A facility has one tick a visit: from the item that the student uses, and from all that act on the whole room.
-HAPPINESS_IN_USE = Gain(12, 1)
-HAPPINESS_AROUND = Gain(3, 0.4)
-PREMIUM_HAPPINESS = Gain(6, 3)
+HAPPINESS_IN_USE = Gain(24, 1.5)
+HAPPINESS_AROUND = Gain(6, 0.75)
+PREMIUM_HAPPINESS = Gain(10, 5)
 
 
 @dataclass(frozen=True)

@@ -328,8 +328,15 @@ TEST_F(AreaPanels, JanitorsAreHiredAndRaisedToTheirHighestLevel) {
 }
 
 TEST_F(AreaPanels, TheSpriteServicePicturesTheCurrentSchool) {
-    StartLevel(PreparedSavegame().TutorialsDone().InSecondSchool().ToJson());
+    auto savegame = PreparedSavegame().TutorialsDone().InSecondSchool();
+    savegame.Data().ProgressSavegame.PrestigeLevel[SchoolGlossary::SecondSchool] = 3;
+    StartLevel(savegame.ToJson());
     const auto& sprites = Get<ISpriteService>();
+    // Each school as it is, and as its next prestige makes it.
+    EXPECT_EQ(sprites.GetSchoolThumbnail(SchoolGlossary::SecondSchool), "model:coast-school tier=3");
+    EXPECT_EQ(sprites.GetSchoolThumbnailPrestige(SchoolGlossary::SecondSchool), "model:coast-school tier=4");
+    EXPECT_EQ(sprites.GetSchoolThumbnail(SchoolGlossary::FirstSchool), "model:town-school tier=1");
+    EXPECT_EQ(sprites.GetSchoolThumbnailPrestige(SchoolGlossary::FirstSchool), "model:town-school tier=2");
     EXPECT_EQ(sprites.GetPremiumTeacherBySubject(StudentStatKind::Biology), "model:biology-room");
     EXPECT_EQ(sprites.GetPremiumTeacherBySubject(StudentStatKind::Music), "model:languages-room");
     EXPECT_TRUE(sprites.GetItemIcon(AreaItemVisualType::TeacherDesk).starts_with("model:computing-teacher-desk"));

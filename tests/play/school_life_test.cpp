@@ -229,7 +229,7 @@ TEST_F(SchoolLife, TeachersLunchInTheirRoomAndAFiredOneLeavesAfterTheLesson) {
     EXPECT_EQ(teachersIn(AreaGlossary::TeachersRoom), 2);
     UntilTime(14, 0);
     teachers.RemoveStaff(fired);
-    UntilTime(15, 15);
+    UntilTime(14, 15);
     EXPECT_EQ(teachersIn(AreaGlossary::Classroom2), 1);
     UntilTime(17, 0);
     EXPECT_FALSE(Get<ICharacterModelRepository>().ById(fired).Position());
@@ -239,6 +239,12 @@ TEST_F(SchoolLife, NewClassroomIsTaughtFromTheNextMorningEvenIfStaffedAtNight) {
     auto savegame = PreparedSavegame().TutorialsDone();
     for (const AreaId area : {AreaGlossary::Classroom2, AreaGlossary::Classroom3}) {
         savegame.School().ConstructableAreaSavegamePool.ConstructableAreas[area] = {ConstructionStatus::IsConstructed};
+    }
+    // A seat on a bus and a meal for each: those who walk or go hungry grow unhappy, and are sent to eat instead.
+    auto& items = savegame.School().UpgradeableAreasSavegame.ActiveAreas;
+    items[AreaGlossary::BusStop].Items[2].CurrentLevel = 1;
+    for (const int table : {7, 8, 9}) {
+        items[AreaGlossary::Cafeteria1].Items[table].CurrentLevel = 1;
     }
     StartLevel(savegame.ToJson());
     const auto staff = [this](AreaId classroom) {

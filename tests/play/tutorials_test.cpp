@@ -10,6 +10,7 @@
 #include "game/economy/currency/cash_persistence.h"
 #include "game/school_day/clock/game_time_model.h"
 #include "game/school_day/progress/progress_model.h"
+#include "game/school_day/schools/school_config.h"
 #include "game/tutorials/dialog/tutorial_dialog_controller.h"
 #include "game/tutorials/introduction/introduction_tutorials.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
@@ -350,12 +351,17 @@ TEST_P(UnrulyPlayer, QuitsHalfWayAndStillFinishes) {
 
 INSTANTIATE_TEST_SUITE_P(
     , UnrulyPlayer,
-    testing::Values(Ordeal{Introduction1Tutorial, [] { return Before({Introduction1Tutorial}); }},
-                    Ordeal{Introduction2Tutorial, [] { return Before({Introduction2Tutorial}); }},
-                    Ordeal{Introduction3Tutorial, [] { return Before({Introduction3Tutorial}); }},
-                    Ordeal{StaffTutorial, BeforeStaff}, Ordeal{JanitorTutorial, BeforeJanitor},
-                    Ordeal{SwitchSchoolsTutorial,
-                           [] { return Before({SwitchSchoolsTutorial, SwitchSchoolsTutorial2}).WithReputation(300); }}),
+    testing::Values(
+        Ordeal{Introduction1Tutorial, [] { return Before({Introduction1Tutorial}); }},
+        Ordeal{Introduction2Tutorial, [] { return Before({Introduction2Tutorial}); }},
+        Ordeal{Introduction3Tutorial, [] { return Before({Introduction3Tutorial}); }},
+        Ordeal{StaffTutorial, BeforeStaff}, Ordeal{JanitorTutorial, BeforeJanitor},
+        Ordeal{SwitchSchoolsTutorial,
+               [] {
+                   const int unlock =
+                       SchoolCollectionConfig::Load().SchoolById(SchoolGlossary::SecondSchool).UnlockReputation;
+                   return Before({SwitchSchoolsTutorial, SwitchSchoolsTutorial2}).WithReputation(unlock);
+               }}),
     [](const auto& info) { return std::string(ToString(info.param.Tutorial)); });
 
 }  // namespace

@@ -50,6 +50,14 @@ std::string SensiblePlayer::Teaching(std::string_view classroom) {
     return fmt::format("{} teaching", classroom);
 }
 
+std::string SensiblePlayer::Opened(std::string_view area) {
+    return fmt::format("{} opened", area);
+}
+
+std::string SensiblePlayer::Hired(std::string_view area, int number) {
+    return fmt::format("{} staff {} hired", area, number);
+}
+
 SensiblePlayer::SensiblePlayer(Driver& driver, Witness witness)
     : _driver(driver), _witness(std::move(witness)), _follower(driver) {
     if (!_witness) _witness = [](std::string_view) {};
@@ -218,6 +226,8 @@ bool SensiblePlayer::TryInaugurate() {
         const std::string button = fmt::format("{}-site/buildReadyButton", room->Id().Value());
         if (!BringIntoView(std::string(room->Id().Value())) || !TryTap(button)) continue;
         _witness(fmt::format("open {}", room->Id().Value()));
+        // A classroom counts once it teaches.
+        if (room->Id().Value().find("classroom") == std::string_view::npos) Reach(Opened(room->Id().Value()));
         return true;
     }
     return false;
@@ -339,6 +349,7 @@ bool SensiblePlayer::TryHireFacilityStaff() {
                 const std::string button = fmt::format("facilityStaff[{}]/actionButton", index);
                 if (!TryTap(button)) continue;
                 _witness(fmt::format("hire or train {} staff {}", area, index));
+                Reach(Hired(area, static_cast<int>(index)));
                 isHired = true;
                 _driver.Wait(1);
             }

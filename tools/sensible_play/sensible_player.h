@@ -28,6 +28,10 @@ public:
     static constexpr std::string_view FirstPrestige = "first prestige";
     static std::string IntroductionOver(int number);
     static std::string Teaching(std::string_view classroom);
+    /// A room without teachers, built and opened.
+    static std::string Opened(std::string_view area);
+    /// A cook or janitor, by its place in the area's list.
+    static std::string Hired(std::string_view area, int number);
 
     /// Starts with a game that shows its first screen.
     explicit SensiblePlayer(Driver& driver, Witness witness = {});

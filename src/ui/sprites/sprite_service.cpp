@@ -3,6 +3,7 @@
 #include "game/areas/level/level_layout.h"
 #include "game/areas/upgrades/upgradeable_area_item_data.h"
 #include "game/characters/stats/student_stats_config.h"
+#include "game/school_day/progress/progress_model.h"
 #include "game/school_day/schools/school_config.h"
 #include "platform/text/format.h"
 #include "ui/sprites/hud_sprite_config.h"
@@ -55,11 +56,11 @@ std::string SpriteService::GetPremiumTeacherBySubject(StudentStatKind kind) cons
 }
 
 std::string SpriteService::GetSchoolThumbnail(SchoolId id) const {
-    return _schools.SchoolById(id).SchoolThumbnail;
+    return _schools.SchoolById(id).ThumbnailAt(_progress.GetPrestigeLevel(id));
 }
 
 std::string SpriteService::GetSchoolThumbnailPrestige(SchoolId id) const {
-    return _schools.SchoolById(id).SchoolThumbnailPrestige;
+    return _schools.SchoolById(id).PrestigeThumbnailAt(_progress.GetPrestigeLevel(id));
 }
 
 }  // namespace homeroom

@@ -8,6 +8,7 @@
 
 namespace homeroom {
 
+class IProgressModel;
 class IUpgradeableAreaItemData;
 enum class AreaItemVisualType;
 enum class ButtonColorsType;
@@ -35,6 +36,7 @@ public:
     virtual std::string GetAreaBuildPreview(AreaId id) const = 0;
     /// The preview of the constructable area that teaches it, or else of the first one that teaches anything.
     virtual std::string GetPremiumTeacherBySubject(StudentStatKind kind) const = 0;
+    /// The school as it is at its prestige level, and as its next prestige makes it.
     virtual std::string GetSchoolThumbnail(SchoolId id) const = 0;
     virtual std::string GetSchoolThumbnailPrestige(SchoolId id) const = 0;
 };
@@ -44,6 +46,7 @@ struct SpriteServiceDeps {
     const StudentStatsConfig& _statsConfig;
     const SchoolAreasConfig& _areas;
     const SchoolCollectionConfig& _schools;
+    IProgressModel& _progress;
     const LevelLayout& _level;
     IUpgradeableAreaItemData& _itemData;
 };

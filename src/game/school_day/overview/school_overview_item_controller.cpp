@@ -17,7 +17,7 @@ namespace homeroom {
 
 void SchoolOverviewItemController::Setup() {
     _view.SetSchool(_config.SchoolNameKey, ScriptLocalization::Translate(_config.SchoolDescriptionKey),
-                    _config.SchoolThumbnail);
+                    _config.ThumbnailAt(_progressModel.GetPrestigeLevel(_config.SchoolId)));
     _view.SetActive(IsBeingPlayed());
     BindReputation();
     BindGoButton();
@@ -72,8 +72,9 @@ void SchoolOverviewItemController::OfferPrestige() {
     const bool canPrestige = _prestigeModel.CanPrestige(school).Value();
     _offerLifecycle.Reset();
     auto& content = _confirmationViewFactory.Instantiate(_offerLifecycle);
-    content.SetThumbnails(_config.SchoolThumbnail, _config.SchoolThumbnailPrestige);
-    content.SetPrestigeLevel(_progressModel.GetPrestigeLevel(school));
+    const int level = _progressModel.GetPrestigeLevel(school);
+    content.SetThumbnails(_config.ThumbnailAt(level), _config.PrestigeThumbnailAt(level));
+    content.SetPrestigeLevel(level);
     content.SetRequiredText(
         LocalizationKeys::RequiredReputation(_prestigeModel.ReputationRequiredToPrestige(school), canPrestige));
 

@@ -11,9 +11,12 @@ namespace homeroom {
 void PrestigeRewardTrigger::Initialize() {
     if (!_progressPersistence.ShouldShowPrestigeReward()) return;
 
+    // The school has reached its new level by now.
+    const int level = _progressPersistence.GetPrestigeLevel(_school.SchoolId);
     _rewardOverlayTrigger.ShowOverlay({
         .RewardType = RewardOverlayType::SchoolPrestiged,
-        .RewardOverlayContent = PrestigeAnimationDto{_school.SchoolThumbnail, _school.SchoolThumbnailPrestige},
+        .RewardOverlayContent =
+            PrestigeAnimationDto{_school.ThumbnailAt(level - 1), _school.PrestigeThumbnailAt(level - 1)},
         .HeaderText = ScriptLocalization::SchoolPrestige(),
         .DescriptionText = LocalizationKeys::UnlockedPrestigedDescription(_school.SchoolNameKey),
         .OnComplete = [&progress = _progressPersistence] { progress.SetShowPrestigeReward(false); },

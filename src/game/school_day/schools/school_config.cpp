@@ -4,6 +4,7 @@
 #include "game/school_day/schedules/schedule_calculator.h"
 #include "platform/json/content.h"
 #include "platform/text/format.h"
+#include "platform/text/strings.h"
 
 namespace homeroom {
 namespace {
@@ -33,6 +34,14 @@ void SchoolConfig::Validate() const {
     for (int count = 0; count <= std::ssize(Areas.Classrooms); ++count) {
         RequireRoute(*this, static_cast<ClassroomCount>(count));
     }
+}
+
+std::string SchoolConfig::ThumbnailAt(int prestigeLevel) const {
+    return text::Replace(SchoolThumbnail, "{prestige}", std::to_string(prestigeLevel));
+}
+
+std::string SchoolConfig::PrestigeThumbnailAt(int prestigeLevel) const {
+    return text::Replace(SchoolThumbnailPrestige, "{prestige}", std::to_string(prestigeLevel + 1));
 }
 
 SchoolCollectionConfig SchoolCollectionConfig::Load() {

@@ -17,7 +17,7 @@ struct SchoolConfig {
     std::string SchoolDescriptionKey;
     /// What the school being played has to reach before this one can be unlocked.
     int UnlockReputation = 0;
-    /// Pictures.
+    /// Pictures of the school, and of what its next prestige makes of it; "{prestige}" stands for the level shown.
     std::string SchoolThumbnail;
     std::string SchoolThumbnailPrestige;
     SchoolAreasConfig Areas;
@@ -27,6 +27,10 @@ struct SchoolConfig {
 
     /// The scene of its first prestige level.
     int SceneIndex() const { return SchoolGlossary::SceneIndexOf(SchoolId); }
+    /// The picture of the school at that prestige level.
+    std::string ThumbnailAt(int prestigeLevel) const;
+    /// The picture of the school that a prestige from that level leads to.
+    std::string PrestigeThumbnailAt(int prestigeLevel) const;
     void Validate() const;
 };
 
