@@ -2,6 +2,7 @@
 #include "app/savegame/savegame_scheduler.h"
 #include "backend/cloud_save/cloud_save_saver.h"
 #include "backend/cloud_save/cloud_save_version_storage.h"
+#include "backend/cloud_save/savegame_meta_data.h"
 #include "backend/event_hub/data_platform_sdk.h"
 #include "backend/identity/velomar_installation_service.h"
 #include "backend/platform_sign_in/device_platform_auth_service.h"
@@ -152,6 +153,54 @@ TEST_F(CloudSave, ADamagedOrTooNewCloudSavegameChangesNothing) {
     EXPECT_EQ(SavegameId(), FirstId);
     EXPECT_EQ(StoredVersion(), 0);
 }
+
+struct CloudCopy {
+    std::string Name;
+    /// What the server says of its savegame, which holds an id of "other" and 79 seconds of play.
+    std::string Id = "other";
+    int Version = CurrentSavegameVersion;
+    double PlayTimeSeconds = 79;
+    bool IsRefused = true;
+};
+
+class CloudCopies : public CloudSave, public testing::WithParamInterface<CloudCopy> {};
+
+TEST_P(CloudCopies, OnlyTheOneThatThePageShowsIsDownloaded) {
+    const CloudCopy& copy = GetParam();
+    StartDevice();
+    PreparedSavegame cloud;
+    cloud.TutorialsDone().Rich().Data().MetaDataSavegame.PlayTimeTicks = TimeSpan::FromSeconds(79).Ticks();
+    json::Value body = json::Parse(cloud.ToJson());
+    body.Set("Id", "other");
+    const SavegameMetaDataDto shown{
+        .Id = copy.Id, .Version = copy.Version, .PlayTimeTicks = TimeSpan::FromSeconds(copy.PlayTimeSeconds).Ticks()};
+    _backend.Store().Upload(PlayerId(), body.ToString(), shown.ToJsonText(), std::nullopt);
+
+    OpenCloudSave();
+    if (!copy.IsRefused) {
+        Choose("downloadButton");
+        UntilLevel();
+        Settle();
+        EXPECT_EQ(SavegameId(), "other");
+        return;
+    }
+    ExpectError("The download is not the savegame that was shown");
+    ExpectError("CloudSave Sync Error");
+    Choose("downloadButton");
+    ExpectPage("Error code: 2002", "confirmButton");
+    Until("cloudSaveButton");
+    EXPECT_EQ(SavegameId(), FirstId);
+    RestartLevel();
+    EXPECT_EQ(SavegameId(), FirstId);
+    EXPECT_EQ(StoredVersion(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CloudSave, CloudCopies,
+                         testing::Values(CloudCopy{.Name = "AsShown", .IsRefused = false},
+                                         CloudCopy{.Name = "WithLessPlayTime", .PlayTimeSeconds = 41 * 24 * 3600},
+                                         CloudCopy{.Name = "WithAnotherId", .Id = "another"},
+                                         CloudCopy{.Name = "OfAnotherVersion", .Version = CurrentSavegameVersion - 1}),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST_F(CloudSave, AFaultyServerEndsInTheErrorPanel) {
     for (const char* expected : {"[ServerCall]", "[Velomar]", "[CloudSave]"}) {

@@ -134,6 +134,32 @@ INSTANTIATE_TEST_SUITE_P(Economy, ThreeHoursAway,
                          testing::Values(Interruption::None, Interruption::Reload, Interruption::Quit,
                                          Interruption::Kill, Interruption::KillAfterSave));
 
+// The same interruptions, while the clock is an hour behind.
+using ClockSetBack = ThreeHoursAway;
+
+TEST_P(ClockSetBack, PaysNoHourTwice) {
+    ExpectError("Provided timestamp lies in future");
+    for (int round = 0; round < 10; ++round) {
+        Away(-Hour);
+        Interrupt();
+        Away(Hour);
+        ASSERT_FALSE(IsIdleCashOffered()) << "Round " << round;
+    }
+    EXPECT_EQ(Get<IdleSavegame>().OfflineSeconds, 0);
+
+    // Only the time beyond the latest that the game has seen is paid.
+    StopClock();
+    const double before = Cash();
+    Away(-Hour);
+    Away(2 * Hour);
+    Collect();
+    EXPECT_NEAR(Cash() - before, IdleCashFor(Hour), IdleCashFor(30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Economy, ClockSetBack,
+                         testing::Values(Interruption::None, Interruption::Reload, Interruption::Quit,
+                                         Interruption::Kill, Interruption::KillAfterSave));
+
 TEST_F(Economy, TimePlayedIsNeverPaidAsTimeAway) {
     const auto playForAnHour = [this] {
         StopClock();

@@ -268,6 +268,56 @@ TEST_F(DailyRewards, AClaimMovesTheReminderToTheNextDay) {
     EXPECT_THAT(reminders, testing::ElementsAre(testing::DoubleNear(WholeDay, 5)));
 }
 
+struct ClockAhead {
+    std::string Name;
+    int Days = 0;
+    bool IsPutRightWhileClosed = false;
+};
+
+/// The daily gift and the gem ladder, claimed with the clock ahead, and then with the clock put right.
+class ClaimedAhead : public Ladder, public testing::WithParamInterface<ClockAhead> {
+protected:
+    IDailyRewardsModel& Gifts() { return Get<IDailyRewardsModel>(); }
+};
+
+TEST_P(ClaimedAhead, CountsAsClaimedTodayAndStartsOverAtMidnight) {
+    const ClockAhead& ahead = GetParam();
+    const double seconds = ahead.Days * WholeDay;
+    Play();
+    StayAway(seconds);
+    TapWhenReady("dailyRewardsButton");
+    TapWhenReady("collectDailyRewardButton");
+    TapWhenReady("closeButton");
+    const auto tiers = Get<AdsConfig>().Ladder();
+    Watch(tiers.back().RequiredAds);
+    for (size_t tier = 0; tier < tiers.size(); ++tier) {
+        Model().ClaimReward();
+    }
+    ASSERT_TRUE(Model().AllRewardsClaimed().Value());
+
+    ExpectError("Provided timestamp lies in future");
+    if (ahead.IsPutRightWhileClosed) {
+        PlayAgain(-seconds);
+    } else {
+        Away(-seconds);
+    }
+    EXPECT_FALSE(Gifts().CanCollect().Value());
+    EXPECT_TRUE(Model().AllRewardsClaimed().Value());
+
+    const DateTime now = Get<Loop>().LocalNow();
+    Away((now.Date().AddDays(1) - now).TotalSeconds() - 5);
+    Wait(8);
+    EXPECT_TRUE(Gifts().CanCollect().Value());
+    EXPECT_EQ(Gifts().CurrentDay().Value(), 2);
+    EXPECT_FALSE(Model().AllRewardsClaimed().Value());
+    EXPECT_EQ(Model().NextRewardAmount().Value(), tiers.front().GemRewardAmount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, ClaimedAhead,
+                         testing::Values(ClockAhead{"ADay", 1}, ClockAhead{"AYear", 365},
+                                         ClockAhead{"AYearUntilARestart", 365, true}),
+                         [](const auto& info) { return info.param.Name; });
+
 using WhatsNew = Rewards;
 
 TEST_F(WhatsNew, IsNoNewsToANewPlayer) {

@@ -7,6 +7,7 @@
 namespace homeroom {
 
 class IClientVersionService;
+class IMVPLogger;
 class Loop;
 
 class Savegame final : public ISavegame {
@@ -32,6 +33,7 @@ private:
 struct SavegameFactoryDeps {
     Loop& _loop;
     IClientVersionService& _clientVersionService;
+    IMVPLogger& _logger;
 };
 
 class SavegameFactory final : public ISavegameFactory, public ISavegameLifecycleProvider, private SavegameFactoryDeps {
@@ -45,6 +47,9 @@ public:
 
 private:
     MetaDataSavegame NewMetaData() const;
+    /// What no play can lead to becomes 0, and is logged.
+    void RepairImpossibleValues(SavegameData& data) const;
+    void RepairAmount(double& amount, std::string_view name, bool mayBeNegative) const;
 
     rx::Subject<> _onLocalSavegameCreated;
 };

@@ -1,5 +1,8 @@
 #include "app/savegame/savegame_format.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "app/savegame/load_error.h"
@@ -82,13 +85,30 @@ std::function<std::string()> ToStorableLater(const ISavegame& savegame) {
 StoredSavegame FromStorable(std::string_view text) {
     json::Value document = ParseDocument(text);
     const int version = ReadVersion(document);
-    if (version > CurrentSavegameVersion) {
+    std::optional<json::Value> root;
+    try {
+        root = Unpack(std::move(document), text);
+    } catch (const LoadError&) {
+        // A later build may pack its data otherwise, so only a newer file is spared for not unpacking.
+        if (version <= CurrentSavegameVersion) throw;
+    }
+    // The envelope's version lies outside the checksum: where its root disagrees, one of the two is damaged, unless the
+    // root itself comes from a later build.
+    const int rootVersion = root ? ReadVersion(*root) : version;
+    if (rootVersion > CurrentSavegameVersion || (rootVersion == version && version > CurrentSavegameVersion)) {
         throw LoadError(LoadErrorReason::SavegameVersionTooHigh,
-                        fmt::format("Savegame version {} is too high to migrate. Max version: {}.", version,
-                                    CurrentSavegameVersion),
+                        fmt::format("Savegame version {} is too high to migrate. Max version: {}.",
+                                    std::max(version, rootVersion), CurrentSavegameVersion),
                         text);
     }
-    return {version, Unpack(std::move(document), text)};
+    if (rootVersion != version) {
+        throw LoadError(LoadErrorReason::JsonParsing,
+                        fmt::format("The envelope says version {}, and its data version {}.", version, rootVersion),
+                        text);
+    }
+    // A version stored as text reads as its number.
+    root->Set("Version", version);
+    return {version, std::move(*root)};
 }
 
 std::string Compress(std::string_view text) {

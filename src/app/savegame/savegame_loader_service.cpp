@@ -51,30 +51,40 @@ std::shared_ptr<ISavegame> SavegameLoaderService::CreateNew() {
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadOrRecover() {
-    const auto text = _files.Read(Filename);
-    if (!text) return StartWithoutMainFile();
-    const auto savegame = LoadFileText(*text);
-    return savegame ? savegame : Recover(*text);
+    const SavegameFile main = ReadFile(Filename);
+    if (!main.Text && !main.IsTooLarge) return StartWithoutMainFile();
+    const auto savegame = main.Text ? LoadFileText(*main.Text) : nullptr;
+    return savegame ? savegame : Recover(main);
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::StartWithoutMainFile() {
     const bool hasPlayedBefore = !_playerPrefs.SavegameId().value_or("").empty();
     if (hasPlayedBefore) Log(LoadError(LoadErrorReason::NoFile, "Could not find the savegame file."));
-    if (const auto backupText = _files.Read(BackupFileName)) KeepAside(BackupFileName, *backupText);
+    KeepAside(BackupFileName, ReadFile(BackupFileName));
     return CreateNew();
 }
 
-std::shared_ptr<ISavegame> SavegameLoaderService::Recover(const std::string& damagedText) {
+std::shared_ptr<ISavegame> SavegameLoaderService::Recover(const SavegameFile& damaged) {
     // The backup is judged first, so that nothing has been written if it turns out to be one to leave alone.
-    const auto backupText = _files.Read(BackupFileName);
-    const auto backup = backupText ? LoadFileText(*backupText) : nullptr;
-    KeepAside(Filename, damagedText);
+    const SavegameFile backupFile = ReadFile(BackupFileName);
+    const auto backup = backupFile.Text ? LoadFileText(*backupFile.Text) : nullptr;
+    KeepAside(Filename, damaged);
     if (backup) {
-        _files.Write(Filename, *backupText);
+        _files.Write(Filename, *backupFile.Text);
         return backup;
     }
-    if (backupText) KeepAside(BackupFileName, *backupText);
+    KeepAside(BackupFileName, backupFile);
     return CreateNew();
+}
+
+SavegameLoaderService::SavegameFile SavegameLoaderService::ReadFile(const std::string& name) {
+    try {
+        return {_files.Read(name)};
+    } catch (const files::FileTooLargeException&) {
+        Log(LoadError(LoadErrorReason::JsonParsing, fmt::format("The file {} is too large to be a savegame.", name),
+                      std::current_exception()));
+        return {std::nullopt, true};
+    }
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadFileText(std::string_view text) {
@@ -93,14 +103,12 @@ std::shared_ptr<ISavegame> SavegameLoaderService::LoadText(std::string_view text
     }
 }
 
-void SavegameLoaderService::KeepAside(std::string_view fileName, const std::string& text) {
-    const std::string_view stem = fileName.substr(0, fileName.rfind('.'));
-    for (int number = 1;; ++number) {
-        const std::string name = fmt::format("{}_kept_{}.json", stem, number);
-        const auto kept = _files.Read(name);
-        if (!kept) return _files.Write(name, text);
-        // Start-up loads twice, and may meet the same file both times.
-        if (*kept == text) return;
+void SavegameLoaderService::KeepAside(const std::string& name, const SavegameFile& file) {
+    if (file.IsTooLarge) {
+        _files.MoveAside(name);
+    } else if (file.Text) {
+        // Start-up loads twice, and may meet the same file both times: it is kept once.
+        _files.KeepAside(name, *file.Text);
     }
 }
 

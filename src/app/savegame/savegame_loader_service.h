@@ -59,13 +59,20 @@ public:
     std::shared_ptr<ISavegame> CreateNew() override;
 
 private:
+    /// A file that is too large to read counts as damaged.
+    struct SavegameFile {
+        std::optional<std::string> Text;
+        bool IsTooLarge = false;
+    };
+
     std::shared_ptr<ISavegame> LoadOrRecover();
     std::shared_ptr<ISavegame> StartWithoutMainFile();
-    std::shared_ptr<ISavegame> Recover(const std::string& damagedText);
+    std::shared_ptr<ISavegame> Recover(const SavegameFile& damaged);
+    SavegameFile ReadFile(const std::string& name);
     /// These two answer null for a damaged text, and throw the `LoadError` of one that must be left alone.
     std::shared_ptr<ISavegame> LoadFileText(std::string_view text);
     std::shared_ptr<ISavegame> LoadText(std::string_view text);
-    void KeepAside(std::string_view fileName, const std::string& text);
+    void KeepAside(const std::string& name, const SavegameFile& file);
     void Log(const LoadError& error);
     void Refuse(const LoadError& error);
 };

@@ -1,6 +1,9 @@
 #include "backend/cloud_save/cloud_save_status_model.h"
 
 #include "app/network/network_connection_service.h"
+#include "app/savegame/meta_data_savegame.h"
+#include "app/savegame/savegame.h"
+#include "app/savegame/savegame_format.h"
 #include "app/savegame/savegame_loader_service.h"
 #include "app/savegame/savegame_storage_model.h"
 #include "backend/cloud_save/cloud_save_saver.h"
@@ -134,7 +137,8 @@ void CloudSaveStatusModel::ReplaceLocal(const rx::Observer<>& observer) {
     if (text::IsBlank(_downloadedSavegame)) return observer.OnError(SyncError(RemoteSavegameInvalid));
 
     const SavegameMetaDataDto metaData = _remoteMetaData;
-    const auto savegame = _loaderService.TryLoadByText(_downloadedSavegame);
+    auto savegame = _loaderService.TryLoadByText(_downloadedSavegame);
+    if (savegame && !IsShownOnThePage(*savegame)) savegame = nullptr;
     if (savegame) {
         // First, because replacing saves at once, and so tries to upload.
         _saver.AdoptCloudSaveVersion(_downloadedVersion);
@@ -144,6 +148,22 @@ void CloudSaveStatusModel::ReplaceLocal(const rx::Observer<>& observer) {
         observer.OnError(SyncError(RemoteSavegameInvalid));
     }
     Publish(CloudSaveDecision::Download, savegame != nullptr, metaData);
+}
+
+bool CloudSaveStatusModel::IsShownOnThePage(const ISavegame& downloaded) const {
+    // The page shows what the server said of its savegame, which need not be what it sent.
+    const int storedVersion = SavegameFormat::FromStorable(_downloadedSavegame).Version;
+    const int64_t playTimeTicks = downloaded.Record<MetaDataSavegame>().PlayTimeTicks;
+    const bool isShown = downloaded.Id() == _remoteMetaData.Id && storedVersion == _remoteMetaData.Version &&
+                         playTimeTicks == _remoteMetaData.PlayTimeTicks;
+    if (!isShown) {
+        _logger.Error(
+            "[CloudSave] The download is not the savegame that was shown. Shown: {0}, {1}, {2}s | "
+            "Downloaded: {3}, {4}, {5}s",
+            _remoteMetaData.Id, _remoteMetaData.Version, _remoteMetaData.PlayTimeSeconds(), downloaded.Id(),
+            storedVersion, TimeSpan::FromTicks(playTimeTicks).TotalSeconds());
+    }
+    return isShown;
 }
 
 void CloudSaveStatusModel::Publish(CloudSaveDecision decision, bool succeeded, const SavegameMetaDataDto& metaData) {

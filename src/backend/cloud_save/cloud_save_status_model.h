@@ -93,6 +93,8 @@ private:
     std::optional<CloudSaveError> ConnectionFault() const;
     std::optional<CloudSaveError> DataFault() const;
     void ReplaceLocal(const rx::Observer<>& observer);
+    /// Whether the download has the id, version and play time that the last check showed.
+    bool IsShownOnThePage(const ISavegame& downloaded) const;
     void Publish(CloudSaveDecision decision, bool succeeded, const SavegameMetaDataDto& metaData);
     void ForceStatus(CloudSaveStatus status);
 

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace homeroom::files {
@@ -20,18 +21,36 @@ int OpenFolder(const std::string& folder) {
     return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-}  // namespace
-
-InstanceLock::InstanceLock(const std::string& folder) : _descriptor(OpenFolder(folder)) {
-    // Neither a file system without locks nor a folder that cannot be made is a reason to refuse the game.
-    if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(_descriptor);
+// Neither a file system without locks nor a folder that cannot be made is a reason to refuse the game.
+int Lock(const std::string& folder) {
+    const int descriptor = OpenFolder(folder);
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor);
         throw FolderInUseException(fmt::format("Homeroom is already running with the data folder {}.", folder));
     }
+    return descriptor;
 }
+
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+}  // namespace
+
+InstanceLock::InstanceLock(const std::string& folder) : _folder(folder), _descriptor(Lock(folder)) {}
 
 InstanceLock::~InstanceLock() {
     if (_descriptor >= 0) close(_descriptor);
+}
+
+void InstanceLock::Hold() {
+    struct stat locked{};
+    struct stat current{};
+    if (stat(_folder.c_str(), &current) != 0) return;
+    if (_descriptor >= 0 && fstat(_descriptor, &locked) == 0 && IsSameFile(locked, current)) return;
+    const int descriptor = Lock(_folder);
+    if (_descriptor >= 0) close(_descriptor);
+    _descriptor = descriptor;
 }
 
 std::string DataFolder::DefaultPath() {

@@ -21,7 +21,12 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
+    /// Locks the folder again if it was deleted and made anew since. Throws `FolderInUseException` if another game
+    /// has taken it meanwhile.
+    void Hold();
+
 private:
+    std::string _folder;
     int _descriptor;
 };
 
@@ -41,7 +46,7 @@ public:
 private:
     std::string _path;
     InstanceLock _lock{_path};
-    DiskFileSystem _fileSystem{_path};
+    DiskFileSystem _fileSystem{_path, [this] { _lock.Hold(); }};
     FileStore _files{_fileSystem};
     files::Preferences _preferences{_files};
 };

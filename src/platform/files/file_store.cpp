@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "platform/base/error_log.h"
 
 namespace homeroom::files {
@@ -101,6 +103,31 @@ void FileStore::Write(const std::string& name, std::string_view bytes) {
 void FileStore::Remove(const std::string& name) {
     _writer->WaitUntilIdle();
     _fileSystem.Remove(name);
+}
+
+void FileStore::KeepAside(const std::string& name, std::string_view bytes) {
+    const auto [kept, isKeptAlready] = KeptName(name, bytes);
+    if (!isKeptAlready) WriteAtomically(_fileSystem, kept, bytes);
+}
+
+void FileStore::MoveAside(const std::string& name) {
+    _fileSystem.Rename(name, KeptName(name, std::nullopt).first);
+    _fileSystem.SyncFolder();
+}
+
+std::pair<std::string, bool> FileStore::KeptName(const std::string& name, std::optional<std::string_view> bytes) {
+    _writer->WaitUntilIdle();
+    const std::string_view stem = std::string_view(name).substr(0, name.rfind('.'));
+    for (int number = 1;; ++number) {
+        std::string kept = fmt::format("{}_kept_{}.json", stem, number);
+        try {
+            const auto keptBytes = _fileSystem.Read(kept);
+            if (!keptBytes) return {kept, false};
+            if (bytes && *keptBytes == *bytes) return {kept, true};
+        } catch (const FileTooLargeException&) {
+            // One that was moved aside before: it holds other bytes.
+        }
+    }
 }
 
 void FileStore::Flush() {

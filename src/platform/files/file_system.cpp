@@ -34,7 +34,10 @@ public:
         while (const ssize_t count = read(_descriptor, block, sizeof block)) {
             if (count < 0 && errno != EINTR) Fail("read", _path);
             if (count > 0) bytes.append(block, count);
-            if (bytes.size() > maxSize) Fail("read", _path, EFBIG);
+            if (bytes.size() > maxSize) {
+                throw FileTooLargeException(
+                    fmt::format("Could not read {}: it is larger than {} bytes", _path, maxSize));
+            }
         }
         return bytes;
     }
@@ -78,6 +81,7 @@ void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
     if (error) Fail("create", _folder, error.value());
+    if (_beforeWrite) _beforeWrite();
     OpenFile(PathOf(name), O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,18 @@ struct FileException : Exception {
     using Exception::Exception;
 };
 
+/// The file is larger than a reader takes, or has no end, such as a device in its place.
+struct FileTooLargeException : FileException {
+    using FileException::FileException;
+};
+
 /// The files of one folder, by name. Every operation throws `FileException` when it fails.
 class IFileSystem {
 public:
     virtual ~IFileSystem() = default;
 
-    /// Nothing if there is no such file. A file that is there but cannot be read is a failure.
+    /// Nothing if there is no such file. A file that is there but cannot be read is a failure, and one that is too
+    /// large a `FileTooLargeException`.
     virtual std::optional<std::string> Read(const std::string& name) = 0;
     /// Overwrites in place, so a failure may leave a part. What must not be torn goes through `WriteAtomically`.
     virtual void Write(const std::string& name, std::string_view bytes) = 0;
@@ -38,8 +45,10 @@ public:
     /// Larger files are refused unread.
     static constexpr size_t MaxFileSize = 64 << 20;
 
-    /// The folder is made when a write needs it.
-    explicit DiskFileSystem(std::string folder) : _folder(std::move(folder)) {}
+    /// The folder is made when a write needs it. `beforeWrite` then runs on the thread of each write, and may refuse it
+    /// by throwing.
+    explicit DiskFileSystem(std::string folder, std::function<void()> beforeWrite = {})
+        : _folder(std::move(folder)), _beforeWrite(std::move(beforeWrite)) {}
 
     std::optional<std::string> Read(const std::string& name) override;
     void Write(const std::string& name, std::string_view bytes) override;
@@ -52,6 +61,7 @@ private:
     std::string PathOf(const std::string& name) const { return _folder + '/' + name; }
 
     std::string _folder;
+    std::function<void()> _beforeWrite;
 };
 
 }  // namespace homeroom::files

@@ -11,15 +11,58 @@ namespace homeroom::files {
 namespace {
 
 constexpr const char* FileName = "preferences.json";
+constexpr const char* BackupFileName = "preferences_bkp.json";
+
+/// A file of preferences as it was found.
+struct StoredValues {
+    std::optional<json::Value> Values;
+    std::optional<std::string> Bytes;
+    bool IsThere = false;
+    bool IsTooLarge = false;
+};
+
+StoredValues Read(FileStore& files, const std::string& name) {
+    StoredValues stored;
+    try {
+        stored.Bytes = files.Read(name);
+        stored.IsThere = stored.Bytes.has_value();
+        if (stored.Bytes) stored.Values = json::Value(json::Parse(*stored.Bytes).AsObject());
+    } catch (const Exception& error) {
+        stored.IsThere = true;
+        stored.IsTooLarge = dynamic_cast<const FileTooLargeException*>(&error) != nullptr;
+        error_log::Write(fmt::format("{} is damaged: {}", name, error.Message()));
+    }
+    return stored;
+}
+
+/// Its bytes, or the file itself if it was too large to read, stay as they were, under a name of their own.
+void KeepAside(FileStore& files, const std::string& name, const StoredValues& stored) {
+    error_log::Guarded([&] {
+        if (stored.IsTooLarge) files.MoveAside(name);
+        if (stored.Bytes) files.KeepAside(name, *stored.Bytes);
+    });
+}
 
 }  // namespace
 
 Preferences::Preferences(FileStore& files) : _files(files) {
-    try {
-        if (const auto text = files.Read(FileName)) _values = json::Parse(*text).AsObject();
-    } catch (const Exception& error) {
-        error_log::Write(fmt::format("Starting without {}: {}", FileName, error.Message()));
+    // As for the savegame: a damaged file is kept aside and the backup takes its place; without a file of preferences,
+    // the backup belongs to someone who removed them, and is kept aside too.
+    const StoredValues main = Read(files, FileName);
+    if (main.Values) {
+        _values = *main.Values;
+        return;
     }
+    const StoredValues backup = Read(files, BackupFileName);
+    if (main.IsThere) KeepAside(files, FileName, main);
+    if (main.IsThere && backup.Values) {
+        _values = *backup.Values;
+        _hasChanged = true;
+        Save();
+        return;
+    }
+    if (backup.IsThere) KeepAside(files, BackupFileName, backup);
+    if (main.IsThere) error_log::Write(fmt::format("Starting without {}.", FileName));
 }
 
 Preferences::~Preferences() {
@@ -47,10 +90,14 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::Save() {
     if (!std::exchange(_hasChanged, false)) return;
-    _files.WriteInBackground(FileName, _values.ToIndentedString(), [this](const Error& error) {
-        _hasChanged = true;
-        error_log::Write(error);
-    });
+    const std::string text = _values.ToIndentedString();
+    // The backup is written the same way, just after: whatever damages one file, the other holds the same values.
+    for (const char* name : {FileName, BackupFileName}) {
+        _files.WriteInBackground(name, text, [this](const Error& error) {
+            _hasChanged = true;
+            error_log::Write(error);
+        });
+    }
 }
 
 void Preferences::Set(std::string_view key, json::Value value) {

@@ -21,6 +21,7 @@
 #include "platform/files/encoding.h"
 #include "platform/text/strings.h"
 #include "support/counted_scenes.h"
+#include "support/fixtures.h"
 #include "support/loop_test.h"
 #include "support/memory_file_system.h"
 #include "ui/client_version/client_version_service.h"
@@ -46,7 +47,7 @@ const std::string KeptBackup = "savegame_bkp_kept_1.json";
 const std::string FixtureId = "9b1d6f0e-2a47-4e83-b5c9-70e1f3a8d624";
 
 std::string Fixture(int version) {
-    return files::DiskFileSystem("fixtures/savegames").Read(fmt::format("version_{}.json", version)).value();
+    return ReadFixture(fmt::format("savegames/version_{}.json", version));
 }
 
 std::string Envelope(const std::string& data, int version = CurrentSavegameVersion) {
@@ -158,7 +159,7 @@ TEST_F(SavegameTest, FirstStartMakesANewSavegameThatLoadsAgain) {
     EXPECT_EQ(savegame->Record<TutorialPoolSavegame>().Tutorials.size(), 12);
     EXPECT_EQ(savegame->Record<AdsSavegame>().LastRewardCountReset.Time(), DateTime(2026, 1, 5));
 
-    savegame->Record<SuperCashSavegame>().SuperCash = std::numeric_limits<double>::infinity();
+    savegame->Record<StatisticsSavegame>().CashEarnedLifetime = std::numeric_limits<double>::infinity();
     EXPECT_EQ(Loader().TryLoadByText(SavegameFormat::ToStorable(*savegame))->ToJson(), savegame->ToJson());
 
     EXPECT_NE(Loader().LoadLocal()->Id(), savegame->Id());
@@ -168,9 +169,11 @@ TEST_F(SavegameTest, FirstStartMakesANewSavegameThatLoadsAgain) {
 TEST_F(SavegameTest, ToleratesWhatMayBeLeftOut) {
     for (const std::string& root :
          {FixtureWith(R"("Name": "Zoë Hart")", R"("Name": null)"), FixtureWith(R"("HasSeenRateUsPanel": true)", ""),
-          FixtureWith(R"(, {"TutorialId": 11, "IsCompleted": false})", "")}) {
+          FixtureWith(R"(, {"TutorialId": 11, "IsCompleted": false})", ""),
+          FixtureWith(R"("Version": 17)", R"("Version": "17")")}) {
         const auto savegame = Loader().TryLoadByText(root);
         ASSERT_TRUE(savegame);
+        EXPECT_EQ(savegame->Version(), 17);
         EXPECT_EQ(savegame->Record<TutorialPoolSavegame>().Tutorials.size(), 12);
     }
 }
@@ -366,6 +369,10 @@ TEST_F(SavegameTest, ADamagedMainFileIsKeptAndTheBackupTakesItsPlace) {
         {packed("\0\0\0\x80"sv, Fixture(17)), JsonParsing},
         {packed("\0\0\1\0"sv, Fixture(17)), JsonParsing},
         {packed("\0\1\0\0"sv, std::string(20 << 20, ' ')), JsonParsing},
+        // The envelope's version lies outside the checksum; its root knows better.
+        {Envelope(SavegameFormat::Compress(Fixture(17)), 37), JsonParsing},
+        {Envelope(SavegameFormat::Compress(Fixture(17)), 16), JsonParsing},
+        {Envelope(SavegameFormat::Compress(FixtureWith(R"("Version": 17)", R"("Version": 0)"))), NoVersion},
         {FixtureWith(R"("Unlocked")", R"("Unheard")"), Unknown},
         {FixtureWith(R"("CashSavegame": {"Cash": 9000.0},)", ""), Unknown},
         {FixtureWith(R"({"SuperCash": 12.5})", "null"), Unknown},
@@ -400,6 +407,63 @@ TEST_F(SavegameTest, NoMutationOfAFileLosesItsBytes) {
     TakeErrors();
 }
 
+TEST_F(SavegameTest, AFileTooLargeToReadIsMovedAsideAsDamaged) {
+    _disk.BeforeOperation = [this](const std::string& name) {
+        if (_disk.Files.contains(name) && _disk.Files[name] == "endless") throw files::FileTooLargeException(name);
+    };
+    const struct {
+        Folder Before;
+        Folder After;
+    } cases[] = {
+        {{{Main, "endless"}, {Backup, GoodFile()}}, {{Main, GoodFile()}, {Backup, GoodFile()}, {KeptMain, "endless"}}},
+        {{{Main, "endless"}, {Backup, GoodFile()}, {KeptMain, "endless"}},
+         {{Main, GoodFile()}, {Backup, GoodFile()}, {KeptMain, "endless"}, {"savegame_kept_2.json", "endless"}}},
+        {{{Main, "torn"}, {Backup, "endless"}}, {{Main, "torn"}, {KeptMain, "torn"}, {KeptBackup, "endless"}}},
+        {{{Backup, "endless"}}, {{KeptBackup, "endless"}}},
+    };
+    for (const auto& [before, after] : cases) {
+        Disk() = before;
+        EXPECT_TRUE(Loader().LoadLocal());
+        EXPECT_TRUE(Loader().LoadLocal());
+        EXPECT_EQ(FinishedFiles(), after);
+    }
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("JsonParsing The file savegame.json is too large to be a savegame.")));
+    EXPECT_THAT(_panels, IsEmpty());
+}
+
+TEST_F(SavegameTest, ImpossibleAmountsLoadAsZeroAndAreLogged) {
+    const struct {
+        std::string_view Original;
+        std::string_view Replacement;
+        std::string_view Logged;
+    } cases[] = {
+        {R"({"Cash": 9000.0})", R"({"Cash": "NaN"})", "The savegame's cash of first-school was NaN, and is now 0"},
+        {R"({"Cash": 9000.0})", R"({"Cash": "Infinity"})", "cash of first-school was Infinity"},
+        {R"({"Cash": 9000.0})", R"({"Cash": -5})", "cash of first-school was -5"},
+        {R"({"SuperCash": 12.5})", R"({"SuperCash": -3})", "The savegame's gems was -3, and is now 0"},
+        {R"({"SuperCash": 12.5})", R"({"SuperCash": "-Infinity"})", "gems was -Infinity"},
+        {R"({"Reputation": 310.25})", R"({"Reputation": "NaN"})", "reputation of first-school was NaN"},
+    };
+    for (const auto& [original, replacement, logged] : cases) {
+        SCOPED_TRACE(replacement);
+        const auto savegame = Loader().TryLoadByText(FixtureWith(original, replacement));
+        ASSERT_TRUE(savegame);
+        const SchoolSavegame& school =
+            savegame->Record<SchoolCollectionSavegame>().Schools.at(SchoolGlossary::FirstSchool);
+        const double amounts[] = {school.CashSavegame.Cash, savegame->Record<SuperCashSavegame>().SuperCash,
+                                  school.ReputationSavegame.Reputation};
+        EXPECT_THAT(amounts, testing::Contains(0.0));
+        EXPECT_THAT(amounts, testing::Each(testing::AllOf(testing::Ge(0.0), testing::Lt(10'000.0))));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(logged)));
+    }
+    // A reputation may well sink below zero.
+    const auto sunk = Loader().TryLoadByText(FixtureWith(R"({"Reputation": 310.25})", R"({"Reputation": -4})"));
+    EXPECT_EQ(
+        sunk->Record<SchoolCollectionSavegame>().Schools.at(SchoolGlossary::FirstSchool).ReputationSavegame.Reputation,
+        -4);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(SavegameTest, ANewGameBeginsOnlyOnceEverythingElseIsKept) {
     Disk() = {{Main, "torn"}, {Backup, "worn"}, {KeptMain, "older"}};
     EXPECT_TRUE(Loader().LoadLocal());
@@ -419,14 +483,20 @@ TEST_F(SavegameTest, ANewGameBeginsOnlyOnceEverythingElseIsKept) {
 TEST_F(SavegameTest, WhatALaterBuildMayLoadOpensThePanelAndChangesNothing) {
     const std::string tooNew = R"({"Version":"18"})";
     const std::string unmigratable = FixtureWith("StudentsPoolSavegame", "Students", 1);
+    // A root from a later build, in whatever envelope.
+    const std::string newerRoot = SavegameFormat::Compress(FixtureWith(R"("Version": 17)", R"("Version": 18)"));
     for (const Folder& folder :
          {Folder{{Main, tooNew}, {Backup, GoodFile()}}, Folder{{Main, unmigratable}, {Backup, GoodFile()}},
-          Folder{{Main, "torn"}, {Backup, tooNew}}, Folder{{Main, "torn"}, {Backup, unmigratable}}}) {
+          Folder{{Main, "torn"}, {Backup, tooNew}}, Folder{{Main, "torn"}, {Backup, unmigratable}},
+          Folder{{Main, Envelope(newerRoot, 18)}, {Backup, GoodFile()}},
+          Folder{{Main, Envelope(newerRoot, 17)}, {Backup, GoodFile()}},
+          Folder{{Main, Envelope("AAA=", 18)}, {Backup, GoodFile()}}}) {
         Disk() = folder;
         EXPECT_FALSE(Loader().LoadLocal());
         EXPECT_EQ(Disk(), folder);
     }
-    EXPECT_THAT(_panels, ElementsAre(SavegameVersionTooHigh, MigrationError, SavegameVersionTooHigh, MigrationError));
+    EXPECT_THAT(_panels, ElementsAre(SavegameVersionTooHigh, MigrationError, SavegameVersionTooHigh, MigrationError,
+                                     SavegameVersionTooHigh, SavegameVersionTooHigh, SavegameVersionTooHigh));
     EXPECT_FALSE(_preferences.HasKey("SavegameId"));
     const auto errors = TakeErrors();
     EXPECT_THAT(errors, Contains(HasSubstr("Savegame version 18 is too high to migrate. Max version: 17.")));

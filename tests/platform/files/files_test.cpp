@@ -68,8 +68,10 @@ TEST(DataFolder, IsExclusiveAndKeepsPreferencesBetweenRuns) {
     }
     std::vector<std::string> errors;
     const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
-    EXPECT_FALSE(DataFolder(path).Preferences().HasKey("Count"));
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("preferences.json")));
+    // The backup takes the place of the damaged file, which is kept aside.
+    EXPECT_EQ(DataFolder(path).Preferences().GetInt("Count"), 3);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("preferences.json is damaged")));
+    EXPECT_EQ(DataFolder(path).Files().Read("preferences_kept_1.json"), "[1");
     std::filesystem::remove_all(root);
 }
 

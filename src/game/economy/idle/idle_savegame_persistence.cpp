@@ -28,7 +28,9 @@ DateTime IdleSavegamePersistence::LastIdleCollectedTimeStamp() const {
 }
 
 void IdleSavegamePersistence::ResetLastIdleCollectedTimeStamp() {
-    _savegame.LastIdleCollectedTimeStamp.SetTime(_utcTimeService.Now());
+    // A clock set back must not open a stretch that is paid again once the clock is put forward.
+    const DateTime now = _utcTimeService.Now();
+    if (now > LastIdleCollectedTimeStamp()) _savegame.LastIdleCollectedTimeStamp.SetTime(now);
 }
 
 }  // namespace homeroom

@@ -24,6 +24,7 @@ public:
 
     /// When the player was last seen in this school; the minimum date if never.
     virtual DateTime LastIdleCollectedTimeStamp() const = 0;
+    /// To now, unless the stamp is later: it never moves backwards.
     virtual void ResetLastIdleCollectedTimeStamp() = 0;
 };
 

@@ -77,9 +77,11 @@ void ConsecutiveAdModel::CountAd() {
 
 void ConsecutiveAdModel::ResetOnNewDay() {
     const DateTime today = _localTimeService.Now().Date();
-    if (_persistence.LastRewardCountReset().Date() >= today) return;
+    const DateTime lastReset = _persistence.LastRewardCountReset().Date();
+    if (lastReset == today) return;
 
-    _persistence.ResetRewardCountClaimedInTimeFrame();
+    // A reset on a later date, with the clock ahead, counts as today's.
+    if (lastReset < today) _persistence.ResetRewardCountClaimedInTimeFrame();
     _persistence.SetLastRewardCountReset(today);
 }
 

@@ -58,6 +58,8 @@ void DailyRewardsModel::Collect() {
 }
 
 void DailyRewardsModel::UpdateDailyRewardsState() {
+    // Otherwise a claim with the clock ahead would lock the gifts until that date came round.
+    _persistence.CountLaterClaimAsOn(_localTimeService.Now());
     if (CanClaimReward() && !_config.IsMapped(CurrentDay().Value())) _persistence.Reset();
     _canCollect.SetValue(CanClaimReward());
 }

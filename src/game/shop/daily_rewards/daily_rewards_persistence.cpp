@@ -20,6 +20,10 @@ void DailyRewardsPersistence::SetRewardCollected() {
     _currentDay.SetValue(_currentDay.Value() + 1);
 }
 
+void DailyRewardsPersistence::CountLaterClaimAsOn(DateTime now) {
+    if (_lastCollected.Value().Date() > now.Date()) _lastCollected.SetValue(now);
+}
+
 void DailyRewardsPersistence::SetDay(int day) {
     SetLastCollectedTimeStampMin();
     _currentDay.SetValue(day);

@@ -19,6 +19,8 @@ public:
     virtual rx::ReadOnlyProperty<DateTime> LastCollectedTimestamp() const = 0;
 
     virtual void SetRewardCollected() = 0;
+    /// A claim on a later date than `now`'s, made with the clock ahead, becomes one at `now`.
+    virtual void CountLaterClaimAsOn(DateTime now) = 0;
     /// Back to the first day.
     virtual void Reset() = 0;
 };
@@ -50,6 +52,7 @@ public:
     rx::ReadOnlyProperty<DateTime> LastCollectedTimestamp() const override { return _lastCollected; }
 
     void SetRewardCollected() override;
+    void CountLaterClaimAsOn(DateTime now) override;
     void Reset() override { _currentDay.SetValue(1); }
     void SetDay(int day) override;
     void SetLastCollectedTimeStampMin() override { _lastCollected.SetValue(DateTime()); }

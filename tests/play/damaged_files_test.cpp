@@ -1,0 +1,240 @@
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "app/savegame/savegame.h"
+#include "app/savegame/savegame_format.h"
+#include "game/economy/currency/cash_persistence.h"
+#include "platform/device/device_info.h"
+#include "platform/files/data_folder.h"
+#include "support/play_test.h"
+#include "support/prepared_savegame.h"
+
+namespace homeroom {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+
+// The backup's cash, which shows that the backup is the one being played.
+constexpr double BackupCash = 4321;
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+std::string Envelope(const std::string& root, int version) {
+    const json::Value parsed = json::Parse(root);
+    return json::Value(json::Object{{"Id", parsed["Id"]},
+                                    {"Version", version},
+                                    {"MetaDataSavegame", parsed["Data"]["MetaDataSavegame"]},
+                                    {"Data", SavegameFormat::Compress(root)}})
+        .ToString();
+}
+
+std::string BackupRoot(json::Value version = CurrentSavegameVersion) {
+    PreparedSavegame savegame;
+    savegame.TutorialsDone().School().CashSavegame.Cash = BackupCash;
+    json::Value root = json::Parse(savegame.ToJson());
+    root.Set("Version", std::move(version));
+    return root.ToString();
+}
+
+class DamagedFiles : public PlayTest {
+protected:
+    fs::path PathOf(const std::string& name) { return DataFolder() / name; }
+
+    /// Quits, and leaves only the preferences in the data folder.
+    void ClearSavegames() {
+        if (IsRunning()) Quit();
+        if (!fs::exists(DataFolder())) return;
+        for (const auto& entry : fs::directory_iterator(DataFolder())) {
+            if (!entry.path().filename().string().starts_with("preferences")) fs::remove(entry.path());
+        }
+    }
+
+    /// Starts with the consent given before, or else gives it.
+    void StartAgain() {
+        const bool isFirstStart = !fs::exists(PathOf("preferences.json"));
+        Start();
+        if (isFirstStart) TapWhenReady("acceptButton");
+        UntilLevel();
+    }
+
+    std::string Preference(std::string_view key) {
+        return json::Parse(ReadFile("preferences.json")).Find(key)->ToString();
+    }
+};
+
+TEST_F(DamagedFiles, AMainSavegameWithALyingVersionOrNoEndIsKeptAsideAndTheBackupPlayed) {
+    const std::string backup = Envelope(BackupRoot(), CurrentSavegameVersion);
+    const struct {
+        std::string_view Damage;
+        std::function<void(const fs::path&)> Make;
+    } cases[] = {
+        // One flipped bit in the envelope, which the checksum does not cover: 17 becomes 37 or 81.
+        {"version 37", [&](const fs::path& file) { WriteFile(file.filename(), Envelope(BackupRoot(), 37)); }},
+        {"version 81", [&](const fs::path& file) { WriteFile(file.filename(), Envelope(BackupRoot(), 81)); }},
+        {"larger than the game reads",
+         [](const fs::path& file) {
+             std::ofstream{file}.put('{');
+             fs::resize_file(file, files::DiskFileSystem::MaxFileSize + 1);
+         }},
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+    };
+    ExpectError("JsonParsing");
+    for (const auto& [damage, make] : cases) {
+        SCOPED_TRACE(damage);
+        ClearSavegames();
+        WriteFile("savegame_bkp.json", backup);
+        make(PathOf("savegame.json"));
+        const bool isLink = fs::is_symlink(PathOf("savegame.json"));
+        const auto size = isLink ? 0 : fs::file_size(PathOf("savegame.json"));
+        const bool isTooLarge = size > files::DiskFileSystem::MaxFileSize;
+        const std::string damaged = isLink || isTooLarge ? "" : ReadFile("savegame.json");
+
+        StartAgain();
+        EXPECT_EQ(Cash(), BackupCash);
+        EXPECT_FALSE(IsOpen("Error"));
+        Quit();
+        EXPECT_EQ(ReadFile("savegame_bkp.json"), ReadFile("savegame.json"));
+        const fs::path kept = PathOf("savegame_kept_1.json");
+        if (isLink) {
+            EXPECT_EQ(fs::read_symlink(kept), "/dev/zero");
+        } else if (isTooLarge) {
+            EXPECT_EQ(fs::file_size(kept), size);
+        } else {
+            EXPECT_EQ(ReadFile(kept.filename()), damaged);
+        }
+    }
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(DamagedFiles, ARootFromALaterBuildStillStopsAtTheErrorPanel) {
+    const std::string root = BackupRoot(18);
+    for (const int envelopeVersion : {17, 18}) {
+        SCOPED_TRACE(envelopeVersion);
+        ClearSavegames();
+        const std::string newer = Envelope(root, envelopeVersion);
+        WriteFile("savegame.json", newer);
+        WriteFile("savegame_bkp.json", Envelope(BackupRoot(), CurrentSavegameVersion));
+        ExpectError("SavegameVersionTooHigh");
+        const bool isFirstStart = !fs::exists(PathOf("preferences.json"));
+        Start();
+        if (isFirstStart) TapWhenReady("acceptButton");
+        Until("writeButton");
+        EXPECT_TRUE(Sees("Please update the game"));
+        Quit();
+        EXPECT_EQ(ReadFile("savegame.json"), newer);
+        EXPECT_FALSE(fs::exists(PathOf("savegame_kept_1.json")));
+    }
+}
+
+TEST_F(DamagedFiles, DamagedPreferencesAreKeptAsideAndTheirBackupTakesTheirPlace) {
+    StartLevel();
+    Quit();
+    const std::string whole = ReadFile("preferences.json");
+    const std::string deviceId = Preference("Device.UniqueIdentifier");
+    ASSERT_EQ(ReadFile("preferences_bkp.json"), whole);
+    const std::string cases[] = {
+        whole.substr(0, whole.size() / 2),
+        std::string(whole.size(), '\0'),
+        "{\"GdprConsentProvided\": 1,,}",
+        "[]",
+    };
+    ExpectError("preferences.json is damaged");
+    int kept = 0;
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(kept);
+        WriteFile("preferences.json", damaged);
+        // The consent screen would hold the level back.
+        Start();
+        UntilLevel();
+        EXPECT_EQ(Get<device::DeviceInfo>().UniqueIdentifier, json::Parse(deviceId).AsString());
+        Quit();
+        EXPECT_EQ(ReadFile(fmt::format("preferences_kept_{}.json", ++kept)), damaged);
+        EXPECT_EQ(Preference("Device.UniqueIdentifier"), deviceId);
+        EXPECT_EQ(ReadFile("preferences_bkp.json"), ReadFile("preferences.json"));
+    }
+
+    // Both damaged: a new start, and both kept.
+    WriteFile("preferences.json", "torn");
+    WriteFile("preferences_bkp.json", "worn");
+    ExpectError("preferences_bkp.json is damaged");
+    ExpectError("Starting without preferences.json");
+    Start();
+    TapWhenReady("acceptButton");
+    UntilLevel();
+    Quit();
+    EXPECT_EQ(ReadFile("preferences_kept_5.json"), "torn");
+    EXPECT_EQ(ReadFile("preferences_bkp_kept_1.json"), "worn");
+    EXPECT_NE(Preference("Device.UniqueIdentifier"), deviceId);
+}
+
+TEST_F(DamagedFiles, ImpossibleAmountsLoadAsZeroAndThePlayerCanEarnAgain) {
+    const struct {
+        double Cash;
+        double Gems;
+        double Reputation;
+    } cases[] = {
+        {NaN, 10, 50}, {Infinity, 10, 50}, {-250, 10, 50}, {100, -3, 50}, {100, NaN, 50}, {100, 10, NaN},
+    };
+    ExpectError("The savegame's");
+    for (const auto& [cash, gems, reputation] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::tuple(cash, gems, reputation)));
+        ClearSavegames();
+        PreparedSavegame savegame;
+        savegame.TutorialsDone().WithReputation(reputation).Data().SuperCashSavegame.SuperCash = gems;
+        savegame.School().CashSavegame.Cash = cash;
+        WriteFile("savegame.json", savegame.ToJson());
+        StartAgain();
+        StopClock();
+        EXPECT_GE(Cash(), 0);
+        EXPECT_GE(Gems(), 0);
+        EXPECT_TRUE(std::isfinite(Cash()) && std::isfinite(Gems()) && std::isfinite(Reputation()));
+        Get<ICashPersistence>().AddCash(40);
+        Wait(1);
+        EXPECT_EQ(Cash(), (std::isfinite(cash) && cash >= 0 ? cash : 0) + 40);
+        for (const std::string& text : Texts()) {
+            EXPECT_THAT(text, testing::Not(testing::AnyOf(HasSubstr("NaN"), testing::ContainsRegex("-[0-9]"))));
+        }
+    }
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(DamagedFiles, APlainRootWithItsVersionAsTextLoads) {
+    StartLevel(BackupRoot("17"));
+    EXPECT_EQ(Cash(), BackupCash);
+}
+
+TEST_F(DamagedFiles, ADataFolderMadeAnewWhilePlayingIsLockedAgain) {
+    StartLevel();
+    const fs::path folder = DataFolder();
+    const fs::path movedAway = folder.string() + "-old";
+    const std::function<void()> cases[] = {
+        [&] { fs::remove_all(folder); },
+        [&] { fs::rename(folder, movedAway); },
+    };
+    for (const auto& takeAway : cases) {
+        takeAway();
+        Wait(12);
+        EXPECT_TRUE(fs::exists(folder / "savegame.json"));
+        EXPECT_THROW(files::InstanceLock{folder.string()}, files::FolderInUseException);
+    }
+    fs::remove_all(movedAway);
+
+    // Another game that took the folder first keeps it: no save reaches its files.
+    fs::remove_all(folder);
+    std::optional<files::InstanceLock> other(std::in_place, folder.string());
+    WriteFile("savegame.json", "theirs");
+    ExpectError("already running");
+    Wait(12);
+    EXPECT_EQ(ReadFile("savegame.json"), "theirs");
+    other.reset();
+    Wait(12);
+    EXPECT_NE(ReadFile("savegame.json"), "theirs");
+    EXPECT_THROW(files::InstanceLock{folder.string()}, files::FolderInUseException);
+}
+
+}  // namespace
+}  // namespace homeroom
