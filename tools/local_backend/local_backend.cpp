@@ -1,7 +1,11 @@
 #include "local_backend/local_backend.h"
 
+#include <filesystem>
+
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "platform/http/message.h"
 #include "platform/text/strings.h"
@@ -26,8 +30,30 @@ enum Status {
     ServerError = 500
 };
 
-/// The connection that this thread is serving.
-thread_local socket_t currentSocket = INVALID_SOCKET;
+/// A client that says nothing for this long is let go, and so is one that takes no answer.
+constexpr time_t PatienceSeconds = 5;
+
+int PortOf(const sockaddr_in& address) {
+    return address.sin_family == AF_INET ? ntohs(address.sin_port) : -1;
+}
+
+/// Ends the connection that the request came on, without an answer. The server keeps its sockets to itself, so this
+/// looks for the one whose two ends are the request's.
+void HangUp(const Request& request) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int socket = std::stoi(entry.path().filename().string());
+        sockaddr_in local{};
+        sockaddr_in remote{};
+        socklen_t size = sizeof local;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size) != 0) continue;
+        size = sizeof remote;
+        if (getpeername(socket, reinterpret_cast<sockaddr*>(&remote), &size) != 0) continue;
+        if (PortOf(local) == request.local_port && PortOf(remote) == request.remote_port) {
+            shutdown(socket, SHUT_RDWR);
+            return;
+        }
+    }
+}
 
 void Answer(Response& response, Status status, const json::Value& body) {
     response.status = status;
@@ -48,6 +74,11 @@ public:
     Server(const std::string& folder, std::string key, int port) : Store(folder), Key(std::move(key)) {
         AddRoutes();
         set_payload_max_length(MaxBodyBytes);
+        // One request for each connection, so that dropping one drops nothing else.
+        set_keep_alive_max_count(1);
+        set_keep_alive_timeout(PatienceSeconds);
+        set_read_timeout(PatienceSeconds);
+        set_write_timeout(PatienceSeconds);
         Port = port == 0 ? bind_to_any_port(Loopback) : (bind_to_port(Loopback, port) ? port : -1);
         if (Port < 0) throw InvalidOperationException(fmt::format("Cannot listen on port {}", port));
         _listener = std::thread([this] { listen_after_bind(); });
@@ -114,7 +145,7 @@ private:
             case Fault::Hang:
                 _faultsChanged.wait(lock, [&] { return _faults[service] != Fault::Hang; });
                 [[fallthrough]];
-            case Fault::Drop: shutdown(currentSocket, SHUT_RDWR); break;
+            case Fault::Drop: HangUp(request); break;
             case Fault::Garbage:
                 response.set_content(
                     fmt::format("<html>{} {}</html>", request.target, request.get_header_value("Authorization")),
@@ -190,20 +221,6 @@ private:
     void ScriptFault(const Request& request, Response& response) {
         SetFault(enums::Parse<Service>(request.matches[1].str()), enums::Parse<Fault>(request.matches[2].str()));
         response.status = NoContent;
-    }
-
-    /// One request for each connection, and with its socket at hand so that it can be dropped.
-    bool process_and_close_socket(socket_t socket) override {
-        constexpr time_t PatienceSeconds = 5;
-        currentSocket = socket;
-        const auto serve = [this](httplib::Stream& stream) {
-            bool isClosed = false;
-            return process_request(stream, true, isClosed, nullptr);
-        };
-        const bool isServed =
-            httplib::detail::process_client_socket(socket, PatienceSeconds, 0, PatienceSeconds, 0, serve);
-        close(socket);
-        return isServed;
     }
 
     std::mutex _faultsLock;

@@ -12,9 +12,12 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 
-// Fontconfig, Mesa and libdbus each keep a little memory for good once they have been used.
+// Fontconfig, Mesa's GLX and DRI drivers (libgallium on Debian 13) and libdbus each keep a little memory for good once
+// they have been used, or while their threads wind down. Qt's fonts, FreeType and HarfBuzz keep theirs until Qt's
+// statics go, so leaks are looked for before that (the tests' main, and the window as it closes): then they are
+// nobody's leaks.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:_dri.so\nleak:libGLX_mesa.so\n";
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:_dri.so\nleak:libgallium\nleak:libGLX_mesa.so\n";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
