@@ -3,11 +3,13 @@
 #include <regex>
 
 #include "game/economy/currency/cash_persistence.h"
+#include "game/school_day/exams/exam_results_trigger.h"
 #include "game/shop/shop/shop_model.h"
 #include "platform/widgets/inspection.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/confirmation/confirmation_service.h"
+#include "ui/debug/fps/fps_profiler_view.h"
 #include "ui/localization/script_localization.h"
 #include "ui/panels/panel_controller_service.h"
 #include "ui/panels/panel_management_service.h"
@@ -34,6 +36,27 @@ protected:
         return names;
     }
 };
+
+/// A dim lets through a third of what lies beneath it, so that white comes out at a lightness of about 100: anything
+/// drawn above the dim at its full strength is lighter.
+constexpr double LightestBeneathTheDim = 128;
+
+/// The pixels within the bounds, on a screen that many points wide, that are lighter than anything beneath a dim.
+int LitPixels(const render::Picture& frame, const Rect& bounds, int screenWidth) {
+    const float scale = static_cast<float>(frame.Width) / static_cast<float>(screenWidth);
+    const int left = std::max(0, static_cast<int>(bounds.X * scale));
+    const int top = std::max(0, static_cast<int>(bounds.Y * scale));
+    const int right = std::min(frame.Width, static_cast<int>((bounds.X + bounds.Width) * scale));
+    const int bottom = std::min(frame.Height, static_cast<int>((bounds.Y + bounds.Height) * scale));
+    int lit = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const auto* pixel = &frame.Pixels[4 * (static_cast<size_t>(y) * frame.Width + x)];
+            lit += 0.299 * pixel[0] + 0.587 * pixel[1] + 0.114 * pixel[2] > LightestBeneathTheDim ? 1 : 0;
+        }
+    }
+    return lit;
+}
 
 TEST_F(Hud, TheSettingsCoverItAndAnOverlayLeavesItAsItIs) {
     StartLevel();
@@ -66,6 +89,20 @@ TEST_F(Hud, EveryDialogPutsTheRestBeneathItsDim) {
     const auto bare = TargetNames();
     ASSERT_THAT((std::vector<std::string>{"settingsButton", "scheduleButton", "happinessButton", "classroom-1"}),
                 IsSubsetOf(bare));
+    // The top row and the bottom bar, which no dialog covers, and which are drawn lighter than any dim lets through.
+    const std::vector<std::string> uncovered = {
+        "settingsButton",          "scheduleButton",   "happinessButton", "hud/cash/goToShopButton",
+        "hud/gems/goToShopButton", "statisticsButton", "shopButton"};
+    std::vector<Target> hud;
+    std::ranges::copy_if(Targets(), std::back_inserter(hud),
+                         [&](const Target& target) { return std::ranges::count(uncovered, target.Name) > 0; });
+    ASSERT_EQ(hud.size(), 7U);
+    // Debug builds write the frame rate over the cash.
+    if (auto* frameRate = TryGet<FpsProfilerView>()) frameRate->SetVisible(false);
+    RunFrames();
+    const render::Picture bareFrame = Frame();
+    for (const auto& target : hud)
+        ASSERT_GT(LitPixels(bareFrame, target.Bounds, Options().Size.x), 0) << target.Name;
 
     const std::vector<std::pair<std::string, std::function<void()>>> dialogs = {
         {"LanguageSettingsPanelView",
@@ -86,6 +123,8 @@ TEST_F(Hud, EveryDialogPutsTheRestBeneathItsDim) {
          [&] {
              Get<IConfirmationService>().ShowConfirmationPanel({.DescriptionText = "Sure?", .ConfirmationText = "Yes"});
          }},
+        {"ExamResultsPanelView",
+         [&] { Get<IExamResultsTrigger>().PublishResults({.ReputationsChange = 2, .CurrentReputation = 2}); }},
     };
     for (const auto& [panel, open] : dialogs) {
         open();
@@ -94,6 +133,9 @@ TEST_F(Hud, EveryDialogPutsTheRestBeneathItsDim) {
         for (const auto& name : TargetNames()) {
             EXPECT_THAT(bare, testing::Not(testing::Contains(name))) << "Above " << panel;
         }
+        const render::Picture frame = Frame();
+        for (const auto& target : hud)
+            EXPECT_EQ(LitPixels(frame, target.Bounds, Options().Size.x), 0) << target.Name << " drawn above " << panel;
         Get<IPanelManagementService>().CloseAllPanels();
         Wait(1);
     }

@@ -78,6 +78,8 @@ public:
     host::GameReport Report();
     /// Draws the frame into a picture file. Needs a display.
     void Shot(const std::string& path);
+    /// The frame as it is drawn. Needs a display.
+    render::Picture Frame() { return Engine().TakePicture(); }
 
     /// Throws, and says which panels and targets there are.
     [[noreturn]] void Fail(const std::string& what);

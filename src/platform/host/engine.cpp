@@ -15,6 +15,7 @@
 #include "platform/host/outside_work.h"
 #include "platform/host/scene_loader.h"
 #include "platform/http/client.h"
+#include "platform/render/internal/picture_image.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/internal/mount.h"
@@ -177,10 +178,22 @@ void Engine::SkipTime(TimeSpan away) {
     Loop().Resume();
 }
 
-void Engine::SavePicture(const std::string& path) {
-    auto* offscreen = dynamic_cast<OffscreenSurface*>(&Surface());
+namespace {
+
+QImage Grab(Surface& surface) {
+    auto* offscreen = dynamic_cast<OffscreenSurface*>(&surface);
     if (!offscreen) throw InvalidOperationException("Pictures are taken without a window.");
-    if (!offscreen->Grab().save(QString::fromStdString(path))) throw files::FileException("Cannot write " + path);
+    return offscreen->Grab();
+}
+
+}  // namespace
+
+void Engine::SavePicture(const std::string& path) {
+    if (!Grab(Surface()).save(QString::fromStdString(path))) throw files::FileException("Cannot write " + path);
+}
+
+render::Picture Engine::TakePicture() {
+    return render::FromImage(Grab(Surface()));
 }
 
 }  // namespace homeroom::host

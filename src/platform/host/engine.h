@@ -7,6 +7,7 @@
 #include "platform/device/device_info.h"
 #include "platform/loop/loop.h"
 #include "platform/math/geometry.h"
+#include "platform/render/picture.h"
 
 namespace homeroom::di {
 class Container;
@@ -66,6 +67,8 @@ public:
 
     /// Without a window only: draws the frame into a picture file. Throws where there is no OpenGL.
     void SavePicture(const std::string& path);
+    /// The same frame, in memory.
+    render::Picture TakePicture();
 
 private:
     struct Parts;

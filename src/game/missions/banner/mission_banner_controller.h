@@ -5,6 +5,7 @@
 
 namespace homeroom {
 
+class IHudModel;
 class IMissionPopUpBannerModel;
 class MissionPopUpBannerView;
 struct MissionRewardBannerDto;
@@ -13,8 +14,11 @@ struct MissionPopUpBannerControllerDeps {
     IDisposer& _disposer;
     IMissionPopUpBannerModel& _model;
     di::Lazy<MissionPopUpBannerView> _view;
+    IHudModel& _hudModel;
 };
 
+/// Plays the banners one after another. A banner goes where the counters go: beneath a dialog's dim, and above all
+/// else otherwise.
 class MissionPopUpBannerController final : public IInitializable, private MissionPopUpBannerControllerDeps {
 public:
     using Deps = MissionPopUpBannerControllerDeps;
@@ -24,8 +28,11 @@ public:
 
 private:
     void OnShowBanner(const MissionRewardBannerDto& banner);
+    void Place();
 
     CustomLifecycle _animation{_disposer};
+    bool _beneathDialog = false;
+    bool _shown = false;
 };
 
 }  // namespace homeroom

@@ -7,5 +7,6 @@
 namespace homeroom::render {
 
 QImage ToImage(const Picture& picture);
+Picture FromImage(const QImage& image);
 
 }  // namespace homeroom::render
