@@ -10,6 +10,7 @@
 #include "platform/widgets/inspection.h"
 #include "platform/widgets/internal/drawn_ahead.h"
 #include "support/engine_test.h"
+#include "support/shown_window.h"
 
 namespace homeroom::widgets {
 namespace {
@@ -49,24 +50,9 @@ protected:
 };
 
 /// In a window that is shown, where what is shown for the first time is painted on other threads.
-class WindowedStageTest : public StageTest {
+class WindowedStageTest : public ShownWindow<StageTest> {
 protected:
-    void SetUp() override {
-        Options().Windowed = true;
-        Start();
-        for (int wait = 0; wait < 500 && !Engine().Surface().Window().isExposed(); ++wait)
-            Frames(1);
-        ASSERT_TRUE(Engine().Surface().Window().isExposed());
-    }
-
-    /// As the program's own loop does: the desktop's news, and what the painters deliver, come as Qt's events.
-    void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            QCoreApplication::processEvents();
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
+    WindowedStageTest() { _pauseBetweenFrames = std::chrono::milliseconds(10); }
 
     /// What the window shows in the next frame.
     QImage Seen() { return Engine().Surface().Window().grabWindow(); }
