@@ -9,10 +9,15 @@
 namespace homeroom::widgets {
 namespace {
 
-/// How large a unit of the item is on the screen.
+/// How large a unit of the interface is on the screen, for the soft edges and the segments of the corners. An item's
+/// own scale, and that of what holds it, pass: a panel opens from nothing and overshoots, and nothing shapes its items
+/// again as it grows. An edge made soft for such a passing size would cover the screen, or show once it has passed.
 qreal PixelsPerUnit(const QQuickItem& item) {
     const qreal ratio = item.window() ? item.window()->effectiveDevicePixelRatio() : 1;
-    return ratio * QLineF(item.mapToScene(QPointF(0, 0)), item.mapToScene(QPointF(1, 0))).length();
+    const QQuickItem* outermost = &item;
+    while (outermost->parentItem() && outermost->parentItem()->parentItem())
+        outermost = outermost->parentItem();
+    return ratio * outermost->scale();
 }
 
 }  // namespace
