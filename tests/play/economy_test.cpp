@@ -104,6 +104,17 @@ TEST_F(Economy, CashChangesByWholeAmountsAndGemsByExactOnes) {
 
 enum class Interruption { None, Reload, Quit, Kill, KillAfterSave };
 
+std::string InterruptionName(const testing::TestParamInfo<Interruption>& info) {
+    switch (info.param) {
+        case Interruption::None: return "None";
+        case Interruption::Reload: return "Reload";
+        case Interruption::Quit: return "Quit";
+        case Interruption::Kill: return "Kill";
+        case Interruption::KillAfterSave: return "KillAfterSave";
+    }
+    return std::to_string(info.index);
+}
+
 class ThreeHoursAway : public Economy, public testing::WithParamInterface<Interruption> {
 protected:
     void Interrupt() {
@@ -136,7 +147,8 @@ TEST_P(ThreeHoursAway, PaysTheCapOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Economy, ThreeHoursAway,
                          testing::Values(Interruption::None, Interruption::Reload, Interruption::Quit,
-                                         Interruption::Kill, Interruption::KillAfterSave));
+                                         Interruption::Kill, Interruption::KillAfterSave),
+                         InterruptionName);
 
 // The same interruptions, while the clock is an hour behind.
 using ClockSetBack = ThreeHoursAway;
@@ -162,7 +174,8 @@ TEST_P(ClockSetBack, PaysNoHourTwice) {
 
 INSTANTIATE_TEST_SUITE_P(Economy, ClockSetBack,
                          testing::Values(Interruption::None, Interruption::Reload, Interruption::Quit,
-                                         Interruption::Kill, Interruption::KillAfterSave));
+                                         Interruption::Kill, Interruption::KillAfterSave),
+                         InterruptionName);
 
 TEST_F(Economy, TimePlayedIsNeverPaidAsTimeAway) {
     const auto playForAnHour = [this] {

@@ -100,7 +100,12 @@ TEST_P(HappinessInEverySchool, IsMostlyGreenWhenFullyBuilt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Happiness, HappinessInEverySchool,
-                         testing::Values(SchoolGlossary::FirstSchool, SchoolGlossary::SecondSchool));
+                         testing::Values(SchoolGlossary::FirstSchool, SchoolGlossary::SecondSchool),
+                         [](const auto& info) {
+                             std::string name(info.param.Value());
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 TEST_F(Happiness, AFirstSchoolDipsInLessonsAndRecoversAtTheBreaks) {
     StartLevel(PreparedSavegame().TutorialsDone().ToJson());

@@ -204,7 +204,8 @@ TEST_P(HudAndSigns, EverySignInSightStandsWhollyInViewBesideTheHud) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudAndSigns,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(432, 960),
-                                         glm::ivec2(540, 720)));
+                                         glm::ivec2(540, 720)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(Hud, ATallSheetTucksItsCloseButtonBesideItsTitleAwayFromTheHud) {
     StartLevel(PreparedSavegame().TutorialsDone().InSecondSchool().ToJson());

@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(SchoolLife, EverySchool,
                          testing::Values(School{"FirstNew", SchoolGlossary::FirstSchool, false},
                                          School{"FirstFullyBuilt", SchoolGlossary::FirstSchool, true},
                                          School{"SecondNew", SchoolGlossary::SecondSchool, false},
-                                         School{"SecondFullyBuilt", SchoolGlossary::SecondSchool, true}));
+                                         School{"SecondFullyBuilt", SchoolGlossary::SecondSchool, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SchoolLife, OnlyLessonsWearHappinessDown) {
     StartLevel(PreparedSavegame().TutorialsDone().ToJson());

@@ -223,7 +223,8 @@ TEST_P(SchoolTutorials, SwitchAndPrestigeTakeTurns) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, SchoolTutorials,
                          testing::Values(std::tuple("en", "School Prestige", "Maple Grove School has reopened"),
-                                         std::tuple("de", "Schul-Prestige", "Maple Grove School öffnet wieder")));
+                                         std::tuple("de", "Schul-Prestige", "Maple Grove School öffnet wieder")),
+                         [](const auto& info) { return std::get<0>(info.param); });
 
 TEST_F(Tutorials, QuittingReplaysATutorialAndKeepsNothingOfIt) {
     StartLevel(BeforeStaff().ToJson());

@@ -49,7 +49,10 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Storage, Repositories,
-                         testing::Values(RepositoryImplCollectionKind::List, RepositoryImplCollectionKind::Dictionary));
+                         testing::Values(RepositoryImplCollectionKind::List, RepositoryImplCollectionKind::Dictionary),
+                         [](const auto& info) {
+                             return info.param == RepositoryImplCollectionKind::List ? "List" : "Dictionary";
+                         });
 
 TEST_P(Repositories, AnIdKeepsItsScopeUntilItIsRemoved) {
     IDisposer& first = _scopes.DisposerById(A);
