@@ -160,6 +160,9 @@ struct CloudCopy {
     std::string Id = "other";
     int Version = CurrentSavegameVersion;
     double PlayTimeSeconds = 79;
+    /// Whether the check that fills the page finds the player's own savegame of 1000 hours instead, truly described,
+    /// and only the checks after it find that one.
+    bool IsShownAnother = false;
     bool IsRefused = true;
 };
 
@@ -175,8 +178,22 @@ TEST_P(CloudCopies, OnlyTheOneThatThePageShowsIsDownloaded) {
     const SavegameMetaDataDto shown{
         .Id = copy.Id, .Version = copy.Version, .PlayTimeTicks = TimeSpan::FromSeconds(copy.PlayTimeSeconds).Ticks()};
     _backend.Store().Upload(PlayerId(), body.ToString(), shown.ToJsonText(), std::nullopt);
+    if (copy.IsShownAnother) {
+        PreparedSavegame own;
+        own.TutorialsDone().Data().MetaDataSavegame.PlayTimeTicks = TimeSpan::FromHours(1000).Ticks();
+        json::Value ownBody = json::Parse(own.ToJson());
+        ownBody.Set("Id", FirstId);
+        const SavegameMetaDataDto ownMetaData{
+            .Id = FirstId, .Version = CurrentSavegameVersion, .PlayTimeTicks = TimeSpan::FromHours(1000).Ticks()};
+        _backend.AnswerDownloadsWith(
+            {{.Version = 1, .Metadata = ownMetaData.ToJsonText(), .Body = ownBody.ToString()}});
+    }
 
     OpenCloudSave();
+    if (copy.IsShownAnother) {
+        Until("downloadButton");
+        EXPECT_TRUE(Sees("41d 16h")) << testing::PrintToString(Texts());
+    }
     if (!copy.IsRefused) {
         Choose("downloadButton");
         UntilLevel();
@@ -199,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(CloudSave, CloudCopies,
                          testing::Values(CloudCopy{.Name = "AsShown", .IsRefused = false},
                                          CloudCopy{.Name = "WithLessPlayTime", .PlayTimeSeconds = 41 * 24 * 3600},
                                          CloudCopy{.Name = "WithAnotherId", .Id = "another"},
-                                         CloudCopy{.Name = "OfAnotherVersion", .Version = CurrentSavegameVersion - 1}),
+                                         CloudCopy{.Name = "OfAnotherVersion", .Version = CurrentSavegameVersion - 1},
+                                         CloudCopy{.Name = "AnotherAfterThePage", .IsShownAnother = true}),
                          [](const auto& info) { return info.param.Name; });
 
 TEST_F(CloudSave, AFaultyServerEndsInTheErrorPanel) {

@@ -12,6 +12,7 @@
 #include "game/economy/game_items/game_item_visual_resources_provider.h"
 #include "game/economy/idle/idle_cash_per_second_provider.h"
 #include "game/economy/idle/idle_savegame.h"
+#include "game/economy/idle/max_idle_time_provider.h"
 #include "game/economy/packages/igp_package_model.h"
 #include "game/school_day/clock/game_time_model.h"
 #include "game/school_day/progress/progress_model.h"
@@ -170,6 +171,28 @@ TEST_P(ClockSetBack, PaysNoHourTwice) {
     Away(2 * Hour);
     Collect();
     EXPECT_NEAR(Cash() - before, IdleCashFor(Hour), IdleCashFor(30));
+}
+
+TEST_P(ClockSetBack, AClockThatWasAheadHoldsBackNoMoreThanTheCap) {
+    ExpectError("Provided timestamp lies in future");
+    ASSERT_EQ(Get<IMaxIdleTimeProvider>().MaxIdleTime().Value(), 2 * Hour);
+    // Three hours away after the clock was put right: up to the cap of two hours ahead, only the time beyond it pays.
+    struct Ahead {
+        double Seconds;
+        double PaidSeconds;
+    };
+    for (const auto& [ahead, paid] :
+         {Ahead{WholeDay, 2 * Hour}, Ahead{365 * WholeDay, 2 * Hour}, Ahead{1.5 * Hour, 1.5 * Hour}}) {
+        SCOPED_TRACE(testing::Message() << ahead / Hour << " hours ahead");
+        Away(ahead);
+        Collect();
+        Away(-ahead);
+        Interrupt();
+        const double before = Cash();
+        Away(3 * Hour);
+        Collect();
+        EXPECT_NEAR(Cash() - before, IdleCashFor(paid), IdleCashFor(30));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Economy, ClockSetBack,

@@ -1,5 +1,6 @@
 #include "local_backend/local_backend.h"
 
+#include <deque>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -104,6 +105,11 @@ public:
         _faultsChanged.notify_all();
     }
 
+    void AnswerDownloadsWith(std::vector<CloudSavegame> copies) {
+        const std::scoped_lock lock(_downloadsLock);
+        _downloads.assign(copies.begin(), copies.end());
+    }
+
     BackendStore Store;
     std::string Key;
     int Port = 0;
@@ -184,11 +190,19 @@ private:
 
     /// For HEAD too.
     void Download(const Request& request, Response& response) {
-        const CloudSavegame savegame = Store.Savegame(request.matches[1]);
+        const CloudSavegame savegame = NextDownload(request);
         response.status = savegame.Version == 0 ? NoContent : Ok;
         if (savegame.Version == 0) return;
         Describe(response, savegame);
         response.set_content(savegame.Body, "application/json");
+    }
+
+    CloudSavegame NextDownload(const Request& request) {
+        const std::scoped_lock lock(_downloadsLock);
+        if (_downloads.empty()) return Store.Savegame(request.matches[1]);
+        CloudSavegame next = _downloads.front();
+        if (request.method != "HEAD") _downloads.pop_front();
+        return next;
     }
 
     void Upload(const Request& request, Response& response) {
@@ -226,6 +240,8 @@ private:
     std::mutex _faultsLock;
     std::condition_variable _faultsChanged;
     std::map<Service, Fault> _faults;
+    std::mutex _downloadsLock;
+    std::deque<CloudSavegame> _downloads;
     std::thread _listener;
 };
 
@@ -252,6 +268,10 @@ BackendStore& LocalBackend::Store() {
 
 void LocalBackend::SetFault(Service service, Fault fault) {
     _server->SetFault(service, fault);
+}
+
+void LocalBackend::AnswerDownloadsWith(std::vector<CloudSavegame> copies) {
+    _server->AnswerDownloadsWith(std::move(copies));
 }
 
 }  // namespace homeroom::local_backend

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "local_backend/backend_store.h"
 #include "platform/base/enum_names.h"
@@ -38,6 +39,9 @@ public:
 
     /// Over HTTP: PUT /faults/SERVICE/FAULT, with the key as "Authorization".
     void SetFault(Service service, Fault fault);
+    /// The next downloads of a savegame, whoever asks, get these copies in turn, and a HEAD describes the copy that
+    /// the next download gets; after them, the stored savegames again.
+    void AnswerDownloadsWith(std::vector<CloudSavegame> copies);
 
 private:
     class Server;

@@ -63,8 +63,8 @@ rx::Observable<> CloudSaveStatusModel::TakeLocal() {
     });
 }
 
-rx::Observable<> CloudSaveStatusModel::TakeRemote() {
-    return ForEachSubscription([this](const rx::Observer<>& observer) { ReplaceLocal(observer); });
+rx::Observable<> CloudSaveStatusModel::TakeRemote(const SavegameMetaDataDto& shown) {
+    return ForEachSubscription([this, shown](const rx::Observer<>& observer) { ReplaceLocal(shown, observer); });
 }
 
 void CloudSaveStatusModel::RunCheck(const rx::Observer<>& observer) {
@@ -133,12 +133,12 @@ std::optional<CloudSaveError> CloudSaveStatusModel::DataFault() const {
     return std::nullopt;
 }
 
-void CloudSaveStatusModel::ReplaceLocal(const rx::Observer<>& observer) {
+void CloudSaveStatusModel::ReplaceLocal(const SavegameMetaDataDto& shown, const rx::Observer<>& observer) {
     if (text::IsBlank(_downloadedSavegame)) return observer.OnError(SyncError(RemoteSavegameInvalid));
 
     const SavegameMetaDataDto metaData = _remoteMetaData;
     auto savegame = _loaderService.TryLoadByText(_downloadedSavegame);
-    if (savegame && !IsShownOnThePage(*savegame)) savegame = nullptr;
+    if (savegame && !IsShownOnThePage(*savegame, shown)) savegame = nullptr;
     if (savegame) {
         // First, because replacing saves at once, and so tries to upload.
         _saver.AdoptCloudSaveVersion(_downloadedVersion);
@@ -150,18 +150,19 @@ void CloudSaveStatusModel::ReplaceLocal(const rx::Observer<>& observer) {
     Publish(CloudSaveDecision::Download, savegame != nullptr, metaData);
 }
 
-bool CloudSaveStatusModel::IsShownOnThePage(const ISavegame& downloaded) const {
-    // The page shows what the server said of its savegame, which need not be what it sent.
+bool CloudSaveStatusModel::IsShownOnThePage(const ISavegame& downloaded, const SavegameMetaDataDto& shown) const {
+    // The page shows what the server said of its savegame at one check, which need not be what it sent then, nor what
+    // it sends at a later check that leaves the page as it was.
     const int storedVersion = SavegameFormat::FromStorable(_downloadedSavegame).Version;
     const int64_t playTimeTicks = downloaded.Record<MetaDataSavegame>().PlayTimeTicks;
-    const bool isShown = downloaded.Id() == _remoteMetaData.Id && storedVersion == _remoteMetaData.Version &&
-                         playTimeTicks == _remoteMetaData.PlayTimeTicks;
+    const bool isShown =
+        downloaded.Id() == shown.Id && storedVersion == shown.Version && playTimeTicks == shown.PlayTimeTicks;
     if (!isShown) {
         _logger.Error(
             "[CloudSave] The download is not the savegame that was shown. Shown: {0}, {1}, {2}s | "
             "Downloaded: {3}, {4}, {5}s",
-            _remoteMetaData.Id, _remoteMetaData.Version, _remoteMetaData.PlayTimeSeconds(), downloaded.Id(),
-            storedVersion, TimeSpan::FromTicks(playTimeTicks).TotalSeconds());
+            shown.Id, shown.Version, shown.PlayTimeSeconds(), downloaded.Id(), storedVersion,
+            TimeSpan::FromTicks(playTimeTicks).TotalSeconds());
     }
     return isShown;
 }

@@ -36,8 +36,9 @@ public:
     /// Compares the savegame on this device with the cloud's. It replaces a check that still runs.
     virtual rx::Observable<> InitializeCloudSave() = 0;
     virtual rx::Observable<> TakeLocal() = 0;
-    /// Starts the game over from what the last check downloaded. If that does not load, nothing changes.
-    virtual rx::Observable<> TakeRemote() = 0;
+    /// Starts the game over from what the last check downloaded, if it is the savegame that the player was shown. If it
+    /// is another, or does not load, nothing changes.
+    virtual rx::Observable<> TakeRemote(const SavegameMetaDataDto& shown) = 0;
 };
 
 /// Both show the local savegame on either side.
@@ -78,7 +79,7 @@ public:
 
     rx::Observable<> InitializeCloudSave() override;
     rx::Observable<> TakeLocal() override;
-    rx::Observable<> TakeRemote() override;
+    rx::Observable<> TakeRemote(const SavegameMetaDataDto& shown) override;
 
     void SetStatusSynced() override { ForceStatus(CloudSaveStatus::Synced); }
     void SetStatusConflict() override { ForceStatus(CloudSaveStatus::Conflict); }
@@ -92,9 +93,9 @@ private:
     void UpdateCloudSaveStatus();
     std::optional<CloudSaveError> ConnectionFault() const;
     std::optional<CloudSaveError> DataFault() const;
-    void ReplaceLocal(const rx::Observer<>& observer);
-    /// Whether the download has the id, version and play time that the last check showed.
-    bool IsShownOnThePage(const ISavegame& downloaded) const;
+    void ReplaceLocal(const SavegameMetaDataDto& shown, const rx::Observer<>& observer);
+    /// Whether the download has the id, version and play time that the player was shown.
+    bool IsShownOnThePage(const ISavegame& downloaded, const SavegameMetaDataDto& shown) const;
     void Publish(CloudSaveDecision decision, bool succeeded, const SavegameMetaDataDto& metaData);
     void ForceStatus(CloudSaveStatus status);
 

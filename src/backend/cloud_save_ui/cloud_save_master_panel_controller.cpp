@@ -39,8 +39,13 @@ void CloudSaveMasterPanelController::OnStatusChanged(CloudSavePanelStatus status
 
     CloudSaveMasterPanelView& view = _panel.View();
     view.SetStatus(ToString(status));
-    Fill(view.LocalItem, _statusProvider.LocalMetaData());
-    Fill(view.RemoteItem, _statusProvider.RemoteMetaData());
+    if (status == CloudSavePanelStatus::Conflict) {
+        // The one page that shows the savegames. A later check that leaves it in view does not change them, and so
+        // the download must be the one that is shown here.
+        _shownRemote = _statusProvider.RemoteMetaData();
+        Fill(view.LocalItem, _statusProvider.LocalMetaData());
+        Fill(view.RemoteItem, _shownRemote);
+    }
     BindButtons(view, status);
     if (!_panelManagementService.IsPanelOpened<CloudSaveMasterPanelView>()) Open();
 }
@@ -74,7 +79,7 @@ void CloudSaveMasterPanelController::BindButtons(CloudSaveMasterPanelView& view,
         case CloudSavePanelStatus::Download:
             Bind(view.BackButton, AtOnce, GoBack::CancelDownloadSavegame, checkAgain);
             return Bind(view.ConfirmButton, AfterDelay, Confirm::DownloadSavegame,
-                        [this] { _mediator.ConfirmCloudSave(); });
+                        [this] { _mediator.ConfirmCloudSave(_shownRemote); });
         case CloudSavePanelStatus::GameCenter:
             return Bind(view.BackButton, AtOnce, GoBack::NoGameCenterConnection, close);
         case CloudSavePanelStatus::GenericError: return Bind(view.ConfirmButton, AtOnce, Confirm::GenericError, close);

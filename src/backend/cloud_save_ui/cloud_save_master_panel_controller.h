@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/cloud_save/savegame_meta_data.h"
 #include "core/lifetime/custom_lifecycle.h"
 #include "platform/di/deps.h"
 #include "ui/panels/panel_controller_service.h"
@@ -50,6 +51,8 @@ private:
     void Open();
 
     CustomLifecycle _page{_disposer};
+    /// What the conflict page shows of the cloud's savegame.
+    SavegameMetaDataDto _shownRemote;
 };
 
 }  // namespace homeroom

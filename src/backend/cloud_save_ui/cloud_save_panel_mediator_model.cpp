@@ -38,8 +38,8 @@ void CloudSavePanelMediatorModel::ConfirmLocalSave() {
     Run(_cloudSaveStatusModifier.TakeLocal(), [this] { StartCloudSaveProgress(); });
 }
 
-void CloudSavePanelMediatorModel::ConfirmCloudSave() {
-    Run(_cloudSaveStatusModifier.TakeRemote(), [] {});
+void CloudSavePanelMediatorModel::ConfirmCloudSave(const SavegameMetaDataDto& shown) {
+    Run(_cloudSaveStatusModifier.TakeRemote(shown), [] {});
 }
 
 void CloudSavePanelMediatorModel::ForceError(CloudSaveError error) {

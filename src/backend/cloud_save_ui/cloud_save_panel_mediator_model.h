@@ -12,6 +12,7 @@ class ICloudSaveStatusModifier;
 class IDevicePlatformAuthService;
 class IMVPLogger;
 class INetworkConnectionService;
+struct SavegameMetaDataDto;
 
 /// Which of its pages the cloud-save panel shows. The view knows them by these names.
 enum class CloudSavePanelStatus {
@@ -54,7 +55,8 @@ public:
     virtual void TakeCloudSave() = 0;
     virtual void CancelCloudSave() = 0;
     virtual void ConfirmLocalSave() = 0;
-    virtual void ConfirmCloudSave() = 0;
+    /// Takes the cloud's savegame only if it is the one that the player was shown.
+    virtual void ConfirmCloudSave(const SavegameMetaDataDto& shown) = 0;
     virtual void ResetStatus() = 0;
 };
 
@@ -93,7 +95,7 @@ public:
     void TakeCloudSave() override { _selected.SetValue(CloudSavePanelStatus::Download); }
     void CancelCloudSave() override { _selected.SetValue(CloudSavePanelStatus::Cancel); }
     void ConfirmLocalSave() override;
-    void ConfirmCloudSave() override;
+    void ConfirmCloudSave(const SavegameMetaDataDto& shown) override;
     void ResetStatus() override { _selected.SetValue(CloudSavePanelStatus::None); }
 
     void ForceSynced() override { _selected.SetValue(CloudSavePanelStatus::Synchronized); }

@@ -4,6 +4,7 @@
 
 #include "app/time/time_service.h"
 #include "game/economy/idle/idle_savegame.h"
+#include "game/economy/idle/max_idle_time_provider.h"
 
 namespace homeroom {
 
@@ -24,13 +25,21 @@ void IdleSavegamePersistence::SetUnclaimedFunding(double cash) {
 }
 
 DateTime IdleSavegamePersistence::LastIdleCollectedTimeStamp() const {
-    return _savegame.LastIdleCollectedTimeStamp.Time();
+    const DateTime stamp = _savegame.LastIdleCollectedTimeStamp.Time();
+    const DateTime now = _utcTimeService.Now();
+    return IsTakenAsNow(stamp, now) ? now : stamp;
 }
 
 void IdleSavegamePersistence::ResetLastIdleCollectedTimeStamp() {
     // A clock set back must not open a stretch that is paid again once the clock is put forward.
     const DateTime now = _utcTimeService.Now();
-    if (now > LastIdleCollectedTimeStamp()) _savegame.LastIdleCollectedTimeStamp.SetTime(now);
+    if (LastIdleCollectedTimeStamp() <= now) _savegame.LastIdleCollectedTimeStamp.SetTime(now);
+}
+
+bool IdleSavegamePersistence::IsTakenAsNow(DateTime stamp, DateTime now) const {
+    // Waiting for a clock that was this far ahead would hold back more than any absence is paid for.
+    const auto mostPaid = TimeSpan::FromSeconds(static_cast<double>(_maxIdleTimeProvider.MaxIdleTime().Value()));
+    return stamp - now > mostPaid;
 }
 
 }  // namespace homeroom

@@ -6,6 +6,7 @@
 
 namespace homeroom {
 
+class IMaxIdleTimeProvider;
 class IUtcTimeService;
 struct IdleSavegame;
 
@@ -22,15 +23,17 @@ public:
     virtual void SetUnclaimedFunding(double cash) = 0;
     void ResetUnclaimedFunding() { SetUnclaimedFunding(0); }
 
-    /// When the player was last seen in this school; the minimum date if never.
+    /// When the player was last seen in this school; the minimum date if never. A stamp that is further ahead of the
+    /// clock than the most time away that is paid for reads as now.
     virtual DateTime LastIdleCollectedTimeStamp() const = 0;
-    /// To now, unless the stamp is later: it never moves backwards.
+    /// To now, unless the stamp reads later: it never moves backwards.
     virtual void ResetLastIdleCollectedTimeStamp() = 0;
 };
 
 struct IdleSavegamePersistenceDeps {
     IdleSavegame& _savegame;
     IUtcTimeService& _utcTimeService;
+    IMaxIdleTimeProvider& _maxIdleTimeProvider;
 };
 
 class IdleSavegamePersistence final : public IIdleSavegamePersistence, private IdleSavegamePersistenceDeps {
@@ -44,6 +47,9 @@ public:
     void SetUnclaimedFunding(double cash) override;
     DateTime LastIdleCollectedTimeStamp() const override;
     void ResetLastIdleCollectedTimeStamp() override;
+
+private:
+    bool IsTakenAsNow(DateTime stamp, DateTime now) const;
 };
 
 }  // namespace homeroom
