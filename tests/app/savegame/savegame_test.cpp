@@ -443,6 +443,7 @@ TEST_F(SavegameTest, ImpossibleAmountsLoadAsZeroAndAreLogged) {
         {R"({"SuperCash": 12.5})", R"({"SuperCash": -3})", "The savegame's gems was -3, and is now 0"},
         {R"({"SuperCash": 12.5})", R"({"SuperCash": "-Infinity"})", "gems was -Infinity"},
         {R"({"Reputation": 310.25})", R"({"Reputation": "NaN"})", "reputation of first-school was NaN"},
+        {R"({"Reputation": 310.25})", R"({"Reputation": -4})", "reputation of first-school was -4"},
     };
     for (const auto& [original, replacement, logged] : cases) {
         SCOPED_TRACE(replacement);
@@ -456,12 +457,6 @@ TEST_F(SavegameTest, ImpossibleAmountsLoadAsZeroAndAreLogged) {
         EXPECT_THAT(amounts, testing::Each(testing::AllOf(testing::Ge(0.0), testing::Lt(10'000.0))));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(logged)));
     }
-    // A reputation may well sink below zero.
-    const auto sunk = Loader().TryLoadByText(FixtureWith(R"({"Reputation": 310.25})", R"({"Reputation": -4})"));
-    EXPECT_EQ(
-        sunk->Record<SchoolCollectionSavegame>().Schools.at(SchoolGlossary::FirstSchool).ReputationSavegame.Reputation,
-        -4);
-    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SavegameTest, ANewGameBeginsOnlyOnceEverythingElseIsKept) {
