@@ -163,6 +163,8 @@ struct CloudCopy {
     /// Whether the check that fills the page finds the player's own savegame of 1000 hours instead, truly described,
     /// and only the checks after it find that one.
     bool IsShownAnother = false;
+    /// The body's reputation.
+    double Reputation = 0;
     bool IsRefused = true;
 };
 
@@ -172,7 +174,8 @@ TEST_P(CloudCopies, OnlyTheOneThatThePageShowsIsDownloaded) {
     const CloudCopy& copy = GetParam();
     StartDevice();
     PreparedSavegame cloud;
-    cloud.TutorialsDone().Rich().Data().MetaDataSavegame.PlayTimeTicks = TimeSpan::FromSeconds(79).Ticks();
+    cloud.TutorialsDone().Rich().WithReputation(copy.Reputation).Data().MetaDataSavegame.PlayTimeTicks =
+        TimeSpan::FromSeconds(79).Ticks();
     json::Value body = json::Parse(cloud.ToJson());
     body.Set("Id", "other");
     const SavegameMetaDataDto shown{
@@ -195,10 +198,12 @@ TEST_P(CloudCopies, OnlyTheOneThatThePageShowsIsDownloaded) {
         EXPECT_TRUE(Sees("41d 16h")) << testing::PrintToString(Texts());
     }
     if (!copy.IsRefused) {
+        if (copy.Reputation < 0) ExpectError("The savegame's reputation of first-school was -1, and is now 0");
         Choose("downloadButton");
         UntilLevel();
         Settle();
         EXPECT_EQ(SavegameId(), "other");
+        EXPECT_EQ(Reputation(), std::max(0.0, copy.Reputation));
         return;
     }
     ExpectError("The download is not the savegame that was shown");
@@ -214,6 +219,8 @@ TEST_P(CloudCopies, OnlyTheOneThatThePageShowsIsDownloaded) {
 
 INSTANTIATE_TEST_SUITE_P(CloudSave, CloudCopies,
                          testing::Values(CloudCopy{.Name = "AsShown", .IsRefused = false},
+                                         CloudCopy{
+                                             .Name = "WithANegativeReputation", .Reputation = -1, .IsRefused = false},
                                          CloudCopy{.Name = "WithLessPlayTime", .PlayTimeSeconds = 41 * 24 * 3600},
                                          CloudCopy{.Name = "WithAnotherId", .Id = "another"},
                                          CloudCopy{.Name = "OfAnotherVersion", .Version = CurrentSavegameVersion - 1},

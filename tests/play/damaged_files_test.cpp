@@ -5,7 +5,11 @@
 
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_format.h"
+#include "app/sessions/session_service.h"
+#include "game/economy/ad_boost/ad_timed_boost_model.h"
+#include "game/economy/boosts/boost_pool.h"
 #include "game/economy/currency/cash_persistence.h"
+#include "game/economy/funding/funding_model.h"
 #include "platform/device/device_info.h"
 #include "platform/files/data_folder.h"
 #include "support/play_test.h"
@@ -172,12 +176,14 @@ TEST_F(DamagedFiles, DamagedPreferencesAreKeptAsideAndTheirBackupTakesTheirPlace
 }
 
 TEST_F(DamagedFiles, ImpossibleAmountsLoadAsZeroAndThePlayerCanEarnAgain) {
+    // No exam gives a reputation below the prestige level's offset, and no funding tier pays for one below 0.
     const struct {
         double Cash;
         double Gems;
         double Reputation;
     } cases[] = {
-        {NaN, 10, 50}, {Infinity, 10, 50}, {-250, 10, 50}, {100, -3, 50}, {100, NaN, 50}, {100, 10, NaN},
+        {NaN, 10, 50},  {Infinity, 10, 50}, {-250, 10, 50}, {100, -3, 50},
+        {100, NaN, 50}, {100, 10, NaN},     {100, 10, -1},  {100, 10, -1e-9},
     };
     ExpectError("The savegame's");
     for (const auto& [cash, gems, reputation] : cases) {
@@ -191,6 +197,7 @@ TEST_F(DamagedFiles, ImpossibleAmountsLoadAsZeroAndThePlayerCanEarnAgain) {
         StopClock();
         EXPECT_GE(Cash(), 0);
         EXPECT_GE(Gems(), 0);
+        EXPECT_EQ(Reputation(), std::isfinite(reputation) && reputation >= 0 ? reputation : 0);
         EXPECT_TRUE(std::isfinite(Cash()) && std::isfinite(Gems()) && std::isfinite(Reputation()));
         Get<ICashPersistence>().AddCash(40);
         Wait(1);
@@ -199,6 +206,73 @@ TEST_F(DamagedFiles, ImpossibleAmountsLoadAsZeroAndThePlayerCanEarnAgain) {
             EXPECT_THAT(text, testing::Not(testing::AnyOf(HasSubstr("NaN"), testing::ContainsRegex("-[0-9]"))));
         }
     }
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(DamagedFiles, AnAdvertBoostThatNoAdvertGrantsIsDroppedAndIncomeIsPaidAsUsual) {
+    const struct {
+        double Factor;
+        int64_t ActiveTime;
+        bool IsKept;
+    } cases[] = {
+        {2, 1800, true},
+        {1e300, 1800, false},
+        {std::numeric_limits<double>::max(), 1800, false},
+        {-5, 1800, false},
+        {0, 1800, false},
+        {NaN, 1800, false},
+        {2, IAdTimedBoostModel::TotalBoostTimePossible + 1, false},
+        {2, 1'000'000'000'000'000, false},
+        {2, -1, false},
+    };
+    ExpectError("The savegame's advert boost");
+    for (const auto& [factor, activeTime, isKept] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::tuple(factor, activeTime)));
+        ClearSavegames();
+        PreparedSavegame savegame;
+        AdBoostSavegame& boost = savegame.TutorialsDone().School().AdBoostSavegame;
+        boost.StartTimestamp.SetTime(Options().Start.UtcStart);
+        boost.Factor = factor;
+        boost.ActiveTime = activeTime;
+        WriteFile("savegame.json", savegame.ToJson());
+        StartAgain();
+
+        const double boostFactor = isKept ? factor : 1;
+        EXPECT_EQ(Get<IBoostInformationProvider>().BoostFactor().Value(), boostFactor);
+        const double before = Cash();
+        Until([&] { return Cash() != before; });
+        EXPECT_EQ(Cash() - before, Get<IFundingModel>().CurrentFundings().Value() * boostFactor);
+        for (const std::string& text : Texts()) {
+            EXPECT_THAT(text, testing::Not(testing::ContainsRegex("Infinity|-[0-9]|[0-9]{10}")));
+        }
+    }
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(DamagedFiles, PlayTimeStopsAtItsLimitAndANegativeOneLoadsAsZero) {
+    constexpr int64_t Limit = std::numeric_limits<int64_t>::max();
+    const auto playTime = [this] { return Get<ISessionService>().OverallPlayTimeTicks(); };
+    const auto startWith = [this](int64_t playTimeTicks) {
+        ClearSavegames();
+        PreparedSavegame savegame;
+        savegame.TutorialsDone().Data().SessionSavegame.OverallPlayTimeTicks = playTimeTicks;
+        WriteFile("savegame.json", savegame.ToJson());
+        StartAgain();
+    };
+
+    startWith(Limit - TimeSpan::FromSeconds(10).Ticks());
+    Wait(42);
+    EXPECT_EQ(playTime(), Limit);
+    Quit();
+    StartAgain();
+    EXPECT_EQ(playTime(), Limit);
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+
+    ExpectError("The savegame's play time was -5 ticks, and is now 0");
+    startWith(-5);
+    EXPECT_LE(playTime(), TimeSpan::FromSeconds(1).Ticks());
+    Wait(42);
+    EXPECT_GE(playTime(), TimeSpan::FromSeconds(41).Ticks());
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
 

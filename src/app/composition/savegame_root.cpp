@@ -4,6 +4,7 @@
 
 #include "app/savegame/load_error.h"
 #include "core/logging/logger.h"
+#include "game/economy/ad_boost/ad_timed_boost_model.h"
 #include "platform/json/mapping.h"
 #include "platform/loop/loop.h"
 #include "platform/text/format.h"
@@ -52,15 +53,27 @@ std::shared_ptr<ISavegame> SavegameFactory::CreateNew() {
 }
 
 void SavegameFactory::RepairImpossibleValues(SavegameData& data) const {
-    RepairAmount(data.SuperCashSavegame.SuperCash, "gems", false);
+    RepairAmount(data.SuperCashSavegame.SuperCash, "gems");
+    int64_t& playTime = data.SessionSavegame.OverallPlayTimeTicks;
+    if (playTime < 0) {
+        _logger.Error("The savegame's play time was {0} ticks, and is now 0", playTime);
+        playTime = 0;
+    }
     for (auto& [id, school] : data.SchoolCollectionSavegame.Schools) {
-        RepairAmount(school.CashSavegame.Cash, text::Format("cash of {0}", id.Value()), false);
-        RepairAmount(school.ReputationSavegame.Reputation, text::Format("reputation of {0}", id.Value()), true);
+        RepairAmount(school.CashSavegame.Cash, text::Format("cash of {0}", id.Value()));
+        // An exam gives the prestige level's offset at least, so a reputation below 0 comes from no play.
+        RepairAmount(school.ReputationSavegame.Reputation, text::Format("reputation of {0}", id.Value()));
+        AdBoostSavegame& boost = school.AdBoostSavegame;
+        if (!IAdTimedBoostModel::CanBeGranted(boost)) {
+            _logger.Error("The savegame's advert boost of {0}, a factor of {1} for {2} s, is dropped", id.Value(),
+                          boost.Factor, boost.ActiveTime);
+            boost = {};
+        }
     }
 }
 
-void SavegameFactory::RepairAmount(double& amount, std::string_view name, bool mayBeNegative) const {
-    if (std::isfinite(amount) && (mayBeNegative || amount >= 0)) return;
+void SavegameFactory::RepairAmount(double& amount, std::string_view name) const {
+    if (std::isfinite(amount) && amount >= 0) return;
     _logger.Error("The savegame's {0} was {1}, and is now 0", name, amount);
     amount = 0;
 }

@@ -47,9 +47,9 @@ public:
 
 private:
     MetaDataSavegame NewMetaData() const;
-    /// What no play can lead to becomes 0, and is logged.
+    /// What no play can lead to becomes 0, or a boost that was never watched, and is logged.
     void RepairImpossibleValues(SavegameData& data) const;
-    void RepairAmount(double& amount, std::string_view name, bool mayBeNegative) const;
+    void RepairAmount(double& amount, std::string_view name) const;
 
     rx::Subject<> _onLocalSavegameCreated;
 };

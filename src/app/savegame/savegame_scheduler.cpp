@@ -1,5 +1,6 @@
 #include "app/savegame/savegame_scheduler.h"
 
+#include "app/application/application_service.h"
 #include "app/savegame/savers.h"
 #include "core/events/dispatcher.h"
 #include "core/logging/savegame_logger.h"
@@ -39,10 +40,16 @@ void SavegameScheduler::Resume() {
 
 void SavegameScheduler::ReplaceSavegame(std::shared_ptr<ISavegame> savegame) {
     _savegame = std::move(savegame);
+    _isReplaced = true;
     SaveAll();
 }
 
+bool SavegameScheduler::IsPlayed() const {
+    return !_isReplaced && _applicationState.IsLevelInitialized().Value();
+}
+
 void SavegameScheduler::Save(ISavegameSaver& saver) {
+    if (saver.KeepsOnlyAPlayedSavegame() && !IsPlayed()) return;
     try {
         saver.Save(*_savegame);
     } catch (const std::exception&) {

@@ -7,6 +7,7 @@
 
 namespace homeroom {
 
+class IApplicationStateProvider;
 class IDispatcher;
 class ISavegame;
 class ISavegameLogger;
@@ -36,20 +37,22 @@ class ISavegameReplacerService {
 public:
     virtual ~ISavegameReplacerService() = default;
 
-    /// Saves this savegame at once and from now on; with null, nothing is saved any more.
+    /// Saves this savegame at once and from now on, but not as the backup; with null, nothing is saved any more.
     /// The game plays on with the old one until the savegame scenes are reloaded.
     virtual void ReplaceSavegame(std::shared_ptr<ISavegame> savegame) = 0;
 };
 
 struct SavegameSchedulerDeps {
     di::All<ISavegameSaver> _savers;
+    IApplicationStateProvider& _applicationState;
     IDispatcher& _dispatcher;
     IDisposer& _disposer;
     Loop& _loop;
     ISavegameLogger& _logger;
 };
 
-/// Runs each saver on its own timer, and all of them on pause and quit.
+/// Runs each saver on its own timer, and all of them on pause and quit. The backup waits while no level plays the
+/// savegame: one whose level cannot start must not replace the copy to fall back on.
 class SavegameScheduler final : public ISavegameScheduler,
                                 public ISavegameReplacerService,
                                 private SavegameSchedulerDeps {
@@ -68,6 +71,7 @@ public:
 
 private:
     bool CanSave() const { return _savegame && _isEnabled; }
+    bool IsPlayed() const;
     void Save(ISavegameSaver& saver);
 
     std::shared_ptr<ISavegame> _savegame;
@@ -76,6 +80,7 @@ private:
     rx::Subject<> _onBeforeTimedSaving = rx::Subject<>::Isolating();
     rx::Subject<> _onBeforeFinalSaving = rx::Subject<>::Isolating();
     bool _isEnabled = true;
+    bool _isReplaced = false;
 };
 
 }  // namespace homeroom

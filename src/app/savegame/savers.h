@@ -19,6 +19,8 @@ public:
     virtual TimeSpan Interval() const = 0;
     /// The time until the first save.
     virtual TimeSpan DueTime() const { return Interval(); }
+    /// Whether it takes only a savegame that a level is playing, so that one that cannot start never replaces it.
+    virtual bool KeepsOnlyAPlayedSavegame() const { return false; }
     virtual void Save(const ISavegame& savegame) = 0;
 };
 
@@ -56,6 +58,7 @@ public:
     explicit BackupSaver(Deps deps);
 
     TimeSpan Interval() const override { return TimeSpan::FromSeconds(15); }
+    bool KeepsOnlyAPlayedSavegame() const override { return true; }
 };
 
 }  // namespace homeroom

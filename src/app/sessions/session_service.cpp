@@ -1,5 +1,6 @@
 #include "app/sessions/session_service.h"
 
+#include <limits>
 #include <utility>
 
 #include "app/analytics/analytics_bus.h"
@@ -59,9 +60,14 @@ void SessionService::PrepareSessionStart() {
 
 void SessionService::RestartPlayTimeCounter() {
     const auto period = TimeSpan::FromSeconds(_config.SessionTimerRefreshIntervalSeconds);
-    _playTimeCounter.Set(rx::Interval(period).Subscribe([this, period] {
-        Record().SessionTimeCountedTicks += period.Ticks();
-        Record().OverallPlayTimeTicks += period.Ticks();
+    // A count at the limit stays there rather than turn negative.
+    const auto count = [ticks = period.Ticks()](int64_t& total) {
+        constexpr int64_t Limit = std::numeric_limits<int64_t>::max();
+        total = total > Limit - ticks ? Limit : total + ticks;
+    };
+    _playTimeCounter.Set(rx::Interval(period).Subscribe([this, count] {
+        count(Record().SessionTimeCountedTicks);
+        count(Record().OverallPlayTimeTicks);
     }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/application/application_service.h"
 #include "app/composition/savegame_installer.h"
 #include "app/composition/savegame_root.h"
 #include "app/preferences/player_prefs.h"
@@ -75,6 +76,13 @@ struct CountedSaver final : ISavegameSaver {
     int Saves = 0;
 };
 
+/// Whether a level is playing, as the level itself would say.
+struct LevelState final : IApplicationStateProvider {
+    rx::Observable<> OnLevelInitialized() const override { return rx::Never<Unit>(); }
+    rx::ReadOnlyProperty<bool> IsLevelInitialized() const override { return IsPlaying; }
+    rx::Property<bool> IsPlaying;
+};
+
 class SavegameTest : public LoopTest {
 protected:
     SavegameTest() {
@@ -87,6 +95,7 @@ protected:
         _project.Bind<ReactiveDispatcher>().As<IDispatcher>();
         _project.Bind<PlayerPrefsService>().As<IPlayerPrefs>();
         _project.Bind<FixedVersion>().As<IClientVersionService>();
+        _project.BindInstance(_level).As<IApplicationStateProvider>();
         InstallSavegameServices(_project);
         _project.BindInstance(_lastSaver).As<ISavegameSaver>();
         _project.Start();
@@ -121,6 +130,7 @@ protected:
         _scope.Bind<SavegameStorageModel>();
         _scope.Bind<TutorialPoolPersistence>();
         _scope.Start();
+        _level.IsPlaying.SetValue(true);
     }
 
     MemoryFileSystem _disk;
@@ -130,6 +140,7 @@ protected:
     files::Preferences _preferences{_preferencesFiles};
     CountedScenes _scenes;
     CountedSaver _lastSaver;
+    LevelState _level;
     std::vector<LoadErrorReason> _panels;
     di::Container _project;
     di::Container _scope{&_project};
@@ -443,6 +454,7 @@ TEST_F(SavegameTest, ImpossibleAmountsLoadAsZeroAndAreLogged) {
         {R"({"SuperCash": 12.5})", R"({"SuperCash": -3})", "The savegame's gems was -3, and is now 0"},
         {R"({"SuperCash": 12.5})", R"({"SuperCash": "-Infinity"})", "gems was -Infinity"},
         {R"({"Reputation": 310.25})", R"({"Reputation": "NaN"})", "reputation of first-school was NaN"},
+        {R"({"Reputation": 310.25})", R"({"Reputation": -4})", "reputation of first-school was -4"},
     };
     for (const auto& [original, replacement, logged] : cases) {
         SCOPED_TRACE(replacement);
@@ -456,12 +468,6 @@ TEST_F(SavegameTest, ImpossibleAmountsLoadAsZeroAndAreLogged) {
         EXPECT_THAT(amounts, testing::Each(testing::AllOf(testing::Ge(0.0), testing::Lt(10'000.0))));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(logged)));
     }
-    // A reputation may well sink below zero.
-    const auto sunk = Loader().TryLoadByText(FixtureWith(R"({"Reputation": 310.25})", R"({"Reputation": -4})"));
-    EXPECT_EQ(
-        sunk->Record<SchoolCollectionSavegame>().Schools.at(SchoolGlossary::FirstSchool).ReputationSavegame.Reputation,
-        -4);
-    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SavegameTest, ANewGameBeginsOnlyOnceEverythingElseIsKept) {
@@ -584,6 +590,27 @@ TEST_F(SavegameTest, PauseAndQuitSaveEverythingUnlessSuspended) {
     _loop.Quit();
     EXPECT_EQ(StoredGems(Main), 12);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stamping failed.")));
+}
+
+TEST_F(SavegameTest, TheBackupTakesOnlyASavegameThatALevelPlays) {
+    StartPlaying();
+    const auto stored = [&] { return std::pair(StoredGems(Main), StoredGems(Backup)); };
+    // As while a level that cannot start is being built.
+    _level.IsPlaying.SetValue(false);
+    Gems() = 1;
+    Scheduler().SaveAll();
+    EXPECT_EQ(stored(), std::pair(1.0, 12.5));
+    Wait(20);
+    EXPECT_EQ(stored(), std::pair(1.0, 12.5));
+
+    _level.IsPlaying.SetValue(true);
+    Scheduler().SaveAll();
+    EXPECT_EQ(stored(), std::pair(1.0, 1.0));
+
+    // A replacement is played only after the reload.
+    _scope.Resolve<ISavegameReplacerService>().ReplaceSavegame(Loader().TryLoadByText(Fixture(1)));
+    Wait(20);
+    EXPECT_EQ(stored(), std::pair(25.0, 1.0));
 }
 
 TEST_F(SavegameTest, OnlyATextThatLoadsReplacesTheSavegame) {

@@ -6,6 +6,7 @@
 
 namespace homeroom {
 
+struct AdBoostSavegame;
 class IAdBoostPersistence;
 
 /// Doubles the current school's income, for half an hour per advert.
@@ -15,6 +16,9 @@ public:
     /// In seconds: what one advert adds, and the most that can be left.
     static constexpr int AddingBoostDuration = 1800;
     static constexpr int TotalBoostTimePossible = 7200;
+
+    /// Whether adverts can have left the record so: never watched, or doubling for at most the most that can be left.
+    static bool CanBeGranted(const AdBoostSavegame& boost);
 
     virtual void AddBoostTime() = 0;
     virtual rx::Observable<> OnAdBoostTimeAdded() const = 0;
