@@ -8,6 +8,7 @@
 #include "game/economy/currency/cash_persistence.h"
 #include "platform/device/device_info.h"
 #include "platform/files/data_folder.h"
+#include "playtest/temporary_folder.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 
@@ -234,6 +235,37 @@ TEST_F(DamagedFiles, ADataFolderMadeAnewWhilePlayingIsLockedAgain) {
     Wait(12);
     EXPECT_NE(ReadFile("savegame.json"), "theirs");
     EXPECT_THROW(files::InstanceLock{folder.string()}, files::FolderInUseException);
+}
+
+TEST_F(DamagedFiles, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
+    const playtest::TemporaryFolder outside;
+    const fs::path target = outside.Path() / "precious.txt";
+    std::ofstream{target} << "precious";
+    const struct {
+        std::string Name;
+        bool IsHardLink;
+    } cases[] = {
+        {"savegame.json", false}, {"savegame_bkp.json", false}, {"preferences.json", false}, {"savegame.json", true}};
+    for (const auto& [name, isHardLink] : cases) {
+        SCOPED_TRACE(name + (isHardLink ? ", a hard link" : ""));
+        if (IsRunning()) Quit();
+        fs::remove_all(DataFolder());
+        fs::create_directory(DataFolder());
+        const fs::path planted = PathOf(name + ".tmp");
+        if (isHardLink) {
+            fs::create_hard_link(target, planted);
+        } else {
+            fs::create_symlink(target, planted);
+        }
+
+        // A first start writes the preferences too.
+        StartLevel();
+        Wait(16);
+        EXPECT_FALSE(json::Parse(ReadFile(name)).AsObject().empty());
+        std::ifstream file(target);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "precious");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(planted)));
+    }
 }
 
 }  // namespace
