@@ -50,7 +50,7 @@ protected:
         if (IsRunning()) Quit();
         if (!fs::exists(DataFolder())) return;
         for (const auto& entry : fs::directory_iterator(DataFolder())) {
-            if (!entry.path().filename().string().starts_with("preferences")) fs::remove(entry.path());
+            if (!entry.path().filename().string().starts_with("preferences")) fs::remove_all(entry.path());
         }
     }
 
@@ -109,6 +109,44 @@ TEST_F(DamagedFiles, AMainSavegameWithALyingVersionOrNoEndIsKeptAsideAndTheBacku
         }
     }
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(DamagedFiles, AKeptNameThatIsTakenIsPassedOver) {
+    StartLevel();
+    Quit();
+    const std::string backup = Envelope(BackupRoot(), CurrentSavegameVersion);
+    const struct {
+        std::string_view Taker;
+        std::function<void(const fs::path&)> Take;
+    } cases[] = {
+        {"a folder", [](const fs::path& name) { fs::create_directory(name); }},
+        {"a folder that holds a file", [](const fs::path& name) { fs::create_directories(name / "inside"); }},
+        {"a link to a folder", [](const fs::path& name) { fs::create_directory_symlink(name.parent_path(), name); }},
+    };
+    ExpectError("JsonParsing");
+    ExpectError("preferences.json is damaged");
+    for (const auto& [taker, take] : cases) {
+        SCOPED_TRACE(taker);
+        ClearSavegames();
+        for (const std::string stem : {"savegame", "preferences"}) {
+            fs::remove_all(PathOf(stem + "_kept_1.json"));
+            fs::remove_all(PathOf(stem + "_kept_2.json"));
+            take(PathOf(stem + "_kept_1.json"));
+        }
+        WriteFile("savegame.json", "torn");
+        WriteFile("savegame_bkp.json", backup);
+        WriteFile("preferences.json", "worn");
+
+        Start();
+        UntilLevel();
+        EXPECT_EQ(Cash(), BackupCash);
+        EXPECT_FALSE(IsOpen("Error"));
+        Quit();
+        EXPECT_EQ(ReadFile("savegame_kept_2.json"), "torn");
+        EXPECT_EQ(ReadFile("preferences_kept_2.json"), "worn");
+        EXPECT_TRUE(fs::is_directory(PathOf("savegame_kept_1.json")));
+        EXPECT_TRUE(fs::is_directory(PathOf("preferences_kept_1.json")));
+    }
 }
 
 TEST_F(DamagedFiles, ARootFromALaterBuildStillStopsAtTheErrorPanel) {

@@ -11,7 +11,8 @@ namespace homeroom {
 
 namespace files {
 class FileStore;
-}
+struct FoundFile;
+}  // namespace files
 class IMVPLogger;
 class IPlayerPrefs;
 class ISavegame;
@@ -59,20 +60,14 @@ public:
     std::shared_ptr<ISavegame> CreateNew() override;
 
 private:
-    /// A file that is too large to read counts as damaged.
-    struct SavegameFile {
-        std::optional<std::string> Text;
-        bool IsTooLarge = false;
-    };
-
     std::shared_ptr<ISavegame> LoadOrRecover();
     std::shared_ptr<ISavegame> StartWithoutMainFile();
-    std::shared_ptr<ISavegame> Recover(const SavegameFile& damaged);
-    SavegameFile ReadFile(const std::string& name);
+    std::shared_ptr<ISavegame> Recover(const files::FoundFile& damaged);
+    /// A file that is too large to read counts as damaged.
+    files::FoundFile ReadFile(const std::string& name);
     /// These two answer null for a damaged text, and throw the `LoadError` of one that must be left alone.
     std::shared_ptr<ISavegame> LoadFileText(std::string_view text);
     std::shared_ptr<ISavegame> LoadText(std::string_view text);
-    void KeepAside(const std::string& name, const SavegameFile& file);
     void Log(const LoadError& error);
     void Refuse(const LoadError& error);
 };

@@ -77,6 +77,14 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& name) {
     return OpenFile(path, O_RDONLY).ReadAll(MaxFileSize);
 }
 
+bool DiskFileSystem::Exists(const std::string& name) {
+    const std::string path = PathOf(name);
+    struct stat status{};
+    if (lstat(path.c_str(), &status) == 0) return true;
+    if (errno != ENOENT) Fail("look for", path);
+    return false;
+}
+
 void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
