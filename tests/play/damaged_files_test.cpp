@@ -210,6 +210,34 @@ TEST_F(DamagedFiles, DamagedPreferencesAreKeptAsideAndTheirBackupTakesTheirPlace
     EXPECT_NE(Preference("Device.UniqueIdentifier"), deviceId);
 }
 
+TEST_F(DamagedFiles, AMissingOrDamagedPreferencesBackupIsWrittenAgainAtStart) {
+    StartLevel();
+    Quit();
+    const std::string whole = ReadFile("preferences.json");
+    // The last one is whole, but older than the main file.
+    const std::optional<std::string> cases[] = {std::nullopt, whole.substr(0, whole.size() / 2), "[]", "{}"};
+    ExpectError("preferences_bkp.json is damaged");
+    int kept = 0;
+    for (const auto& backup : cases) {
+        SCOPED_TRACE(backup.value_or("missing"));
+        if (backup) {
+            WriteFile("preferences_bkp.json", *backup);
+        } else {
+            fs::remove(PathOf("preferences_bkp.json"));
+        }
+        Start();
+        UntilLevel();
+        EXPECT_EQ(ReadFile("preferences_bkp.json"), whole);
+        Quit();
+        EXPECT_EQ(ReadFile("preferences.json"), whole);
+        if (backup && *backup != "{}") {
+            EXPECT_EQ(ReadFile(fmt::format("preferences_bkp_kept_{}.json", ++kept)), *backup);
+        }
+    }
+    EXPECT_EQ(kept, 2);
+    EXPECT_FALSE(fs::exists(PathOf("preferences_bkp_kept_3.json")));
+}
+
 TEST_F(DamagedFiles, ImpossibleAmountsLoadAsZeroAndThePlayerCanEarnAgain) {
     const struct {
         double Cash;

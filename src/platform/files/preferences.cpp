@@ -47,6 +47,11 @@ Preferences::Preferences(FileStore& files) : _files(files) {
     const StoredValues main = Read(files, FileName);
     if (main.Values) {
         _values = *main.Values;
+        // Otherwise the backup would be of no help on the day the main file is damaged.
+        const StoredValues backup = Read(files, BackupFileName);
+        if (backup.File.Bytes == main.File.Bytes) return;
+        if (!backup.Values) KeepAside(files, BackupFileName, backup);
+        WriteInBackground(BackupFileName, *main.File.Bytes);
         return;
     }
     const StoredValues backup = Read(files, BackupFileName);
@@ -89,11 +94,15 @@ void Preferences::Save() {
     const std::string text = _values.ToIndentedString();
     // The backup is written the same way, just after: whatever damages one file, the other holds the same values.
     for (const char* name : {FileName, BackupFileName}) {
-        _files.WriteInBackground(name, text, [this](const Error& error) {
-            _hasChanged = true;
-            error_log::Write(error);
-        });
+        WriteInBackground(name, text);
     }
+}
+
+void Preferences::WriteInBackground(std::string name, std::string text) {
+    _files.WriteInBackground(std::move(name), std::move(text), [this](const Error& error) {
+        _hasChanged = true;
+        error_log::Write(error);
+    });
 }
 
 void Preferences::Set(std::string_view key, json::Value value) {
