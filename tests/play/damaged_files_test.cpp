@@ -149,6 +149,38 @@ TEST_F(DamagedFiles, AKeptNameThatIsTakenIsPassedOver) {
     }
 }
 
+TEST_F(DamagedFiles, StartUpLoadsTheSavegameOnceAndSoLogsItsFaultsOnce) {
+    StartLevel();
+    Quit();
+    const struct {
+        std::string_view Fault;
+        std::optional<std::string> Main;
+        std::optional<std::string> Backup;
+        std::vector<std::string> Logged;
+    } cases[] = {
+        {"both damaged", "torn", "worn", {"JsonParsing", "JsonParsing"}},
+        {"the main file missing", std::nullopt, "worn", {"NoFile"}},
+    };
+    for (const auto& [fault, main, backup, logged] : cases) {
+        SCOPED_TRACE(fault);
+        ClearSavegames();
+        if (main) WriteFile("savegame.json", *main);
+        if (backup) WriteFile("savegame_bkp.json", *backup);
+        std::vector<std::string> lines;
+        const error_log::Listener listener([&](std::string_view line) { lines.emplace_back(line); });
+        for (const std::string& reason : logged) {
+            ExpectError(reason);
+        }
+        Start();
+        UntilLevel();
+        std::vector<std::string> reasons;
+        for (const std::string& line : lines) {
+            reasons.push_back(line.substr(0, line.find(' ')));
+        }
+        EXPECT_EQ(reasons, logged);
+    }
+}
+
 TEST_F(DamagedFiles, ARootFromALaterBuildStillStopsAtTheErrorPanel) {
     const std::string root = BackupRoot(18);
     for (const int envelopeVersion : {17, 18}) {

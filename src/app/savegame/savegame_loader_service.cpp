@@ -15,9 +15,11 @@ using SavegameFormat::BackupFileName;
 using SavegameFormat::Filename;
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadLocal() {
+    _loadedLocal = nullptr;
     try {
         auto savegame = LoadOrRecover();
         _playerPrefs.SetSavegameId(savegame->Id());
+        _loadedLocal = savegame;
         return savegame;
     } catch (const LoadError& error) {
         Refuse(error);
@@ -25,6 +27,11 @@ std::shared_ptr<ISavegame> SavegameLoaderService::LoadLocal() {
         Refuse(LoadError(LoadErrorReason::Unknown, "Error when reading the local file:", std::current_exception()));
     }
     return nullptr;
+}
+
+std::shared_ptr<ISavegame> SavegameLoaderService::TakeLoadedLocal() {
+    if (!_loadedLocal) LoadLocal();
+    return std::exchange(_loadedLocal, nullptr);
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadByText(std::string_view text) {

@@ -28,6 +28,9 @@ public:
 
     /// The main file; the backup if that is damaged; else a new savegame. Null if the error panel was opened.
     virtual std::shared_ptr<ISavegame> LoadLocal() = 0;
+    /// What the last `LoadLocal` answered, handed over once, so that start-up loads the savegame only once; without
+    /// one, `LoadLocal` again.
+    virtual std::shared_ptr<ISavegame> TakeLoadedLocal() = 0;
     /// A new savegame if the text is damaged. Null if the error panel was opened.
     virtual std::shared_ptr<ISavegame> LoadByText(std::string_view text) = 0;
     /// Null unless the text really loaded. It never opens the error panel: the running game goes on.
@@ -55,6 +58,7 @@ public:
     explicit SavegameLoaderService(Deps deps) : Deps(deps) {}
 
     std::shared_ptr<ISavegame> LoadLocal() override;
+    std::shared_ptr<ISavegame> TakeLoadedLocal() override;
     std::shared_ptr<ISavegame> LoadByText(std::string_view text) override;
     std::shared_ptr<ISavegame> TryLoadByText(std::string_view text) override;
     std::shared_ptr<ISavegame> CreateNew() override;
@@ -70,6 +74,8 @@ private:
     std::shared_ptr<ISavegame> LoadText(std::string_view text);
     void Log(const LoadError& error);
     void Refuse(const LoadError& error);
+
+    std::shared_ptr<ISavegame> _loadedLocal;
 };
 
 }  // namespace homeroom
