@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_format.h"
@@ -12,6 +13,7 @@
 #include "game/economy/funding/funding_model.h"
 #include "platform/device/device_info.h"
 #include "platform/files/data_folder.h"
+#include "playtest/temporary_folder.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 
@@ -44,6 +46,16 @@ std::string BackupRoot(json::Value version = CurrentSavegameVersion) {
     return root.ToString();
 }
 
+/// Every file of a folder, by name.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return contents;
+}
+
 class DamagedFiles : public PlayTest {
 protected:
     fs::path PathOf(const std::string& name) { return DataFolder() / name; }
@@ -53,7 +65,7 @@ protected:
         if (IsRunning()) Quit();
         if (!fs::exists(DataFolder())) return;
         for (const auto& entry : fs::directory_iterator(DataFolder())) {
-            if (!entry.path().filename().string().starts_with("preferences")) fs::remove(entry.path());
+            if (!entry.path().filename().string().starts_with("preferences")) fs::remove_all(entry.path());
         }
     }
 
@@ -112,6 +124,76 @@ TEST_F(DamagedFiles, AMainSavegameWithALyingVersionOrNoEndIsKeptAsideAndTheBacku
         }
     }
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(DamagedFiles, AKeptNameThatIsTakenIsPassedOver) {
+    StartLevel();
+    Quit();
+    const std::string backup = Envelope(BackupRoot(), CurrentSavegameVersion);
+    const struct {
+        std::string_view Taker;
+        std::function<void(const fs::path&)> Take;
+    } cases[] = {
+        {"a folder", [](const fs::path& name) { fs::create_directory(name); }},
+        {"a folder that holds a file", [](const fs::path& name) { fs::create_directories(name / "inside"); }},
+        {"a link to a folder", [](const fs::path& name) { fs::create_directory_symlink(name.parent_path(), name); }},
+    };
+    ExpectError("JsonParsing");
+    ExpectError("preferences.json is damaged");
+    for (const auto& [taker, take] : cases) {
+        SCOPED_TRACE(taker);
+        ClearSavegames();
+        for (const std::string stem : {"savegame", "preferences"}) {
+            fs::remove_all(PathOf(stem + "_kept_1.json"));
+            fs::remove_all(PathOf(stem + "_kept_2.json"));
+            take(PathOf(stem + "_kept_1.json"));
+        }
+        WriteFile("savegame.json", "torn");
+        WriteFile("savegame_bkp.json", backup);
+        WriteFile("preferences.json", "worn");
+
+        Start();
+        UntilLevel();
+        EXPECT_EQ(Cash(), BackupCash);
+        EXPECT_FALSE(IsOpen("Error"));
+        Quit();
+        EXPECT_EQ(ReadFile("savegame_kept_2.json"), "torn");
+        EXPECT_EQ(ReadFile("preferences_kept_2.json"), "worn");
+        EXPECT_TRUE(fs::is_directory(PathOf("savegame_kept_1.json")));
+        EXPECT_TRUE(fs::is_directory(PathOf("preferences_kept_1.json")));
+    }
+}
+
+TEST_F(DamagedFiles, StartUpLoadsTheSavegameOnceAndSoLogsItsFaultsOnce) {
+    StartLevel();
+    Quit();
+    const struct {
+        std::string_view Fault;
+        std::optional<std::string> Main;
+        std::optional<std::string> Backup;
+        std::vector<std::string> Logged;
+    } cases[] = {
+        {"both damaged", "torn", "worn", {"JsonParsing", "JsonParsing"}},
+        {"the main file missing", std::nullopt, "worn", {"NoFile"}},
+    };
+    for (const auto& [fault, main, backup, logged] : cases) {
+        SCOPED_TRACE(fault);
+        ClearSavegames();
+        if (main) WriteFile("savegame.json", *main);
+        if (backup) WriteFile("savegame_bkp.json", *backup);
+        std::vector<std::string> lines;
+        const error_log::Listener listener([&](std::string_view line) { lines.emplace_back(line); });
+        for (const std::string& reason : logged) {
+            ExpectError(reason);
+        }
+        Start();
+        UntilLevel();
+        std::vector<std::string> reasons;
+        for (const std::string& line : lines) {
+            reasons.push_back(line.substr(0, line.find(' ')));
+        }
+        EXPECT_EQ(reasons, logged);
+    }
 }
 
 TEST_F(DamagedFiles, ARootFromALaterBuildStillStopsAtTheErrorPanel) {
@@ -173,6 +255,34 @@ TEST_F(DamagedFiles, DamagedPreferencesAreKeptAsideAndTheirBackupTakesTheirPlace
     EXPECT_EQ(ReadFile("preferences_kept_5.json"), "torn");
     EXPECT_EQ(ReadFile("preferences_bkp_kept_1.json"), "worn");
     EXPECT_NE(Preference("Device.UniqueIdentifier"), deviceId);
+}
+
+TEST_F(DamagedFiles, AMissingOrDamagedPreferencesBackupIsWrittenAgainAtStart) {
+    StartLevel();
+    Quit();
+    const std::string whole = ReadFile("preferences.json");
+    // The last one is whole, but older than the main file.
+    const std::optional<std::string> cases[] = {std::nullopt, whole.substr(0, whole.size() / 2), "[]", "{}"};
+    ExpectError("preferences_bkp.json is damaged");
+    int kept = 0;
+    for (const auto& backup : cases) {
+        SCOPED_TRACE(backup.value_or("missing"));
+        if (backup) {
+            WriteFile("preferences_bkp.json", *backup);
+        } else {
+            fs::remove(PathOf("preferences_bkp.json"));
+        }
+        Start();
+        UntilLevel();
+        EXPECT_EQ(ReadFile("preferences_bkp.json"), whole);
+        Quit();
+        EXPECT_EQ(ReadFile("preferences.json"), whole);
+        if (backup && *backup != "{}") {
+            EXPECT_EQ(ReadFile(fmt::format("preferences_bkp_kept_{}.json", ++kept)), *backup);
+        }
+    }
+    EXPECT_EQ(kept, 2);
+    EXPECT_FALSE(fs::exists(PathOf("preferences_bkp_kept_3.json")));
 }
 
 TEST_F(DamagedFiles, ImpossibleAmountsLoadAsZeroAndThePlayerCanEarnAgain) {
@@ -297,17 +407,96 @@ TEST_F(DamagedFiles, ADataFolderMadeAnewWhilePlayingIsLockedAgain) {
     }
     fs::remove_all(movedAway);
 
-    // Another game that took the folder first keeps it: no save reaches its files.
+    // Another game that took the folder first keeps it: no save reaches its files, even once it has ended.
     fs::remove_all(folder);
     std::optional<files::InstanceLock> other(std::in_place, folder.string());
     WriteFile("savegame.json", "theirs");
     ExpectError("already running");
+    ExpectError("holds files of another game");
     Wait(12);
     EXPECT_EQ(ReadFile("savegame.json"), "theirs");
     other.reset();
     Wait(12);
-    EXPECT_NE(ReadFile("savegame.json"), "theirs");
-    EXPECT_THROW(files::InstanceLock{folder.string()}, files::FolderInUseException);
+    EXPECT_EQ(ReadFile("savegame.json"), "theirs");
+    EXPECT_NO_THROW(files::InstanceLock{folder.string()});
+}
+
+TEST_F(DamagedFiles, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
+    const playtest::TemporaryFolder outside;
+    const fs::path target = outside.Path() / "precious.txt";
+    std::ofstream{target} << "precious";
+    const struct {
+        std::string Name;
+        bool IsHardLink;
+    } cases[] = {
+        {"savegame.json", false}, {"savegame_bkp.json", false}, {"preferences.json", false}, {"savegame.json", true}};
+    for (const auto& [name, isHardLink] : cases) {
+        SCOPED_TRACE(name + (isHardLink ? ", a hard link" : ""));
+        if (IsRunning()) Quit();
+        fs::remove_all(DataFolder());
+        fs::create_directory(DataFolder());
+        const fs::path planted = PathOf(name + ".tmp");
+        if (isHardLink) {
+            fs::create_hard_link(target, planted);
+        } else {
+            fs::create_symlink(target, planted);
+        }
+
+        // A first start writes the preferences too.
+        StartLevel();
+        Wait(16);
+        EXPECT_FALSE(json::Parse(ReadFile(name)).AsObject().empty());
+        std::ifstream file(target);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "precious");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(planted)));
+    }
+}
+
+TEST_F(DamagedFiles, AnotherPlayersFolderPutInTheDataFoldersPlaceKeepsAllItsFiles) {
+    StartLevel();
+    const fs::path folder = DataFolder();
+    const fs::path ours = folder.string() + "-ours";
+    const fs::path theirs = folder.string() + "-theirs";
+    const std::string theirSavegame = Envelope(BackupRoot(), CurrentSavegameVersion);
+    const std::map<std::string, std::string> theirFiles{{"savegame.json", theirSavegame},
+                                                        {"savegame_bkp.json", theirSavegame},
+                                                        {"preferences.json", R"({"GdprConsentProvided": 1})"},
+                                                        {"preferences_bkp.json", R"({"GdprConsentProvided": 1})"}};
+    const struct {
+        std::string_view How;
+        bool IsLink;
+    } cases[] = {{"moved there", false}, {"linked there", true}};
+    ExpectError("holds files of another game");
+    for (const auto& [how, isLink] : cases) {
+        SCOPED_TRACE(how);
+        fs::create_directory(theirs);
+        for (const auto& [name, bytes] : theirFiles) {
+            std::ofstream(theirs / name, std::ios::binary) << bytes;
+        }
+        fs::rename(folder, ours);
+        if (isLink) {
+            fs::create_directory_symlink(theirs, folder);
+        } else {
+            fs::rename(theirs, folder);
+        }
+        Get<files::Preferences>().SetString("Probe", std::string(how));
+        Get<files::Preferences>().Save();
+        Wait(25);
+        Get<files::FileStore>().Flush();
+        EXPECT_EQ(Contents(folder), theirFiles);
+
+        // Once the game's own folder is back, it saves there again.
+        if (isLink) {
+            fs::remove(folder);
+        } else {
+            fs::rename(folder, theirs);
+        }
+        fs::rename(ours, folder);
+        const auto lastSaved = fs::last_write_time(folder / "savegame.json");
+        Wait(12);
+        EXPECT_GT(fs::last_write_time(folder / "savegame.json"), lastSaved);
+        fs::remove_all(theirs);
+    }
 }
 
 }  // namespace

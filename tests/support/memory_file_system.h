@@ -11,7 +11,7 @@ namespace homeroom {
 class MemoryFileSystem final : public files::IFileSystem {
 public:
     std::map<std::string, std::string> Files;
-    /// Runs before every operation, with the file's name; it may throw.
+    /// Runs before every operation, with the name of the file that it opens, or none if it opens no file; it may throw.
     std::function<void(const std::string& name)> BeforeOperation;
 
     /// Fails the Nth operation from now, counting from 1. A write that fails leaves half of its bytes.
@@ -28,6 +28,10 @@ public:
     std::optional<std::string> Read(const std::string& name) override {
         Begin(name);
         return Files.contains(name) ? std::optional(Files[name]) : std::nullopt;
+    }
+    bool Exists(const std::string& name) override {
+        Begin({});
+        return Files.contains(name);
     }
     void Write(const std::string& name, std::string_view bytes) override {
         _isUnsynced[name] = true;

@@ -33,7 +33,8 @@ void InstallSavegameServices(di::Container& container) {
 }
 
 std::shared_ptr<ISavegame> InstallSavegame(di::Container& container) {
-    const auto savegame = std::static_pointer_cast<Savegame>(container.Resolve<ISavegameLoaderService>().LoadLocal());
+    const auto savegame =
+        std::static_pointer_cast<Savegame>(container.Resolve<ISavegameLoaderService>().TakeLoadedLocal());
     if (!savegame) throw InvalidOperationException("The savegame scope cannot start without a savegame.");
 
     // Made first and so destroyed last: the records outlive everything that refers to them.

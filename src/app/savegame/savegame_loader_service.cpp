@@ -15,9 +15,11 @@ using SavegameFormat::BackupFileName;
 using SavegameFormat::Filename;
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadLocal() {
+    _loadedLocal = nullptr;
     try {
         auto savegame = LoadOrRecover();
         _playerPrefs.SetSavegameId(savegame->Id());
+        _loadedLocal = savegame;
         return savegame;
     } catch (const LoadError& error) {
         Refuse(error);
@@ -25,6 +27,11 @@ std::shared_ptr<ISavegame> SavegameLoaderService::LoadLocal() {
         Refuse(LoadError(LoadErrorReason::Unknown, "Error when reading the local file:", std::current_exception()));
     }
     return nullptr;
+}
+
+std::shared_ptr<ISavegame> SavegameLoaderService::TakeLoadedLocal() {
+    if (!_loadedLocal) LoadLocal();
+    return std::exchange(_loadedLocal, nullptr);
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadByText(std::string_view text) {
@@ -51,40 +58,39 @@ std::shared_ptr<ISavegame> SavegameLoaderService::CreateNew() {
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadOrRecover() {
-    const SavegameFile main = ReadFile(Filename);
-    if (!main.Text && !main.IsTooLarge) return StartWithoutMainFile();
-    const auto savegame = main.Text ? LoadFileText(*main.Text) : nullptr;
+    const files::FoundFile main = ReadFile(Filename);
+    if (!main.IsThere()) return StartWithoutMainFile();
+    const auto savegame = main.Bytes ? LoadFileText(*main.Bytes) : nullptr;
     return savegame ? savegame : Recover(main);
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::StartWithoutMainFile() {
     const bool hasPlayedBefore = !_playerPrefs.SavegameId().value_or("").empty();
     if (hasPlayedBefore) Log(LoadError(LoadErrorReason::NoFile, "Could not find the savegame file."));
-    KeepAside(BackupFileName, ReadFile(BackupFileName));
+    _files.KeepAside(BackupFileName, ReadFile(BackupFileName));
     return CreateNew();
 }
 
-std::shared_ptr<ISavegame> SavegameLoaderService::Recover(const SavegameFile& damaged) {
+std::shared_ptr<ISavegame> SavegameLoaderService::Recover(const files::FoundFile& damaged) {
     // The backup is judged first, so that nothing has been written if it turns out to be one to leave alone.
-    const SavegameFile backupFile = ReadFile(BackupFileName);
-    const auto backup = backupFile.Text ? LoadFileText(*backupFile.Text) : nullptr;
-    KeepAside(Filename, damaged);
+    const files::FoundFile backupFile = ReadFile(BackupFileName);
+    const auto backup = backupFile.Bytes ? LoadFileText(*backupFile.Bytes) : nullptr;
+    _files.KeepAside(Filename, damaged);
     if (backup) {
-        _files.Write(Filename, *backupFile.Text);
+        _files.Write(Filename, *backupFile.Bytes);
         return backup;
     }
-    KeepAside(BackupFileName, backupFile);
+    _files.KeepAside(BackupFileName, backupFile);
     return CreateNew();
 }
 
-SavegameLoaderService::SavegameFile SavegameLoaderService::ReadFile(const std::string& name) {
-    try {
-        return {_files.Read(name)};
-    } catch (const files::FileTooLargeException&) {
+files::FoundFile SavegameLoaderService::ReadFile(const std::string& name) {
+    files::FoundFile file = _files.Find(name);
+    if (file.TooLarge) {
         Log(LoadError(LoadErrorReason::JsonParsing, fmt::format("The file {} is too large to be a savegame.", name),
-                      std::current_exception()));
-        return {std::nullopt, true};
+                      file.TooLarge));
     }
+    return file;
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadFileText(std::string_view text) {
@@ -100,15 +106,6 @@ std::shared_ptr<ISavegame> SavegameLoaderService::LoadText(std::string_view text
         if (!error.IsBeyondRepair()) throw;
         Log(error);
         return nullptr;
-    }
-}
-
-void SavegameLoaderService::KeepAside(const std::string& name, const SavegameFile& file) {
-    if (file.IsTooLarge) {
-        _files.MoveAside(name);
-    } else if (file.Text) {
-        // Start-up loads twice, and may meet the same file both times: it is kept once.
-        _files.KeepAside(name, *file.Text);
     }
 }
 

@@ -11,7 +11,8 @@ namespace homeroom {
 
 namespace files {
 class FileStore;
-}
+struct FoundFile;
+}  // namespace files
 class IMVPLogger;
 class IPlayerPrefs;
 class ISavegame;
@@ -27,6 +28,9 @@ public:
 
     /// The main file; the backup if that is damaged; else a new savegame. Null if the error panel was opened.
     virtual std::shared_ptr<ISavegame> LoadLocal() = 0;
+    /// What the last `LoadLocal` answered, handed over once, so that start-up loads the savegame only once; without
+    /// one, `LoadLocal` again.
+    virtual std::shared_ptr<ISavegame> TakeLoadedLocal() = 0;
     /// A new savegame if the text is damaged. Null if the error panel was opened.
     virtual std::shared_ptr<ISavegame> LoadByText(std::string_view text) = 0;
     /// Null unless the text really loaded. It never opens the error panel: the running game goes on.
@@ -54,27 +58,24 @@ public:
     explicit SavegameLoaderService(Deps deps) : Deps(deps) {}
 
     std::shared_ptr<ISavegame> LoadLocal() override;
+    std::shared_ptr<ISavegame> TakeLoadedLocal() override;
     std::shared_ptr<ISavegame> LoadByText(std::string_view text) override;
     std::shared_ptr<ISavegame> TryLoadByText(std::string_view text) override;
     std::shared_ptr<ISavegame> CreateNew() override;
 
 private:
-    /// A file that is too large to read counts as damaged.
-    struct SavegameFile {
-        std::optional<std::string> Text;
-        bool IsTooLarge = false;
-    };
-
     std::shared_ptr<ISavegame> LoadOrRecover();
     std::shared_ptr<ISavegame> StartWithoutMainFile();
-    std::shared_ptr<ISavegame> Recover(const SavegameFile& damaged);
-    SavegameFile ReadFile(const std::string& name);
+    std::shared_ptr<ISavegame> Recover(const files::FoundFile& damaged);
+    /// A file that is too large to read counts as damaged.
+    files::FoundFile ReadFile(const std::string& name);
     /// These two answer null for a damaged text, and throw the `LoadError` of one that must be left alone.
     std::shared_ptr<ISavegame> LoadFileText(std::string_view text);
     std::shared_ptr<ISavegame> LoadText(std::string_view text);
-    void KeepAside(const std::string& name, const SavegameFile& file);
     void Log(const LoadError& error);
     void Refuse(const LoadError& error);
+
+    std::shared_ptr<ISavegame> _loadedLocal;
 };
 
 }  // namespace homeroom

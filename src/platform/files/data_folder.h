@@ -22,7 +22,7 @@ public:
     ~InstanceLock();
 
     /// Locks the folder again if it was deleted and made anew since. Throws `FolderInUseException` if another game
-    /// has taken it meanwhile.
+    /// has taken it meanwhile, and `FileException` if the folder now in its place holds files already.
     void Hold();
 
 private:

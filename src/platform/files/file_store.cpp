@@ -95,6 +95,14 @@ std::optional<std::string> FileStore::Read(const std::string& name) {
     return _fileSystem.Read(name);
 }
 
+FoundFile FileStore::Find(const std::string& name) {
+    try {
+        return {Read(name)};
+    } catch (const FileTooLargeException&) {
+        return {std::nullopt, std::current_exception()};
+    }
+}
+
 void FileStore::Write(const std::string& name, std::string_view bytes) {
     _writer->WaitUntilIdle();
     WriteAtomically(_fileSystem, name, bytes);
@@ -105,14 +113,14 @@ void FileStore::Remove(const std::string& name) {
     _fileSystem.Remove(name);
 }
 
-void FileStore::KeepAside(const std::string& name, std::string_view bytes) {
-    const auto [kept, isKeptAlready] = KeptName(name, bytes);
-    if (!isKeptAlready) WriteAtomically(_fileSystem, kept, bytes);
-}
-
-void FileStore::MoveAside(const std::string& name) {
-    _fileSystem.Rename(name, KeptName(name, std::nullopt).first);
-    _fileSystem.SyncFolder();
+void FileStore::KeepAside(const std::string& name, const FoundFile& file) {
+    if (file.TooLarge) {
+        _fileSystem.Rename(name, KeptName(name, std::nullopt).first);
+        _fileSystem.SyncFolder();
+    } else if (file.Bytes) {
+        const auto [kept, isKeptAlready] = KeptName(name, *file.Bytes);
+        if (!isKeptAlready) WriteAtomically(_fileSystem, kept, *file.Bytes);
+    }
 }
 
 std::pair<std::string, bool> FileStore::KeptName(const std::string& name, std::optional<std::string_view> bytes) {
@@ -120,13 +128,16 @@ std::pair<std::string, bool> FileStore::KeptName(const std::string& name, std::o
     const std::string_view stem = std::string_view(name).substr(0, name.rfind('.'));
     for (int number = 1;; ++number) {
         std::string kept = fmt::format("{}_kept_{}.json", stem, number);
-        try {
-            const auto keptBytes = _fileSystem.Read(kept);
-            if (!keptBytes) return {kept, false};
-            if (bytes && *keptBytes == *bytes) return {kept, true};
-        } catch (const FileTooLargeException&) {
-            // One that was moved aside before: it holds other bytes.
-        }
+        if (!_fileSystem.Exists(kept)) return {kept, false};
+        if (bytes && Holds(kept, *bytes)) return {kept, true};
+    }
+}
+
+bool FileStore::Holds(const std::string& name, std::string_view bytes) {
+    try {
+        return _fileSystem.Read(name) == bytes;
+    } catch (const FileException&) {
+        return false;
     }
 }
 

@@ -7,6 +7,15 @@
 
 namespace homeroom::files {
 
+/// A file as `FileStore::Find` found it.
+struct FoundFile {
+    std::optional<std::string> Bytes;
+    /// Why a file that is there could not be read: it is too large, or has no end.
+    Error TooLarge;
+
+    bool IsThere() const { return Bytes || TooLarge; }
+};
+
 /// The game's way to the files of its data folder. Writes are atomic and happen in order on one background thread;
 /// everything else waits for them, and so does the destructor.
 class FileStore {
@@ -24,13 +33,14 @@ public:
 
     /// These throw `FileException`.
     std::optional<std::string> Read(const std::string& name);
+    /// As `Read`, but a file too large to be read is found so, for it may be damaged.
+    FoundFile Find(const std::string& name);
     void Write(const std::string& name, std::string_view bytes);
     void Remove(const std::string& name);
-    /// Keeps a damaged file's bytes as "<stem>_kept_<N>.json", under the first number not taken by other bytes. Bytes
-    /// kept already are not kept twice, and kept files are never overwritten.
-    void KeepAside(const std::string& name, std::string_view bytes);
-    /// The same for a file too large to be read: it moves to the first free number.
-    void MoveAside(const std::string& name);
+    /// Keeps a damaged file as "<stem>_kept_<N>.json", under the first number that nothing holds: its bytes are
+    /// copied, or the file itself moves there if it was too large to be read. Bytes kept already are not kept twice,
+    /// and whatever holds a kept name is never overwritten.
+    void KeepAside(const std::string& name, const FoundFile& file);
 
     /// Waits for the background writes and reports those that failed.
     void Flush();
@@ -42,6 +52,8 @@ private:
 
     /// The first kept name that is free, or that holds these bytes already (then true).
     std::pair<std::string, bool> KeptName(const std::string& name, std::optional<std::string_view> bytes);
+    /// Whether the file holds these bytes. A folder, or a file too large to be read, holds others.
+    bool Holds(const std::string& name, std::string_view bytes);
 
     IFileSystem& _fileSystem;
     std::unique_ptr<Writer> _writer;

@@ -63,7 +63,7 @@ private:
 }  // namespace
 
 void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes) {
-    // One fixed name: what a failed attempt leaves behind, the next one overwrites.
+    // One fixed name: what a failed attempt leaves behind, the next one replaces.
     const std::string temporary = name + ".tmp";
     fileSystem.Write(temporary, bytes);
     fileSystem.Sync(temporary);
@@ -77,16 +77,27 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& name) {
     return OpenFile(path, O_RDONLY).ReadAll(MaxFileSize);
 }
 
+bool DiskFileSystem::Exists(const std::string& name) {
+    const std::string path = PathOf(name);
+    struct stat status{};
+    if (lstat(path.c_str(), &status) == 0) return true;
+    if (errno != ENOENT) Fail("look for", path);
+    return false;
+}
+
 void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
     if (error) Fail("create", _folder, error.value());
     if (_beforeWrite) _beforeWrite();
-    OpenFile(PathOf(name), O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+    // Whoever can put a link in the folder must not be able to have the game write where it points.
+    const std::string path = PathOf(name);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("replace", path);
+    OpenFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW).WriteAll(bytes);
 }
 
 void DiskFileSystem::Sync(const std::string& name) {
-    OpenFile(PathOf(name), O_WRONLY).Sync();
+    OpenFile(PathOf(name), O_WRONLY | O_NOFOLLOW).Sync();
 }
 
 void DiskFileSystem::Rename(const std::string& from, const std::string& to) {

@@ -26,7 +26,11 @@ public:
     /// Nothing if there is no such file. A file that is there but cannot be read is a failure, and one that is too
     /// large a `FileTooLargeException`.
     virtual std::optional<std::string> Read(const std::string& name) = 0;
-    /// Overwrites in place, so a failure may leave a part. What must not be torn goes through `WriteAtomically`.
+    /// Whether anything holds the name: a file, a folder, even a link to nothing.
+    virtual bool Exists(const std::string& name) = 0;
+    /// Writes a new file under the name. Whatever held it is unlinked first, never written through: a link planted
+    /// there, or a file that shares its bytes with another. A failure may leave a part; what must not be torn goes
+    /// through `WriteAtomically`.
     virtual void Write(const std::string& name, std::string_view bytes) = 0;
     /// Returns once the file's bytes are on the disk.
     virtual void Sync(const std::string& name) = 0;
@@ -51,6 +55,7 @@ public:
         : _folder(std::move(folder)), _beforeWrite(std::move(beforeWrite)) {}
 
     std::optional<std::string> Read(const std::string& name) override;
+    bool Exists(const std::string& name) override;
     void Write(const std::string& name, std::string_view bytes) override;
     void Sync(const std::string& name) override;
     void Rename(const std::string& from, const std::string& to) override;

@@ -15,32 +15,28 @@ constexpr const char* BackupFileName = "preferences_bkp.json";
 
 /// A file of preferences as it was found.
 struct StoredValues {
+    FoundFile File;
     std::optional<json::Value> Values;
-    std::optional<std::string> Bytes;
+    /// Even if it could not be read.
     bool IsThere = false;
-    bool IsTooLarge = false;
 };
 
 StoredValues Read(FileStore& files, const std::string& name) {
     StoredValues stored;
     try {
-        stored.Bytes = files.Read(name);
-        stored.IsThere = stored.Bytes.has_value();
-        if (stored.Bytes) stored.Values = json::Value(json::Parse(*stored.Bytes).AsObject());
+        stored.File = files.Find(name);
+        stored.IsThere = stored.File.IsThere();
+        if (stored.File.TooLarge) std::rethrow_exception(stored.File.TooLarge);
+        if (stored.File.Bytes) stored.Values = json::Value(json::Parse(*stored.File.Bytes).AsObject());
     } catch (const Exception& error) {
         stored.IsThere = true;
-        stored.IsTooLarge = dynamic_cast<const FileTooLargeException*>(&error) != nullptr;
         error_log::Write(fmt::format("{} is damaged: {}", name, error.Message()));
     }
     return stored;
 }
 
-/// Its bytes, or the file itself if it was too large to read, stay as they were, under a name of their own.
 void KeepAside(FileStore& files, const std::string& name, const StoredValues& stored) {
-    error_log::Guarded([&] {
-        if (stored.IsTooLarge) files.MoveAside(name);
-        if (stored.Bytes) files.KeepAside(name, *stored.Bytes);
-    });
+    error_log::Guarded([&] { files.KeepAside(name, stored.File); });
 }
 
 }  // namespace
@@ -51,6 +47,11 @@ Preferences::Preferences(FileStore& files) : _files(files) {
     const StoredValues main = Read(files, FileName);
     if (main.Values) {
         _values = *main.Values;
+        // Otherwise the backup would be of no help on the day the main file is damaged.
+        const StoredValues backup = Read(files, BackupFileName);
+        if (backup.File.Bytes == main.File.Bytes) return;
+        if (!backup.Values) KeepAside(files, BackupFileName, backup);
+        WriteInBackground(BackupFileName, *main.File.Bytes);
         return;
     }
     const StoredValues backup = Read(files, BackupFileName);
@@ -93,11 +94,15 @@ void Preferences::Save() {
     const std::string text = _values.ToIndentedString();
     // The backup is written the same way, just after: whatever damages one file, the other holds the same values.
     for (const char* name : {FileName, BackupFileName}) {
-        _files.WriteInBackground(name, text, [this](const Error& error) {
-            _hasChanged = true;
-            error_log::Write(error);
-        });
+        WriteInBackground(name, text);
     }
+}
+
+void Preferences::WriteInBackground(std::string name, std::string text) {
+    _files.WriteInBackground(std::move(name), std::move(text), [this](const Error& error) {
+        _hasChanged = true;
+        error_log::Write(error);
+    });
 }
 
 void Preferences::Set(std::string_view key, json::Value value) {

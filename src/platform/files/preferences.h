@@ -34,6 +34,8 @@ public:
 
 private:
     void Set(std::string_view key, json::Value value);
+    /// A failure is logged, and the next `Save` writes both files again.
+    void WriteInBackground(std::string name, std::string text);
 
     FileStore& _files;
     json::Value _values = json::Object{};
