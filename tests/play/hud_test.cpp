@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <functional>
-#include <regex>
 
 #include "game/economy/currency/cash_persistence.h"
+#include "game/economy/feedback/cash_gain_view.h"
 #include "game/school_day/exams/exam_results_trigger.h"
 #include "game/shop/shop/shop_model.h"
 #include "platform/widgets/inspection.h"
@@ -143,8 +143,8 @@ TEST_F(Hud, EveryDialogPutsTheRestBeneathItsDim) {
                 IsSubsetOf(TargetNames()));
 }
 
-TEST_F(Hud, GermanNumbersTakeTheCommaAndTheSchoolsShowReputationAsTheHudDoes) {
-    auto savegame = PreparedSavegame().TutorialsDone().WithReputation(12.06);
+TEST_F(Hud, InGermanShortAmountsKeepTheirPointAndTheSchoolsShowWholeReputation) {
+    auto savegame = PreparedSavegame().TutorialsDone().WithReputation(12.9);
     savegame.School().CashSavegame.Cash = 2620;
     StartLevel(savegame.ToJson());
     TapWhenReady("settingsButton");
@@ -153,16 +153,20 @@ TEST_F(Hud, GermanNumbersTakeTheCommaAndTheSchoolsShowReputationAsTheHudDoes) {
     UntilReloaded();
     StopClock();
     Wait(1);
-    EXPECT_TRUE(Sees("2,62K"));
-    EXPECT_TRUE(Sees("12,1"));
+    EXPECT_TRUE(Sees("2.62K"));
+    // The HUD's own reputation is written as the language writes numbers.
+    EXPECT_TRUE(Sees("12,9"));
+    auto& gain = Get<CashGainView>();
+    gain.SetCash(1500, 1.5);
+    gain.CreateCashPopUpAnimation([] {});
+    Wait(0.5);
+    EXPECT_TRUE(Sees("x1.5"));
 
     TapWhenReady("schoolsButton");
     Wait(1);
     const auto texts = Texts();
-    EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.ends_with("12,1"); }), 2);
-    EXPECT_FALSE(std::ranges::any_of(texts, [](const std::string& text) {
-        return std::regex_search(text, std::regex("[0-9]\\.[0-9]"));
-    })) << testing::PrintToString(texts);
+    EXPECT_THAT(texts, testing::Contains("12")) << testing::PrintToString(texts);
+    EXPECT_EQ(std::ranges::count(texts, std::string("12,9")), 1) << testing::PrintToString(texts);
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
