@@ -63,6 +63,15 @@ protected:
         Choose("buildReadyButton");
         DismissReward();
     }
+    /// In a rich school with a new hallway.
+    void OpenJanitors() {
+        StartLevel(RichSchool(2).ToJson());
+        StartBuilding(Hallway);
+        Away(60);
+        Inaugurate();
+        Visit(Hallway);
+        Choose("staffTab");
+    }
 
     IConstructableAreaModel& Construction(AreaId area) { return Get<IConstructableAreaModelRepository>().ById(area); }
     int Level(AreaId area, int item) {
@@ -306,12 +315,7 @@ TEST_F(AreaPanels, TheTeachersRoomHiresUpToTheDailyLimitAndFires) {
 }
 
 TEST_F(AreaPanels, JanitorsAreHiredAndRaisedToTheirHighestLevel) {
-    StartLevel(RichSchool(2).ToJson());
-    StartBuilding(Hallway);
-    Away(60);
-    Inaugurate();
-    Visit(Hallway);
-    Choose("staffTab");
+    OpenJanitors();
     const FacilitiesConfig& config = Get<FacilitiesConfig>();
     auto& staff = Get<IFacilityStaffPersistenceRepository>();
     const FacilityStaffConfig& janitor = config.Janitors[0];
@@ -325,6 +329,13 @@ TEST_F(AreaPanels, JanitorsAreHiredAndRaisedToTheirHighestLevel) {
     Choose("confirmButton");
     EXPECT_EQ(Gems(), gems - config.Janitors[2].CostForLevel(1));
     EXPECT_TRUE(staff.Find(config.Janitors[2].Id)->IsPremium().Value());
+}
+
+TEST_F(AreaPanels, InGermanTheStaffCardsKeepTheirLevelLineAsItIs) {
+    WriteFile("preferences.json", R"({"Language": "de"})");
+    OpenJanitors();
+    EXPECT_TRUE(Sees("Lvl.1 ")) << testing::PrintToString(Texts());
+    EXPECT_FALSE(Sees("Stufe 1 "));
 }
 
 TEST_F(AreaPanels, TheSpriteServicePicturesTheCurrentSchool) {

@@ -21,12 +21,8 @@
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/camera/game_camera_controller.h"
-#include "ui/panels/panel_requests.h"
 
 namespace homeroom {
-
-class SettingsPanelView;
-
 namespace {
 
 using testing::Contains;
@@ -250,8 +246,7 @@ TEST_F(Economy, HigherCapCountsOnlyUntilTheCashIsCollected) {
 TEST_F(Economy, IdleCashThatAPanelOfTheHudCoversComesBackAfterIt) {
     Away(3 * Hour);
     Until("collectIdleCashButton");
-    // The HUD lies beneath the dialog, but a tutorial or a notification may still open one of its panels.
-    Get<IOpenPanelService>().OpenPanel<SettingsPanelView>();
+    TapWhenReady("settingsButton");
     TapWhenReady("closeButton");
     Wait(0.5);
     ASSERT_TRUE(IsIdleCashOffered());

@@ -1,16 +1,14 @@
 #include <algorithm>
 #include <functional>
-#include <regex>
+#include <sstream>
 
 #include "game/economy/currency/cash_persistence.h"
-#include "game/school_day/exams/exam_results_trigger.h"
-#include "game/shop/shop/shop_model.h"
+#include "game/economy/feedback/cash_gain_view.h"
 #include "platform/widgets/inspection.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/confirmation/confirmation_service.h"
-#include "ui/debug/fps/fps_profiler_view.h"
-#include "ui/localization/script_localization.h"
+#include "ui/hud/hud_model.h"
 #include "ui/panels/panel_controller_service.h"
 #include "ui/panels/panel_management_service.h"
 #include "ui/panels/panel_requests.h"
@@ -24,127 +22,102 @@ class SettingsPanelView;
 namespace {
 
 using testing::ElementsAre;
-using testing::IsSubsetOf;
 using Target = widgets::TapTarget;
+using Hud = PlayTest;
 
-class Hud : public PlayTest {
-protected:
-    std::vector<std::string> TargetNames() {
-        std::vector<std::string> names;
-        for (const auto& target : Targets())
-            names.push_back(target.Name);
-        return names;
-    }
-};
+constexpr HudState AllOverlay;
+constexpr HudState AllUnderlay{HudStateItem::Underlay, HudStateItem::Underlay, HudStateItem::Underlay,
+                               HudStateItem::Underlay, HudStateItem::Underlay, HudStateItem::Underlay};
+constexpr HudState BesideTheShop{.Schedule = HudStateItem::Hidden,
+                                 .AdBubbles = HudStateItem::Underlay,
+                                 .RightHud = HudStateItem::Underlay,
+                                 .Settings = false};
 
-/// A dim lets through a third of what lies beneath it, so that white comes out at a lightness of about 100: anything
-/// drawn above the dim at its full strength is lighter.
-constexpr double LightestBeneathTheDim = 128;
-
-/// The pixels within the bounds, on a screen that many points wide, that are lighter than anything beneath a dim.
-int LitPixels(const render::Picture& frame, const Rect& bounds, int screenWidth) {
-    const float scale = static_cast<float>(frame.Width) / static_cast<float>(screenWidth);
-    const int left = std::max(0, static_cast<int>(bounds.X * scale));
-    const int top = std::max(0, static_cast<int>(bounds.Y * scale));
-    const int right = std::min(frame.Width, static_cast<int>((bounds.X + bounds.Width) * scale));
-    const int bottom = std::min(frame.Height, static_cast<int>((bounds.Y + bounds.Height) * scale));
-    int lit = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const auto* pixel = &frame.Pixels[4 * (static_cast<size_t>(y) * frame.Width + x)];
-            lit += 0.299 * pixel[0] + 0.587 * pixel[1] + 0.114 * pixel[2] > LightestBeneathTheDim ? 1 : 0;
-        }
-    }
-    return lit;
+std::string Describe(const HudState& state) {
+    std::ostringstream out;
+    out << "cash " << static_cast<int>(state.Cash) << ", reputation " << static_cast<int>(state.Reputation)
+        << ", clock " << static_cast<int>(state.Schedule) << ", gems " << static_cast<int>(state.SuperCash)
+        << ", adverts " << static_cast<int>(state.AdBubbles) << ", right " << static_cast<int>(state.RightHud)
+        << (state.Settings ? ", settings" : "") << (state.SchoolOverview ? ", schools" : "");
+    return out.str();
 }
 
-TEST_F(Hud, TheSettingsCoverItAndAnOverlayLeavesItAsItIs) {
-    StartLevel();
-    TapWhenReady("settingsButton");
-    Wait(0.5);
-    EXPECT_FALSE(CanTap("settingsButton"));
-
-    Get<IRewardOverlayTrigger>().ShowOverlay({});
-    Wait(1);
-    EXPECT_THAT(Report().Panels, ElementsAre("SettingsPanelView", "RewardOverlayPanelView"));
-    EXPECT_FALSE(CanTap("settingsButton"));
-
-    // A sheet leaves the top row above it, and an overlay over the sheet keeps what it hides hidden.
-    Get<IPanelManagementService>().CloseAllPanels();
-    TapWhenReady("statisticsButton");
-    Wait(0.5);
-    EXPECT_TRUE(CanTap("hud/cash/goToShopButton"));
-    EXPECT_FALSE(CanTap("settingsButton"));
-    Get<IRewardOverlayTrigger>().ShowOverlay({});
-    Wait(1);
-    EXPECT_FALSE(CanTap("hud/cash/goToShopButton"));
-    EXPECT_FALSE(CanTap("settingsButton"));
+/// What of the HUD a player can reach in that state, above whatever panel is open.
+std::vector<std::string> Reachable(const HudState& state) {
+    std::vector<std::string> names;
+    if (state.Cash == HudStateItem::Overlay) names.emplace_back("hud/cash/goToShopButton");
+    if (state.Schedule == HudStateItem::Overlay) names.emplace_back("scheduleButton");
+    if (state.Settings && state.RightHud == HudStateItem::Overlay) names.emplace_back("settingsButton");
+    return names;
 }
 
-// Nothing that the bare screen offers, HUD or world, can be tapped while a dialog is open.
-TEST_F(Hud, EveryDialogPutsTheRestBeneathItsDim) {
-    StartLevel();
+TEST_F(Hud, TheSettingsCoverItTheShopKeepsTheCountersAboveAndAnOverlayLeavesItAsItIs) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
     StopClock();
-    Wait(1);
-    const auto bare = TargetNames();
-    ASSERT_THAT((std::vector<std::string>{"settingsButton", "scheduleButton", "happinessButton", "classroom-1"}),
-                IsSubsetOf(bare));
-    // The top row and the bottom bar, which no dialog covers, and which are drawn lighter than any dim lets through.
-    const std::vector<std::string> uncovered = {
-        "settingsButton",          "scheduleButton",   "happinessButton", "hud/cash/goToShopButton",
-        "hud/gems/goToShopButton", "statisticsButton", "shopButton"};
-    std::vector<Target> hud;
-    std::ranges::copy_if(Targets(), std::back_inserter(hud),
-                         [&](const Target& target) { return std::ranges::count(uncovered, target.Name) > 0; });
-    ASSERT_EQ(hud.size(), 7U);
-    // Debug builds write the frame rate over the cash.
-    if (auto* frameRate = TryGet<FpsProfilerView>()) frameRate->SetVisible(false);
-    RunFrames();
-    const render::Picture bareFrame = Frame();
-    for (const auto& target : hud)
-        ASSERT_GT(LitPixels(bareFrame, target.Bounds, Options().Size.x), 0) << target.Name;
+    HudState state;
+    Get<IHudModel>().HudState().Subscribe([&](const HudState& latest) { state = latest; }).AddTo(_subscriptions);
+    auto& panels = Get<IPanelManagementService>();
+    const auto overlay = [&] { Get<IRewardOverlayTrigger>().ShowOverlay({.HeaderText = "Well done"}); };
+    const auto question = [&] {
+        Get<IConfirmationService>().ShowConfirmationPanel({.DescriptionText = "Sure?", .ConfirmationText = "Yes"});
+    };
+    const auto shop = [&] {
+        panels.CloseAllPanels();
+        TapWhenReady("shopButton");
+    };
 
-    const std::vector<std::pair<std::string, std::function<void()>>> dialogs = {
-        {"LanguageSettingsPanelView",
-         [&] {
+    struct Step {
+        std::function<void()> Open;
+        std::vector<std::string> Panels;
+        HudState State;
+    };
+    const std::vector<Step> steps = {
+        {[] {}, {}, AllOverlay},
+        {[&] { TapWhenReady("settingsButton"); }, {"SettingsPanelView"}, AllUnderlay},
+        {overlay, {"SettingsPanelView", "RewardOverlayPanelView"}, AllUnderlay},
+        // Any panel that has no state of its own leaves the whole HUD above it.
+        {[&] {
+             panels.CloseAllPanels();
              TapWhenReady("settingsButton");
              TapWhenReady("languagesButton");
-         }},
-        {"IdleCashPanelView", [&] { Away(3 * Hour); }},
-        {"IapShopPurchaseFeedbackView",
-         [&] {
-             Get<IShopModel>().OpenAtIapId(8);
-             TapWhenReady("iap_8/buyButton");
-             TapWhenReady("storeBuyButton");
-         }},
-        {"RewardOverlayPanelView",
-         [&] { Get<IRewardOverlayTrigger>().ShowOverlay({.HeaderText = ScriptLocalization::BuildComplete()}); }},
-        {"ConfirmationView",
-         [&] {
-             Get<IConfirmationService>().ShowConfirmationPanel({.DescriptionText = "Sure?", .ConfirmationText = "Yes"});
-         }},
-        {"ExamResultsPanelView",
-         [&] { Get<IExamResultsTrigger>().PublishResults({.ReputationsChange = 2, .CurrentReputation = 2}); }},
+         },
+         {"SettingsPanelView", "LanguageSettingsPanelView"},
+         AllOverlay},
+        {shop, {"ShopPanelView"}, BesideTheShop},
+        {overlay, {"ShopPanelView", "RewardOverlayPanelView"}, BesideTheShop},
+        {[&] {
+             shop();
+             question();
+         },
+         {"ShopPanelView", "ConfirmationView"},
+         BesideTheShop},
+        {[&] {
+             panels.CloseAllPanels();
+             overlay();
+         },
+         {"RewardOverlayPanelView"},
+         AllOverlay},
+        {[&] {
+             panels.CloseAllPanels();
+             question();
+         },
+         {"ConfirmationView"},
+         AllOverlay},
     };
-    for (const auto& [panel, open] : dialogs) {
-        open();
-        Until([&] { return IsOpen(panel); });
+    for (const auto& step : steps) {
+        step.Open();
         Wait(1);
-        for (const auto& name : TargetNames()) {
-            EXPECT_THAT(bare, testing::Not(testing::Contains(name))) << "Above " << panel;
+        const std::string where = testing::PrintToString(step.Panels);
+        ASSERT_EQ(Report().Panels, step.Panels);
+        EXPECT_EQ(Describe(state), Describe(step.State)) << where;
+        for (const std::string name : {"hud/cash/goToShopButton", "scheduleButton", "settingsButton"}) {
+            EXPECT_EQ(CanTap(name), std::ranges::count(Reachable(step.State), name) > 0) << name << " over " << where;
         }
-        const render::Picture frame = Frame();
-        for (const auto& target : hud)
-            EXPECT_EQ(LitPixels(frame, target.Bounds, Options().Size.x), 0) << target.Name << " drawn above " << panel;
-        Get<IPanelManagementService>().CloseAllPanels();
-        Wait(1);
     }
-    EXPECT_THAT((std::vector<std::string>{"settingsButton", "scheduleButton", "happinessButton"}),
-                IsSubsetOf(TargetNames()));
 }
 
-TEST_F(Hud, GermanNumbersTakeTheCommaAndTheSchoolsShowReputationAsTheHudDoes) {
-    auto savegame = PreparedSavegame().TutorialsDone().WithReputation(12.06);
+TEST_F(Hud, InGermanShortAmountsKeepTheirPointAndTheSchoolsShowWholeReputation) {
+    auto savegame = PreparedSavegame().TutorialsDone().WithReputation(12.9);
     savegame.School().CashSavegame.Cash = 2620;
     StartLevel(savegame.ToJson());
     TapWhenReady("settingsButton");
@@ -153,16 +126,20 @@ TEST_F(Hud, GermanNumbersTakeTheCommaAndTheSchoolsShowReputationAsTheHudDoes) {
     UntilReloaded();
     StopClock();
     Wait(1);
-    EXPECT_TRUE(Sees("2,62K"));
-    EXPECT_TRUE(Sees("12,1"));
+    EXPECT_TRUE(Sees("2.62K"));
+    // The HUD's own reputation is written as the language writes numbers.
+    EXPECT_TRUE(Sees("12,9"));
+    auto& gain = Get<CashGainView>();
+    gain.SetCash(1500, 1.5);
+    gain.CreateCashPopUpAnimation([] {});
+    Wait(0.5);
+    EXPECT_TRUE(Sees("x1.5"));
 
     TapWhenReady("schoolsButton");
     Wait(1);
     const auto texts = Texts();
-    EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.ends_with("12,1"); }), 2);
-    EXPECT_FALSE(std::ranges::any_of(texts, [](const std::string& text) {
-        return std::regex_search(text, std::regex("[0-9]\\.[0-9]"));
-    })) << testing::PrintToString(texts);
+    EXPECT_THAT(texts, testing::Contains("12")) << testing::PrintToString(texts);
+    EXPECT_EQ(std::ranges::count(texts, std::string("12,9")), 1) << testing::PrintToString(texts);
 }
 
 bool Overlap(const Rect& a, const Rect& b) {

@@ -102,7 +102,7 @@ TEST_F(AdBubbles, CashComesBackAfterEachIntervalEvenUnderTheOverlay) {
     EXPECT_FALSE(CanTap("instantCashAdBubble"));
     TapWhenReady("instantCashAdBubble");
     UntilOverlay();
-    EXPECT_FALSE(CanTap("instantCashAdBubble"));
+    Tap("instantCashAdBubble");
     EXPECT_EQ(Cash(), before + amount);
 
     Wait(interval);

@@ -195,7 +195,8 @@ TEST_F(Tutorials, TheSecondSchoolTeachesNeitherHiringNorJanitors) {
     EXPECT_FALSE(IsDone(StaffTutorial));
 }
 
-/// A language, and the heading and words of the prestige's celebration in it.
+/// A language, and the heading and words of the prestige's celebration in it. The tutorial's heading is the same in
+/// every language.
 class SchoolTutorials : public Tutorials,
                         public testing::WithParamInterface<std::tuple<std::string, std::string, std::string>> {};
 
@@ -223,7 +224,7 @@ TEST_P(SchoolTutorials, SwitchAndPrestigeTakeTurns) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, SchoolTutorials,
                          testing::Values(std::tuple("en", "School Prestige", "Maple Grove School has reopened"),
-                                         std::tuple("de", "Schul-Prestige", "Maple Grove School öffnet wieder")),
+                                         std::tuple("de", "School Prestige", "Maple Grove School öffnet wieder")),
                          [](const auto& info) { return std::get<0>(info.param); });
 
 TEST_F(Tutorials, QuittingReplaysATutorialAndKeepsNothingOfIt) {

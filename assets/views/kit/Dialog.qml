@@ -6,8 +6,6 @@ Item {
 
     default property alias content: page.data
     property string sortingLayer: "Panels"
-    // The whole HUD goes beneath a dialog's dim.
-    readonly property bool isDialog: true
     property alias title: titleText.text
     property alias term: titleText.term
     property alias spacing: page.spacing

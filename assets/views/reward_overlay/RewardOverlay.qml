@@ -5,7 +5,6 @@ Item {
     id: overlay
 
     property string sortingLayer: "Panels"
-    readonly property bool isDialog: true
     property string title: "You received"
     property string topDescription
     property string description: "A reward"

@@ -5,7 +5,6 @@ Item {
     id: offer
 
     property string sortingLayer: "Panels"
-    readonly property bool isDialog: true
     property string source: "offer_starter"
     property color glowColor: Theme.highlight
     property color boxColor: Theme.deep("teal")

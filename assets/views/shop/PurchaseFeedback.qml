@@ -5,7 +5,6 @@ Item {
     id: panel
 
     property string sortingLayer: "Panels"
-    readonly property bool isDialog: true
     property string source: "gems_3"
     property string name: "480"
     property color glowColor: Theme.face("purple")

@@ -45,12 +45,11 @@ std::string Suffix(int index) {
 std::string MinifyFormat(double number) {
     if (!(std::abs(number) < LargestRoundable)) return text::ToString(number);
     const auto rounded = RoundToThreeDigits(number);
-    // The player reads these, so they take the language's decimal separator: "2,62K" in German.
-    const auto& culture = text::CurrentCulture();
-    if (UseScientificNotation) return text::ToString(rounded.DividedByTenToThe(0), "E1", culture);
+    if (UseScientificNotation) return text::ToString(rounded.DividedByTenToThe(0), "E1", text::CurrentCulture());
+    // Short amounts look alike in every language: "2.62K" in German too.
     const int groups = number < 0 ? 0 : std::min(rounded.Exponent / DigitsPerSuffix, SuffixCount);
-    if (groups == 0) return text::ToString(rounded.DividedByTenToThe(0), {}, culture);
-    return text::ToString(rounded.DividedByTenToThe(groups * DigitsPerSuffix), "0.##", culture) + Suffix(groups - 1);
+    if (groups == 0) return text::ToString(rounded.DividedByTenToThe(0));
+    return text::ToString(rounded.DividedByTenToThe(groups * DigitsPerSuffix), "0.##") + Suffix(groups - 1);
 }
 
 std::string FormatSuperCash(double number) {

@@ -8,8 +8,8 @@ namespace homeroom::NumberFormatter {
 /// Makes `MinifyFormat` write "1.2E+004".
 inline bool UseScientificNotation = false;
 
-/// Three significant digits and a suffix: "12.3K", "1M", "2.5aa", with the current culture's decimal separator
-/// ("12,3K" in German). Negative amounts take no suffix.
+/// Three significant digits and a suffix: "12.3K", "1M", "2.5aa", with a decimal point in every language. Negative
+/// amounts take no suffix.
 std::string MinifyFormat(double number);
 
 /// A whole number with a blank between the groups: "1 234".

@@ -38,15 +38,6 @@ std::optional<HudState> StateUnder(PanelType panel) {
     return AllOverlay;
 }
 
-/// What a dialog leaves of the HUD: the same elements, all beneath its dim.
-HudState Beneath(HudState state) {
-    for (auto* item :
-         {&state.Cash, &state.Reputation, &state.Schedule, &state.SuperCash, &state.AdBubbles, &state.RightHud}) {
-        if (*item == Overlay) *item = Underlay;
-    }
-    return state;
-}
-
 }  // namespace
 
 void HudModel::Initialize() {
@@ -59,13 +50,9 @@ void HudModel::Initialize() {
 
 void HudModel::Rebuild() {
     const auto& panels = _panelManagementService.OpenPanelViews();
-    const IPanelView* top = panels.Count() == 0 ? nullptr : panels.Peek();
-    auto state = top ? StateUnder(top->Type()) : AllOverlay;
-    // Nothing but a dialog is drawn above its dim; one that leaves the HUD as it finds it still puts it beneath.
-    if (top && top->IsDialog()) state = Beneath(state.value_or(_last));
+    auto state = panels.Count() == 0 ? AllOverlay : StateUnder(panels.Peek()->Type());
     if (!state) return;
     if (!_shopUnlockModel.IsUnlocked().Value()) state->SuperCash = Hidden;
-    _last = *state;
     _hudState.OnNext(*state);
 }
 

@@ -35,7 +35,7 @@ struct HudModelDeps {
     IShopUnlockModel& _shopUnlockModel;
 };
 
-/// Derives the HUD's state from the top-most panel. A sheet may leave parts of the HUD above it; a dialog leaves none.
+/// Derives the HUD's state from the top-most panel.
 class HudModel final : public IHudModel, public IInitializable, private HudModelDeps {
 public:
     using Deps = HudModelDeps;
@@ -48,7 +48,6 @@ private:
     void Rebuild();
 
     rx::ReplaySubject<homeroom::HudState> _hudState{1};
-    homeroom::HudState _last;
 };
 
 }  // namespace homeroom

@@ -6,7 +6,6 @@
 #include "core/formatting/time_formatter.h"
 #include "extensions/string_extensions.h"
 #include "game/school_day/ids/class_id.h"
-#include "game/school_day/reputation/reputation_text.h"
 #include "game/school_day/schedules/schedule_slot.h"
 #include "platform/base/info_log.h"
 #include "platform/text/format.h"
@@ -106,7 +105,7 @@ std::string SuperCash(double amount) {
 }
 
 std::string Reputation(double reputation) {
-    return InLineSprite::Reputation + ' ' + FormatTenths(reputation);
+    return InLineSprite::Reputation + ' ' + MinifyFormat(reputation);
 }
 
 std::string BuildPanelReputation(double reputation) {
@@ -272,11 +271,7 @@ std::string BuildClassroom(std::string_view className) {
 }
 
 std::string TeacherName(std::string_view name) {
-    return Fill(Terms::TeacherName(), name);
-}
-
-std::string StaffLevelAndPace(int level, double seconds) {
-    return Fill(Terms::LevelShort(), level) + ' ' + InLineSprite::Clock + Fill("{0}s", seconds);
+    return Fill("Professor {0}", name);
 }
 
 std::string Days(int value) {

@@ -22,7 +22,6 @@ std::string PremiumBuy(double amount, bool canPay);
 // Amounts, captions and requirements.
 std::string Cash(double amount);
 std::string SuperCash(double amount);
-/// To a tenth, as the HUD shows it.
 std::string Reputation(double reputation);
 std::string BuildPanelReputation(double reputation);
 std::string BuildPanelClock(double seconds);
@@ -68,9 +67,8 @@ std::string TimesX(double value);
 std::string XOutOfY(double x, double y);
 std::string XOutOfY(std::string_view x, std::string_view y);
 std::string BuildClassroom(std::string_view className);
+/// The same words in every language.
 std::string TeacherName(std::string_view name);
-/// "Lvl.3 " and the clock with "4.5s".
-std::string StaffLevelAndPace(int level, double seconds);
 std::string Days(int value);
 std::string Hours(int value);
 std::string Minutes(int value);

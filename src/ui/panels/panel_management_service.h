@@ -16,8 +16,6 @@ public:
     virtual rx::Observable<> OnCloseButton() const = 0;
     virtual void Open() = 0;
     virtual void Close() = 0;
-    /// A dialog owns the screen: all the rest lies beneath its dim. A sheet leaves the top of the HUD above it.
-    virtual bool IsDialog() const { return false; }
 };
 
 class IOpenedPanelProvider {

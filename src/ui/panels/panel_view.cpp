@@ -11,8 +11,7 @@ constexpr float BackgroundAlpha = 0.7F;
 
 }  // namespace
 
-PanelView::PanelView(widgets::Instance instance)
-    : View(std::move(instance)), _isDialog(HasProperty("isDialog") && GetBool("isDialog")) {
+PanelView::PanelView(widgets::Instance instance) : View(std::move(instance)) {
     if (Has("closeButton")) _closeButton.emplace(*this, "closeButton");
     if (Has("closeBackground")) _closeBackground.emplace(*this, "closeBackground");
     _panelTween.AddTo(Lifetime());

@@ -9,7 +9,7 @@ namespace homeroom {
 /// The base of every panel. It starts hidden and pops in and out.
 ///
 /// The file has an item named "panelRoot", and may have a "closeButton" and a "closeBackground": the kit's `Sheet` and
-/// `Dialog` bring all three. A root whose `isDialog` is true, as the kit's `Dialog` is, makes a dialog.
+/// `Dialog` bring all three.
 class PanelView : public widgets::View, public IPanelView {
 public:
     explicit PanelView(widgets::Instance instance);
@@ -19,7 +19,6 @@ public:
     rx::Observable<> OnCloseButton() const override;
     void Open() override;
     void Close() override;
-    bool IsDialog() const final { return _isDialog; }
 
     /// Where a tutorial's arrow points to have the panel closed.
     widgets::Item CloseButtonTutorialArrowPositionProvider() const { return widgets::Item(*this, "closeButton"); }
@@ -29,7 +28,6 @@ protected:
 
 private:
     PanelType _type;
-    bool _isDialog;
     widgets::Item _panelRoot{*this, "panelRoot"};
     std::optional<ReactiveButton> _closeButton;
     std::optional<widgets::PointerArea> _closeBackground;

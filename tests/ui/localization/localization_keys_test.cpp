@@ -11,15 +11,14 @@ namespace {
 TEST(LocalizationKeys, BuildRichTextsInTheCurrentLanguage) {
     Translations::SetCurrentLanguageCode("de");
     EXPECT_EQ(TimesX(1.5), "1,5x");
-    // Numbers for the player take the comma, those inside tags keep the point.
-    EXPECT_EQ(Hire(2620, true), "Einstellen\n" + InLineSprite::Cash + " <color=#FFFFFFFF>2,62K</color>");
-    EXPECT_EQ(Reputation(12.06), InLineSprite::Reputation + " 12,1");
-    EXPECT_EQ(StaffLevelAndPace(3, 4.5), "Stufe 3 " + InLineSprite::Clock + "4,5s");
+    // Short amounts and the tags keep the point; the teacher's title is not translated.
+    EXPECT_EQ(Hire(2620, true), "Einstellen\n" + InLineSprite::Cash + " <color=#FFFFFFFF>2.62K</color>");
+    EXPECT_EQ(Reputation(12.06), InLineSprite::Reputation + " 12.1");
     EXPECT_THAT(BuildPanelStudents(2.5),
-                testing::AllOf(testing::HasSubstr("<voffset=-6.66>"), testing::HasSubstr("+2,5 ")));
-    Translations::SetCurrentLanguageCode("en");
-    EXPECT_EQ(Reputation(1234.56), InLineSprite::Reputation + " 1234.6");
+                testing::AllOf(testing::HasSubstr("<voffset=-6.66>"), testing::HasSubstr("+2.5 ")));
     EXPECT_EQ(TeacherName("Ada Moss"), "Professor Ada Moss");
+    Translations::SetCurrentLanguageCode("en");
+    EXPECT_EQ(Reputation(1234.56), InLineSprite::Reputation + " 1.23K");
     const std::pair<std::string, std::string> cases[] = {
         {Hire(1500, false), "Hire\n" + InLineSprite::Cash + " <color=#FF0000FF>1.5K</color>"},
         {MissionWatchXNumberOfAds(3), "Watch <nobr><color=#F08D23FF>3</color></nobr> videos"},

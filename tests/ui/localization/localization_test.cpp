@@ -48,6 +48,15 @@ TEST(Texts, EveryTermThatCodeNamesExists) {
     }
 }
 
+TEST(Texts, GermanCallsReputationByOneWord) {
+    const auto& german = Translations::TableOf("de");
+    const std::string& word = german.at("ExamReputation");
+    for (const auto& [term, text] : german) {
+        if (term.find("Reputation") == std::string::npos) continue;
+        EXPECT_THAT(text, testing::HasSubstr(word)) << term;
+    }
+}
+
 TEST(Texts, ALocaleChoosesItsLanguageOrFallsBackOnEnglish) {
     Translations::SetCurrentLanguageCode("de_AT");
     EXPECT_EQ(Translations::Find("Off"), "Aus");

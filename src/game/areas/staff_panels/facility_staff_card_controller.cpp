@@ -4,9 +4,11 @@
 #include "game/areas/staff_panels/facility_staff_card_view.h"
 #include "game/characters/staff/staff_config.h"
 #include "game/school_day/confirmation/game_confirmation_service.h"
+#include "platform/text/format.h"
 #include "ui/banner/text_banner_service.h"
 #include "ui/localization/localization_keys.h"
 #include "ui/localization/script_localization.h"
+#include "ui/style/inline_sprite.h"
 
 namespace homeroom {
 
@@ -26,7 +28,9 @@ StaffJanitorCardController::StaffJanitorCardController(Deps deps, StaffJanitorCa
 void StaffJanitorCardController::Refresh() {
     _view.SetNoStaffAssigned(!_model.IsHired().Value());
     _view.SetStaffName(_model.Name());
-    _view.SetStaffStats(LocalizationKeys::StaffLevelAndPace(_model.Level().Value(), _model.ActionDuration()));
+    // The same words in every language.
+    _view.SetStaffStats(text::Format(text::CurrentCulture(), "Lvl.{0} {1}{2}s", _model.Level().Value(),
+                                     InLineSprite::Clock, _model.ActionDuration()));
     _view.SetActionButtonText(ButtonText());
     _view.ActionButton.SetInteractable(!_model.IsMaxLevel().Value() && (_model.CanBuy().Value() || _model.IsPremium()));
 }

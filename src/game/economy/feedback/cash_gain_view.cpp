@@ -30,7 +30,8 @@ void CashGainView::SetDamage(double damage, double boostFactorValue) {
 
 void CashGainView::SetMultiplier(double multiplier) {
     _multiplierText.SetVisible(multiplier > 1);
-    _multiplierText.SetText(text::Format(text::CurrentCulture(), "x{0}", multiplier));
+    // "x1.5" in every language.
+    _multiplierText.SetText(text::Format("x{0}", multiplier));
 }
 
 void CashGainView::CreateCashPopUpAnimation(std::function<void()> onComplete) {

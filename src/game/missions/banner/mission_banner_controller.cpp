@@ -12,7 +12,7 @@ void MissionPopUpBannerController::Initialize() {
         .AddTo(_disposer);
     _hudModel.HudState()
         .Subscribe([this](const HudState& state) {
-            _beneathDialog = state.Cash != HudStateItem::Overlay;
+            _beneathPanel = state.Cash != HudStateItem::Overlay;
             // The view is made for the first banner; until then there is nothing to move.
             if (_shown) Place();
         })
@@ -29,7 +29,7 @@ void MissionPopUpBannerController::OnShowBanner(const MissionRewardBannerDto& ba
 
 void MissionPopUpBannerController::Place() {
     using enum widgets::SortingLayers;
-    _view->SetSortingLayer(_beneathDialog ? HudUnderlay : Overlay);
+    _view->SetSortingLayer(_beneathPanel ? HudUnderlay : Overlay);
 }
 
 }  // namespace homeroom

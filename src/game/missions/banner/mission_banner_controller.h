@@ -17,8 +17,8 @@ struct MissionPopUpBannerControllerDeps {
     IHudModel& _hudModel;
 };
 
-/// Plays the banners one after another. A banner goes where the counters go: beneath a dialog's dim, and above all
-/// else otherwise.
+/// Plays the banners one after another. A banner goes where the cash goes: beneath a panel that puts the counters
+/// beneath it, and above all else otherwise.
 class MissionPopUpBannerController final : public IInitializable, private MissionPopUpBannerControllerDeps {
 public:
     using Deps = MissionPopUpBannerControllerDeps;
@@ -31,7 +31,7 @@ private:
     void Place();
 
     CustomLifecycle _animation{_disposer};
-    bool _beneathDialog = false;
+    bool _beneathPanel = false;
     bool _shown = false;
 };
 

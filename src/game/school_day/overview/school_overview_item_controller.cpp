@@ -32,7 +32,9 @@ void SchoolOverviewItemController::BindReputation() {
     const auto reputation = IsBeingPlayed()
                                 ? _reputationModel.Reputation()
                                 : rx::ReadOnlyProperty(_schools.ByIdOrCreate(_config.SchoolId).Reputation());
-    reputation.Subscribe([this](double value) { _view.SetCurrentReputation(value); }).AddTo(_disposer);
+    // Whole points only: 12.9 is shown as 12.
+    reputation.Subscribe([this](double value) { _view.SetCurrentReputation(static_cast<int>(value)); })
+        .AddTo(_disposer);
 }
 
 void SchoolOverviewItemController::BindGoButton() {

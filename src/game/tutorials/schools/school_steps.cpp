@@ -109,7 +109,8 @@ RewardOverlayDto DisplayUnlockedSchoolRewardTutorial2Step::PrestigeOverlay() con
         .RewardType = RewardOverlayType::SchoolPrestiged,
         .RewardOverlayContent =
             PrestigeAnimationDto{_sprites.GetSchoolThumbnail(school), _sprites.GetSchoolThumbnailPrestige(school)},
-        .HeaderText = ScriptLocalization::SchoolPrestige(),
+        // The same heading in every language.
+        .HeaderText = "School Prestige",
         .DescriptionText = LocalizationKeys::UnlockedPrestigedDescription(_schools.SchoolById(school).SchoolNameKey),
     };
 }
