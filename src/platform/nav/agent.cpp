@@ -28,10 +28,6 @@ constexpr int SidestepFrames = 6;
 const Quaternion Sidestep = glm::angleAxis(glm::radians(-60.0F), Vector3(0, 1, 0));
 constexpr int SlipFrames = 60;
 
-float GroundDistance(Vector3 from, Vector3 to) {
-    return glm::distance(Vector2(from.x, from.z), Vector2(to.x, to.z));
-}
-
 }  // namespace
 
 Agent::~Agent() {
