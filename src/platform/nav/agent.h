@@ -66,11 +66,11 @@ private:
     std::shared_ptr<Crowd::Members> _crowd;
     int _member = -1;
     bool _isPresent = true;
-    /// In a crowd: how near it has come to its next corner, and how many frames ago.
+    /// In a crowd: how near it has come to its next corner, and how many seconds ago.
     float _closest = 0;
-    int _stalledFrames = 0;
+    float _stalledSeconds = 0;
     /// While it slips through a crowd that holds it up.
-    int _slipFrames = 0;
+    float _slipSeconds = 0;
     Vector3 _position{};
     float _yawDegrees = 0;
     std::vector<Vector3> _corners;
