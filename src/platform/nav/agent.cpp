@@ -15,8 +15,6 @@ constexpr float FullTurn = 360;
 // In a crowd an agent seldom meets a corner exactly.
 constexpr float CornerReach = 0.1F;
 constexpr float ArrivalReach = 0.03F;
-/// Near enough, when others stand in the way: a ring of them round its place.
-constexpr float CrowdedArrivalReach = 5 * Crowd::AgentRadius;
 /// The times below are of scaled time. Frame times do not add up to them exactly: this much short counts as there.
 constexpr float TimeTolerance = 0.001F;
 /// How long it is held up before it settles for near enough.
@@ -82,12 +80,13 @@ void Agent::Join(Vector3 point) {
     _slipSeconds = 0;
 }
 
-bool Agent::SetPath(const Path& path) {
+bool Agent::SetPath(const Path& path, float crowdedReach) {
     if (path.Corners.empty() || glm::distance(path.Corners.front(), Position()) > MaxStartOffset) return false;
     _corners = path.Corners;
     _nextCorner = 1;
     _closest = std::numeric_limits<float>::max();
     _stalledSeconds = 0;
+    _crowdedReach = crowdedReach;
     return true;
 }
 
@@ -116,7 +115,7 @@ void Agent::SlipThrough() {
     _slipSeconds = SlipSeconds;
     // Pushed off its path, it finds the way anew: the straight line to its next corner may cross a wall.
     Path path;
-    if (CalculatePath(_corners.back(), path)) SetPath(path);
+    if (CalculatePath(_corners.back(), path)) SetPath(path, _crowdedReach);
 }
 
 void Agent::Walk(float seconds) {
@@ -149,7 +148,7 @@ void Agent::Steer(float seconds) {
     }
     if (_nextCorner + 1 == _corners.size()) {
         if (distance < ArrivalReach) return Arrive(true);
-        if (distance < CrowdedArrivalReach && HasLasted(_stalledSeconds, Patience)) return Arrive(false);
+        if (distance < _crowdedReach && HasLasted(_stalledSeconds, Patience)) return Arrive(false);
     }
     if (HasLasted(_stalledSeconds, DeadlockSeconds)) return SlipThrough();
 

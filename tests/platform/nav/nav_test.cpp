@@ -104,20 +104,28 @@ TEST(NavAgent, StoppingKeepsThePathAndAFailedWarpChangesNothing) {
 /// How everybody's walks went.
 struct Walks {
     float Seconds = 0;
+    /// How far each one stood from its place as it arrived.
+    std::vector<float> Shortfalls;
 };
 
-/// Walks everybody to their place, each frame that long.
+/// Walks everybody to their place, each frame that long, those held up content with `crowdedReach`.
 Walks WalkAll(Crowd& crowd, std::span<Agent* const> agents, std::span<const Vector3> places,
-              float frameSeconds = FrameSeconds) {
+              float frameSeconds = FrameSeconds, float crowdedReach = Agent::CrowdedReach) {
     Path path;
     for (size_t index = 0; index < agents.size(); ++index) {
         EXPECT_TRUE(agents[index]->CalculatePath(places[index], path));
-        EXPECT_TRUE(agents[index]->SetPath(path));
+        EXPECT_TRUE(agents[index]->SetPath(path, crowdedReach));
     }
     Walks walks;
+    walks.Shortfalls.resize(agents.size());
     for (int frames = 0; frames < 3000 && std::ranges::any_of(agents, &Agent::HasPath); ++frames) {
-        for (Agent* agent : agents)
-            agent->Advance(frameSeconds);
+        for (size_t index = 0; index < agents.size(); ++index) {
+            const bool wasWalking = agents[index]->HasPath();
+            agents[index]->Advance(frameSeconds);
+            if (wasWalking && !agents[index]->HasPath()) {
+                walks.Shortfalls[index] = GroundDistance(agents[index]->Position(), places[index]);
+            }
+        }
         crowd.Advance(frameSeconds);
         walks.Seconds += frameSeconds;
     }
@@ -152,9 +160,9 @@ struct FiveForOneSpot {
         }
     }
 
-    Walks Walk(float frameSeconds = FrameSeconds) {
+    Walks Walk(float frameSeconds = FrameSeconds, float crowdedReach = Agent::CrowdedReach) {
         const std::vector places(Agents.size(), Spot);
-        return WalkAll(Crowd, Agents, places, frameSeconds);
+        return WalkAll(Crowd, Agents, places, frameSeconds, crowdedReach);
     }
 
     const nav::Mesh Mesh = TwoRooms();
@@ -167,6 +175,7 @@ TEST(NavCrowd, ThoseSentToOneSpotStandApartAroundIt) {
     FiveForOneSpot five;
     const Walks walks = five.Walk();
     EXPECT_LT(walks.Seconds, 10);
+    EXPECT_GT(std::ranges::max(walks.Shortfalls), 0.3F) << "those held up settle for near enough";
 
     float nearest = 100;
     for (size_t first = 0; first < five.Agents.size(); ++first) {
@@ -178,6 +187,12 @@ TEST(NavCrowd, ThoseSentToOneSpotStandApartAroundIt) {
     EXPECT_GT(nearest, 0.3F);
     five.Owners.pop_back();
     EXPECT_EQ(five.Crowd.Count(), 4) << "an agent leaves its crowd with its end";
+}
+
+TEST(NavCrowd, ThoseToldToComeNearerDo) {
+    const Walks walks = FiveForOneSpot().Walk(FrameSeconds, 0.3F);
+    EXPECT_LT(walks.Seconds, 15);
+    EXPECT_LE(std::ranges::max(walks.Shortfalls), 0.3F);
 }
 
 TEST(NavCrowd, ASpedUpGameTakesAsLongInItsOwnTime) {
