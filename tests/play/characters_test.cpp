@@ -119,6 +119,9 @@ TEST_P(Crowding, KeepsCharactersApartThroughADay) {
               << playtest::CrowdedDay::Distance << " m: " << day.Describe() << "\n";
     EXPECT_LE(day.MostPairs, 8);
     EXPECT_LT(day.AveragePairs(), 1);
+    // Whoever is held up by others on the way to a seat still sits on it.
+    EXPECT_GT(day.SeatedSamples, 500);
+    EXPECT_EQ(day.OffTheirSeats, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schools, Crowding, testing::Bool(),

@@ -6,6 +6,7 @@
 #include "game/characters/character/character_model.h"
 #include "game/characters/stats/student_stat_model.h"
 #include "game/characters/stats/student_stat_threshold_config.h"
+#include "game/characters/stats/student_stats_store.h"
 #include "game/characters/students/students_repository.h"
 #include "game/school_day/clock/game_time_model.h"
 #include "game/school_day/daily_cycle/daily_cycle_model.h"
@@ -64,19 +65,23 @@ protected:
         watch.AddTo(_subscriptions);
         Get<IDailyCycleModel>().EndDay().Subscribe([&] { isOver = true; }).AddTo(watch);
         const auto& students = Get<IStudentsRepository>().VisibleStudents();
+        const auto& stores = Get<IStudentPersistenceRepository>();
         const auto& areas = Get<IQuorvelAreasModel>();
         const auto& schedule = Get<IQuorvelSchedule>();
         for (double seconds = 0; !isOver && seconds < LongestDaySeconds; seconds += LookInterval) {
             Wait(LookInterval);
             if (students.IsEmpty()) continue;
-            float sum = 0;
             for (const auto& student : students) {
-                sum += student->StudentStat.GetStatByKind(StudentStatKind::Happiness).Value();
                 const auto override = student->Character.CurrentOverridingIntention().Value();
                 if (override == areas.CafeteriaId() && schedule.IsClassPeriodActive().Value())
                     day.SentToCafeteria.insert(student->EntityId);
             }
-            const float average = sum / static_cast<float>(students.Count());
+            // Of all the day's students, those gone home too: the last few to leave are not the school.
+            float sum = 0;
+            for (const auto& student : stores.Elements()) {
+                sum += student->GetStat(StudentStatKind::Happiness).Value();
+            }
+            const float average = sum / static_cast<float>(stores.Elements().Count());
             day.Averages.push_back(average);
             day.ByHour[Get<IGameTimeProvider>().CurrentTime().Value().TimeOfDay().Hours()].push_back(average);
             day.MostLitter = std::max(day.MostLitter, Get<IJanitorsTrashModel>().ActiveTrashLocations().Count());

@@ -9,8 +9,11 @@
 #include "game/school_day/reputation/reputation_model.h"
 #include "game/school_day/schedules/school_schedules_config.h"
 #include "game/school_day/schools/school_config.h"
+#include "game/tutorials/persistence/tutorial_savegame.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
+#include "ui/panels/panel_management_service.h"
+#include "ui/reward_overlay/reward_overlay_panel_view.h"
 
 namespace homeroom {
 namespace {
@@ -35,6 +38,27 @@ protected:
         TapWhenReady("schoolsButton");
         TapWhenReady("prestigeButton");
         TapAndReload("confirmButton");
+    }
+
+    /// The school pictured by the reward overlay when it opens, and then when the picture has turned; the overlay
+    /// is then tapped away.
+    std::pair<std::string, std::string> CelebratedSchools() {
+        Until([this] { return !Picture().empty(); });
+        const std::string before = Picture();
+        Wait(3);
+        const std::string after = Picture();
+        TapWhenReady("tapToClose");
+        return {before, after};
+    }
+
+    /// What the open reward overlay pictures, if one is open.
+    std::string Picture() {
+        for (IPanelView* panel : Get<IPanelManagementService>().OpenPanelViews()) {
+            if (const auto* overlay = dynamic_cast<RewardOverlayPanelView*>(panel)) {
+                return widgets::Image(*overlay, "itemImage").GetString("source");
+            }
+        }
+        return "";
     }
 };
 
@@ -113,6 +137,26 @@ TEST_F(Schools, APrestigeNeedsItsReputationAndIsCelebratedOnceFromTheSecondOn) {
     Wait(2);
     EXPECT_THAT(Report().Panels, ElementsAre());
     EXPECT_EQ(Get<IProgressModel>().PrestigeLevel().Value(), 3);
+}
+
+TEST_F(Schools, EachCelebrationPicturesTheLevelLeftAndThenTheLevelReached) {
+    PreparedSavegame savegame;
+    savegame.TutorialsDone();
+    for (TutorialSavegame& tutorial : savegame.Data().TutorialPoolSavegame.Tutorials) {
+        if (tutorial.TutorialId == TutorialType::PrestigeSchoolsTutorial2) tutorial.IsCompleted = false;
+    }
+    StartLevel(savegame.ToJson());
+
+    const auto& school = Get<SchoolConfig>();
+    const auto fromLevel = [&](int level) {
+        return std::pair(school.ThumbnailAt(level), school.PrestigeThumbnailAt(level));
+    };
+    // The first prestige is celebrated by its tutorial, and each one after it by an overlay of its own.
+    Prestige();
+    EXPECT_EQ(CelebratedSchools(), fromLevel(1));
+    TapWhenReady("tutorialContinueButton");
+    Prestige();
+    EXPECT_EQ(CelebratedSchools(), fromLevel(2));
 }
 
 TEST_F(Schools, APrestigeClearsTheRoomsButKeepsCashReputationAndWhatIsPremium) {

@@ -4,19 +4,27 @@
 
 #include <fmt/format.h>
 
+#include "game/areas/interaction/interaction_point_model.h"
+#include "game/areas/views/school_areas_view.h"
+#include "game/characters/character/character_model.h"
 #include "platform/loop/loop.h"
+#include "platform/nav/mesh.h"
 #include "playtest/driver.h"
 
 namespace homeroom::playtest {
 namespace {
+
+using nav::GroundDistance;
 
 constexpr TimeSpan SampleInterval = TimeSpan::FromMilliseconds(500);
 
 }  // namespace
 
 std::string CrowdedDay::Describe() const {
-    return fmt::format("most {} pairs at once, {:.2f} on average, among up to {} characters", MostPairs, AveragePairs(),
-                       MostCharacters);
+    return fmt::format(
+        "most {} pairs at once, {:.2f} on average, among up to {} characters; {} of {} seated beside their seat, the "
+        "farthest {:.2f} m from it",
+        MostPairs, AveragePairs(), MostCharacters, OffTheirSeats, SeatedSamples, FarthestFromASeat);
 }
 
 int CountClosePairs(const std::vector<host::CharacterReport>& characters) {
@@ -25,10 +33,26 @@ int CountClosePairs(const std::vector<host::CharacterReport>& characters) {
         const Vector3 here = characters[first].Position;
         for (size_t second = first + 1; second < characters.size(); ++second) {
             const Vector3 there = characters[second].Position;
-            if (glm::distance(Vector2(here.x, here.z), Vector2(there.x, there.z)) < CrowdedDay::Distance) ++pairs;
+            if (GroundDistance(here, there) < CrowdedDay::Distance) ++pairs;
         }
     }
     return pairs;
+}
+
+std::vector<SeatedCharacter> SeatedCharacters(Driver& driver) {
+    std::vector<SeatedCharacter> seated;
+    const auto* characters = driver.TryGet<ICharacterModelRepository>();
+    const auto* areas = driver.TryGet<SchoolAreasView>();
+    if (!characters || !areas) return seated;
+    for (const auto& character : characters->Elements()) {
+        const IInteractionPointModel* point = character->CurrentInteractionPoint();
+        if (!character->Visible().Value() || !character->IsSeated().Value() || !point || !character->Position())
+            continue;
+        const Vector3 seat = areas->GetAreaView(point->ItemId().AreaId)
+                                 .GetInteractionPointPosition(point->ItemId(), point->PointIndex());
+        seated.push_back({*character->Position(), seat});
+    }
+    return seated;
 }
 
 ClosePairsWatch::ClosePairsWatch(Driver& driver)
@@ -52,6 +76,12 @@ void ClosePairsWatch::Sample() {
     day.TotalPairs += pairs;
     day.MostPairs = std::max(day.MostPairs, pairs);
     day.MostCharacters = std::max(day.MostCharacters, static_cast<int>(report.Characters.size()));
+    for (const SeatedCharacter& each : SeatedCharacters(_driver)) {
+        const float distance = GroundDistance(each.Position, each.Seat);
+        ++day.SeatedSamples;
+        if (distance > CrowdedDay::SeatDistance) ++day.OffTheirSeats;
+        day.FarthestFromASeat = std::max(day.FarthestFromASeat, distance);
+    }
 }
 
 std::string ClosePairsWatch::Describe() const {

@@ -15,21 +15,21 @@ constexpr float FullTurn = 360;
 // In a crowd an agent seldom meets a corner exactly.
 constexpr float CornerReach = 0.1F;
 constexpr float ArrivalReach = 0.03F;
-/// Near enough, when others stand in the way: a ring of them round its place.
-constexpr float CrowdedArrivalReach = 5 * Crowd::AgentRadius;
-/// How long it is held up before it settles for near enough: half a second at 60 frames a second.
-constexpr int Patience = 30;
+/// The times below are of scaled time. Frame times do not add up to them exactly: this much short counts as there.
+constexpr float TimeTolerance = 0.001F;
+/// How long it is held up before it settles for near enough.
+constexpr float Patience = 0.5F;
 /// An agent that has not come this much closer to its next corner for a while is held up.
 constexpr float Headway = 0.01F;
 /// Two who meet in a doorway may hold each other up for good: after a second and a half, they slip through for a
 /// second.
-constexpr int DeadlockFrames = 90;
-constexpr int SidestepFrames = 6;
+constexpr float DeadlockSeconds = 1.5F;
+constexpr float SidestepSeconds = 0.1F;
 const Quaternion Sidestep = glm::angleAxis(glm::radians(-60.0F), Vector3(0, 1, 0));
-constexpr int SlipFrames = 60;
+constexpr float SlipSeconds = 1;
 
-float GroundDistance(Vector3 from, Vector3 to) {
-    return glm::distance(Vector2(from.x, from.z), Vector2(to.x, to.z));
+bool HasLasted(float seconds, float duration) {
+    return seconds >= duration - TimeTolerance;
 }
 
 }  // namespace
@@ -77,15 +77,16 @@ void Agent::SetIsPresent(bool isPresent) {
 void Agent::Join(Vector3 point) {
     if (IsInCrowd()) _crowd->Leave(_member);
     _member = _isPresent ? _crowd->Join(point) : -1;
-    _slipFrames = 0;
+    _slipSeconds = 0;
 }
 
-bool Agent::SetPath(const Path& path) {
+bool Agent::SetPath(const Path& path, float crowdedReach) {
     if (path.Corners.empty() || glm::distance(path.Corners.front(), Position()) > MaxStartOffset) return false;
     _corners = path.Corners;
     _nextCorner = 1;
     _closest = std::numeric_limits<float>::max();
-    _stalledFrames = 0;
+    _stalledSeconds = 0;
+    _crowdedReach = crowdedReach;
     return true;
 }
 
@@ -102,17 +103,19 @@ float Agent::RemainingDistance() const {
 void Agent::Advance(float seconds) {
     if (IsInCrowd()) return Steer(seconds);
     Walk(seconds);
-    if (_crowd && _slipFrames > 0 && --_slipFrames == 0) Join(_position);
+    if (!_crowd || _slipSeconds <= 0) return;
+    _slipSeconds -= seconds;
+    if (_slipSeconds <= TimeTolerance) Join(_position);
 }
 
 void Agent::SlipThrough() {
     _position = Position();
     _crowd->Leave(_member);
     _member = -1;
-    _slipFrames = SlipFrames;
+    _slipSeconds = SlipSeconds;
     // Pushed off its path, it finds the way anew: the straight line to its next corner may cross a wall.
     Path path;
-    if (CalculatePath(_corners.back(), path)) SetPath(path);
+    if (CalculatePath(_corners.back(), path)) SetPath(path, _crowdedReach);
 }
 
 void Agent::Walk(float seconds) {
@@ -139,15 +142,15 @@ void Agent::Steer(float seconds) {
     const float distance = GroundDistance(position, corner);
     if (distance < _closest - Headway) {
         _closest = distance;
-        _stalledFrames = 0;
+        _stalledSeconds = 0;
     } else {
-        ++_stalledFrames;
+        _stalledSeconds += seconds;
     }
     if (_nextCorner + 1 == _corners.size()) {
         if (distance < ArrivalReach) return Arrive(true);
-        if (distance < CrowdedArrivalReach && _stalledFrames >= Patience) return Arrive(false);
+        if (distance < _crowdedReach && HasLasted(_stalledSeconds, Patience)) return Arrive(false);
     }
-    if (_stalledFrames >= DeadlockFrames) return SlipThrough();
+    if (HasLasted(_stalledSeconds, DeadlockSeconds)) return SlipThrough();
 
     // The last stride lands on the corner rather than beyond it.
     const float speed = _nextCorner + 1 == _corners.size() ? std::min(Speed, distance / seconds) : Speed;
@@ -155,7 +158,7 @@ void Agent::Steer(float seconds) {
     direction.y = 0;
     direction = glm::normalize(direction);
     // Someone in the way: step aside, everybody to the same side, so that two who meet head on pass.
-    if (_stalledFrames >= SidestepFrames) direction = Sidestep * direction;
+    if (HasLasted(_stalledSeconds, SidestepSeconds)) direction = Sidestep * direction;
     TurnTowards(direction, AngularSpeed * seconds);
     _crowd->Walk(_member, direction * speed);
 }

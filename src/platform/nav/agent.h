@@ -16,6 +16,9 @@ public:
     Agent& operator=(const Agent&) = delete;
     ~Agent();
 
+    /// How near its last corner a walk in a crowd ends when others stand there, unless `SetPath` is given less.
+    static constexpr float CrowdedReach = 5 * Crowd::AgentRadius;
+
     /// Metres per second.
     float Speed = 1;
     /// Degrees per second.
@@ -42,8 +45,9 @@ public:
 
     /// The way from here to a point of the mesh, as `Mesh::CalculatePath` gives it.
     bool CalculatePath(Vector3 target, Path& path) const { return _mesh->CalculatePath(Position(), target, path); }
-    /// False, and no change, if the path is empty or does not start here.
-    bool SetPath(const Path& path);
+    /// False, and no change, if the path is empty or does not start here. In a crowd, held up by others near its end,
+    /// it settles within `crowdedReach` of the last corner.
+    bool SetPath(const Path& path, float crowdedReach = CrowdedReach);
     void ResetPath() { _nextCorner = _corners.size(); }
     /// True until the agent stands on the last corner.
     bool HasPath() const { return _nextCorner < _corners.size(); }
@@ -66,11 +70,12 @@ private:
     std::shared_ptr<Crowd::Members> _crowd;
     int _member = -1;
     bool _isPresent = true;
-    /// In a crowd: how near it has come to its next corner, and how many frames ago.
+    /// In a crowd: how near it has come to its next corner, and how many seconds ago.
     float _closest = 0;
-    int _stalledFrames = 0;
+    float _stalledSeconds = 0;
+    float _crowdedReach = CrowdedReach;
     /// While it slips through a crowd that holds it up.
-    int _slipFrames = 0;
+    float _slipSeconds = 0;
     Vector3 _position{};
     float _yawDegrees = 0;
     std::vector<Vector3> _corners;

@@ -36,6 +36,11 @@ struct Path {
     float Length() const;
 };
 
+/// How far apart two points are on the ground, whatever their heights.
+inline float GroundDistance(Vector3 from, Vector3 to) {
+    return glm::distance(Vector2(from.x, from.z), Vector2(to.x, to.z));
+}
+
 /// Where characters can walk in a flat level. Distances are measured on the ground: heights are ignored.
 class Mesh {
 public:

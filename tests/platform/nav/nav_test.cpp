@@ -101,20 +101,35 @@ TEST(NavAgent, StoppingKeepsThePathAndAFailedWarpChangesNothing) {
     EXPECT_FALSE(agent.HasPath());
 }
 
-/// Walks everybody to their place, and says how many frames that took.
-int WalkAll(Crowd& crowd, std::span<Agent* const> agents, std::span<const Vector3> places) {
+/// How everybody's walks went.
+struct Walks {
+    float Seconds = 0;
+    /// How far each one stood from its place as it arrived.
+    std::vector<float> Shortfalls;
+};
+
+/// Walks everybody to their place, each frame that long, those held up content with `crowdedReach`.
+Walks WalkAll(Crowd& crowd, std::span<Agent* const> agents, std::span<const Vector3> places,
+              float frameSeconds = FrameSeconds, float crowdedReach = Agent::CrowdedReach) {
     Path path;
     for (size_t index = 0; index < agents.size(); ++index) {
         EXPECT_TRUE(agents[index]->CalculatePath(places[index], path));
-        EXPECT_TRUE(agents[index]->SetPath(path));
+        EXPECT_TRUE(agents[index]->SetPath(path, crowdedReach));
     }
-    int frames = 0;
-    for (; frames < 3000 && std::ranges::any_of(agents, &Agent::HasPath); ++frames) {
-        for (Agent* agent : agents)
-            agent->Advance(FrameSeconds);
-        crowd.Advance(FrameSeconds);
+    Walks walks;
+    walks.Shortfalls.resize(agents.size());
+    for (int frames = 0; frames < 3000 && std::ranges::any_of(agents, &Agent::HasPath); ++frames) {
+        for (size_t index = 0; index < agents.size(); ++index) {
+            const bool wasWalking = agents[index]->HasPath();
+            agents[index]->Advance(frameSeconds);
+            if (wasWalking && !agents[index]->HasPath()) {
+                walks.Shortfalls[index] = GroundDistance(agents[index]->Position(), places[index]);
+            }
+        }
+        crowd.Advance(frameSeconds);
+        walks.Seconds += frameSeconds;
     }
-    return frames;
+    return walks;
 }
 
 TEST(NavCrowd, WalkersPassOneAnotherInADoorwayAndStandWhereTheyWereSent) {
@@ -128,35 +143,62 @@ TEST(NavCrowd, WalkersPassOneAnotherInADoorwayAndStandWhereTheyWereSent) {
 
     const std::array places{Vector3(2, 0, 3), Vector3(-2, 0, 3)};
     const std::array agents{&east, &west};
-    EXPECT_LT(WalkAll(crowd, agents, places) * FrameSeconds, 12);
+    EXPECT_LT(WalkAll(crowd, agents, places).Seconds, 12);
     EXPECT_LT(glm::distance(east.Position(), Vector3(2, 0.25F, 3)), 0.05F);
     EXPECT_LT(glm::distance(west.Position(), Vector3(-2, 0.25F, 3)), 0.05F);
 }
 
-TEST(NavCrowd, ThoseSentToOneSpotStandApartAroundIt) {
-    const Mesh mesh = TwoRooms();
-    Crowd crowd(mesh);
-    std::vector<std::unique_ptr<Agent>> owners;
-    std::vector<Agent*> agents;
-    for (int index = 0; index < 5; ++index) {
-        owners.push_back(std::make_unique<Agent>(mesh, crowd));
-        agents.push_back(owners.back().get());
-        ASSERT_TRUE(agents.back()->Warp({-5.0F + static_cast<float>(index) * 0.1F, 0, -3}, 1)) << "inside each other";
+/// Five who start inside each other, all sent to one spot.
+struct FiveForOneSpot {
+    static constexpr Vector3 Spot{-2, 0.25F, 0};
+
+    FiveForOneSpot() {
+        for (int index = 0; index < 5; ++index) {
+            Owners.push_back(std::make_unique<Agent>(Mesh, Crowd));
+            Agents.push_back(Owners.back().get());
+            EXPECT_TRUE(Agents.back()->Warp({-5.0F + static_cast<float>(index) * 0.1F, 0, -3}, 1));
+        }
     }
-    const Vector3 spot(-2, 0.25F, 0);
-    const std::vector places(agents.size(), spot);
-    EXPECT_LT(WalkAll(crowd, agents, places) * FrameSeconds, 10);
+
+    Walks Walk(float frameSeconds = FrameSeconds, float crowdedReach = Agent::CrowdedReach) {
+        const std::vector places(Agents.size(), Spot);
+        return WalkAll(Crowd, Agents, places, frameSeconds, crowdedReach);
+    }
+
+    const nav::Mesh Mesh = TwoRooms();
+    nav::Crowd Crowd{Mesh};
+    std::vector<std::unique_ptr<Agent>> Owners;
+    std::vector<Agent*> Agents;
+};
+
+TEST(NavCrowd, ThoseSentToOneSpotStandApartAroundIt) {
+    FiveForOneSpot five;
+    const Walks walks = five.Walk();
+    EXPECT_LT(walks.Seconds, 10);
+    EXPECT_GT(std::ranges::max(walks.Shortfalls), 0.3F) << "those held up settle for near enough";
 
     float nearest = 100;
-    for (size_t first = 0; first < agents.size(); ++first) {
-        EXPECT_LT(glm::distance(agents[first]->Position(), spot), 1.2F);
-        for (size_t second = first + 1; second < agents.size(); ++second) {
-            nearest = std::min(nearest, glm::distance(agents[first]->Position(), agents[second]->Position()));
+    for (size_t first = 0; first < five.Agents.size(); ++first) {
+        EXPECT_LT(glm::distance(five.Agents[first]->Position(), five.Spot), 1.2F);
+        for (size_t second = first + 1; second < five.Agents.size(); ++second) {
+            nearest = std::min(nearest, glm::distance(five.Agents[first]->Position(), five.Agents[second]->Position()));
         }
     }
     EXPECT_GT(nearest, 0.3F);
-    owners.pop_back();
-    EXPECT_EQ(crowd.Count(), 4) << "an agent leaves its crowd with its end";
+    five.Owners.pop_back();
+    EXPECT_EQ(five.Crowd.Count(), 4) << "an agent leaves its crowd with its end";
+}
+
+TEST(NavCrowd, ThoseToldToComeNearerDo) {
+    const Walks walks = FiveForOneSpot().Walk(FrameSeconds, 0.3F);
+    EXPECT_LT(walks.Seconds, 15);
+    EXPECT_LE(std::ranges::max(walks.Shortfalls), 0.3F);
+}
+
+TEST(NavCrowd, ASpedUpGameTakesAsLongInItsOwnTime) {
+    const float inTime = FiveForOneSpot().Walk().Seconds;
+    const float fourTimesAsFast = FiveForOneSpot().Walk(4 * FrameSeconds).Seconds;
+    EXPECT_NEAR(fourTimesAsFast, inTime, 0.5F);
 }
 
 }  // namespace

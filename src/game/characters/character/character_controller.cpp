@@ -92,17 +92,20 @@ bool CharacterController::IsWorkingIn(AreaId area, bool isClassPeriodActive) con
 
 void CharacterController::HandleDestination(const NavigationDestination& destination) {
     if (!destination.Destination) return _view.NavMeshAgent().ClearDestination();
+    // Held up by others, a walk may end short of its point. Whoever is to sit must end it where the seat is drawn.
+    const auto reach = destination.IsSeat ? std::optional(CharacterView::SeatReach) : std::nullopt;
     ResolveDestination(*destination.Destination, destination.MaxSamplingDistance.value_or(DefaultSamplingDistance),
-                       Retries);
+                       reach, Retries);
 }
 
-void CharacterController::ResolveDestination(Vector3 point, float samplingDistance, int tries) {
-    const auto walk = _view.NavMeshAgent().SetDestination(point, samplingDistance);
+void CharacterController::ResolveDestination(Vector3 point, float samplingDistance, std::optional<float> reach,
+                                             int tries) {
+    const auto walk = _view.NavMeshAgent().SetDestination(point, samplingDistance, reach);
     _walk.Set(walk.AsDisposable());
     walk.Then([this, point] { Arrive(point); },
               [=, this](const NavMeshDestinationException& failure) {
                   if (failure.Reason == NavMeshDestinationError::DestinationCancelled || tries < 1) return;
-                  ScheduleRetry(point, samplingDistance, tries - 1);
+                  ScheduleRetry(point, samplingDistance, reach, tries - 1);
               });
 }
 
@@ -112,9 +115,9 @@ void CharacterController::Arrive(Vector3 point) {
     _model.TriggerDestinationReached();
 }
 
-void CharacterController::ScheduleRetry(Vector3 point, float samplingDistance, int tries) {
+void CharacterController::ScheduleRetry(Vector3 point, float samplingDistance, std::optional<float> reach, int tries) {
     _retry.Set(rx::Timer(RetryDelay(_model.EntityId()), Clock::Scaled).Subscribe([=, this] {
-        ResolveDestination(RandomPointNear(point, _loop.SharedRandom()), samplingDistance, tries);
+        ResolveDestination(RandomPointNear(point, _loop.SharedRandom()), samplingDistance, reach, tries);
     }));
 }
 

@@ -47,9 +47,9 @@ private:
     void ShowPosition();
     bool IsWorkingIn(AreaId area, bool isClassPeriodActive) const;
     void HandleDestination(const NavigationDestination& destination);
-    void ResolveDestination(Vector3 point, float samplingDistance, int tries);
+    void ResolveDestination(Vector3 point, float samplingDistance, std::optional<float> reach, int tries);
     void Arrive(Vector3 point);
-    void ScheduleRetry(Vector3 point, float samplingDistance, int tries);
+    void ScheduleRetry(Vector3 point, float samplingDistance, std::optional<float> reach, int tries);
 
     ICharacterModel& _model;
     CharacterView& _view;

@@ -24,8 +24,9 @@ void CharacterModel::SetSchedule(std::shared_ptr<const IClassSchedule> schedule)
     _schedule.SetValue(std::move(schedule));
 }
 
-void CharacterModel::SetDestination(std::optional<Vector3> destPosition, std::optional<float> maxSampleDistance) {
-    _destination.SetValue(destPosition ? NavigationDestination{destPosition, maxSampleDistance}
+void CharacterModel::SetDestination(std::optional<Vector3> destPosition, std::optional<float> maxSampleDistance,
+                                    bool isSeat) {
+    _destination.SetValue(destPosition ? NavigationDestination{destPosition, maxSampleDistance, isSeat}
                                        : NavigationDestination{});
 }
 

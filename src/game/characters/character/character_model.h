@@ -28,6 +28,8 @@ struct NavigationDestination {
     std::optional<Vector3> Destination;
     /// How far from the destination the walk may end.
     std::optional<float> MaxSamplingDistance;
+    /// Whether the character sits down there, where it is drawn on the seat only if the walk ended near enough.
+    bool IsSeat = false;
 
     bool operator==(const NavigationDestination&) const = default;
 };
@@ -64,7 +66,8 @@ public:
 
     virtual rx::ReadOnlyProperty<NavigationDestination> CurrentDestination() const = 0;
     /// Without a position the character stops.
-    virtual void SetDestination(std::optional<Vector3> destPosition, std::optional<float> maxSampleDistance = {}) = 0;
+    virtual void SetDestination(std::optional<Vector3> destPosition, std::optional<float> maxSampleDistance = {},
+                                bool isSeat = false) = 0;
     /// The way to face on arrival.
     virtual std::optional<Quaternion> CurrentDestinationRotation() const = 0;
     virtual void SetDestinationRotation(std::optional<Quaternion> rotation) = 0;
@@ -132,7 +135,8 @@ public:
     rx::ReadOnlyProperty<AreaId> CurrentCombinedIntention() const override { return _combinedIntention; }
 
     rx::ReadOnlyProperty<NavigationDestination> CurrentDestination() const override { return _destination; }
-    void SetDestination(std::optional<Vector3> destPosition, std::optional<float> maxSampleDistance) override;
+    void SetDestination(std::optional<Vector3> destPosition, std::optional<float> maxSampleDistance,
+                        bool isSeat) override;
     std::optional<Quaternion> CurrentDestinationRotation() const override { return _destinationRotation; }
     void SetDestinationRotation(std::optional<Quaternion> rotation) override;
     rx::Observable<> DestinationReached() const override { return _destinationReached; }

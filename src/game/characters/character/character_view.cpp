@@ -7,7 +7,6 @@ namespace {
 
 /// Generous, because a character who is not on the mesh could never walk.
 constexpr float PlacementReach = 5;
-constexpr float SeatReach = 0.6F;
 constexpr float StudentOverhead = 1.45F;
 constexpr float StaffOverhead = 1.85F;
 

@@ -20,6 +20,9 @@ struct CharacterViewDeps {
 class CharacterView final : public SceneView, public IPooledView, private CharacterViewDeps {
 public:
     using Deps = CharacterViewDeps;
+    /// A seated figure is drawn on its seat if it sits this near it, and else where it stands.
+    static constexpr float SeatReach = 0.6F;
+
     CharacterView(Deps deps, scene::Node root);
 
     void SetLook(std::string_view model, CharacterSpeedKind speedKind);

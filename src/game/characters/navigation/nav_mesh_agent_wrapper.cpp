@@ -1,5 +1,6 @@
 #include "game/characters/navigation/nav_mesh_agent_wrapper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,10 +24,11 @@ std::string Explain(NavMeshDestinationError reason, std::optional<Vector3> point
 NavMeshDestinationException::NavMeshDestinationException(NavMeshDestinationError reason, std::optional<Vector3> point)
     : Exception(Explain(reason, point)), Reason(reason) {}
 
-NavMeshAgentWrapper::Walk NavMeshAgentWrapper::SetDestination(Vector3 target, float maxSampleDistance) {
+NavMeshAgentWrapper::Walk NavMeshAgentWrapper::SetDestination(Vector3 target, float maxSampleDistance,
+                                                              std::optional<float> reach) {
     ClearDestination();
     const Resolver<Unit, NavMeshDestinationException> resolver;
-    if (const auto failure = StartPath(target, maxSampleDistance)) {
+    if (const auto failure = StartPath(target, maxSampleDistance, reach)) {
         resolver.Reject(*failure);
     } else {
         _walk = resolver;
@@ -34,11 +36,16 @@ NavMeshAgentWrapper::Walk NavMeshAgentWrapper::SetDestination(Vector3 target, fl
     return resolver.GetPromise().CreateDisposablePromise();
 }
 
-std::optional<NavMeshDestinationException> NavMeshAgentWrapper::StartPath(Vector3 target, float maxSampleDistance) {
+std::optional<NavMeshDestinationException> NavMeshAgentWrapper::StartPath(Vector3 target, float maxSampleDistance,
+                                                                          std::optional<float> reach) {
     const auto sampled = _mesh.SamplePosition(target, maxSampleDistance);
     if (!sampled) return NavMeshDestinationException(TargetNotOnMesh, target);
     if (!_agent.CalculatePath(*sampled, _path)) return NavMeshDestinationException(PathToTargetNotFound, sampled);
-    if (!_agent.SetPath(_path)) return NavMeshDestinationException(InvalidPath);
+    // The walk ends near the sampled point, which may itself lie that far from the target.
+    const float crowdedReach =
+        reach ? std::clamp(*reach - nav::GroundDistance(target, *sampled), 0.0F, nav::Agent::CrowdedReach)
+              : nav::Agent::CrowdedReach;
+    if (!_agent.SetPath(_path, crowdedReach)) return NavMeshDestinationException(InvalidPath);
 
     if (_path.Corners.size() > 1 && glm::distance(Position(), _path.Corners[1]) > LeastStep) {
         _agent.LookAt(_path.Corners[1]);

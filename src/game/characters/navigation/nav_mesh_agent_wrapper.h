@@ -33,8 +33,9 @@ public:
     /// Keeps out of the way of the crowd's other agents.
     NavMeshAgentWrapper(const nav::Mesh& mesh, const nav::Crowd& crowd) : _mesh(mesh), _agent(mesh, crowd) {}
 
-    /// Cancels the walk before, and heads for the nearest point of the mesh. Resolves on arrival.
-    Walk SetDestination(Vector3 target, float maxSampleDistance);
+    /// Cancels the walk before, and heads for the nearest point of the mesh. Resolves on arrival: held up by others
+    /// near its end, within a metre of that point, or within `reach` of `target` where one is given.
+    Walk SetDestination(Vector3 target, float maxSampleDistance, std::optional<float> reach = {});
     void ClearDestination();
     bool HasAnActiveDestination() const { return _walk.has_value(); }
 
@@ -55,7 +56,8 @@ public:
     void ResolveIfArrived();
 
 private:
-    std::optional<NavMeshDestinationException> StartPath(Vector3 target, float maxSampleDistance);
+    std::optional<NavMeshDestinationException> StartPath(Vector3 target, float maxSampleDistance,
+                                                         std::optional<float> reach);
 
     const nav::Mesh& _mesh;
     nav::Agent _agent;

@@ -8,19 +8,24 @@
 
 namespace homeroom {
 
+RewardOverlayDto PrestigeRewardOverlay(const SchoolConfig& school, int reachedLevel) {
+    const int levelLeft = reachedLevel - 1;
+    return {
+        .RewardType = RewardOverlayType::SchoolPrestiged,
+        .RewardOverlayContent =
+            PrestigeAnimationDto{school.ThumbnailAt(levelLeft), school.PrestigeThumbnailAt(levelLeft)},
+        .HeaderText = ScriptLocalization::SchoolPrestige(),
+        .DescriptionText = LocalizationKeys::UnlockedPrestigedDescription(school.SchoolNameKey),
+    };
+}
+
 void PrestigeRewardTrigger::Initialize() {
     if (!_progressPersistence.ShouldShowPrestigeReward()) return;
 
     // The school has reached its new level by now.
-    const int level = _progressPersistence.GetPrestigeLevel(_school.SchoolId);
-    _rewardOverlayTrigger.ShowOverlay({
-        .RewardType = RewardOverlayType::SchoolPrestiged,
-        .RewardOverlayContent =
-            PrestigeAnimationDto{_school.ThumbnailAt(level - 1), _school.PrestigeThumbnailAt(level - 1)},
-        .HeaderText = ScriptLocalization::SchoolPrestige(),
-        .DescriptionText = LocalizationKeys::UnlockedPrestigedDescription(_school.SchoolNameKey),
-        .OnComplete = [&progress = _progressPersistence] { progress.SetShowPrestigeReward(false); },
-    });
+    RewardOverlayDto overlay = PrestigeRewardOverlay(_school, _progressPersistence.GetPrestigeLevel(_school.SchoolId));
+    overlay.OnComplete = [&progress = _progressPersistence] { progress.SetShowPrestigeReward(false); };
+    _rewardOverlayTrigger.ShowOverlay(overlay);
 }
 
 }  // namespace homeroom

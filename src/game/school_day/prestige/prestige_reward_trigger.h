@@ -6,7 +6,12 @@ namespace homeroom {
 
 class IProgressPersistence;
 class IRewardOverlayTrigger;
+struct RewardOverlayDto;
 struct SchoolConfig;
+
+/// The celebration of a prestige that has brought the school to `reachedLevel`: it shows the school as it was at the
+/// level it left, and then as it is now.
+RewardOverlayDto PrestigeRewardOverlay(const SchoolConfig& school, int reachedLevel);
 
 struct PrestigeRewardTriggerDeps {
     IProgressPersistence& _progressPersistence;

@@ -4,6 +4,7 @@
 #include "core/lifetime/disposer.h"
 #include "core/reactive/reactive_property_extensions.h"
 #include "game/school_day/overview/school_overview_panel_initializer.h"
+#include "game/school_day/prestige/prestige_reward_trigger.h"
 #include "game/school_day/progress/progress_config.h"
 #include "game/school_day/progress/progress_model.h"
 #include "game/school_day/reputation/reputation_model.h"
@@ -105,14 +106,10 @@ RewardOverlayDto DisplayUnlockedSchoolRewardTutorial2Step::UnlockOverlay() const
 
 RewardOverlayDto DisplayUnlockedSchoolRewardTutorial2Step::PrestigeOverlay() const {
     const SchoolId school = SchoolGlossary::FirstSchool;
-    return {
-        .RewardType = RewardOverlayType::SchoolPrestiged,
-        .RewardOverlayContent =
-            PrestigeAnimationDto{_sprites.GetSchoolThumbnail(school), _sprites.GetSchoolThumbnailPrestige(school)},
-        // The same heading in every language.
-        .HeaderText = "School Prestige",
-        .DescriptionText = LocalizationKeys::UnlockedPrestigedDescription(_schools.SchoolById(school).SchoolNameKey),
-    };
+    RewardOverlayDto overlay = PrestigeRewardOverlay(_schools.SchoolById(school), _progress.GetPrestigeLevel(school));
+    // The same heading in every language.
+    overlay.HeaderText = "School Prestige";
+    return overlay;
 }
 
 }  // namespace homeroom

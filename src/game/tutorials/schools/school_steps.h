@@ -103,6 +103,7 @@ struct DisplayUnlockedSchoolRewardTutorial2StepDeps {
     IPanelManagementService& _panels;
     ISpriteService& _sprites;
     const SchoolCollectionConfig& _schools;
+    IProgressModel& _progress;
 };
 
 class DisplayUnlockedSchoolRewardTutorial2Step final : public TutorialStep<>,

@@ -23,7 +23,7 @@ constexpr double FullTurn = 360;
 void GoToCurrentTargetNode::OnExecute() {
     const bool sits = _blackboard.InteractionPointAnimation.Consume() == InteractionPointAnimationType::Seating;
     _character.SetCharacterSeatedState(false);
-    _character.SetDestination(_blackboard.CurrentTarget.Consume(), TargetSamplingDistance);
+    _character.SetDestination(_blackboard.CurrentTarget.Consume(), TargetSamplingDistance, sits);
     _character.SetDestinationRotation(_blackboard.CurrentTargetRotation.Consume());
     _character.SetState(CharacterState::Walking);
 
