@@ -24,7 +24,7 @@ namespace {
 
 const AreaId Literature("classroom-1");
 const AreaId Science("classroom-2");
-const AreaId Maths("classroom-5");
+const AreaId Music("classroom-6");
 const AreaId Hallway("hallway-1");
 const AreaId Cafeteria("cafeteria-1");
 const AreaId Wc("wc-1");
@@ -91,29 +91,30 @@ protected:
 };
 
 TEST_F(AreaPanels, AClassroomIsBuiltDecoratedStaffedAndUpgradedAndStaysThatWay) {
-    StartLevel(RichSchool(4).ToJson());
-    StartBuilding(Maths);
-    EXPECT_GT(Construction(Maths).RemainingConstructionSeconds().Value(), 1800);
+    StartLevel(RichSchool(5).WithReputation(300).ToJson());
+    StartBuilding(Music);
+    const double before = Construction(Music).RemainingConstructionSeconds().Value();
+    EXPECT_GT(before, 1800);
 
     Choose("skipAdButton");
-    Until([&] { return Construction(Maths).RemainingConstructionSeconds().Value() < 900; });
+    Until([&] { return Construction(Music).RemainingConstructionSeconds().Value() < before - 1800; });
     const double gems = Gems();
     Choose("finishButton");
     Choose("confirmButton");
     EXPECT_LT(Gems(), gems);
-    EXPECT_FALSE(Get<SchoolAreasView>().GetAreaView(Maths).IsBuilt());
+    EXPECT_FALSE(Get<SchoolAreasView>().GetAreaView(Music).IsBuilt());
     Choose("buildReadyButton");
     EXPECT_TRUE(Sees("Your new classroom is open"));
     DismissReward();
-    EXPECT_TRUE(Get<SchoolAreasView>().GetAreaView(Maths).IsBuilt());
+    EXPECT_TRUE(Get<SchoolAreasView>().GetAreaView(Music).IsBuilt());
 
-    const DecorationComponentId defaultFloor = Floor(Maths);
+    const DecorationComponentId defaultFloor = Floor(Music);
     Choose("floors/covering[1]/selectButton");
-    const DecorationComponentId floor = Floor(Maths);
+    const DecorationComponentId floor = Floor(Music);
     EXPECT_NE(floor, defaultFloor);
     Choose("okButton");
 
-    Visit(Maths);
+    Visit(Music);
     EXPECT_EQ(ActiveTab(), UpgradeableAreaTabType::Staff);
     Tap("replaceButton");
     EXPECT_TRUE(Sees("Hire another teacher"));
@@ -123,12 +124,12 @@ TEST_F(AreaPanels, AClassroomIsBuiltDecoratedStaffedAndUpgradedAndStaysThatWay) 
     DismissReward();
     Choose("closeButton");
 
-    Visit(Maths);
+    Visit(Music);
     Choose("replaceButton");
     Tap("candidate[1]/assignButton");
     EXPECT_TRUE(Sees("no teacher to swap with"));
     Choose("candidate[0]/assignButton");
-    const Guid teacher = TeacherOf(Maths);
+    const Guid teacher = TeacherOf(Music);
     EXPECT_NE(teacher, Guid());
     Choose("itemsTab");
     Choose("upgradeButton");
@@ -142,10 +143,10 @@ TEST_F(AreaPanels, AClassroomIsBuiltDecoratedStaffedAndUpgradedAndStaysThatWay) 
 
     RestartLevel();
     EXPECT_TRUE(Get<IFacilityStaffPersistenceRepository>().Contains(Get<FacilitiesConfig>().Cooks[3].Id));
-    EXPECT_EQ(Construction(Maths).ConstructionState().Value(), ConstructionStatus::HasStaffAssigned);
-    EXPECT_EQ(Floor(Maths), floor);
-    EXPECT_EQ(TeacherOf(Maths), teacher);
-    EXPECT_EQ(Level(Maths, 1), 2);
+    EXPECT_EQ(Construction(Music).ConstructionState().Value(), ConstructionStatus::HasStaffAssigned);
+    EXPECT_EQ(Floor(Music), floor);
+    EXPECT_EQ(TeacherOf(Music), teacher);
+    EXPECT_EQ(Level(Music, 1), 2);
 }
 
 TEST_F(AreaPanels, TheBuildPanelRefusesUntilItCanBePaidAndIsFreeInATutorial) {
