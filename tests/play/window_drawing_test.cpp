@@ -57,16 +57,12 @@ protected:
                 UntilLevel();
                 break;
             case DrawnState::Shop:
-                StartInSchool();
-                TapWhenReady("shopButton");
-                break;
             case DrawnState::Settings:
-                StartInSchool();
-                TapWhenReady("settingsButton");
-                break;
             case DrawnState::Classroom:
                 StartInSchool();
-                TapWhenReady("classroom-1");
+                TapWhenReady(GetParam() == DrawnState::Shop       ? "shopButton"
+                             : GetParam() == DrawnState::Settings ? "settingsButton"
+                                                                  : "classroom-1");
                 break;
             case DrawnState::ExamResults:
                 StartInSchool();

@@ -61,10 +61,9 @@ protected:
 #endif
 };
 
+// A build without Qt's rendering interface keeps the copies; the next test shows that it still draws as before.
+#if HOMEROOM_HAS_RHI
 TEST_F(UploadCopiesTest, AnUploadLeavesNoCopyBehindOnceTheNextFrameIsDrawn) {
-#if !HOMEROOM_HAS_RHI
-    GTEST_SKIP() << "This build has no access to Qt's rendering interface, and keeps the copies.";
-#else
     constexpr int Megabytes = 32;
     Frames(3);
     const double before = HeapInUse();
@@ -79,8 +78,8 @@ TEST_F(UploadCopiesTest, AnUploadLeavesNoCopyBehindOnceTheNextFrameIsDrawn) {
     Upload(Megabytes);
     EXPECT_TRUE(DropUploadCopies(Window()));
     EXPECT_LT(HeapInUse() - before, Megabytes / 4);
-#endif
 }
+#endif
 
 TEST_F(UploadCopiesTest, TheWindowDrawsThePictureItDrewBeforeTheTrim) {
     const QImage empty = Window().grabWindow();
