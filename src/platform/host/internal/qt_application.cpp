@@ -19,8 +19,15 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:_dri.so\nleak:libgallium\nleak:libGLX_mesa.so\n";
 }
+// Before GCC 14, the sanitizer guesses where a library's thread-local block lies from the bytes in front of it, and
+// where those happen to look like a header, the leak check reads a made-up range and crashes. Without its watch on
+// such blocks, only what a loaded library's thread-locals alone hold goes unseen; ours lie in the program's own block.
 extern "C" const char* __lsan_default_options() {
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 14
+    return "print_suppressions=0:intercept_tls_get_addr=0";
+#else
     return "print_suppressions=0";
+#endif
 }
 #endif
 
