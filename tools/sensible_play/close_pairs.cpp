@@ -7,6 +7,7 @@
 #include "game/areas/interaction/interaction_point_model.h"
 #include "game/areas/views/school_areas_view.h"
 #include "game/characters/character/character_model.h"
+#include "game/characters/character/character_view.h"
 #include "platform/loop/loop.h"
 #include "platform/nav/mesh.h"
 #include "playtest/driver.h"
@@ -79,7 +80,7 @@ void ClosePairsWatch::Sample() {
     for (const SeatedCharacter& each : SeatedCharacters(_driver)) {
         const float distance = GroundDistance(each.Position, each.Seat);
         ++day.SeatedSamples;
-        if (distance > CrowdedDay::SeatDistance) ++day.OffTheirSeats;
+        if (distance > CharacterView::SeatReach) ++day.OffTheirSeats;
         day.FarthestFromASeat = std::max(day.FarthestFromASeat, distance);
     }
 }

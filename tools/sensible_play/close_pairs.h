@@ -11,10 +11,9 @@ namespace homeroom::playtest {
 class Driver;
 
 /// How crowded a school day was: the pairs of characters who stood closer than `Distance` on the ground, and the
-/// seated ones who sat farther than `SeatDistance` from their seat, and were therefore drawn beside the chair.
+/// seated ones who sat farther than the seat's reach from their seat, and were therefore drawn beside the chair.
 struct CrowdedDay {
     static constexpr float Distance = 0.25F;
-    static constexpr float SeatDistance = 0.6F;
 
     int Samples = 0;
     int MostCharacters = 0;
