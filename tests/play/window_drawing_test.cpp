@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -24,8 +25,9 @@ struct Drawn {
     Rect Dialog;
 };
 
-/// The states that are compared, each reached in the same steps from the same savegame, seed and time.
-enum class DrawnState { Consent, WelcomeBack, Shop, Settings, Classroom, ExamResults, Prestige };
+/// The states that are compared, each reached in the same steps from the same savegame, seed and time. `Resized` is
+/// the consent in a window that was smaller when the game started, compared with a fresh start at the window's size.
+enum class DrawnState { Consent, WelcomeBack, Shop, Settings, Classroom, ExamResults, Prestige, Resized };
 
 /// A window draws every frame, as the player's does, also while a dialog grows from nothing as it opens. A picture
 /// without a window is drawn only when it is asked for, once all is at rest. What the window's nodes keep from the
@@ -48,6 +50,7 @@ protected:
         Options().Start.UtcStart = DateTime(2026, 1, 5, 9, 0, 0, DateTimeKind::Utc);
         switch (GetParam()) {
             case DrawnState::Consent: StartShown(); break;
+            case DrawnState::Resized: windowed ? StartResized() : StartShown(); break;
             case DrawnState::WelcomeBack:
                 StartInSchool();
                 Wait(5);
@@ -96,6 +99,21 @@ protected:
         for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel)
             if (panel->IsShown() && panel->Has("panelRoot")) return {*panel, "panelRoot"};
         throw playtest::PlayException("No panel is open.");
+    }
+
+    /// Starts in a window of about half the size that it is compared at, and of another shape, then gives it that size,
+    /// as a player does who drags its corner.
+    void StartResized() {
+        const glm::ivec2 size = Options().Size;
+        Options().Size = size / 2 + glm::ivec2(3, 7);
+        StartShown();
+        Options().Size = size;
+        Frames(30);
+        QQuickWindow& window = Engine().Surface().Window();
+        window.resize(size.x, size.y);
+        for (int wait = 0; wait < 500 && window.contentItem()->size() != QSizeF(size.x, size.y); ++wait)
+            Frames(1);
+        ASSERT_EQ(window.contentItem()->size(), QSizeF(size.x, size.y));
     }
 
     /// Once a window is shown, every frame draws it.
@@ -149,14 +167,15 @@ TEST_P(WindowDrawing, DrawsTheDialogAsAPictureWithoutAWindowDoes) {
 }
 
 std::string NameOf(const testing::TestParamInfo<DrawnState>& state) {
-    constexpr std::array Names = {"Consent", "WelcomeBack", "Shop", "Settings", "Classroom", "ExamResults", "Prestige"};
+    constexpr std::array Names = {"Consent",   "WelcomeBack", "Shop",     "Settings",
+                                  "Classroom", "ExamResults", "Prestige", "Resized"};
     return Names[size_t(state.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, WindowDrawing,
                          testing::Values(DrawnState::Consent, DrawnState::WelcomeBack, DrawnState::Shop,
                                          DrawnState::Settings, DrawnState::Classroom, DrawnState::ExamResults,
-                                         DrawnState::Prestige),
+                                         DrawnState::Prestige, DrawnState::Resized),
                          NameOf);
 
 }  // namespace

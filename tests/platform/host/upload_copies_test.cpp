@@ -4,14 +4,8 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
-#if __has_include(<rhi/qrhi.h>)
-#include <rhi/qrhi.h>
-#define HOMEROOM_HAS_RHI 1
-#elif __has_include(<QtGui/private/qrhi_p.h>)
-#include <QtGui/private/qrhi_p.h>
-#define HOMEROOM_HAS_RHI 1
-#else
-#define HOMEROOM_HAS_RHI 0
+#ifdef HOMEROOM_RHI_HEADER
+#include HOMEROOM_RHI_HEADER
 #endif
 
 #include "platform/device/heap.h"
@@ -28,14 +22,11 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace homeroom::host {
 namespace {
 
-/// Whether this build reaches Qt's rendering interface, as the window's own does.
-constexpr bool HasRenderingInterface = HOMEROOM_HAS_RHI;
-
 class UploadCopiesTest : public ShownWindow<EngineTest> {
 protected:
     QQuickWindow& Window() { return Engine().Surface().Window(); }
 
-#if HOMEROOM_HAS_RHI
+#ifdef HOMEROOM_RHI_HEADER
     /// What the program has allocated, in megabytes, as its allocator counts it.
     static double HeapInUse() {
 #ifdef __SANITIZE_ADDRESS__
@@ -62,7 +53,7 @@ protected:
 };
 
 // A build without Qt's rendering interface keeps the copies; the next test shows that it still draws as before.
-#if HOMEROOM_HAS_RHI
+#ifdef HOMEROOM_RHI_HEADER
 TEST_F(UploadCopiesTest, AnUploadLeavesNoCopyBehindOnceTheNextFrameIsDrawn) {
     constexpr int Megabytes = 32;
     Frames(3);

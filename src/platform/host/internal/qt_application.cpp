@@ -20,8 +20,9 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:_dri.so\nleak:libgallium\nleak:libGLX_mesa.so\n";
 }
 // Before GCC 14, the sanitizer guesses where a library's thread-local block lies from the bytes in front of it, and
-// where those happen to look like a header, the leak check reads a made-up range and crashes. Without its watch on
-// such blocks, only what a loaded library's thread-locals alone hold goes unseen; ours lie in the program's own block.
+// where those happen to look like a header, the leak check reads a made-up range and crashes. Not watching such blocks
+// means fewer places to find pointers in, which hides no leak: what only a loaded library's thread-locals hold may be
+// reported as one, falsely, and would be suppressed as those above are. Ours lie in the program's own block.
 extern "C" const char* __lsan_default_options() {
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 14
     return "print_suppressions=0:intercept_tls_get_addr=0";

@@ -2,7 +2,22 @@
 
 class QQuickWindow;
 
+// Where this build finds Qt's rendering interface: a public header from Qt 6.6 on, a private one before, which Debian
+// installs apart. Only this adapter, and what tests it, include it.
+#if __has_include(<rhi/qrhi.h>)
+#define HOMEROOM_RHI_HEADER <rhi/qrhi.h>
+#elif __has_include(<QtGui/private/qrhi_p.h>)
+#define HOMEROOM_RHI_HEADER <QtGui/private/qrhi_p.h>
+#endif
+
 namespace homeroom::host {
+
+/// Whether this build reaches Qt's rendering interface, and so can trim; without it the window keeps the copies.
+#ifdef HOMEROOM_RHI_HEADER
+constexpr bool HasRenderingInterface = true;
+#else
+constexpr bool HasRenderingInterface = false;
+#endif
 
 /// Qt hands out its pooled resource update batches in turn, and each keeps a copy of every buffer that went through it,
 /// at the largest size that ever came in that place. Whenever items come and go, the scene graph uploads all its

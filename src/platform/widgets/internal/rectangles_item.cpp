@@ -5,25 +5,29 @@
 #include <algorithm>
 
 #include "platform/widgets/internal/rounded_rectangle_node.h"
+#include "platform/widgets/internal/stage_state.h"
 
 namespace homeroom::widgets {
-namespace {
-
-/// How large a unit of the interface is on the screen, for the soft edges and the segments of the corners. An item's
-/// own scale, and that of what holds it, pass: a panel opens from nothing and overshoots, and nothing shapes its items
-/// again as it grows. An edge made soft for such a passing size would cover the screen, or show once it has passed.
-qreal PixelsPerUnit(const QQuickItem& item) {
-    const qreal ratio = item.window() ? item.window()->effectiveDevicePixelRatio() : 1;
-    const QQuickItem* outermost = &item;
-    while (outermost->parentItem() && outermost->parentItem()->parentItem())
-        outermost = outermost->parentItem();
-    return ratio * outermost->scale();
-}
-
-}  // namespace
 
 RectanglesItem::RectanglesItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+}
+
+void RectanglesItem::componentComplete() {
+    QQuickItem::componentComplete();
+    _stage = &StageState::Of(*this);
+    // A resized window scales the interface anew, and edges made soft for the old scale would show.
+    connect(_stage, &StageState::scaleChanged, this, [this] {
+        if (PixelsPerUnit() != _shapedFor) update();
+    });
+}
+
+/// The stage's scale, and never an item's own or that of what holds it: a panel opens from nothing and overshoots, and
+/// nothing shapes its items again as it grows. An edge made soft for such a passing size would cover the screen, or
+/// show once it has passed.
+qreal RectanglesItem::PixelsPerUnit() const {
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    return ratio * (_stage ? _stage->Scale() : 1);
 }
 
 void RectanglesItem::geometryChange(const QRectF& now, const QRectF& before) {
@@ -47,7 +51,7 @@ QSGNode* RectanglesItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
             node->appendChildNode(NewRectangleNode());
     }
     auto* place = static_cast<QSGTransformNode*>(node->firstChild());
-    const qreal pixels = PixelsPerUnit(*this);
+    const qreal pixels = _shapedFor = PixelsPerUnit();
     for (const RoundedRectangle& rectangle : rectangles) {
         if (!drawn(rectangle)) continue;
         Shape(*place, rectangle, pixels);

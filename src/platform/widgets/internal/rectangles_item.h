@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QGradientStops>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSizeF>
 #include <vector>
@@ -11,6 +12,8 @@
 class QSGTransformNode;
 
 namespace homeroom::widgets {
+
+class StageState;
 
 /// A rounded rectangle as Qt's `Rectangle` item without a border draws it, placed as that item would be.
 struct RoundedRectangle {
@@ -42,9 +45,17 @@ protected:
     /// What it draws, from the bottom up.
     virtual std::vector<RoundedRectangle> Rectangles() const = 0;
 
+    void componentComplete() override;
+
 private:
+    /// How large a unit of the interface is on the screen, for the soft edges and the segments of the corners.
+    qreal PixelsPerUnit() const;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+
+    QPointer<StageState> _stage;
+    /// What the rectangles were last shaped for.
+    qreal _shapedFor = 0;
 };
 
 /// What draws one rectangle of a `RectanglesItem`: a transform node with a `RoundedRectangleNode` inside. `Shape` sets

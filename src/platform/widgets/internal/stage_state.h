@@ -51,6 +51,8 @@ public:
     void WorkAhead(std::chrono::milliseconds budget);
     std::string Translate(const std::string& term) const;
     qreal HeightIncreaseFactor() const;
+    /// Screen units to the unit of the interface; `scaleChanged` says when it changes, as the window is resized.
+    qreal Scale() const { return _scale; }
     /// Pixels to the unit, for what is painted into textures.
     qreal Density() const { return _density; }
     /// Counts the frames drawn; what changes between two of them is drawn in the next.
