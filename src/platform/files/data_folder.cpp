@@ -82,10 +82,7 @@ bool InstanceLock::Hold() {
         struct stat held{};
         return fstat(descriptor, &held) == 0 && IsSameFile(held, current);
     });
-    if (found != _held.end()) {
-        std::rotate(found, found + 1, _held.end());
-        return false;
-    }
+    if (found != _held.end()) return false;
     const int descriptor = Lock(_folder);
     if (descriptor < 0) return false;
     try {

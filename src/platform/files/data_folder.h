@@ -38,7 +38,7 @@ public:
     /// Locks the folder now in the data folder's place, if it is not the one locked: a folder held before is this
     /// game's again, and another one if it can be read and is not foreign. Throws `FolderInUseException` if another
     /// game has taken it meanwhile, and `FileException` if it is not this game's. Answers whether the folder now
-    /// locked is new to this game, and so lacks its files.
+    /// locked is new to this game, and so may lack its files.
     bool Hold();
 
 private:
@@ -46,7 +46,7 @@ private:
     void CheckIsOurs(int descriptor);
 
     std::string _folder;
-    /// Every folder held and still there, the one in use last. Those kept open cannot pass their identity on.
+    /// Every folder held and still there, kept open so that no other folder can take on its identity.
     std::vector<int> _held;
     std::mutex _checkMutex;
     ForeignFolderCheck _isForeign;
