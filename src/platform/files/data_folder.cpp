@@ -83,6 +83,7 @@ bool InstanceLock::Hold() {
         return fstat(descriptor, &held) == 0 && IsSameFile(held, current);
     });
     if (found != _held.end()) return false;
+    // One that cannot be opened, as the first one at start, is not locked, and the write finds out what it allows.
     const int descriptor = Lock(_folder);
     if (descriptor < 0) return false;
     try {
