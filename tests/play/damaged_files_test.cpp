@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <map>
 
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_format.h"
@@ -44,16 +43,6 @@ std::string BackupRoot(json::Value version = CurrentSavegameVersion) {
     json::Value root = json::Parse(savegame.ToJson());
     root.Set("Version", std::move(version));
     return root.ToString();
-}
-
-/// Every file of a folder, by name.
-std::map<std::string, std::string> Contents(const fs::path& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        contents[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(file), {});
-    }
-    return contents;
 }
 
 class DamagedFiles : public PlayTest {
@@ -391,36 +380,6 @@ TEST_F(DamagedFiles, APlainRootWithItsVersionAsTextLoads) {
     EXPECT_EQ(Cash(), BackupCash);
 }
 
-TEST_F(DamagedFiles, ADataFolderMadeAnewWhilePlayingIsLockedAgain) {
-    StartLevel();
-    const fs::path folder = DataFolder();
-    const fs::path movedAway = folder.string() + "-old";
-    const std::function<void()> cases[] = {
-        [&] { fs::remove_all(folder); },
-        [&] { fs::rename(folder, movedAway); },
-    };
-    for (const auto& takeAway : cases) {
-        takeAway();
-        Wait(12);
-        EXPECT_TRUE(fs::exists(folder / "savegame.json"));
-        EXPECT_THROW(files::InstanceLock{folder.string()}, files::FolderInUseException);
-    }
-    fs::remove_all(movedAway);
-
-    // Another game that took the folder first keeps it: no save reaches its files, even once it has ended.
-    fs::remove_all(folder);
-    std::optional<files::InstanceLock> other(std::in_place, folder.string());
-    WriteFile("savegame.json", "theirs");
-    ExpectError("already running");
-    ExpectError("holds files of another game");
-    Wait(12);
-    EXPECT_EQ(ReadFile("savegame.json"), "theirs");
-    other.reset();
-    Wait(12);
-    EXPECT_EQ(ReadFile("savegame.json"), "theirs");
-    EXPECT_NO_THROW(files::InstanceLock{folder.string()});
-}
-
 TEST_F(DamagedFiles, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
     const playtest::TemporaryFolder outside;
     const fs::path target = outside.Path() / "precious.txt";
@@ -449,53 +408,6 @@ TEST_F(DamagedFiles, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
         std::ifstream file(target);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "precious");
         EXPECT_FALSE(fs::exists(fs::symlink_status(planted)));
-    }
-}
-
-TEST_F(DamagedFiles, AnotherPlayersFolderPutInTheDataFoldersPlaceKeepsAllItsFiles) {
-    StartLevel();
-    const fs::path folder = DataFolder();
-    const fs::path ours = folder.string() + "-ours";
-    const fs::path theirs = folder.string() + "-theirs";
-    const std::string theirSavegame = Envelope(BackupRoot(), CurrentSavegameVersion);
-    const std::map<std::string, std::string> theirFiles{{"savegame.json", theirSavegame},
-                                                        {"savegame_bkp.json", theirSavegame},
-                                                        {"preferences.json", R"({"GdprConsentProvided": 1})"},
-                                                        {"preferences_bkp.json", R"({"GdprConsentProvided": 1})"}};
-    const struct {
-        std::string_view How;
-        bool IsLink;
-    } cases[] = {{"moved there", false}, {"linked there", true}};
-    ExpectError("holds files of another game");
-    for (const auto& [how, isLink] : cases) {
-        SCOPED_TRACE(how);
-        fs::create_directory(theirs);
-        for (const auto& [name, bytes] : theirFiles) {
-            std::ofstream(theirs / name, std::ios::binary) << bytes;
-        }
-        fs::rename(folder, ours);
-        if (isLink) {
-            fs::create_directory_symlink(theirs, folder);
-        } else {
-            fs::rename(theirs, folder);
-        }
-        Get<files::Preferences>().SetString("Probe", std::string(how));
-        Get<files::Preferences>().Save();
-        Wait(25);
-        Get<files::FileStore>().Flush();
-        EXPECT_EQ(Contents(folder), theirFiles);
-
-        // Once the game's own folder is back, it saves there again.
-        if (isLink) {
-            fs::remove(folder);
-        } else {
-            fs::rename(folder, theirs);
-        }
-        fs::rename(ours, folder);
-        const auto lastSaved = fs::last_write_time(folder / "savegame.json");
-        Wait(12);
-        EXPECT_GT(fs::last_write_time(folder / "savegame.json"), lastSaved);
-        fs::remove_all(theirs);
     }
 }
 

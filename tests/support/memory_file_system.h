@@ -33,13 +33,12 @@ public:
         Begin({});
         return Files.contains(name);
     }
+    /// Two operations, as on a disk: the write, then the sync.
     void Write(const std::string& name, std::string_view bytes) override {
         _isUnsynced[name] = true;
         Files[name] = bytes.substr(0, bytes.size() / 2);
         Begin(name);
         Files[name] = bytes;
-    }
-    void Sync(const std::string& name) override {
         Begin(name);
         _isUnsynced[name] = false;
     }

@@ -6,6 +6,7 @@
 #include "app/consent/gdpr_consent_panel_view.h"
 #include "app/links/outward_links.h"
 #include "app/preferences/player_prefs.h"
+#include "app/savegame/folder_ownership.h"
 #include "app/savegame/savegame_storage_model.h"
 #include "app/scenes/scene_initializers.h"
 #include "app/scenes/scene_views.h"
@@ -72,6 +73,7 @@ void InstallSavegameScene(di::Container& container) {
     InstallPanelFramework(container);
     container.Resolve<ISessionService>().SetSavegame(InstallSavegame(container));
     container.Bind<SavegameInitializer>();
+    container.Bind<FolderOwnership>();
     container.Bind<SavegameStorageModel>().As<ISavegameStorageModifer>();
     InstallPersistence(container);
     InstallWhatsNew(container);

@@ -1,6 +1,7 @@
 #include "platform/files/data_folder.h"
 
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -37,40 +38,80 @@ bool IsSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-bool HoldsFiles(int folder) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(dup(folder)), closedir);
-    if (!entries) return false;
-    while (const dirent* entry = readdir(entries.get())) {
-        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..") return true;
+// Whether the folder's entries can be listed, which says nothing of them, so that one that cannot is never taken
+// as empty.
+bool CanList(int folder) {
+    const int copy = dup(folder);
+    if (copy < 0) return false;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(copy), closedir);
+    if (!entries) {
+        close(copy);
+        return false;
     }
-    return false;
+    errno = 0;
+    return readdir(entries.get()) != nullptr || errno == 0;
 }
 
 }  // namespace
 
-InstanceLock::InstanceLock(const std::string& folder) : _folder(folder), _descriptor(Lock(folder)) {}
-
-InstanceLock::~InstanceLock() {
-    if (_descriptor >= 0) close(_descriptor);
+InstanceLock::InstanceLock(const std::string& folder) : _folder(folder) {
+    if (const int descriptor = Lock(folder); descriptor >= 0) _held.push_back(descriptor);
 }
 
-void InstanceLock::Hold() {
-    struct stat locked{};
-    struct stat current{};
-    if (stat(_folder.c_str(), &current) != 0) return;
-    if (_descriptor >= 0 && fstat(_descriptor, &locked) == 0 && IsSameFile(locked, current)) return;
-    const int descriptor = Lock(_folder);
-    // The folder made anew by the write under way is empty. One that holds files already, moved or linked into this
-    // place, belongs to another game or another player, and nothing of this one may replace them.
-    if (descriptor >= 0 && HoldsFiles(descriptor)) {
+InstanceLock::~InstanceLock() {
+    for (const int descriptor : _held)
         close(descriptor);
-        throw FileException(
-            fmt::format("The data folder {} has been replaced by one that holds files of another game, and nothing is "
-                        "saved into it.",
-                        _folder));
+}
+
+void InstanceLock::SetForeignFolderCheck(ForeignFolderCheck check) {
+    const std::scoped_lock lock(_checkMutex);
+    _isForeign = std::move(check);
+}
+
+bool InstanceLock::Hold() {
+    struct stat current{};
+    if (stat(_folder.c_str(), &current) != 0) return false;
+    // A folder deleted since is let go; one moved away and back, or uncovered again, is found among the rest.
+    std::erase_if(_held, [](int descriptor) {
+        struct stat held{};
+        const bool isGone = fstat(descriptor, &held) != 0 || held.st_nlink == 0;
+        if (isGone) close(descriptor);
+        return isGone;
+    });
+    const auto found = std::ranges::find_if(_held, [&](int descriptor) {
+        struct stat held{};
+        return fstat(descriptor, &held) == 0 && IsSameFile(held, current);
+    });
+    if (found != _held.end()) return false;
+    // One that cannot be opened, as the first one at start, is not locked, and the write finds out what it allows.
+    const int descriptor = Lock(_folder);
+    if (descriptor < 0) return false;
+    try {
+        CheckIsOurs(descriptor);
+    } catch (...) {
+        close(descriptor);
+        throw;
     }
-    if (_descriptor >= 0) close(_descriptor);
-    _descriptor = descriptor;
+    _held.push_back(descriptor);
+    return true;
+}
+
+void InstanceLock::CheckIsOurs(int descriptor) {
+    if (!CanList(descriptor)) {
+        throw FileException(fmt::format(
+            "The data folder {} has been replaced by one that cannot be read, and nothing is saved into it.", _folder));
+    }
+    ForeignFolderCheck isForeign;
+    {
+        const std::scoped_lock lock(_checkMutex);
+        isForeign = _isForeign;
+    }
+    if (isForeign && isForeign([descriptor](const std::string& name) { return ReadInFolder(descriptor, name); })) {
+        throw FileException(fmt::format(
+            "The data folder {} has been replaced by one that holds another player's savegame, and nothing is saved "
+            "into it until this game's own folder is back.",
+            _folder));
+    }
 }
 
 std::string DataFolder::DefaultPath() {

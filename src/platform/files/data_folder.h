@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files/file_store.h"
 #include "platform/files/preferences.h"
@@ -12,6 +16,13 @@ struct FolderInUseException : FileException {
     using FileException::FileException;
 };
 
+/// Reads a file by name from a folder found in the data folder's place: nothing if it is not there. Throws as
+/// `IFileSystem::Read` does.
+using FolderReader = std::function<std::optional<std::string>(const std::string& name)>;
+/// Whether such a folder holds someone else's files, which nothing of this game may replace. Runs on the writer's
+/// thread.
+using ForeignFolderCheck = std::function<bool(const FolderReader& read)>;
+
 /// Keeps other instances of the game out of a folder. The system lifts it when the process ends, however that happens.
 class InstanceLock {
 public:
@@ -21,13 +32,24 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
-    /// Locks the folder again if it was deleted and made anew since. Throws `FolderInUseException` if another game
-    /// has taken it meanwhile, and `FileException` if the folder now in its place holds files already.
-    void Hold();
+    /// Until one is set, every folder that can be read is this game's. May be called while files are written.
+    void SetForeignFolderCheck(ForeignFolderCheck check);
+
+    /// Locks the folder now in the data folder's place, if it is not the one locked: a folder held before is this
+    /// game's again, and another one if it can be read and is not foreign. Throws `FolderInUseException` if another
+    /// game has taken it meanwhile, and `FileException` if it is not this game's. Answers whether the folder now
+    /// locked is new to this game, and so may lack its files.
+    bool Hold();
 
 private:
+    /// Throws if the folder open as `descriptor` cannot be read or is foreign.
+    void CheckIsOurs(int descriptor);
+
     std::string _folder;
-    int _descriptor;
+    /// Every folder held and still there, kept open so that no other folder can take on its identity.
+    std::vector<int> _held;
+    std::mutex _checkMutex;
+    ForeignFolderCheck _isForeign;
 };
 
 /// The folder of the savegames, the preferences and the log, held by this process alone. Its end waits for every write.
@@ -42,11 +64,16 @@ public:
     const std::string& Path() const { return _path; }
     FileStore& Files() { return _files; }
     files::Preferences& Preferences() { return _preferences; }
+    /// Tells another player's folder, moved or linked into this one's place, from this game's own.
+    void SetForeignFolderCheck(ForeignFolderCheck check) { _lock.SetForeignFolderCheck(std::move(check)); }
 
 private:
     std::string _path;
     InstanceLock _lock{_path};
-    DiskFileSystem _fileSystem{_path, [this] { _lock.Hold(); }};
+    // A folder made anew, or put back from elsewhere, gets the preferences again along with the write that found it.
+    DiskFileSystem _fileSystem{_path, [this] {
+                                   if (_lock.Hold()) _preferences.WriteAgain();
+                               }};
     FileStore _files{_fileSystem};
     files::Preferences _preferences{_files};
 };

@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/core.h>
-
 #include "platform/base/error_log.h"
 
 namespace homeroom::files {
@@ -125,9 +123,8 @@ void FileStore::KeepAside(const std::string& name, const FoundFile& file) {
 
 std::pair<std::string, bool> FileStore::KeptName(const std::string& name, std::optional<std::string_view> bytes) {
     _writer->WaitUntilIdle();
-    const std::string_view stem = std::string_view(name).substr(0, name.rfind('.'));
     for (int number = 1;; ++number) {
-        std::string kept = fmt::format("{}_kept_{}.json", stem, number);
+        std::string kept = files::KeptName(name, number);
         if (!_fileSystem.Exists(kept)) return {kept, false};
         if (bytes && Holds(kept, *bytes)) return {kept, true};
     }

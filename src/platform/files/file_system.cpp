@@ -20,8 +20,9 @@ namespace {
 class OpenFile {
 public:
     // Without O_NONBLOCK, a pipe in a file's place would hold the game for ever.
-    OpenFile(std::string path, int flags)
-        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR)) {
+    OpenFile(std::string path, int flags, int folder = AT_FDCWD)
+        : _path(std::move(path)),
+          _descriptor(openat(folder, _path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR)) {
         if (_descriptor < 0) Fail("open", _path);
     }
     OpenFile(const OpenFile&) = delete;
@@ -66,15 +67,21 @@ void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::stri
     // One fixed name: what a failed attempt leaves behind, the next one replaces.
     const std::string temporary = name + ".tmp";
     fileSystem.Write(temporary, bytes);
-    fileSystem.Sync(temporary);
     fileSystem.Rename(temporary, name);
     fileSystem.SyncFolder();
 }
 
+std::string KeptName(std::string_view name, int number) {
+    return fmt::format("{}_kept_{}.json", name.substr(0, name.find('.')), number);
+}
+
+std::optional<std::string> ReadInFolder(int folder, const std::string& name) {
+    if (faccessat(folder, name.c_str(), F_OK, 0) != 0 && errno == ENOENT) return std::nullopt;
+    return OpenFile(name, O_RDONLY, folder).ReadAll(DiskFileSystem::MaxFileSize);
+}
+
 std::optional<std::string> DiskFileSystem::Read(const std::string& name) {
-    const std::string path = PathOf(name);
-    if (access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
-    return OpenFile(path, O_RDONLY).ReadAll(MaxFileSize);
+    return ReadInFolder(AT_FDCWD, PathOf(name));
 }
 
 bool DiskFileSystem::Exists(const std::string& name) {
@@ -92,12 +99,29 @@ void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
     if (_beforeWrite) _beforeWrite();
     // Whoever can put a link in the folder must not be able to have the game write where it points.
     const std::string path = PathOf(name);
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("replace", path);
-    OpenFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW).WriteAll(bytes);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        // Linux answers EISDIR for a folder, and POSIX allows EPERM.
+        if (errno != EISDIR && errno != EPERM) Fail("replace", path);
+        PutFolderAside(name);
+    }
+    // Written and synced through the one descriptor of the file that it made, so nothing can swap another in between.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
+    file.WriteAll(bytes);
+    file.Sync();
 }
 
-void DiskFileSystem::Sync(const std::string& name) {
-    OpenFile(PathOf(name), O_WRONLY | O_NOFOLLOW).Sync();
+void DiskFileSystem::PutFolderAside(const std::string& name) {
+    const std::string path = PathOf(name);
+    if (rmdir(path.c_str()) == 0) return;
+    if (errno != ENOTEMPTY && errno != EEXIST) Fail("replace", path);
+    for (int number = 1;; ++number) {
+        const std::string kept = PathOf(KeptName(name, number));
+        struct stat status{};
+        if (lstat(kept.c_str(), &status) == 0) continue;
+        if (errno != ENOENT) Fail("look for", kept);
+        if (std::rename(path.c_str(), kept.c_str()) != 0) Fail("keep", path);
+        return;
+    }
 }
 
 void DiskFileSystem::Rename(const std::string& from, const std::string& to) {

@@ -28,12 +28,11 @@ public:
     virtual std::optional<std::string> Read(const std::string& name) = 0;
     /// Whether anything holds the name: a file, a folder, even a link to nothing.
     virtual bool Exists(const std::string& name) = 0;
-    /// Writes a new file under the name. Whatever held it is unlinked first, never written through: a link planted
-    /// there, or a file that shares its bytes with another. A failure may leave a part; what must not be torn goes
-    /// through `WriteAtomically`.
+    /// Writes a new file under the name, and returns once its bytes are on the disk. Whatever held the name is put out
+    /// of the way first, never written through: a link planted there or a file that shares its bytes with another is
+    /// unlinked, an empty folder removed, and any other folder kept aside under `KeptName`. A failure may leave a
+    /// part; what must not be torn goes through `WriteAtomically`.
     virtual void Write(const std::string& name, std::string_view bytes) = 0;
-    /// Returns once the file's bytes are on the disk.
-    virtual void Sync(const std::string& name) = 0;
     virtual void Rename(const std::string& from, const std::string& to) = 0;
     /// Returns once the folder's renames are on the disk.
     virtual void SyncFolder() = 0;
@@ -43,6 +42,12 @@ public:
 
 /// Whatever fails, and whenever the power goes, the file is afterwards wholly old or wholly new.
 void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes);
+
+/// Reads a file of the folder open as the descriptor `folder`, as `DiskFileSystem::Read` does.
+std::optional<std::string> ReadInFolder(int folder, const std::string& name);
+
+/// Where what stood in a file's way is kept: "<stem>_kept_<number>.json", the stem being the name up to its first dot.
+std::string KeptName(std::string_view name, int number);
 
 class DiskFileSystem final : public IFileSystem {
 public:
@@ -57,13 +62,14 @@ public:
     std::optional<std::string> Read(const std::string& name) override;
     bool Exists(const std::string& name) override;
     void Write(const std::string& name, std::string_view bytes) override;
-    void Sync(const std::string& name) override;
     void Rename(const std::string& from, const std::string& to) override;
     void SyncFolder() override;
     void Remove(const std::string& name) override;
 
 private:
     std::string PathOf(const std::string& name) const { return _folder + '/' + name; }
+    /// Removes the folder that holds the name if it is empty, and else moves it to the first free kept name.
+    void PutFolderAside(const std::string& name);
 
     std::string _folder;
     std::function<void()> _beforeWrite;

@@ -17,21 +17,28 @@ constexpr const char* BackupFileName = "preferences_bkp.json";
 struct StoredValues {
     FoundFile File;
     std::optional<json::Value> Values;
-    /// Even if it could not be read.
-    bool IsThere = false;
+    /// A file that is there but could not be read, which `File` cannot tell from none.
+    bool IsUnreadable = false;
+
+    bool IsThere() const { return IsUnreadable || File.IsThere(); }
 };
 
 StoredValues Read(FileStore& files, const std::string& name) {
     StoredValues stored;
+    std::string damage;
     try {
         stored.File = files.Find(name);
-        stored.IsThere = stored.File.IsThere();
-        if (stored.File.TooLarge) std::rethrow_exception(stored.File.TooLarge);
+    } catch (const FileException& error) {
+        stored.IsUnreadable = true;
+        damage = error.Message();
+    }
+    if (stored.File.TooLarge) damage = MessageOf(stored.File.TooLarge);
+    try {
         if (stored.File.Bytes) stored.Values = json::Value(json::Parse(*stored.File.Bytes).AsObject());
     } catch (const Exception& error) {
-        stored.IsThere = true;
-        error_log::Write(fmt::format("{} is damaged: {}", name, error.Message()));
+        damage = error.Message();
     }
+    if (!damage.empty()) error_log::Write(fmt::format("{} is damaged: {}", name, damage));
     return stored;
 }
 
@@ -47,6 +54,7 @@ Preferences::Preferences(FileStore& files) : _files(files) {
     const StoredValues main = Read(files, FileName);
     if (main.Values) {
         _values = *main.Values;
+        _storedText = main.File.Bytes;
         // Otherwise the backup would be of no help on the day the main file is damaged.
         const StoredValues backup = Read(files, BackupFileName);
         if (backup.File.Bytes == main.File.Bytes) return;
@@ -55,15 +63,15 @@ Preferences::Preferences(FileStore& files) : _files(files) {
         return;
     }
     const StoredValues backup = Read(files, BackupFileName);
-    if (main.IsThere) KeepAside(files, FileName, main);
-    if (main.IsThere && backup.Values) {
+    if (main.IsThere()) KeepAside(files, FileName, main);
+    if (main.IsThere() && backup.Values) {
         _values = *backup.Values;
         _hasChanged = true;
         Save();
         return;
     }
-    if (backup.IsThere) KeepAside(files, BackupFileName, backup);
-    if (main.IsThere) error_log::Write(fmt::format("Starting without {}.", FileName));
+    if (backup.IsThere()) KeepAside(files, BackupFileName, backup);
+    if (main.IsThere()) error_log::Write(fmt::format("Starting without {}.", FileName));
 }
 
 Preferences::~Preferences() {
@@ -86,15 +94,25 @@ std::optional<std::string> Preferences::FindString(std::string_view key) const {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    _hasChanged |= _values.Remove(key);
+    if (_values.Remove(key)) _hasChanged = true;
 }
 
 void Preferences::Save() {
-    if (!std::exchange(_hasChanged, false)) return;
-    const std::string text = _values.ToIndentedString();
+    if (!_hasChanged.exchange(false)) return;
+    const std::scoped_lock lock(_storedMutex);
+    _storedText = _values.ToIndentedString();
     // The backup is written the same way, just after: whatever damages one file, the other holds the same values.
     for (const char* name : {FileName, BackupFileName}) {
-        WriteInBackground(name, text);
+        WriteInBackground(name, *_storedText);
+    }
+}
+
+void Preferences::WriteAgain() {
+    // Under the lock, so that no older text can be queued after a newer one.
+    const std::scoped_lock lock(_storedMutex);
+    if (!_storedText) return;
+    for (const char* name : {FileName, BackupFileName}) {
+        WriteInBackground(name, *_storedText);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,8 @@ public:
 
     /// Writes the file in the background, if anything has changed.
     void Save();
+    /// Writes the values last saved or read once more, for a data folder that has lost them. Safe on any thread.
+    void WriteAgain();
 
 private:
     void Set(std::string_view key, json::Value value);
@@ -39,7 +43,10 @@ private:
 
     FileStore& _files;
     json::Value _values = json::Object{};
-    bool _hasChanged = false;
+    std::atomic<bool> _hasChanged = false;
+    /// What the files hold, as far as the game knows; guarded, as `WriteAgain` reads it from another thread.
+    std::mutex _storedMutex;
+    std::optional<std::string> _storedText;
 };
 
 }  // namespace homeroom::files

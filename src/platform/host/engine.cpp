@@ -86,6 +86,7 @@ Engine::Parts::Parts(const EngineOptions& options)
 
 void Engine::Parts::BindServices() {
     Services.BindInstance(Loop);
+    Services.BindInstance(Folder);
     Services.BindInstance(Folder.Files());
     Services.BindInstance(Folder.Preferences());
     Services.BindInstance(World);

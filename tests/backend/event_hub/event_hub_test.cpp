@@ -86,11 +86,12 @@ TEST_F(EventHub, OnlySilenceIsRetriedAndAFailedEventOutlivesADamagedCache) {
 TEST_F(EventHub, AnEventThatCannotBeCachedIsSentAllTheSame) {
     StartProject(HubAlone);
     AnswerToken();
-    std::filesystem::create_directory(DataFolder() / "events.jsonl.tmp");
+    // A folder in the cache's place takes no file.
+    std::filesystem::create_directory(DataFolder() / "events.jsonl");
     ExpectError("events.jsonl");
     Publish();
     Wait(1);
-    EXPECT_EQ(ReadFile("events.jsonl"), "");
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder() / "events.jsonl"));
     EXPECT_EQ(AnswerEvent(201)["EventName"], "Test");
 }
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <latch>
 
 #include <gmock/gmock.h>
@@ -73,6 +74,41 @@ TEST(DataFolder, IsExclusiveAndKeepsPreferencesBetweenRuns) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("preferences.json is damaged")));
     EXPECT_EQ(DataFolder(path).Files().Read("preferences_kept_1.json"), "[1");
     std::filesystem::remove_all(root);
+}
+
+TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
+    namespace fs = std::filesystem;
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const fs::path folder = mkdtemp(root.data());
+    DiskFileSystem disk(folder);
+    const struct {
+        std::string Name;
+        bool IsEmpty;
+        std::string Kept;
+    } cases[] = {
+        {"savegame.json", true, ""},
+        {"savegame_bkp.json", false, "savegame_bkp_kept_1.json"},
+        {"preferences.json", false, "preferences_kept_1.json"},
+        // The first kept name is taken already, by a damaged file kept before.
+        {"savegame.json", false, "savegame_kept_2.json"},
+    };
+    std::ofstream(folder / "savegame_kept_1.json") << "damaged";
+    for (const auto& [name, isEmpty, kept] : cases) {
+        SCOPED_TRACE(name + (isEmpty ? ", empty" : ""));
+        const fs::path temporary = folder / (name + ".tmp");
+        fs::create_directory(temporary);
+        if (!isEmpty) std::ofstream(temporary / "theirs.txt") << "theirs";
+
+        WriteAtomically(disk, name, "new");
+        WriteAtomically(disk, name, "newer");
+        EXPECT_EQ(disk.Read(name), "newer");
+        EXPECT_FALSE(fs::exists(temporary));
+        if (!isEmpty) {
+            EXPECT_EQ(disk.Read(kept + "/theirs.txt"), "theirs");
+        }
+    }
+    EXPECT_EQ(disk.Read("savegame_kept_1.json"), "damaged");
+    fs::remove_all(folder);
 }
 
 TEST(Encoding, RefusesWhatIsDamagedOrTooLarge) {

@@ -1,0 +1,248 @@
+#include "platform/files/data_folder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include <sys/mount.h>
+
+#include "app/sessions/session_service.h"
+#include "platform/base/guid.h"
+#include "platform/time/time.h"
+#include "playtest/temporary_folder.h"
+#include "support/play_test.h"
+#include "support/prepared_savegame.h"
+
+namespace homeroom {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view DeviceIdKey = "Device.UniqueIdentifier";
+constexpr std::string_view ConsentKey = "GdprConsentProvided";
+
+/// Every file of a folder, by name, and every folder in it as "name/".
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_directory()) {
+            contents[entry.path().filename().string() + "/"];
+            continue;
+        }
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return contents;
+}
+
+void Put(const fs::path& folder, const std::map<std::string, std::string>& files) {
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) {
+        if (name.ends_with('/')) {
+            fs::create_directory(folder / name);
+        } else {
+            std::ofstream(folder / name, std::ios::binary) << bytes;
+        }
+    }
+}
+
+/// Another player's data folder: their savegame under another id, their preferences, their note.
+std::map<std::string, std::string> TheirFiles() {
+    PreparedSavegame prepared;
+    json::Value root = json::Parse(prepared.TutorialsDone().ToJson());
+    root.Set("Id", Guid{2, 2}.ToString());
+    const std::string savegame = root.ToString();
+    const std::string preferences = R"({"GdprConsentProvided": 1, "Device.UniqueIdentifier": "theirs"})";
+    return {{"savegame.json", savegame},
+            {"savegame_bkp.json", savegame},
+            {"preferences.json", preferences},
+            {"preferences_bkp.json", preferences},
+            {"notes.txt", "my school"}};
+}
+
+bool CanMount() {
+    const playtest::TemporaryFolder folder;
+    if (mount("homeroom", folder.Path().c_str(), "tmpfs", 0, nullptr) != 0) return false;
+    umount(folder.Path().c_str());
+    return true;
+}
+
+/// Plays a session in which the data folder changes, and checks at the next start that none of it was lost.
+class DataFolderChanges : public PlayTest {
+protected:
+    fs::path Folder() { return DataFolder(); }
+    fs::path Beside(std::string_view suffix) { return Folder().string() + std::string(suffix); }
+
+    /// A first start, 12 s of play.
+    void StartSession() {
+        if (IsRunning()) Quit();
+        for (const fs::path& path : {Folder(), Beside("-aside"), Beside("-theirs")}) {
+            fs::remove_all(path);
+        }
+        StartLevel();
+        _deviceId = Get<files::Preferences>().GetString(DeviceIdKey);
+        ASSERT_FALSE(_deviceId.empty());
+        Wait(12);
+        Settle();
+    }
+
+    /// Waits for the game's writes, so that the folder can be changed between two of them.
+    void Settle() { Get<files::FileStore>().Flush(); }
+
+    /// Plays on, quits, and starts again: the whole session is there, and consent is not asked again.
+    void EndSessionAndStartAgain() {
+        Wait(20);
+        const int64_t played = Get<ISessionService>().OverallPlayTimeTicks();
+        EXPECT_GE(played, TimeSpan::FromSeconds(40).Ticks());
+        Quit();
+        Start();
+        UntilLevel();
+        EXPECT_GE(Get<ISessionService>().OverallPlayTimeTicks(), played);
+        EXPECT_EQ(Get<files::Preferences>().GetString(DeviceIdKey), _deviceId);
+        EXPECT_EQ(Get<files::Preferences>().GetInt(ConsentKey), 1);
+    }
+
+    std::string _deviceId;
+};
+
+TEST_F(DataFolderChanges, ThePlayersOwnFolderIsSavedIntoHoweverItComesBack) {
+    const fs::path aside = Beside("-aside");
+    const auto makeAgainWith = [&](std::map<std::string, std::string> files) {
+        return [this, files] {
+            fs::remove_all(Folder());
+            Put(Folder(), files);
+        };
+    };
+    const struct {
+        std::string_view Change;
+        std::function<void()> Make;
+        /// What the folder holds besides the game's own files, which has to stay.
+        std::map<std::string, std::string> Others;
+        bool NeedsMount = false;
+    } cases[] = {
+        {"deleted", [&] { fs::remove_all(Folder()); }, {}},
+        {"made again with a sync tool's marker", makeAgainWith({{".stfolder/", ""}}), {{".stfolder/", ""}}},
+        {"made again with a file manager's marker",
+         makeAgainWith({{".directory", "[Desktop Entry]\nIcon=folder-games\n"}}),
+         {{".directory", "[Desktop Entry]\nIcon=folder-games\n"}}},
+        {"made again with a note", makeAgainWith({{"notes.txt", "my school"}}), {{"notes.txt", "my school"}}},
+        {"deleted, and a copy restored once the game has made it again",
+         [&] {
+             fs::copy(Folder(), aside, fs::copy_options::recursive);
+             fs::remove_all(Folder());
+             Wait(12);
+             Settle();
+             fs::remove_all(Folder());
+             fs::copy(aside, Folder(), fs::copy_options::recursive);
+         },
+         {}},
+        {"moved away, and back once the game has made it again",
+         [&] {
+             fs::rename(Folder(), aside);
+             Wait(12);
+             Settle();
+             fs::remove_all(Folder());
+             fs::rename(aside, Folder());
+         },
+         {}},
+        {"covered by an empty folder of another file system, which then goes",
+         [&] {
+             ASSERT_EQ(mount("homeroom", Folder().c_str(), "tmpfs", 0, nullptr), 0);
+             Wait(12);
+             EXPECT_TRUE(fs::exists(Folder() / "preferences.json"));
+             // The game holds the covering folder open, as any program with a file there would.
+             Settle();
+             ASSERT_EQ(umount2(Folder().c_str(), MNT_DETACH), 0);
+         },
+         {},
+         true},
+    };
+    for (const auto& [change, make, others, needsMount] : cases) {
+        SCOPED_TRACE(change);
+        if (needsMount && !CanMount()) {
+            std::cout << "Skipped \"" << change
+                      << "\": mounting a file system needs root, where the system allows it.\n";
+            continue;
+        }
+        StartSession();
+        make();
+        Wait(12);
+        // Locked again: a second game on the same path is refused.
+        EXPECT_THROW(files::InstanceLock{Folder().string()}, files::FolderInUseException);
+        for (const std::string name : {"savegame.json", "savegame_bkp.json", "preferences.json"}) {
+            EXPECT_TRUE(fs::exists(Folder() / name)) << name;
+        }
+        EndSessionAndStartAgain();
+        Quit();
+        const auto contents = Contents(Folder());
+        for (const auto& [name, bytes] : others) {
+            EXPECT_TRUE(contents.contains(name) && contents.at(name) == bytes) << name;
+        }
+    }
+}
+
+TEST_F(DataFolderChanges, AnotherPlayersFolderIsLeftAsItIsUntilThePlayersOwnIsBack) {
+    const fs::path ours = Beside("-aside");
+    const fs::path theirs = Beside("-theirs");
+    const struct {
+        std::string_view How;
+        std::function<void()> PutTheirs;
+        std::function<void()> TakeTheirsAway;
+    } cases[] = {
+        {"moved there in place of the first folder",
+         [&] {
+             fs::rename(Folder(), ours);
+             Put(theirs, TheirFiles());
+             fs::rename(theirs, Folder());
+         },
+         [&] {
+             fs::rename(Folder(), theirs);
+             fs::rename(ours, Folder());
+         }},
+        {"linked there in place of one that the game made again",
+         [&] {
+             fs::remove_all(Folder());
+             Wait(12);
+             Settle();
+             fs::rename(Folder(), ours);
+             Put(theirs, TheirFiles());
+             fs::create_directory_symlink(theirs, Folder());
+         },
+         [&] {
+             fs::remove(Folder());
+             fs::rename(ours, Folder());
+         }},
+        {"made by another game that took the path first, and has ended since",
+         [&] {
+             fs::remove_all(Folder());
+             const files::InstanceLock other(Folder().string());
+             Put(Folder(), TheirFiles());
+             Wait(12);
+             Settle();
+         },
+         [&] { fs::rename(Folder(), theirs); }},
+    };
+    ExpectError("already running");
+    ExpectError("holds another player's savegame");
+    for (const auto& [how, putTheirs, takeTheirsAway] : cases) {
+        SCOPED_TRACE(how);
+        StartSession();
+        putTheirs();
+        Get<files::Preferences>().SetString("Probe", std::string(how));
+        Get<files::Preferences>().Save();
+        Wait(25);
+        Settle();
+        EXPECT_EQ(Contents(Folder()), TheirFiles());
+
+        takeTheirsAway();
+        Wait(12);
+        EXPECT_EQ(Contents(theirs), TheirFiles());
+        EXPECT_TRUE(fs::exists(Folder() / "preferences.json"));
+        EndSessionAndStartAgain();
+        EXPECT_EQ(Get<files::Preferences>().GetString("Probe"), how);
+    }
+}
+
+}  // namespace
+}  // namespace homeroom
