@@ -1,9 +1,12 @@
 #include "app/scenes/scene_management_service.h"
+#include "core/formatting/time_formatter.h"
 #include "game/areas/views/school_areas_view.h"
 #include "game/characters/staff/staff_config.h"
 #include "game/characters/staff/staff_persistence.h"
+#include "game/economy/ad_boost/ad_boost_hud_button_view.h"
 #include "game/economy/ad_boost/ad_timed_boost_model.h"
 #include "game/economy/boosts/boost_pool.h"
+#include "game/economy/boosts/boost_savegame.h"
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/funding/cash_income_model.h"
 #include "game/economy/funding/funding_model.h"
@@ -21,6 +24,7 @@
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/camera/game_camera_controller.h"
+#include "ui/localization/localization_keys.h"
 
 namespace homeroom {
 namespace {
@@ -291,6 +295,48 @@ TEST_F(Economy, WithoutAdvertsTheBoostStacksToTwoHours) {
     }
     EXPECT_NEAR(Get<IAdTimedBoostModel>().RemainingActiveTime().Value(), 2 * Hour, 5);
 }
+
+// The advert's boost as a clock that was ahead when it was watched, or an honest one, leaves it in the savegame.
+struct StoredBoost {
+    std::string Name;
+    /// From the start of the game; the year 9999 if none.
+    std::optional<double> StartsIn;
+    /// What is left of its half hour.
+    double SecondsLeft;
+};
+
+class AdvertBoostStored : public PlayTest, public testing::WithParamInterface<StoredBoost> {};
+
+TEST_P(AdvertBoostStored, NeverHasMoreLeftThanItsLength) {
+    const auto& [name, startsIn, secondsLeft] = GetParam();
+    PreparedSavegame savegame;
+    AdBoostSavegame& boost = savegame.TutorialsDone().School().AdBoostSavegame;
+    const DateTime now = Options().Start.UtcStart;
+    boost.StartTimestamp.SetTime(startsIn ? now.AddSeconds(*startsIn) : DateTime(9999, 1, 1));
+    boost.ActiveTime = IAdTimedBoostModel::AddingBoostDuration;
+    boost.Factor = IAdTimedBoostModel::BoostFactor;
+    StartLevel(savegame.ToJson());
+    StopClock();
+    const auto factor = [this] { return Get<IBoostInformationProvider>().BoostFactor().Value(); };
+    const auto boostText = [this] { return Get<AdBoostHudButtonView>().GetString("text"); };
+
+    EXPECT_EQ(factor(), 2);
+    const double left = Get<IAdTimedBoostModel>().RemainingActiveTime().Value();
+    EXPECT_LE(left, secondsLeft);
+    EXPECT_GT(left, secondsLeft - 60);
+    EXPECT_THAT(boostText(), testing::EndsWith("> " + TimeFormatter::ConvertTimeToString(std::ceil(left))));
+
+    Away(secondsLeft + 60);
+    EXPECT_EQ(factor(), 1);
+    EXPECT_EQ(boostText(), LocalizationKeys::AdButtonWithPlay());
+}
+
+INSTANTIATE_TEST_SUITE_P(Economy, AdvertBoostStored,
+                         testing::Values(StoredBoost{"WatchedAYearAhead", 365 * 24 * 3600.0, 1800},
+                                         StoredBoost{"WatchedInTheYear9999", std::nullopt, 1800},
+                                         StoredBoost{"WatchedTenMinutesAhead", 600, 1800},
+                                         StoredBoost{"WatchedTenMinutesAgo", -600, 1200}),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST_F(Economy, BoostBuildingOffersTheBoostToo) {
     const Vector3 building = Get<SchoolAreasView>().Root().Find("boost-building").Position();

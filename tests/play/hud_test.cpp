@@ -1,10 +1,19 @@
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <regex>
 #include <sstream>
 
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/feedback/cash_gain_view.h"
+#include "game/school_day/exams/exam_results_trigger.h"
+#include "game/school_day/overview/school_overview_panel_view.h"
+#include "game/school_day/reputation/reputation_hud_view.h"
+#include "game/shop/shop/shop_model.h"
+#include "platform/scene/world.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/inspection.h"
+#include "playtest/targets.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/confirmation/confirmation_service.h"
@@ -23,7 +32,30 @@ namespace {
 
 using testing::ElementsAre;
 using Target = widgets::TapTarget;
-using Hud = PlayTest;
+
+class Hud : public PlayTest {
+protected:
+    /// The reputation on the card of the school being played, as the schools panel shows it; empty if it shows none.
+    std::string CurrentSchoolsReputation() {
+        for (const auto& card :
+             Get<IPanelControllerService<SchoolOverviewPanelView>>().View().SchoolContainer.Children()) {
+            if (!card.Has("reputationText") || !card.GetBool("isActive")) continue;
+            const widgets::Text text(card, "reputationText");
+            return text.IsShown() ? text.GetText() : "";
+        }
+        ADD_FAILURE() << "No card of the school being played";
+        return "";
+    }
+
+    /// What of the world a tap would reach.
+    std::vector<std::string> WorldTargetNames() {
+        std::vector<std::string> names;
+        for (const auto& target : playtest::WorldTargets(Get<scene::World>(), Get<widgets::Stage>())) {
+            names.push_back(target.Name);
+        }
+        return names;
+    }
+};
 
 constexpr HudState AllOverlay;
 constexpr HudState AllUnderlay{HudStateItem::Underlay, HudStateItem::Underlay, HudStateItem::Underlay,
@@ -116,6 +148,62 @@ TEST_F(Hud, TheSettingsCoverItTheShopKeepsTheCountersAboveAndAnOverlayLeavesItAs
     }
 }
 
+// A dialog keeps every tap off the world, whatever of the HUD stays above it.
+TEST_F(Hud, NoDialogLetsATapThroughToTheWorldAndEachLeavesTheHudItsState) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    StopClock();
+    HudState state;
+    Get<IHudModel>().HudState().Subscribe([&](const HudState& latest) { state = latest; }).AddTo(_subscriptions);
+    Wait(1);
+    ASSERT_THAT(WorldTargetNames(), testing::Contains("classroom-1"));
+
+    struct Dialog {
+        std::string Panel;
+        std::function<void()> Open;
+        HudState State;
+    };
+    const std::vector<Dialog> dialogs = {
+        {"IdleCashPanelView", [&] { Away(3 * Hour); }, AllOverlay},
+        {"IapShopPurchaseFeedbackView",
+         [&] {
+             Get<IShopModel>().OpenAtIapId(8);
+             TapWhenReady("iap_8/buyButton");
+             TapWhenReady("storeBuyButton");
+         },
+         AllOverlay},
+        {"RewardOverlayPanelView", [&] { Get<IRewardOverlayTrigger>().ShowOverlay({.HeaderText = "Well done"}); },
+         AllOverlay},
+        {"ConfirmationView",
+         [&] {
+             Get<IConfirmationService>().ShowConfirmationPanel({.DescriptionText = "Sure?", .ConfirmationText = "Yes"});
+         },
+         AllOverlay},
+        {"ExamResultsPanelView",
+         [&] { Get<IExamResultsTrigger>().PublishResults({.ReputationsChange = 2, .CurrentReputation = 2}); },
+         AllOverlay},
+        {"LanguageSettingsPanelView",
+         [&] {
+             TapWhenReady("settingsButton");
+             TapWhenReady("languagesButton");
+         },
+         AllOverlay},
+    };
+    for (const auto& [panel, open, expected] : dialogs) {
+        open();
+        Until([&] { return IsOpen(panel); });
+        Wait(1);
+        ASSERT_EQ(Report().Panels.back(), panel);
+        EXPECT_THAT(WorldTargetNames(), testing::IsEmpty()) << "through " << panel;
+        EXPECT_EQ(Describe(state), Describe(expected)) << panel;
+        for (const std::string name : {"hud/cash/goToShopButton", "scheduleButton", "settingsButton"}) {
+            EXPECT_EQ(CanTap(name), std::ranges::count(Reachable(expected), name) > 0) << name << " over " << panel;
+        }
+        Get<IPanelManagementService>().CloseAllPanels();
+        Wait(1);
+    }
+    EXPECT_THAT(WorldTargetNames(), testing::Contains("classroom-1"));
+}
+
 TEST_F(Hud, InGermanShortAmountsKeepTheirPointAndTheSchoolsShowWholeReputation) {
     auto savegame = PreparedSavegame().TutorialsDone().WithReputation(12.9);
     savegame.School().CashSavegame.Cash = 2620;
@@ -137,10 +225,34 @@ TEST_F(Hud, InGermanShortAmountsKeepTheirPointAndTheSchoolsShowWholeReputation) 
 
     TapWhenReady("schoolsButton");
     Wait(1);
+    EXPECT_THAT(CurrentSchoolsReputation(), testing::EndsWith(" 12"));
     const auto texts = Texts();
-    EXPECT_THAT(texts, testing::Contains("12")) << testing::PrintToString(texts);
     EXPECT_EQ(std::ranges::count(texts, std::string("12,9")), 1) << testing::PrintToString(texts);
 }
+
+struct FarReputation {
+    double Reputation;
+    std::string OnTheHud;
+};
+
+// No play comes near these, but a savegame may hold them.
+class ReputationPastAnyPlay : public Hud, public testing::WithParamInterface<FarReputation> {};
+
+TEST_P(ReputationPastAnyPlay, ReadsAsANumberOnTheHudAndTheSchoolsCard) {
+    StartLevel(PreparedSavegame().TutorialsDone().WithReputation(GetParam().Reputation).ToJson());
+    StopClock();
+    Wait(1);
+    EXPECT_EQ(widgets::Text(Get<ReputationHudView>(), "").GetText(), GetParam().OnTheHud);
+
+    TapWhenReady("schoolsButton");
+    Wait(1);
+    EXPECT_THAT(CurrentSchoolsReputation(), testing::MatchesRegex(R"(.* [0-9.]+([A-Za-z]+|E\+[0-9]+))"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hud, ReputationPastAnyPlay,
+                         testing::Values(FarReputation{3e9, "3000000000"}, FarReputation{1e308, "1E+308"},
+                                         FarReputation{std::numeric_limits<double>::max(), "1.79769313486232E+308"}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;

@@ -47,10 +47,11 @@ Card {
         y: 306
         width: card.width - x - Theme.gap
 
-        Label { anchors.verticalCenter: parent.verticalCenter; x: Theme.gap; term: "ExamReputation" }
+        Label { id: reputationCaption; anchors.verticalCenter: parent.verticalCenter; x: Theme.gap; term: "ExamReputation" }
         Label {
             objectName: "reputationText"
             anchors { verticalCenter: parent.verticalCenter; right: parent.right; rightMargin: Theme.gap }
+            maximumWidth: parent.width - reputationCaption.width - 3 * Theme.gap
             role: "tab"
             text: "128"
         }

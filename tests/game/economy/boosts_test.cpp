@@ -83,6 +83,21 @@ TEST_F(Boosts, DamagedRecordsDoNotStopTheGame) {
     EXPECT_EQ(NextRunsOutIn(), 60);
 }
 
+// As a clock that was ahead when they were bought, or one set back since, leaves them.
+TEST_F(Boosts, AStartAheadOfTheClockCountsAsNow) {
+    const SerializableTimestamp aYearAhead{_loop.UtcNow().AddDays(365).Ticks()};
+    _bought.BoostSavegames = {{aYearAhead, 600, 3}, {aYearAhead, 60, 2}};
+    EXPECT_EQ(Factor(), 4);
+    EXPECT_EQ(NextRunsOutIn(), 60);
+    GoAway(601);
+    EXPECT_EQ(Factor(), 1);
+
+    Buy(60, 2);
+    GoAway(-3600);
+    Buy(100, 2);
+    EXPECT_EQ(_bought.BoostSavegames[1].ActiveTime, 160);
+}
+
 TEST_F(Boosts, TimeAwayIsPaidSliceBySliceWithWholeFactors) {
     const DateTime start = _loop.UtcNow();
     Item(HalfAgainTheIncome).AddAmount(1);

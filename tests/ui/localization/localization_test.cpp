@@ -48,12 +48,18 @@ TEST(Texts, EveryTermThatCodeNamesExists) {
     }
 }
 
+// "Ansehen" is German for reputation too, but here it is only the View buttons' word.
 TEST(Texts, GermanCallsReputationByOneWord) {
     const auto& german = Translations::TableOf("de");
     const std::string& word = german.at("ExamReputation");
+    ASSERT_EQ(german.at("View"), "Ansehen");
     for (const auto& [term, text] : german) {
-        if (term.find("Reputation") == std::string::npos) continue;
-        EXPECT_THAT(text, testing::HasSubstr(word)) << term;
+        if (term != "View") {
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr("Ansehen"))) << term;
+        }
+        if (term.find("Reputation") != std::string::npos) {
+            EXPECT_THAT(text, testing::HasSubstr(word)) << term;
+        }
     }
 }
 

@@ -4,8 +4,16 @@
 #include "game/economy/boosts/boost_savegame.h"
 
 namespace homeroom {
+namespace {
 
-AdBoostPersistence::AdBoostPersistence(Deps deps) : Deps(deps), _interval(IntervalOf(_savegame)) {}
+DateTimeInterval LoadedInterval(AdBoostSavegame& boost, const IUtcTimeService& timeService) {
+    StartNoLaterThanNow(boost, timeService);
+    return IntervalOf(boost);
+}
+
+}  // namespace
+
+AdBoostPersistence::AdBoostPersistence(Deps deps) : Deps(deps), _interval(LoadedInterval(_savegame, _timeService)) {}
 
 void AdBoostPersistence::AddBoostTime(int64_t additionalSeconds, double factor, int64_t maxSeconds) {
     ExtendBoost(_savegame, additionalSeconds, _timeService);

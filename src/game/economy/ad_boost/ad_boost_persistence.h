@@ -30,6 +30,7 @@ struct AdBoostPersistenceDeps {
 class AdBoostPersistence final : public IAdBoostPersistence, private AdBoostPersistenceDeps {
 public:
     using Deps = AdBoostPersistenceDeps;
+    /// A start ahead of the clock is taken as now.
     explicit AdBoostPersistence(Deps deps);
 
     void AddBoostTime(int64_t additionalSeconds, double factor, int64_t maxSeconds) override;

@@ -10,13 +10,21 @@ DateTimeInterval IntervalOf(const BoostSavegame& boost) {
     return {start, start.AddSeconds(std::max(0.0, static_cast<double>(boost.ActiveTime)))};
 }
 
+void StartNoLaterThanNow(BoostSavegame& boost, const IUtcTimeService& timeService) {
+    // A clock that was ahead when the boost began would otherwise stretch it by as much, however far that was.
+    const DateTime now = timeService.Now();
+    if (boost.StartTimestamp.Time() > now) boost.StartTimestamp.SetTime(now);
+}
+
 void ExtendBoost(BoostSavegame& boost, int64_t seconds, const IUtcTimeService& timeService) {
+    StartNoLaterThanNow(boost, timeService);
     boost.ActiveTime = seconds + static_cast<int64_t>(timeService.GetSecondsUntil(IntervalOf(boost)));
     boost.StartTimestamp.SetTime(timeService.Now());
 }
 
 BoostPersistence::BoostPersistence(Deps deps) : Deps(deps) {
-    for (const auto& boost : _savegame.BoostSavegames) {
+    for (auto& boost : _savegame.BoostSavegames) {
+        StartNoLaterThanNow(boost, _timeService);
         if (!_boosts.ContainsKey(boost.Factor)) Publish(boost);
     }
 }

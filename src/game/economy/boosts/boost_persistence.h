@@ -14,6 +14,8 @@ struct BoostSavegame;
 
 /// When a stored boost runs. A negative length reads as none.
 DateTimeInterval IntervalOf(const BoostSavegame& boost);
+/// Takes a start ahead of the clock as now, so that the boost has no more left than its length.
+void StartNoLaterThanNow(BoostSavegame& boost, const IUtcTimeService& timeService);
 /// Restarts a stored boost from now, with what was left of it and `seconds` more.
 void ExtendBoost(BoostSavegame& boost, int64_t seconds, const IUtcTimeService& timeService);
 
@@ -38,7 +40,7 @@ struct BoostPersistenceDeps {
 class BoostPersistence final : public IBoostPersistence, private BoostPersistenceDeps {
 public:
     using Deps = BoostPersistenceDeps;
-    /// If a factor has two records, the first counts.
+    /// If a factor has two records, the first counts. Starts ahead of the clock are taken as now.
     explicit BoostPersistence(Deps deps);
 
     BoostsByFactor Boosts() const override { return _boosts; }

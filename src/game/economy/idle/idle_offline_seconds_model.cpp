@@ -2,6 +2,7 @@
 
 #include "app/ads/ad_service.h"
 #include "app/application/application_service.h"
+#include "app/time/time_service.h"
 #include "core/reactive/reactive_property_extensions.h"
 #include "game/economy/idle/idle_savegame_persistence.h"
 #include "game/economy/idle/offline_timer.h"
@@ -19,7 +20,8 @@ constexpr int64_t MinIdleTimeFromAd = 300;
 IdleOfflineSecondsModel::IdleOfflineSecondsModel(Deps deps)
     : Deps(deps),
       // The savegame does not say when its unpaid seconds began, so they are taken to have ended at the stamp.
-      _offlineSince(_idlePersistence.LastIdleCollectedTimeStamp().AddSeconds(-static_cast<double>(OfflineSeconds()))) {
+      _offlineSince(_idlePersistence.EffectiveLastIdleCollectedTimeStamp(_timeService.Now())
+                        .AddSeconds(-static_cast<double>(OfflineSeconds()))) {
     const auto onceLevelRuns = [this](const Absence& absence) {
         return IfTrue(_applicationStateProvider.IsLevelInitialized()).Take(1).Select([absence] { return absence; });
     };
@@ -39,7 +41,7 @@ void IdleOfflineSecondsModel::ResetIdleSeconds() {
 }
 
 void IdleOfflineSecondsModel::AddSeconds(int64_t seconds) {
-    Accept({_idlePersistence.LastIdleCollectedTimeStamp(), seconds});
+    Accept({_idlePersistence.EffectiveLastIdleCollectedTimeStamp(_timeService.Now()), seconds});
 }
 
 void IdleOfflineSecondsModel::OnOfflineTime(const Absence& absence) {

@@ -11,6 +11,7 @@ class IApplicationStateProvider;
 class IIapService;
 class IIdleSavegamePersistence;
 class IOfflineTimer;
+class IUtcTimeService;
 struct Absence;
 
 /// The time away that counts and has not been paid for.
@@ -38,6 +39,7 @@ struct IdleOfflineSecondsModelDeps {
     IAdService& _adService;
     IIapService& _iapService;
     IApplicationStateProvider& _applicationStateProvider;
+    IUtcTimeService& _timeService;
     IDisposer& _disposer;
 };
 

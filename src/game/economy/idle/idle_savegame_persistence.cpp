@@ -24,16 +24,15 @@ void IdleSavegamePersistence::SetUnclaimedFunding(double cash) {
     _savegame.UnclaimedFunding = std::floor(cash);
 }
 
-DateTime IdleSavegamePersistence::LastIdleCollectedTimeStamp() const {
+DateTime IdleSavegamePersistence::EffectiveLastIdleCollectedTimeStamp(DateTime now) const {
     const DateTime stamp = _savegame.LastIdleCollectedTimeStamp.Time();
-    const DateTime now = _utcTimeService.Now();
     return IsTakenAsNow(stamp, now) ? now : stamp;
 }
 
 void IdleSavegamePersistence::ResetLastIdleCollectedTimeStamp() {
     // A clock set back must not open a stretch that is paid again once the clock is put forward.
     const DateTime now = _utcTimeService.Now();
-    if (LastIdleCollectedTimeStamp() <= now) _savegame.LastIdleCollectedTimeStamp.SetTime(now);
+    if (EffectiveLastIdleCollectedTimeStamp(now) <= now) _savegame.LastIdleCollectedTimeStamp.SetTime(now);
 }
 
 bool IdleSavegamePersistence::IsTakenAsNow(DateTime stamp, DateTime now) const {

@@ -23,10 +23,10 @@ public:
     virtual void SetUnclaimedFunding(double cash) = 0;
     void ResetUnclaimedFunding() { SetUnclaimedFunding(0); }
 
-    /// When the player was last seen in this school; the minimum date if never. A stamp that is further ahead of the
-    /// clock than the most time away that is paid for reads as now.
-    virtual DateTime LastIdleCollectedTimeStamp() const = 0;
-    /// To now, unless the stamp reads later: it never moves backwards.
+    /// When the player was last seen in this school, as it counts at `now`; the minimum date if never. A stamp that is
+    /// further ahead of `now` than the most time away that is paid for counts as `now`.
+    virtual DateTime EffectiveLastIdleCollectedTimeStamp(DateTime now) const = 0;
+    /// To now, unless the effective stamp is later: it never moves backwards.
     virtual void ResetLastIdleCollectedTimeStamp() = 0;
 };
 
@@ -45,7 +45,7 @@ public:
     void SetOfflineSeconds(int64_t seconds) override;
     double UnclaimedFunding() const override;
     void SetUnclaimedFunding(double cash) override;
-    DateTime LastIdleCollectedTimeStamp() const override;
+    DateTime EffectiveLastIdleCollectedTimeStamp(DateTime now) const override;
     void ResetLastIdleCollectedTimeStamp() override;
 
 private:

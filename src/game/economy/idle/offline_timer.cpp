@@ -35,8 +35,9 @@ void OfflineTimer::OnReturned() {
 }
 
 Absence OfflineTimer::CalculateOfflineTime() const {
-    const DateTime stamp = _persistence.LastIdleCollectedTimeStamp();
-    if (stamp == DateTime::MinValue()) return {_timeService.Now(), 0};
+    const DateTime now = _timeService.Now();
+    const DateTime stamp = _persistence.EffectiveLastIdleCollectedTimeStamp(now);
+    if (stamp == DateTime::MinValue()) return {now, 0};
     return {stamp, _timeService.GetSecondsUntilNow(stamp)};
 }
 

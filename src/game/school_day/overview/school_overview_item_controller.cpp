@@ -1,5 +1,7 @@
 #include "game/school_day/overview/school_overview_item_controller.h"
 
+#include <cmath>
+
 #include "core/views/view_factory.h"
 #include "game/school_day/overview/school_overview_item_model.h"
 #include "game/school_day/overview/school_overview_panel_view.h"
@@ -32,9 +34,8 @@ void SchoolOverviewItemController::BindReputation() {
     const auto reputation = IsBeingPlayed()
                                 ? _reputationModel.Reputation()
                                 : rx::ReadOnlyProperty(_schools.ByIdOrCreate(_config.SchoolId).Reputation());
-    // Whole points only: 12.9 is shown as 12.
-    reputation.Subscribe([this](double value) { _view.SetCurrentReputation(static_cast<int>(value)); })
-        .AddTo(_disposer);
+    // Whole points only: 12.9 is shown as 12. It stays a double, since a stored reputation may lie past any int.
+    reputation.Subscribe([this](double value) { _view.SetCurrentReputation(std::trunc(value)); }).AddTo(_disposer);
 }
 
 void SchoolOverviewItemController::BindGoButton() {

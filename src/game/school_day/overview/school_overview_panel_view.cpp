@@ -11,7 +11,7 @@ void SchoolOverviewItemView::SetSchool(std::string_view name, std::string_view d
     _thumbnail.SetSource(thumbnail);
 }
 
-void SchoolOverviewItemView::SetCurrentReputation(int reputation) {
+void SchoolOverviewItemView::SetCurrentReputation(double reputation) {
     Set("hasReputation", reputation > 0);
     _reputationText.SetText(LocalizationKeys::Reputation(reputation));
 }

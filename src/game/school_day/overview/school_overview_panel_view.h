@@ -25,7 +25,7 @@ public:
 
     void SetSchool(std::string_view name, std::string_view description, std::string_view thumbnail);
     /// Hidden unless it is above 0.
-    void SetCurrentReputation(int reputation);
+    void SetCurrentReputation(double reputation);
     void SetPrestigeLevel(int level) { Set("prestigeLevel", level); }
     /// The school being played has a marker in place of its go button.
     void SetActive(bool isActive) { Set("isActive", isActive); }

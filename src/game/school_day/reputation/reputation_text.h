@@ -9,6 +9,8 @@ namespace homeroom {
 
 /// To one decimal; an exact half goes to the even digit.
 inline double RoundToTenths(double value) {
+    // From 2^52 on every double is whole, and ten times the largest ones is no longer finite.
+    if (!(std::abs(value) < 0x1p52)) return value;
     return std::nearbyint(value * 10) / 10;
 }
 
