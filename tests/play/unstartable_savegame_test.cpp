@@ -200,5 +200,41 @@ TEST_F(UnstartableSavegame, FromTheCloudLeavesThePlayersOwnInPlace) {
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
 
+class FailingSaves : public PlayTest {
+protected:
+    /// How often the banner came up while the game ran that long: it is looked for every half second.
+    int TimesTold(double seconds) {
+        int times = 0;
+        bool wasShown = false;
+        for (double waited = 0; waited < seconds; waited += 0.5) {
+            Wait(0.5);
+            const bool isShown = Sees("can't be saved right now");
+            times += isShown && !wasShown;
+            wasShown = isShown;
+        }
+        return times;
+    }
+};
+
+TEST_F(FailingSaves, AreToldOnceAndSavingResumes) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    const fs::path main = DataFolder() / "savegame.json";
+    ExpectError("savegame.json");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // A folder in the file's place stops every write, also for root.
+        fs::remove(main);
+        fs::create_directory(main);
+        EXPECT_EQ(TimesTold(20), 0);
+        EXPECT_EQ(TimesTold(100), 1);
+
+        fs::remove(main);
+        Wait(12);
+        ASSERT_TRUE(fs::is_regular_file(main));
+        EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"], Get<ISavegame>().Id());
+        EXPECT_EQ(TimesTold(40), 0);
+    }
+}
+
 }  // namespace
 }  // namespace homeroom
