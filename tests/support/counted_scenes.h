@@ -12,6 +12,11 @@ struct CountedScenes final : ISceneManagementService {
     void ReloadGameScene() override { ++GameReloads; }
     void LoadGameLevelScene(SceneIndex) override {}
     void UnloadLoadingScreen() override {}
+    rx::Observable<Error> OnStartFailed() const override { return StartFailures; }
+    void RestartAfterFailure() override { ++Restarts; }
+
+    rx::Subject<Error> StartFailures;
+    int Restarts = 0;
 
     int SavegameReloads = 0;
     int GameReloads = 0;

@@ -3,6 +3,7 @@
 #include "app/composition/level_installer.h"
 #include "app/composition/project_installer.h"
 #include "app/composition/scene_installers.h"
+#include "app/scenes/scene_initializers.h"
 #include "app/scenes/scene_management_service.h"
 #include "game/school_day/ids/school_id.h"
 #include "platform/di/container.h"
@@ -56,7 +57,8 @@ private:
                  [this](auto& scope) { InstallInitScene(scope, [this] { StartProject(); }); });
         Register(SceneIndex::LoadingScreen, _project, _loadingScreen, InstallLoadingScreen);
         Register(SceneIndex::SavegameLoader, _project, _savegameLoader, InstallSavegameLoaderScene);
-        Register(SceneIndex::Savegame, _project, _savegame, InstallSavegameScene);
+        Register(SceneIndex::Savegame, _project, _savegame,
+                 [this](auto& scope) { InstallSavegameScene(scope, LoadedSavegame()); });
         Register(SceneIndex::Game, _savegame, _game, InstallGameScene);
         for (const SchoolId school : SchoolGlossary::All) {
             for (int prestige = 1; prestige <= LevelsPerSchool; ++prestige) {
@@ -71,6 +73,12 @@ private:
             if (!parent || slot) throw InvalidOperationException("A scene was loaded out of turn.");
             return Scope::Start(*parent, slot, install);
         });
+    }
+
+    /// The savegame's scope plays what the loader's scene loaded, and loads nothing itself.
+    std::shared_ptr<ISavegame> LoadedSavegame() const {
+        if (!_savegameLoader) throw InvalidOperationException("The savegame's scope starts from the loader's scene.");
+        return _savegameLoader->Resolve<SavegameSceneInitializer>().Loaded();
     }
 
     /// Nothing of the game exists before the player's consent.

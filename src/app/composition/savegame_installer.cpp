@@ -3,8 +3,10 @@
 #include "app/composition/savegame_root.h"
 #include "app/savegame/load_error.h"
 #include "app/savegame/migrations/migration_service.h"
+#include "app/savegame/save_failure_notice.h"
 #include "app/savegame/savegame_loader_service.h"
 #include "app/savegame/savegame_scheduler.h"
+#include "app/savegame/savegame_start_guard.h"
 #include "app/savegame/savers.h"
 #include "core/logging/savegame_logger.h"
 #include "platform/device/device_info.h"
@@ -23,6 +25,7 @@ MigrationService MakeMigrationService(di::Container& container) {
 }  // namespace
 
 void InstallSavegameServices(di::Container& container) {
+    container.Bind<SaveFailureNotice>().As<ISaveFailureNotice>();
     container.Bind<LocalSaver>().As<ISavegameSaver>();
     container.Bind<BackupSaver>().As<ISavegameSaver>();
     container.BindValue(MakeMigrationService);
@@ -30,11 +33,11 @@ void InstallSavegameServices(di::Container& container) {
     container.Bind<SavegameLoadingErrorHandlerTrigger>().As<ISavegameLoadingErrorHandlerTrigger>();
     container.Bind<SavegameLoaderService>().As<ISavegameLoaderService>();
     container.Bind<SavegameFactory>().As<ISavegameFactory, ISavegameLifecycleProvider>();
+    container.Bind<SavegameStartGuard>().As<ISavegameStartGuard>().NonLazy();
 }
 
-std::shared_ptr<ISavegame> InstallSavegame(di::Container& container) {
-    const auto savegame =
-        std::static_pointer_cast<Savegame>(container.Resolve<ISavegameLoaderService>().TakeLoadedLocal());
+void InstallSavegame(di::Container& container, const std::shared_ptr<ISavegame>& loaded) {
+    const auto savegame = std::static_pointer_cast<Savegame>(loaded);
     if (!savegame) throw InvalidOperationException("The savegame scope cannot start without a savegame.");
 
     // Made first and so destroyed last: the records outlive everything that refers to them.
@@ -44,7 +47,6 @@ std::shared_ptr<ISavegame> InstallSavegame(di::Container& container) {
     container.BindInstance(*savegame).As<ISavegame>();
     savegame->Data().VisitJsonFields([&](auto&... records) { (container.BindInstance(records), ...); });
     container.Bind<SavegameScheduler>(savegame).As<ISavegameScheduler, ISavegameReplacerService>().NonLazy();
-    return savegame;
 }
 
 }  // namespace homeroom

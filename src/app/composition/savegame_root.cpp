@@ -5,6 +5,7 @@
 #include "app/savegame/load_error.h"
 #include "core/logging/logger.h"
 #include "game/economy/ad_boost/ad_timed_boost_model.h"
+#include "game/missions/persistence/mission_savegame_repair.h"
 #include "platform/json/mapping.h"
 #include "platform/loop/loop.h"
 #include "platform/text/format.h"
@@ -70,6 +71,7 @@ void SavegameFactory::RepairImpossibleValues(SavegameData& data) const {
             boost = {};
         }
     }
+    RepairMissionRecords(data.MissionFeatureSavegame, _missions, _logger);
 }
 
 void SavegameFactory::RepairAmount(double& amount, std::string_view name) const {

@@ -9,6 +9,7 @@ namespace homeroom {
 class IClientVersionService;
 class IMVPLogger;
 class Loop;
+class MissionsData;
 
 class Savegame final : public ISavegame {
 public:
@@ -34,6 +35,7 @@ struct SavegameFactoryDeps {
     Loop& _loop;
     IClientVersionService& _clientVersionService;
     IMVPLogger& _logger;
+    const MissionsData& _missions;
 };
 
 class SavegameFactory final : public ISavegameFactory, public ISavegameLifecycleProvider, private SavegameFactoryDeps {
@@ -47,7 +49,7 @@ public:
 
 private:
     MetaDataSavegame NewMetaData() const;
-    /// What no play can lead to becomes 0, or a boost that was never watched, and is logged.
+    /// What no play can lead to becomes 0, or a boost that was never watched, or what the tables know, and is logged.
     void RepairImpossibleValues(SavegameData& data) const;
     void RepairAmount(double& amount, std::string_view name) const;
 

@@ -67,11 +67,12 @@ void InstallSavegameLoaderScene(di::Container& container) {
     container.Bind<SavegameSceneInitializer>();
 }
 
-void InstallSavegameScene(di::Container& container) {
+void InstallSavegameScene(di::Container& container, const std::shared_ptr<ISavegame>& loaded) {
     BindDisposersAndDisposerRepositories(container, DisposerType::Savegame);
     InstallProgress(container);
     InstallPanelFramework(container);
-    container.Resolve<ISessionService>().SetSavegame(InstallSavegame(container));
+    InstallSavegame(container, loaded);
+    container.Resolve<ISessionService>().SetSavegame(loaded);
     container.Bind<SavegameInitializer>();
     container.Bind<FolderOwnership>();
     container.Bind<SavegameStorageModel>().As<ISavegameStorageModifer>();

@@ -6,6 +6,7 @@
 #include "app/savegame/load_error.h"
 #include "app/savegame/migrations/migration_service.h"
 #include "app/savegame/savegame.h"
+#include "app/savegame/savegame_format.h"
 #include "core/logging/logger.h"
 #include "platform/files/file_store.h"
 
@@ -15,11 +16,9 @@ using SavegameFormat::BackupFileName;
 using SavegameFormat::Filename;
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadLocal() {
-    _loadedLocal = nullptr;
     try {
         auto savegame = LoadOrRecover();
         _playerPrefs.SetSavegameId(savegame->Id());
-        _loadedLocal = savegame;
         return savegame;
     } catch (const LoadError& error) {
         Refuse(error);
@@ -29,9 +28,22 @@ std::shared_ptr<ISavegame> SavegameLoaderService::LoadLocal() {
     return nullptr;
 }
 
-std::shared_ptr<ISavegame> SavegameLoaderService::TakeLoadedLocal() {
-    if (!_loadedLocal) LoadLocal();
-    return std::exchange(_loadedLocal, nullptr);
+StartFallback SavegameLoaderService::KeepAsideUnstartable() {
+    const files::FoundFile main = ReadFile(Filename);
+    if (!main.IsThere()) return StartFallback::None;
+    const files::FoundFile backupFile = ReadFile(BackupFileName);
+    // A backup with the main file's bytes is the one that could not start; the log has its faults already.
+    const bool isOther = backupFile.Bytes && backupFile.Bytes != main.Bytes;
+    const auto backup = isOther ? LoadFileText(*backupFile.Bytes) : nullptr;
+    _files.KeepAside(Filename, main);
+    if (backup) {
+        _files.Write(Filename, *backupFile.Bytes);
+        return StartFallback::Backup;
+    }
+    _files.KeepAside(BackupFileName, backupFile);
+    _files.Remove(BackupFileName);
+    _files.Write(Filename, SavegameFormat::ToStorable(*CreateNew()));
+    return StartFallback::NewGame;
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadByText(std::string_view text) {

@@ -21,6 +21,9 @@ class ISavegameLoadingErrorHandlerTrigger;
 class LoadError;
 class MigrationService;
 
+/// What takes the place of a main file whose level cannot start.
+enum class StartFallback { None, Backup, NewGame };
+
 /// The one way to a savegame. Every load error is logged; one that a later build may overcome opens the error panel.
 class ISavegameLoaderService {
 public:
@@ -28,9 +31,10 @@ public:
 
     /// The main file; the backup if that is damaged; else a new savegame. Null if the error panel was opened.
     virtual std::shared_ptr<ISavegame> LoadLocal() = 0;
-    /// What the last `LoadLocal` answered, handed over once, so that start-up loads the savegame only once; without
-    /// one, `LoadLocal` again.
-    virtual std::shared_ptr<ISavegame> TakeLoadedLocal() = 0;
+    /// The main file loads, but its level cannot start: it is kept aside and the backup takes its place, unless the
+    /// backup does not load or is the same, and then both are kept aside and a new game is written. Without a main
+    /// file nothing changes.
+    virtual StartFallback KeepAsideUnstartable() = 0;
     /// A new savegame if the text is damaged. Null if the error panel was opened.
     virtual std::shared_ptr<ISavegame> LoadByText(std::string_view text) = 0;
     /// Null unless the text really loaded. It never opens the error panel: the running game goes on.
@@ -58,7 +62,7 @@ public:
     explicit SavegameLoaderService(Deps deps) : Deps(deps) {}
 
     std::shared_ptr<ISavegame> LoadLocal() override;
-    std::shared_ptr<ISavegame> TakeLoadedLocal() override;
+    StartFallback KeepAsideUnstartable() override;
     std::shared_ptr<ISavegame> LoadByText(std::string_view text) override;
     std::shared_ptr<ISavegame> TryLoadByText(std::string_view text) override;
     std::shared_ptr<ISavegame> CreateNew() override;
@@ -74,8 +78,6 @@ private:
     std::shared_ptr<ISavegame> LoadText(std::string_view text);
     void Log(const LoadError& error);
     void Refuse(const LoadError& error);
-
-    std::shared_ptr<ISavegame> _loadedLocal;
 };
 
 }  // namespace homeroom

@@ -1,6 +1,7 @@
 #include "app/savegame/savegame_scheduler.h"
 
 #include "app/application/application_service.h"
+#include "app/savegame/savegame_start_guard.h"
 #include "app/savegame/savers.h"
 #include "core/events/dispatcher.h"
 #include "core/logging/savegame_logger.h"
@@ -39,9 +40,18 @@ void SavegameScheduler::Resume() {
 }
 
 void SavegameScheduler::ReplaceSavegame(std::shared_ptr<ISavegame> savegame) {
+    _onBeforeSaving.OnNext();
+    // So that a replacement whose level cannot start falls back to the savegame that the player had.
+    for (ISavegameSaver* saver : _savers) {
+        if (_savegame && savegame && saver->KeepsOnlyAPlayedSavegame()) Save(*saver);
+    }
     _savegame = std::move(savegame);
     _isReplaced = true;
-    SaveAll();
+    if (!_savegame) return;
+    _startGuard.NoteReplacement();
+    for (ISavegameSaver* saver : _savers) {
+        Save(*saver);
+    }
 }
 
 bool SavegameScheduler::IsPlayed() const {

@@ -12,6 +12,7 @@ class IDispatcher;
 class ISavegame;
 class ISavegameLogger;
 class ISavegameSaver;
+class ISavegameStartGuard;
 class Loop;
 
 class ISavegameScheduler {
@@ -37,8 +38,8 @@ class ISavegameReplacerService {
 public:
     virtual ~ISavegameReplacerService() = default;
 
-    /// Saves this savegame at once and from now on, but not as the backup; with null, nothing is saved any more.
-    /// The game plays on with the old one until the savegame scenes are reloaded.
+    /// Saves this savegame at once and from now on, but not as the backup, which takes the one played until now; with
+    /// null, nothing is saved any more. The game plays on with the old one until the savegame scenes are reloaded.
     virtual void ReplaceSavegame(std::shared_ptr<ISavegame> savegame) = 0;
 };
 
@@ -49,6 +50,7 @@ struct SavegameSchedulerDeps {
     IDisposer& _disposer;
     Loop& _loop;
     ISavegameLogger& _logger;
+    ISavegameStartGuard& _startGuard;
 };
 
 /// Runs each saver on its own timer, and all of them on pause and quit. The backup waits while no level plays the

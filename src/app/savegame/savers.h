@@ -10,6 +10,7 @@ class FileStore;
 }
 class ISavegame;
 class ISavegameLogger;
+class ISaveFailureNotice;
 
 /// Keeps one copy of the savegame current. The scheduler calls all that are bound, in binding order.
 class ISavegameSaver {
@@ -27,6 +28,7 @@ public:
 struct FileSaverDeps {
     files::FileStore& _files;
     ISavegameLogger& _logger;
+    ISaveFailureNotice& _failureNotice;
 };
 
 /// Hands a snapshot of the savegame to the background writer.
@@ -39,10 +41,17 @@ public:
     void Dispose() override;
 
 protected:
-    FileSaver(Deps deps, const char* fileName) : Deps(deps), _fileName(fileName) {}
+    /// Only the main file's saves tell whether the player's progress is kept.
+    FileSaver(Deps deps, const char* fileName, bool isNoticed)
+        : Deps(deps), _fileName(fileName), _isNoticed(isNoticed) {}
 
 private:
     const char* _fileName;
+    bool _isNoticed;
+    /// Numbers the saves, so that a save finds whether the one before it failed. The writer reports failures only,
+    /// each within a frame or so, and saves are seconds apart.
+    int _saves = 0;
+    int _lastFailed = 0;
 };
 
 class LocalSaver final : public FileSaver {

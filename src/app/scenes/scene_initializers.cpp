@@ -11,7 +11,8 @@
 namespace homeroom {
 
 void SavegameSceneInitializer::Initialize() {
-    if (_savegameLoaderService.LoadLocal()) _sceneManagementService.InitializeGame();
+    _loaded = _savegameLoaderService.LoadLocal();
+    if (_loaded) _sceneManagementService.InitializeGame();
 }
 
 void SavegameInitializer::Initialize() {

@@ -25,6 +25,11 @@ public:
     explicit SavegameSceneInitializer(Deps deps) : Deps(deps) {}
 
     void Initialize() override;
+    /// What this scene loaded, for the savegame's scope to play; null after the error panel.
+    const std::shared_ptr<ISavegame>& Loaded() const { return _loaded; }
+
+private:
+    std::shared_ptr<ISavegame> _loaded;
 };
 
 struct SavegameInitializerDeps {

@@ -22,6 +22,22 @@ void SceneManagementService::ReloadSavegame() {
                 Load(SavegameLoader)});
 }
 
+// The chain that failed may still have steps queued, which only unload or leave the loading screen: these come after
+// them, and find nothing of the failed start left.
+void SceneManagementService::RestartAfterFailure() {
+    if (_isRestarting) return;
+    _isRestarting = true;
+    ++_rebuildsUnderWay;
+    Chain({Load(LoadingScreen), UnloadLevelScene(), Unload(Game), Unload(Savegame), Unload(SavegameLoader),
+           Load(SavegameLoader)})
+        .Finally([this] {
+            _isRestarting = false;
+            --_rebuildsUnderWay;
+        })
+        .Subscribe()
+        .AddTo(_disposer);
+}
+
 void SceneManagementService::ReloadGameScene() {
     if (_rebuildsUnderWay > 0) return;
     RunRebuild({Load(LoadingScreen), UnloadLevelScene(), Unload(Game), Load(Game), Activate(Game)});
@@ -69,7 +85,10 @@ rx::Observable<> SceneManagementService::Chain(std::initializer_list<rx::Observa
     for (const auto& step : steps) {
         chain = chain.Concat(step);
     }
-    return chain;
+    return chain.Catch([this](const Error& error) {
+        _onStartFailed.OnNext(error);
+        return rx::Empty();
+    });
 }
 
 }  // namespace homeroom

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/scenes/scene_index.h"
-#include "platform/rx/observable.h"
+#include "platform/rx/subject.h"
 
 namespace homeroom {
 
@@ -23,6 +23,12 @@ public:
     virtual void ReloadGameScene() = 0;
     virtual void LoadGameLevelScene(SceneIndex sceneIndex) = 0;
     virtual void UnloadLoadingScreen() = 0;
+
+    /// Fires with what a scope of the savegame, the game or the level threw as it started.
+    virtual rx::Observable<Error> OnStartFailed() const = 0;
+    /// Starts over from the savegame on disk after a failed start, without waiting for the chain that failed. Does
+    /// nothing while such a restart is under way.
+    virtual void RestartAfterFailure() = 0;
 };
 
 struct SceneManagementServiceDeps {
@@ -41,6 +47,8 @@ public:
     void ReloadGameScene() override;
     void LoadGameLevelScene(SceneIndex sceneIndex) override;
     void UnloadLoadingScreen() override;
+    rx::Observable<Error> OnStartFailed() const override { return _onStartFailed; }
+    void RestartAfterFailure() override;
 
 private:
     /// Each of these steps starts when its turn in a chain comes.
@@ -49,13 +57,16 @@ private:
     rx::Observable<> Activate(SceneIndex scene);
     rx::Observable<> UnloadLevelScene();
 
-    static rx::Observable<> Chain(std::initializer_list<rx::Observable<>> steps);
+    /// The steps one after the other; a failure ends them and is told to `OnStartFailed`.
+    rx::Observable<> Chain(std::initializer_list<rx::Observable<>> steps);
     void Run(std::initializer_list<rx::Observable<>> steps);
     /// A chain that builds the savegame's or the game's scopes anew; reloads wait for none of them, they are dropped.
     void RunRebuild(std::initializer_list<rx::Observable<>> steps);
 
     std::optional<SceneIndex> _loadedLevelScene;
     int _rebuildsUnderWay = 0;
+    bool _isRestarting = false;
+    rx::Subject<Error> _onStartFailed;
 };
 
 }  // namespace homeroom

@@ -2,6 +2,7 @@
 
 #include "app/network/network_connection_service.h"
 #include "app/savegame/savegame_format.h"
+#include "app/savegame/savegame_start_guard.h"
 #include "backend/cloud_save/cloud_save_version_storage.h"
 #include "backend/cloud_save/savegame_meta_data.h"
 #include "backend/cloud_save/tessaro_savegame_service.h"
@@ -26,6 +27,7 @@ CloudSaveSaver::CloudSaveSaver(Deps deps) : Deps(deps) {
     _dispatcher.OnApplicationPause().Subscribe([this](bool paused) { _isPausing = paused; }).AddTo(_disposer);
     _dispatcher.OnApplicationQuit().Subscribe([this] { _isQuitting = true; }).AddTo(_disposer);
     _installationService.BrenloxId().Changes().Subscribe([this] { ResetConflictState(); }).AddTo(_disposer);
+    _startGuard.OnReplacementRefused().Subscribe([this] { RestoreVersionBeforeAdoption(); }).AddTo(_disposer);
 }
 
 void CloudSaveSaver::Save(const ISavegame& savegame) {
@@ -59,7 +61,19 @@ Promise<> CloudSaveSaver::ForceUpload(const ISavegame& savegame) {
 }
 
 void CloudSaveSaver::AdoptCloudSaveVersion(int version) {
+    _versionBeforeAdoption = _versionStorage.Get();
     _versionStorage.Store(version);
+    ResetConflictState();
+}
+
+void CloudSaveSaver::RestoreVersionBeforeAdoption() {
+    if (!_versionBeforeAdoption) return;
+    if (_isUploading) {
+        _isRestoreDue = true;
+        return;
+    }
+    _isRestoreDue = false;
+    _versionStorage.Store(*std::exchange(_versionBeforeAdoption, std::nullopt));
     ResetConflictState();
 }
 
@@ -73,6 +87,7 @@ Promise<> CloudSaveSaver::Exclusively(const std::function<Promise<>()>& upload) 
     _isUploading = true;
     return Promise<>::Create([&](const Resolver<>& resolver) { upload().Forward(resolver); }).Finally([this] {
         _isUploading = false;
+        if (_isRestoreDue) RestoreVersionBeforeAdoption();
     });
 }
 

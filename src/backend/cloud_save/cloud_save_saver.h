@@ -9,6 +9,7 @@ namespace homeroom {
 class ICloudSaveVersionStorage;
 class IDispatcher;
 class INetworkConnectionService;
+class ISavegameStartGuard;
 class ITessaroSavegameService;
 class IVelomarInstallationService;
 struct CloudSaveHeadDto;
@@ -43,7 +44,8 @@ public:
     virtual Promise<> Upload(const ISavegame& savegame) = 0;
     /// Overwrites whatever the cloud has.
     virtual Promise<> ForceUpload(const ISavegame& savegame) = 0;
-    /// The local savegame is about to be replaced by the cloud's of this version.
+    /// The local savegame is about to be replaced by the cloud's of this version. If that cannot start, the version
+    /// from before comes back, so that the cloud's copy shows as a conflict again rather than being overwritten.
     virtual void AdoptCloudSaveVersion(int version) = 0;
 };
 
@@ -55,6 +57,7 @@ struct CloudSaveSaverDeps {
     IDispatcher& _dispatcher;
     ISavegameLogger& _logger;
     IDisposer& _disposer;
+    ISavegameStartGuard& _startGuard;
 };
 
 class CloudSaveSaver final : public ICloudSaveSaver, public ISavegameSaver, private CloudSaveSaverDeps {
@@ -79,6 +82,7 @@ private:
     Promise<> Send(const std::string& savegameJson, const std::string& metadata, std::optional<int> version);
     void LogFailure(const Error& error) const;
     void ResetConflictState();
+    void RestoreVersionBeforeAdoption();
 
     rx::Property<CloudSaveConflictState> _conflictState{CloudSaveConflictState::Unverified};
     /// Tells a check that began before the last reset, and so compares a savegame that may be gone.
@@ -86,6 +90,9 @@ private:
     bool _isUploading = false;
     bool _isPausing = false;
     bool _isQuitting = false;
+    std::optional<int> _versionBeforeAdoption;
+    /// The upload of a refused download may end after the refusal, and stores its version then.
+    bool _isRestoreDue = false;
 };
 
 }  // namespace homeroom

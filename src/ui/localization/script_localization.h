@@ -108,6 +108,8 @@ TERM(Attention)
 TERM_NAMED(Default_error_msg, "Default error msg")
 TERM_NAMED(Please_update_the_game, "Please update the game")
 TERM(SetupMigrationError)
+TERM(DownloadedSavegameUnusable)
+TERM(SavingFails)
 
 // Areas
 TERM(BuildComplete)

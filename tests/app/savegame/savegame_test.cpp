@@ -15,6 +15,10 @@
 #include "core/events/dispatcher.h"
 #include "core/lifetime/disposer.h"
 #include "core/logging/logger.h"
+#include "game/economy/game_items/game_item_data.h"
+#include "game/missions/data/mission_tables.h"
+#include "game/missions/data/missions_data.h"
+#include "game/school_day/tables/import_entity_provider.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
 #include "platform/device/device_info.h"
 #include "platform/di/container.h"
@@ -25,6 +29,7 @@
 #include "support/fixtures.h"
 #include "support/loop_test.h"
 #include "support/memory_file_system.h"
+#include "ui/banner/text_banner_service.h"
 #include "ui/client_version/client_version_service.h"
 
 namespace homeroom {
@@ -96,6 +101,12 @@ protected:
         _project.Bind<PlayerPrefsService>().As<IPlayerPrefs>();
         _project.Bind<FixedVersion>().As<IClientVersionService>();
         _project.BindInstance(_level).As<IApplicationStateProvider>();
+        _project.Bind<TextBannerService>().As<ITextBannerService>();
+        _project.Bind<Disposer>(DisposerType::Project).As<IDisposer>();
+        _project.BindValue([](di::Container&) {
+            return MissionsData(MissionTables::Load(),
+                                GameItemData(ImportEntityProvider::GetEntity<GameItemsEntity>()));
+        });
         InstallSavegameServices(_project);
         _project.BindInstance(_lastSaver).As<ISavegameSaver>();
         _project.Start();
@@ -126,7 +137,7 @@ protected:
     void StartPlaying() {
         Disk() = {{Main, GoodFile()}, {Backup, GoodFile()}};
         _scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
-        InstallSavegame(_scope);
+        InstallSavegame(_scope, Loader().LoadLocal());
         _scope.Bind<SavegameStorageModel>();
         _scope.Bind<TutorialPoolPersistence>();
         _scope.Start();

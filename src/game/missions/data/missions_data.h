@@ -31,12 +31,18 @@ public:
     MissionsData(const MissionTables& tables, const GameItemData& gameItems);
 
     std::vector<int> GetMissionBundleIds() const;
+    bool HasMissionBundle(int bundleId) const { return _bundles.contains(bundleId); }
+    /// Whether the tables can set the mission up: every mission has something to complete.
+    bool HasMission(int missionId) const { return _completionRequirements.contains(missionId); }
     const std::vector<int>& GetMissionsForBundle(int bundleId) const { return _bundles.at(bundleId); }
     int GetMissionCountForBundle(int bundleId) const { return int(GetMissionsForBundle(bundleId).size()); }
     const MissionRequirements& GetMissionBundleUnlockRequirements(int bundleId) const;
+    bool HasMissionBundleUnlockRequirements(int bundleId) const { return _bundleUnlockRequirements.contains(bundleId); }
     const MissionRequirements& GetMissionUnlockRequirements(int missionId) const;
+    bool HasMissionUnlockRequirements(int missionId) const { return _unlockRequirements.contains(missionId); }
     const MissionRequirements& GetMissionCompletionRequirements(int missionId) const;
     const MissionRequirementDto& GetRequirementById(int id) const;
+    bool HasRequirement(int id) const { return _requirements.contains(id); }
     const std::vector<RewardItem>& GetRewardForMission(int missionId) const;
     const std::vector<DailyMissionCandidate>& GetDailyMissionRequirementTypePairs() const { return _dailyMissions; }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/time/time.h"
+
+namespace homeroom {
+
+class IApplicationStateProvider;
+class ITextBannerService;
+class Loop;
+
+/// Tells the player once when the savegame has not been written for a while, and again only after a save has come
+/// through in between. Saving goes on meanwhile.
+class ISaveFailureNotice {
+public:
+    virtual ~ISaveFailureNotice() = default;
+
+    virtual void OnSaved() = 0;
+    virtual void OnFailed() = 0;
+};
+
+struct SaveFailureNoticeDeps {
+    Loop& _loop;
+    IApplicationStateProvider& _applicationState;
+    ITextBannerService& _textBannerService;
+};
+
+class SaveFailureNotice final : public ISaveFailureNotice, private SaveFailureNoticeDeps {
+public:
+    using Deps = SaveFailureNoticeDeps;
+    explicit SaveFailureNotice(Deps deps) : Deps(deps) {}
+
+    /// Three timed saves of the main file or so; one that fails now and then is not worth a word.
+    static constexpr TimeSpan Patience = TimeSpan::FromSeconds(30);
+
+    void OnSaved() override;
+    void OnFailed() override;
+
+private:
+    std::optional<TimeSpan> _failingSince;
+    bool _isTold = false;
+};
+
+}  // namespace homeroom

@@ -1,0 +1,240 @@
+#include <filesystem>
+
+#include "app/savegame/savegame.h"
+#include "app/savegame/savegame_format.h"
+#include "app/savegame/savegame_scheduler.h"
+#include "backend/cloud_save/cloud_save_version_storage.h"
+#include "backend/cloud_save/savegame_meta_data.h"
+#include "backend/identity/velomar_installation_service.h"
+#include "local_backend/local_backend.h"
+#include "platform/host/outside_work.h"
+#include "playtest/temporary_folder.h"
+#include "support/play_test.h"
+#include "support/prepared_savegame.h"
+
+namespace homeroom {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double MainCash = 1234;
+constexpr double BackupCash = 4321;
+
+/// Edits the root's records.
+using Damage = std::function<void(json::Value& data)>;
+
+json::Value& FirstBundle(json::Value& data) {
+    return data["MissionFeatureSavegame"]["MissionBundleSavegames"].AsArray().front();
+}
+
+const struct Unstartable {
+    std::string_view Name;
+    Damage Make;
+    /// Logged on loading; without it the level cannot start, and the backup is played.
+    std::string Repair;
+} Cases[] = {
+    {"a bundle's index below its first mission",
+     [](json::Value& data) { FirstBundle(data).Set("CurrentMissionIndex", -1); },
+     "The savegame's mission bundle 1000 was at mission -1, and is now at 0"},
+    {"an unknown requirement in a mission's completion",
+     [](json::Value& data) {
+         FirstBundle(data)["CurrentMissionSavegame"]["MissionCompletionRequirementSavegames"].AsArray().front().Set(
+             "Id", 999999);
+     },
+     "The savegame's mission 1001 named requirement 999999"},
+    {"an unknown requirement in a bundle's unlock list",
+     [](json::Value& data) {
+         FirstBundle(data)["MissionBundleUnlockRequirementSavegames"].AsArray().front().Set("Id", 999999);
+     },
+     "The savegame's mission bundle 1000 named requirement 999999"},
+    // A login mission's last counted day as text: nothing mends it at loading.
+    {"a requirement's own record of the wrong kind",
+     [](json::Value& data) {
+         json::Value& login = data["MissionFeatureSavegame"]["MissionBundleSavegames"].AsArray().at(2);
+         json::Value& requirement =
+             login["CurrentMissionSavegame"]["MissionCompletionRequirementSavegames"].AsArray().front();
+         requirement.Set("Progress", 0.0);
+         requirement.Set("CustomObj", "yesterday");
+     },
+     ""},
+};
+
+/// Wraps a root as the files hold it.
+std::string Envelope(const json::Value& root) {
+    return json::Value(json::Object{{"Id", root["Id"]},
+                                    {"Version", CurrentSavegameVersion},
+                                    {"MetaDataSavegame", root["Data"]["MetaDataSavegame"]},
+                                    {"Data", SavegameFormat::Compress(root.ToString())}})
+        .ToString();
+}
+
+class UnstartableSavegame : public PlayTest {
+protected:
+    /// The root of a savegame that a level has played, so that its missions are set up.
+    json::Value PlayedRoot(double cash) {
+        PreparedSavegame savegame;
+        savegame.TutorialsDone().School().CashSavegame.Cash = cash;
+        if (fs::exists(DataFolder() / "preferences.json")) {
+            WriteFile("savegame.json", savegame.ToJson());
+            Start();
+            UntilLevel();
+        } else {
+            StartLevel(savegame.ToJson());
+        }
+        Get<ISavegameScheduler>().SaveAll();
+        Quit();
+        json::Value root = SavegameFormat::FromStorable(ReadFile("savegame.json")).Root;
+        root["Data"]["SchoolCollectionSavegame"]["Schools"]["first-school"]["CashSavegame"].Set("Cash", cash);
+        return root;
+    }
+
+    std::string Damaged(json::Value root, const Damage& damage) {
+        damage(root["Data"]);
+        return Envelope(root);
+    }
+
+    void ClearSavegames() {
+        if (IsRunning()) Quit();
+        for (const auto& entry : fs::directory_iterator(DataFolder())) {
+            if (!entry.path().filename().string().starts_with("preferences")) fs::remove_all(entry.path());
+        }
+    }
+};
+
+TEST_F(UnstartableSavegame, IsRepairedOrElseKeptAsideForItsBackup) {
+    const json::Value main = PlayedRoot(MainCash);
+    const std::string backup = Envelope(PlayedRoot(BackupCash));
+    for (const auto& [name, damage, repair] : Cases) {
+        SCOPED_TRACE(name);
+        ClearSavegames();
+        const std::string damaged = Damaged(main, damage);
+        WriteFile("savegame.json", damaged);
+        WriteFile("savegame_bkp.json", backup);
+        ExpectError(repair.empty() ? "The savegame's level cannot start, so the file is kept aside and its backup"
+                                   : repair);
+        Start();
+        UntilLevel();
+        EXPECT_EQ(Cash(), repair.empty() ? BackupCash : MainCash);
+        EXPECT_EQ(fs::exists(DataFolder() / "savegame_kept_1.json"), repair.empty());
+        if (repair.empty()) {
+            EXPECT_EQ(ReadFile("savegame_kept_1.json"), damaged);
+        }
+
+        // The next start goes on from there.
+        RestartLevel();
+        EXPECT_EQ(Cash(), repair.empty() ? BackupCash : MainCash);
+    }
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(UnstartableSavegame, WithoutAGoodBackupEndsInANewGame) {
+    const json::Value main = PlayedRoot(MainCash);
+    const std::string damaged = Damaged(main, Cases[3].Make);
+    const std::optional<std::string> backups[] = {std::nullopt, damaged};
+    ExpectError("The savegame's level cannot start, so the file is kept aside and a new game");
+    ExpectError("The savegame's level cannot start, so the file is kept aside and its backup");
+    for (const auto& backup : backups) {
+        SCOPED_TRACE(backup ? "the backup the same" : "no backup");
+        ClearSavegames();
+        WriteFile("savegame.json", damaged);
+        if (backup) WriteFile("savegame_bkp.json", *backup);
+        Start();
+        UntilLevel();
+        EXPECT_NE(Get<ISavegame>().Id(), main["Id"].AsString());
+        EXPECT_EQ(ReadFile("savegame_kept_1.json"), damaged);
+        EXPECT_FALSE(IsOpen("Error"));
+    }
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(UnstartableSavegame, FromTheCloudLeavesThePlayersOwnInPlace) {
+    const playtest::TemporaryFolder backendFolder;
+    local_backend::LocalBackend backend{backendFolder.Path(), "a-test-key"};
+    const json::Value cloud = PlayedRoot(MainCash);
+    ClearSavegames();
+
+    PreparedSavegame own;
+    own.TutorialsDone().School().CashSavegame.Cash = BackupCash;
+    WriteFile("services.json", backend.Settings().ToString());
+    WriteFile("savegame.json", own.ToJson());
+    Start();
+    UntilLevel();
+    Until([&] { return !Get<host::OutsideWork>().IsUnderWay(); });
+    const std::string playerId = Get<IVelomarInstallationService>().BrenloxId().Value();
+
+    const struct {
+        std::string_view Name;
+        Damage Make;
+        bool IsPlayed;
+    } copies[] = {{"repaired", Cases[0].Make, true}, {"that cannot start", Cases[3].Make, false}};
+    ExpectError(Cases[0].Repair);
+    ExpectError("The savegame's level cannot start, so the file is kept aside and its backup");
+    for (const auto& [name, damage, isPlayed] : copies) {
+        SCOPED_TRACE(name);
+        json::Value body = cloud;
+        body.Set("Id", std::string(name));
+        damage(body["Data"]);
+        const auto& meta = body["Data"]["MetaDataSavegame"];
+        const SavegameMetaDataDto shown{.Id = std::string(name),
+                                        .Version = CurrentSavegameVersion,
+                                        .PlayTimeTicks = meta["PlayTimeTicks"].AsInt64()};
+        backend.Store().Upload(playerId, Envelope(body), shown.ToJsonText(), std::nullopt);
+        const int versionBefore = Get<ICloudSaveVersionStorage>().Get();
+
+        if (!CanTap("cloudSaveButton")) TapWhenReady("settingsButton");
+        TapWhenReady("cloudSaveButton");
+        TapWhenReady("downloadButton");
+        TapWhenReady("confirmButton");
+        UntilReloaded();
+        if (isPlayed) {
+            EXPECT_EQ(Get<ISavegame>().Id(), name);
+            continue;
+        }
+        // The player goes on from the savegame from before the download, the first copy.
+        EXPECT_EQ(Get<ISavegame>().Id(), "repaired");
+        EXPECT_TRUE(Sees("The cloud savegame could not be opened")) << testing::PrintToString(Texts());
+        EXPECT_EQ(Get<ICloudSaveVersionStorage>().Get(), versionBefore);
+        RestartLevel();
+        EXPECT_EQ(Get<ISavegame>().Id(), "repaired");
+    }
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+class FailingSaves : public PlayTest {
+protected:
+    /// How often the banner came up while the game ran that long: it is looked for every half second.
+    int TimesTold(double seconds) {
+        int times = 0;
+        bool wasShown = false;
+        for (double waited = 0; waited < seconds; waited += 0.5) {
+            Wait(0.5);
+            const bool isShown = Sees("can't be saved right now");
+            times += isShown && !wasShown;
+            wasShown = isShown;
+        }
+        return times;
+    }
+};
+
+TEST_F(FailingSaves, AreToldOnceAndSavingResumes) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    const fs::path main = DataFolder() / "savegame.json";
+    ExpectError("savegame.json");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // A folder in the file's place stops every write, also for root.
+        fs::remove(main);
+        fs::create_directory(main);
+        EXPECT_EQ(TimesTold(20), 0);
+        EXPECT_EQ(TimesTold(100), 1);
+
+        fs::remove(main);
+        Wait(12);
+        ASSERT_TRUE(fs::is_regular_file(main));
+        EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"], Get<ISavegame>().Id());
+        EXPECT_EQ(TimesTold(40), 0);
+    }
+}
+
+}  // namespace
+}  // namespace homeroom
