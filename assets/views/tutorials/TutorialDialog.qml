@@ -19,8 +19,23 @@ Item {
         }
     }
 
+    // Panels in the middle of the screen keep above her head.
+    readonly property real topEdge: {
+        [visible, width, height, speaker.y, speaker.scale]
+        return visible ? speaker.mapToItem(null, 0, -speaker.rise).y : Infinity
+    }
+
+    onTopEdgeChanged: Clearance.tutorialTop = topEdge
+    Component.onDestruction: Clearance.tutorialTop = Infinity
+
     SafeArea {
         Item {
+            id: speaker
+
+            // How far the portrait stands above the plate.
+            readonly property real rise: 400
+
+            objectName: "speaker"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
             width: Theme.contentWidth
             height: 330
@@ -39,7 +54,7 @@ Item {
             }
             Icon {
                 x: -110
-                y: -400
+                y: -speaker.rise
                 size: 660
                 source: "model:headteacher"
 
