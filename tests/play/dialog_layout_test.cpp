@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include "game/areas/construction/construction_status.h"
 #include "game/shop/shop/shop_model.h"
+#include "game/tutorials/dialog/tutorial_dialog_view.h"
+#include "game/tutorials/persistence/tutorial_savegame.h"
 #include "platform/widgets/stage.h"
 #include "playtest/tutorial_follower.h"
 #include "support/play_test.h"
@@ -122,6 +125,37 @@ TEST_P(DialogsBeneathTheHud, NoPartOfTheHudAboveThePanelsLiesOnADialog) {
         ASSERT_EQ(_state.AdBubbles, HudStateItem::Overlay) << where;
         ExpectApart(HudOverPanels(), TopPanel(), where);
     }
+}
+
+class HeadteacherBeneath : public DialogLayout {
+protected:
+    void SpeaksBeneath(std::string_view text) {
+        _player.FollowUntil([&] { return Sees(text) && CanTap("tutorialContinueButton"); }, SchoolDaySeconds);
+        Wait(1);
+        std::vector<Rect> speaker;
+        CollectShown(widgets::Item(Get<TutorialDialogView>(), "speaker"), speaker);
+        ExpectApart(speaker, TopPanel(), std::string(text));
+    }
+
+    playtest::TutorialFollower _player{*this};
+};
+
+TEST_F(HeadteacherBeneath, TheNewTeachersWelcome) {
+    PreparedSavegame savegame = PreparedSavegame().TutorialsDone().WithClassrooms(1);
+    for (TutorialSavegame& tutorial : savegame.Data().TutorialPoolSavegame.Tutorials) {
+        if (tutorial.TutorialId == TutorialType::StaffTutorial) tutorial.IsCompleted = false;
+    }
+    savegame.School().ConstructableAreaSavegamePool.ConstructableAreas[AreaGlossary::Classroom2].ConstructionStatus =
+        ConstructionStatus::CanInaugurate;
+    StartLevel(savegame.ToJson());
+    Drag({450, 500}, {250, 500});
+    TapWhenReady("classroom-2-site/buildReadyButton");
+    SpeaksBeneath("newest member of your staff");
+}
+
+TEST_F(HeadteacherBeneath, TheFirstExamsResults) {
+    StartNewGame();
+    SpeaksBeneath("Literature");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DialogsBeneathTheHud,
