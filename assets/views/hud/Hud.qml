@@ -8,6 +8,9 @@ SafeArea {
     property string sortingLayer: "HudUnderlay"
     property bool hasSettingsNotification: false
     readonly property real buttonGap: 44
+    // Whether the top rows and the advert bubbles are drawn over the panels, as the HUD's state has it.
+    property bool topRowsAbove: true
+    property bool adBubblesAbove: true
     // What the HUD covers, with the way out of each part, for the signs in the world to keep clear of. A sign beneath
     // the top rows stays there, as one pushed down would land on the signs below it. The names make the list follow
     // every change of size and place.
@@ -17,6 +20,14 @@ SafeArea {
          bottomLeft.width, bottomRight.x, bottomRight.width]
         return visible ? [area(topRows, 0, 0), area(adBubbles, 1, 0), area(rightColumn, -1, 0), area(debug, 1, 0),
                           area(missions, 1, 0), area(bottomLeft, 0, -1), area(bottomRight, 0, -1)] : []
+    }
+
+    // What of it is drawn over the panels, for the dialogs to stand beneath.
+    readonly property var overPanels: {
+        [width, height, x, y, visible, topRows.x, adBubbles.width, adBubbles.height, topRowsAbove, adBubblesAbove]
+        if (!visible) return []
+        const parts = topRowsAbove ? [area(topRows, 0, 0)] : []
+        return adBubblesAbove && adBubbles.width > 0 ? parts.concat([area(adBubbles, 0, 0)]) : parts
     }
 
     function area(item, dx, dy) {
@@ -29,9 +40,12 @@ SafeArea {
         const to = parent.mapToItem(null, parent.width, parent.height)
         Clearance.screen = Qt.rect(from.x, from.y, to.x - from.x, to.y - from.y)
         Clearance.areas = coveredAreas
+        Clearance.overPanels = overPanels
     }
 
     onCoveredAreasChanged: publish()
+    onOverPanelsChanged: publish()
+    Component.onDestruction: Clearance.overPanels = []
     Component.onCompleted: publish()
 
     // As large as the widget that a feature puts into it.

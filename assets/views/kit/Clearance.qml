@@ -11,6 +11,10 @@ QtObject {
     // (`placed`), and where it stands (`settled`).
     property var signs: ({})
     property int signCount: 0
+    // What the HUD draws over the panels, and the top edge of the tutorial's dialog while it shows: what a dialog
+    // keeps clear of (`DialogRoom`).
+    property var overPanels: []
+    property real tutorialTop: Infinity
 
     function join() {
         return signCount++
@@ -33,6 +37,12 @@ QtObject {
     }
     function overlaps(a, b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+    }
+
+    // The lowest edge of what the HUD draws over the panels between two columns of the window, or 0 for none.
+    function footOver(left, right) {
+        return overPanels.filter(area => area.x < right && left < area.x + area.width)
+            .reduce((foot, area) => Math.max(foot, area.y + area.height), 0)
     }
 
     // Whether a rectangle of the window lies on any of the areas.

@@ -15,17 +15,21 @@ Item {
     readonly property real padding: 48
     property bool closable: true
     property bool dimmed: true
-    // Moves the panel down from the middle, out of the way of what the HUD shows above it.
-    property real verticalOffset: 0
 
     anchors.fill: parent
 
     Backdrop { interactable: dialog.closable; dimmed: dialog.dimmed }
+    // The close button stands out at the top right corner.
+    DialogRoom { id: room; span: dialog.dialogWidth + 32 }
     Item {
+        id: root
+
         objectName: "panelRoot"
-        anchors { centerIn: parent; verticalCenterOffset: dialog.verticalOffset }
+        x: (parent.width - width) / 2
+        y: room.placed(height)
         width: dialog.dialogWidth
         height: page.y + page.height + dialog.padding + plate.lip
+        transform: Scale { origin.x: dialog.dialogWidth / 2; xScale: room.fitted(root.height); yScale: xScale }
 
         TapArea { anchors.fill: parent }
         Slab {

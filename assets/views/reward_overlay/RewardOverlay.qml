@@ -18,16 +18,20 @@ Item {
 
     Backdrop { interactable: false }
     TapArea { objectName: "tapToClose"; anchors.fill: parent; sound: "" }
+    DialogRoom { id: room }
     Item {
+        id: root
+
         objectName: "panelRoot"
-        anchors.centerIn: parent
+        x: (parent.width - width) / 2
+        y: room.placed(height)
         width: Theme.contentWidth
-        height: 1200
+        height: 1150
+        transform: Scale { origin.x: root.width / 2; xScale: room.fitted(root.height); yScale: xScale }
 
         Sunburst { anchors.centerIn: picture; size: 860; color: overlay.shopLike ? Theme.lit(Theme.face("purple")) : Theme.highlight }
         Slab {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 50
             width: 860
             height: 156
             radius: Theme.sheetRadius
@@ -42,19 +46,19 @@ Item {
                 text: overlay.title
             }
         }
-        Paragraph { y: 226; role: "counter"; outlined: true; text: overlay.topDescription }
+        Paragraph { y: 176; role: "counter"; outlined: true; text: overlay.topDescription }
         Item {
             id: picture
 
             objectName: "rewardImageGroup"
-            anchors.centerIn: parent
+            anchors { centerIn: parent; verticalCenterOffset: -25 }
             width: overlay.isBuilding ? 720 : 480
             height: width
 
             Icon { objectName: "itemImage"; size: picture.width; source: "gift" }
             Icon { objectName: "lockImage"; anchors.centerIn: parent; visible: false; size: 200; source: "lock" }
         }
-        Column { objectName: "customContent"; anchors.centerIn: parent }
+        Column { objectName: "customContent"; anchors { centerIn: parent; verticalCenterOffset: -25 } }
         Repeater {
             model: 10
 
@@ -73,8 +77,8 @@ Item {
                 source: "sparkle"
             }
         }
-        Paragraph { y: 930; role: overlay.isBuilding ? "counter" : "title"; outlined: true; text: overlay.description }
-        Column { objectName: "consecutiveAdContainer"; anchors.horizontalCenter: parent.horizontalCenter; y: 1060; visible: false }
+        Paragraph { y: 880; role: overlay.isBuilding ? "counter" : "title"; outlined: true; text: overlay.description }
+        Column { objectName: "consecutiveAdContainer"; anchors.horizontalCenter: parent.horizontalCenter; y: 1010; visible: false }
     }
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 100 }

@@ -36,8 +36,6 @@ Dialog {
 
     term: "ExamResults"
     tone: "teal"
-    // The advert bubbles stay above it, at the top left.
-    verticalOffset: 60
     spacing: Theme.gap
 
     Row {

@@ -12,11 +12,16 @@ Item {
     anchors.fill: parent
 
     Backdrop {}
+    DialogRoom { id: room; span: 840 }
     Card {
+        id: root
+
         objectName: "panelRoot"
-        anchors.centerIn: parent
+        x: (parent.width - width) / 2
+        y: room.placed(height)
         width: 840
         height: 1080
+        transform: Scale { origin.x: root.width / 2; xScale: room.fitted(root.height); yScale: xScale }
         tone: "cream"
         color: Theme.sheet
         radius: Theme.sheetRadius

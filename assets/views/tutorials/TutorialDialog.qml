@@ -5,6 +5,8 @@ import "../kit"
 Item {
     id: dialog
 
+    property bool compact: false
+
     anchors.fill: parent
 
     TapArea { objectName: "tutorialContinueButton"; anchors.fill: parent }
@@ -19,8 +21,23 @@ Item {
         }
     }
 
+    // Panels in the middle of the screen keep above her head.
+    readonly property real topEdge: {
+        [visible, width, height, speaker.y, speaker.scale, speaker.rise]
+        return visible ? speaker.mapToItem(null, 0, -speaker.rise).y : Infinity
+    }
+
+    onTopEdgeChanged: Clearance.tutorialTop = topEdge
+    Component.onDestruction: Clearance.tutorialTop = Infinity
+
     SafeArea {
         Item {
+            id: speaker
+
+            // How far the portrait, or the name over the plate, stands above the plate.
+            readonly property real rise: dialog.compact ? 58 : 400
+
+            objectName: "speaker"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
             width: Theme.contentWidth
             height: 330
@@ -28,26 +45,42 @@ Item {
 
             NumberAnimation on scale { running: dialog.visible; from: 0.8; to: 1; duration: 250; easing.type: Easing.OutBack }
 
-            Rectangle {
-                x: 30
-                y: -300
-                width: 380
-                height: width
-                radius: width / 2
-                color: Theme.face("yellow")
-                border { color: Theme.rim; width: 10 }
-            }
-            Icon {
-                x: -110
-                y: -400
-                size: 660
-                source: "model:headteacher"
+            // Over a panel she stands inside her plate, smaller, so as to hide as little of the panel as she can.
+            Item {
+                id: portrait
 
-                SequentialAnimation on rotation {
-                    running: dialog.visible
-                    loops: Animation.Infinite
-                    NumberAnimation { from: -1.5; to: 1.5; duration: 1400; easing.type: Easing.InOutSine }
-                    NumberAnimation { from: 1.5; to: -1.5; duration: 1400; easing.type: Easing.InOutSine }
+                readonly property real share: dialog.compact ? 220 / 380 : 1
+
+                x: dialog.compact ? 24 : 30
+                y: dialog.compact ? -40 : -300
+                z: dialog.compact ? 1 : 0
+                width: dialog.compact ? 260 : 380
+                height: dialog.compact ? speaker.height - 14 + 40 : 380
+                clip: dialog.compact
+
+                Rectangle {
+                    id: halo
+
+                    x: dialog.compact ? 20 : 0
+                    y: dialog.compact ? 70 : 0
+                    width: 380 * portrait.share
+                    height: width
+                    radius: width / 2
+                    color: Theme.face("yellow")
+                    border { color: Theme.rim; width: 10 * portrait.share }
+                }
+                Icon {
+                    x: halo.x - 140 * portrait.share
+                    y: halo.y - 100 * portrait.share
+                    size: 660 * portrait.share
+                    source: "model:headteacher"
+
+                    SequentialAnimation on rotation {
+                        running: dialog.visible
+                        loops: Animation.Infinite
+                        NumberAnimation { from: -1.5; to: 1.5; duration: 1400; easing.type: Easing.InOutSine }
+                        NumberAnimation { from: 1.5; to: -1.5; duration: 1400; easing.type: Easing.InOutSine }
+                    }
                 }
             }
 
@@ -61,7 +94,7 @@ Item {
 
                 Paragraph {
                     objectName: "dialogText"
-                    anchors { fill: parent; margins: 48; topMargin: 44; bottomMargin: 36; rightMargin: 120 }
+                    anchors { fill: parent; margins: 48; leftMargin: dialog.compact ? 300 : 48; topMargin: 44; bottomMargin: 36; rightMargin: 120 }
                     role: "counter"
                     centered: false
                     term: "TutorialIntroduction1Welcome"
@@ -87,7 +120,7 @@ Item {
             }
 
             Slab {
-                x: 420
+                x: dialog.compact ? 300 : 420
                 y: -58
                 width: name.width + 2 * Theme.margin
                 height: 88

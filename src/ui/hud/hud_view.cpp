@@ -15,6 +15,11 @@ void Place(const widgets::Item& element, HudStateItem state) {
 }  // namespace
 
 void HudView::SetState(const HudState& state) {
+    using enum HudStateItem;
+    const bool topRowsAbove = state.Cash == Overlay || state.SuperCash == Overlay || state.Reputation == Overlay ||
+                              state.Schedule == Overlay || state.RightHud == Overlay;
+    Set("topRowsAbove", topRowsAbove);
+    Set("adBubblesAbove", state.AdBubbles == Overlay);
     SettingsButton.SetVisible(state.Settings);
     SchoolOverviewSlot.SetVisible(state.SchoolOverview);
     Place(_adBubbles, state.AdBubbles);

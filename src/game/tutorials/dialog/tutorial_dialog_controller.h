@@ -5,6 +5,7 @@
 namespace homeroom {
 
 class IDisposer;
+class IPanelManagementService;
 class ITutorialDialogModel;
 class TutorialDialogView;
 
@@ -20,6 +21,7 @@ struct TutorialDialogControllerDeps {
     IDisposer& _disposer;
     ITutorialDialogModel& _model;
     TutorialDialogView& _view;
+    IPanelManagementService& _panelManagementService;
 };
 
 class TutorialDialogController final : public ITutorialDialogController,
@@ -31,6 +33,9 @@ public:
 
     void Initialize() override;
     void Hide() override;
+
+private:
+    void FollowPanels();
 };
 
 }  // namespace homeroom

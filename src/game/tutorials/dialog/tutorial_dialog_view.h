@@ -17,6 +17,8 @@ public:
     /// Appears, or fades over from the page before.
     void ShowPage(std::string term);
     void Hide();
+    /// Over a panel the headteacher stands inside her plate, so that she hides as little of it as she can.
+    void SetOverPanel(bool overPanel) { Set("compact", overPanel); }
 
 private:
     widgets::Text _dialogText{*this, "dialogText"};
