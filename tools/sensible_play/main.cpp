@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -12,6 +13,14 @@ namespace homeroom::playtest {
 namespace {
 
 constexpr double Hour = 3600;
+
+/// "longest with nothing new, from the second hour to the first prestige: 1:02:03, from 4:05:06"
+std::string DescribeQuiet(const Timeline& timeline, std::string_view between, double from, std::optional<double> to) {
+    if (!to) return {};
+    const Timeline::Stretch quiet = timeline.LongestWithNothingNew(from, *to);
+    return fmt::format("longest with nothing new, {}: {}, from {}\n", between, FormatPlayTime(quiet.To - quiet.From),
+                       FormatPlayTime(quiet.From));
+}
 
 bool Run(std::span<char* const> arguments) {
     const auto command = host::CommandLine::Parse(arguments, {});
@@ -30,8 +39,14 @@ bool Run(std::span<char* const> arguments) {
         if (isVerbose) std::cout << FormatPlayTime(player.PlaySeconds()) << "  " << move << std::endl;
     });
     const ClosePairsWatch crowding(driver);
-    const bool isDone = player.PlayUntil(SensiblePlayer::FirstPrestige, hours * Hour);
-    std::cout << player.Record().Describe() << crowding.Describe() << std::flush;
+    const bool isDone = player.PlayUntil(SensiblePlayer::SecondPrestige, hours * Hour);
+    const Timeline& timeline = player.Record();
+    const auto first = timeline.WhenReached(std::string(SensiblePlayer::FirstPrestige));
+    std::cout << timeline.Describe()
+              << DescribeQuiet(timeline, "from the second hour to the first prestige", Hour, first)
+              << DescribeQuiet(timeline, "from the first prestige to the second", first.value_or(0),
+                               first ? timeline.WhenReached(std::string(SensiblePlayer::SecondPrestige)) : std::nullopt)
+              << crowding.Describe() << std::flush;
     return isDone;
 }
 
