@@ -31,7 +31,7 @@ bool Run(std::span<char* const> arguments) {
                    host::CommandLine::OptionsUsage);
         return command.WantsHelp;
     }
-    const double hours = operands == 1 ? std::stod(command.Operands[0]) : 12;
+    const double hours = operands == 1 ? std::stod(command.Operands[0]) : 16;
     Driver driver(command.Options, MakeGame);
     driver.Start();
     // Flushed, so that a long run can be watched.
