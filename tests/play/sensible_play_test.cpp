@@ -2,6 +2,7 @@
 #include "game/areas/ids/area_id.h"
 #include "game/areas/upgrades/upgradeable_area_model.h"
 #include "game/characters/staff/staff_persistence.h"
+#include "game/school_day/progress/progress_model.h"
 #include "game/tutorials/persistence/tutorial_savegame.h"
 #include "sensible_play/sensible_player.h"
 #include "support/play_test.h"
@@ -60,6 +61,39 @@ TEST_F(SensiblePlay, ItTakesThePrestigeThatTheTutorialOffers) {
     Start();
     SensiblePlayer player(*this);
     ASSERT_TRUE(player.PlayUntil(SensiblePlayer::FirstPrestige, 10 * Minute));
+    // The school starts again from its first classroom, and the player builds it up again.
+    const std::string secondClassroom =
+        SensiblePlayer::AtLevel(SensiblePlayer::Teaching(AreaGlossary::Classroom2.Value()), 2);
+    ASSERT_TRUE(player.PlayUntil(secondClassroom, player.PlaySeconds() + 20 * Minute));
+    EXPECT_EQ(Get<IProgressModel>().PrestigeLevel().Value(), 2);
+}
+
+TEST_F(SensiblePlay, AfterTheFirstItTakesEveryPrestigeThatItMay) {
+    PreparedSavegame savegame;
+    savegame.TutorialsDone().Data().ProgressSavegame.PrestigeLevel[SchoolGlossary::FirstSchool] = 2;
+    WriteFile("savegame.json", savegame.FullyBuilt().WithReputation(900).ToJson());
+    Start();
+    SensiblePlayer player(*this);
+    ASSERT_TRUE(player.PlayUntil(SensiblePlayer::SecondPrestige, 5 * Minute));
+    EXPECT_EQ(Get<IProgressModel>().PrestigeLevel().Value(), 3);
+    EXPECT_TRUE(Report().Panels.empty());
+}
+
+// The pace is judged by these stretches, so both ends count, and what brings nothing new does not end one.
+TEST(SensiblePlayTimeline, TheLongestStretchWithNothingNewRunsBetweenNewThings) {
+    playtest::Timeline timeline;
+    timeline.Reach(100, "a room");
+    timeline.Reach(200, "an introduction", false);
+    timeline.Reach(400, "a cook");
+    timeline.Reach(450, "a janitor");
+    const auto stretch = [&](double from, double to) {
+        const auto longest = timeline.LongestWithNothingNew(from, to);
+        return std::pair(longest.From, longest.To);
+    };
+    EXPECT_EQ(stretch(0, 1000), std::pair(450.0, 1000.0));
+    EXPECT_EQ(stretch(0, 500), std::pair(100.0, 400.0));
+    EXPECT_EQ(stretch(150, 420), std::pair(150.0, 400.0));
+    EXPECT_EQ(stretch(500, 600), std::pair(500.0, 600.0));
 }
 
 }  // namespace

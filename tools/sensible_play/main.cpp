@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -13,6 +14,14 @@ namespace {
 
 constexpr double Hour = 3600;
 
+/// "longest with nothing new, from the second hour to the first prestige: 1:02:03, from 4:05:06"
+std::string DescribeQuiet(const Timeline& timeline, std::string_view between, double from, std::optional<double> to) {
+    if (!to) return {};
+    const Timeline::Stretch quiet = timeline.LongestWithNothingNew(from, *to);
+    return fmt::format("longest with nothing new, {}: {}, from {}\n", between, FormatPlayTime(quiet.To - quiet.From),
+                       FormatPlayTime(quiet.From));
+}
+
 bool Run(std::span<char* const> arguments) {
     const auto command = host::CommandLine::Parse(arguments, {});
     const bool isVerbose = !command.Operands.empty() && command.Operands.back() == "verbose";
@@ -22,7 +31,7 @@ bool Run(std::span<char* const> arguments) {
                    host::CommandLine::OptionsUsage);
         return command.WantsHelp;
     }
-    const double hours = operands == 1 ? std::stod(command.Operands[0]) : 12;
+    const double hours = operands == 1 ? std::stod(command.Operands[0]) : 16;
     Driver driver(command.Options, MakeGame);
     driver.Start();
     // Flushed, so that a long run can be watched.
@@ -30,8 +39,14 @@ bool Run(std::span<char* const> arguments) {
         if (isVerbose) std::cout << FormatPlayTime(player.PlaySeconds()) << "  " << move << std::endl;
     });
     const ClosePairsWatch crowding(driver);
-    const bool isDone = player.PlayUntil(SensiblePlayer::FirstPrestige, hours * Hour);
-    std::cout << player.Record().Describe() << crowding.Describe() << std::flush;
+    const bool isDone = player.PlayUntil(SensiblePlayer::SecondPrestige, hours * Hour);
+    const Timeline& timeline = player.Record();
+    const auto first = timeline.WhenReached(std::string(SensiblePlayer::FirstPrestige));
+    std::cout << timeline.Describe()
+              << DescribeQuiet(timeline, "from the second hour to the first prestige", Hour, first)
+              << DescribeQuiet(timeline, "from the first prestige to the second", first.value_or(0),
+                               first ? timeline.WhenReached(std::string(SensiblePlayer::SecondPrestige)) : std::nullopt)
+              << crowding.Describe() << std::flush;
     return isDone;
 }
 

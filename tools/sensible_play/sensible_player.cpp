@@ -12,6 +12,7 @@
 #include "game/characters/staff/staff_hiring_model.h"
 #include "game/characters/staff/staff_persistence.h"
 #include "game/economy/currency/cash_persistence.h"
+#include "game/school_day/prestige/prestige_model.h"
 #include "game/school_day/progress/prestige_cost_model.h"
 #include "game/school_day/progress/progress_model.h"
 #include "game/school_day/reputation/reputation_model.h"
@@ -56,6 +57,10 @@ std::string SensiblePlayer::Opened(std::string_view area) {
 
 std::string SensiblePlayer::Hired(std::string_view area, int number) {
     return fmt::format("{} staff {} hired", area, number);
+}
+
+std::string SensiblePlayer::AtLevel(std::string_view milestone, int prestigeLevel) {
+    return prestigeLevel > 1 ? fmt::format("{} at level {}", milestone, prestigeLevel) : std::string(milestone);
 }
 
 SensiblePlayer::SensiblePlayer(Driver& driver, Witness witness)
@@ -107,7 +112,8 @@ void SensiblePlayer::NoteMilestones() {
     constexpr std::array Introductions{TutorialType::Introduction1Tutorial, TutorialType::Introduction2Tutorial,
                                        TutorialType::Introduction3Tutorial, TutorialType::Introduction4Tutorial};
     for (size_t index = 0; index < Introductions.size(); ++index) {
-        if (tutorials[Introductions[index]].IsCompleted().Value()) Reach(IntroductionOver(static_cast<int>(index) + 1));
+        if (tutorials[Introductions[index]].IsCompleted().Value())
+            Reach(IntroductionOver(static_cast<int>(index) + 1), false);
     }
     auto& progress = _driver.Get<IProgressModel>();
     const SchoolId school = progress.CurrentSchoolId().Value();
@@ -119,31 +125,38 @@ void SensiblePlayer::NoteMilestones() {
     }
     if (school == SchoolGlossary::FirstSchool &&
         reputation >= schools.SchoolById(SchoolGlossary::SecondSchool).UnlockReputation)
-        Reach(SecondSchoolUnlocked);
+        Reach(SecondSchoolUnlocked, false);
     if (school == SchoolGlossary::SecondSchool && !_timeline.HasReached(std::string(SecondSchoolOpened))) {
         Reach(SecondSchoolOpened);
         _nextSchoolChange = PlaySeconds() + SecondsInEachSchool;
     }
-    for (const SchoolConfig& each : schools.Schools) {
-        if (progress.GetPrestigeLevel(each.SchoolId) > 1) Reach(FirstPrestige);
-    }
+    int prestiges = 0;
+    for (const SchoolConfig& each : schools.Schools)
+        prestiges += progress.GetPrestigeLevel(each.SchoolId) - 1;
+    if (prestiges >= 1) Reach(FirstPrestige);
+    if (prestiges >= 2) Reach(SecondPrestige);
 
     // A room teaches when its teacher and students are in it together.
     const auto report = _driver.Report();
     for (const auto& room : _driver.Get<IConstructableAreaModelRepository>().Elements()) {
         const std::string id(room->Id().Value());
-        if (!room->IsFunctional().Value() || _timeline.HasReached(Teaching(id))) continue;
+        const std::string teaching = OfThisLevel(Teaching(id));
+        if (!room->IsFunctional().Value() || _timeline.HasReached(teaching)) continue;
         const auto isIn = [&](std::string_view kind) {
             return std::ranges::any_of(report.Characters, [&](const host::CharacterReport& character) {
                 return character.Kind == kind && character.Area == id;
             });
         };
-        if (isIn("teacher") && isIn("student")) Reach(Teaching(id));
+        if (isIn("teacher") && isIn("student")) Reach(teaching);
     }
 }
 
-void SensiblePlayer::Reach(std::string_view milestone) {
-    if (_timeline.Reach(PlaySeconds(), std::string(milestone))) _witness(milestone);
+void SensiblePlayer::Reach(std::string_view milestone, bool isNew) {
+    if (_timeline.Reach(PlaySeconds(), std::string(milestone), isNew)) _witness(milestone);
+}
+
+std::string SensiblePlayer::OfThisLevel(std::string_view milestone) {
+    return AtLevel(milestone, _driver.Get<IProgressModel>().PrestigeLevel().Value());
 }
 
 void SensiblePlayer::CheckErrors() const {
@@ -154,7 +167,7 @@ void SensiblePlayer::CheckErrors() const {
 void SensiblePlayer::Shop() {
     _timeline.NoteShopping(PlaySeconds(), CanBuyAnything());
     // Those that wait for their time come first, or buying would always crowd them out.
-    if (TryChangeSchool()) return;
+    if (TryPrestige() || TryChangeSchool()) return;
     TryClaimMissions();
     TryClaimDailyReward();
     TryWatchAdvert();
@@ -227,7 +240,8 @@ bool SensiblePlayer::TryInaugurate() {
         if (!BringIntoView(std::string(room->Id().Value())) || !TryTap(button)) continue;
         _witness(fmt::format("open {}", room->Id().Value()));
         // A classroom counts once it teaches.
-        if (room->Id().Value().find("classroom") == std::string_view::npos) Reach(Opened(room->Id().Value()));
+        if (room->Id().Value().find("classroom") == std::string_view::npos)
+            Reach(OfThisLevel(Opened(room->Id().Value())));
         return true;
     }
     return false;
@@ -349,7 +363,7 @@ bool SensiblePlayer::TryHireFacilityStaff() {
                 const std::string button = fmt::format("facilityStaff[{}]/actionButton", index);
                 if (!TryTap(button)) continue;
                 _witness(fmt::format("hire or train {} staff {}", area, index));
-                Reach(Hired(area, static_cast<int>(index)));
+                Reach(OfThisLevel(Hired(area, static_cast<int>(index))));
                 isHired = true;
                 _driver.Wait(1);
             }
@@ -374,6 +388,26 @@ bool SensiblePlayer::TryChangeSchool() {
     }
     Close();
     return isChanging;
+}
+
+bool SensiblePlayer::TryPrestige() {
+    // The first is the tutorial's to lead; from then on the schools button's dot is enough.
+    if (!_timeline.HasReached(std::string(FirstPrestige))) return false;
+    if (!_driver.Get<IPrestigeModel>().CanPrestigeActiveSchool().Value() || !_driver.CanTap("schoolsButton"))
+        return false;
+    _driver.Tap("schoolsButton");
+    _driver.Wait(1);
+    const auto& schools = _driver.Get<SchoolCollectionConfig>().Schools;
+    const SchoolId current = _driver.Get<IProgressModel>().CurrentSchoolId().Value();
+    const auto card = std::ranges::find(schools, current, &SchoolConfig::SchoolId) - schools.begin();
+    bool isPrestiging = TryTap(fmt::format("schoolCard[{}]/prestigeButton", card));
+    if (isPrestiging) {
+        _driver.Wait(1);
+        isPrestiging = TryTap("confirmButton");
+    }
+    if (isPrestiging) _witness("prestige " + std::string(current.Value()));
+    Close();
+    return isPrestiging;
 }
 
 bool SensiblePlayer::CanBuyAnything() {

@@ -26,12 +26,16 @@ public:
     static constexpr std::string_view SecondSchoolUnlocked = "second school unlocked";
     static constexpr std::string_view SecondSchoolOpened = "second school opened";
     static constexpr std::string_view FirstPrestige = "first prestige";
+    /// Of either school; from the first on, the player takes every prestige that it may.
+    static constexpr std::string_view SecondPrestige = "second prestige";
     static std::string IntroductionOver(int number);
     static std::string Teaching(std::string_view classroom);
     /// A room without teachers, built and opened.
     static std::string Opened(std::string_view area);
     /// A cook or janitor, by its place in the area's list.
     static std::string Hired(std::string_view area, int number);
+    /// A milestone reached again after its school's prestige.
+    static std::string AtLevel(std::string_view milestone, int prestigeLevel);
 
     /// Starts with a game that shows its first screen.
     explicit SensiblePlayer(Driver& driver, Witness witness = {});
@@ -47,7 +51,9 @@ public:
 private:
     void Move();
     void NoteMilestones();
-    void Reach(std::string_view milestone);
+    void Reach(std::string_view milestone, bool isNew = true);
+    /// The milestone as the current school's prestige level names it.
+    std::string OfThisLevel(std::string_view milestone);
     void CheckErrors() const;
 
     bool TryLeavePanels();
@@ -62,6 +68,7 @@ private:
     bool TryUpgrade();
     bool TryHireFacilityStaff();
     bool TryChangeSchool();
+    bool TryPrestige();
     bool CanBuyAnything();
 
     /// The cheapest cash upgrade of the school that costs no more than that.

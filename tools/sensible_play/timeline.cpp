@@ -12,14 +12,33 @@ constexpr double Hour = 3600;
 
 }  // namespace
 
-bool Timeline::Reach(double seconds, const std::string& what) {
+bool Timeline::Reach(double seconds, const std::string& what, bool isNew) {
     if (HasReached(what)) return false;
-    _milestones.push_back({seconds, what});
+    _milestones.push_back({seconds, what, isNew});
     return true;
 }
 
 bool Timeline::HasReached(const std::string& what) const {
-    return std::ranges::find(_milestones, what, &Milestone::What) != _milestones.end();
+    return WhenReached(what).has_value();
+}
+
+std::optional<double> Timeline::WhenReached(const std::string& what) const {
+    const auto reached = std::ranges::find(_milestones, what, &Milestone::What);
+    return reached == _milestones.end() ? std::nullopt : std::optional(reached->Seconds);
+}
+
+Timeline::Stretch Timeline::LongestWithNothingNew(double from, double to) const {
+    Stretch longest{from, from};
+    double last = from;
+    const auto note = [&](double seconds) {
+        if (seconds - last > longest.To - longest.From) longest = {last, seconds};
+        last = seconds;
+    };
+    for (const Milestone& milestone : _milestones) {
+        if (milestone.IsNew && milestone.Seconds > from && milestone.Seconds < to) note(milestone.Seconds);
+    }
+    note(to);
+    return longest;
 }
 
 void Timeline::NoteShopping(double seconds, bool canBuy) {

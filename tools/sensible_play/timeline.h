@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,25 @@ namespace homeroom::playtest {
 struct Milestone {
     double Seconds = 0;
     std::string What;
+    /// Something the player gets to play with: a room, a member of staff, a school, a prestige.
+    bool IsNew = true;
 };
 
 /// The milestones of a run, and the stretches in which there was nothing to buy.
 class Timeline {
 public:
     /// Only the first time that each is reached counts. Returns whether this was it.
-    bool Reach(double seconds, const std::string& what);
+    bool Reach(double seconds, const std::string& what, bool isNew = true);
     bool HasReached(const std::string& what) const;
     const std::vector<Milestone>& Milestones() const { return _milestones; }
+    /// When it was first reached.
+    std::optional<double> WhenReached(const std::string& what) const;
+    struct Stretch {
+        double From = 0;
+        double To = 0;
+    };
+    /// The longest stretch between `from` and `to` in which nothing new came, those two included as its ends.
+    Stretch LongestWithNothingNew(double from, double to) const;
 
     /// Told at every look whether anything useful was affordable.
     void NoteShopping(double seconds, bool canBuy);
@@ -28,11 +39,6 @@ public:
     std::string Describe() const;
 
 private:
-    struct Stretch {
-        double From = 0;
-        double To = 0;
-    };
-
     std::vector<Milestone> _milestones;
     std::vector<Stretch> _waits;
     bool _isWaiting = false;
