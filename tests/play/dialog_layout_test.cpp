@@ -20,10 +20,6 @@ namespace {
 
 constexpr double SchoolDaySeconds = 200;
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
-}
-
 std::string Describe(const Rect& rect) {
     return fmt::format("({}, {}, {}x{})", rect.X, rect.Y, rect.Width, rect.Height);
 }
@@ -77,7 +73,7 @@ protected:
         ASSERT_FALSE(below.empty()) << where;
         for (const Rect& a : above) {
             for (const Rect& b : below) {
-                EXPECT_FALSE(Overlap(a, b)) << Describe(a) << " over " << Describe(b) << " in " << where;
+                EXPECT_FALSE(a.Overlaps(b)) << Describe(a) << " over " << Describe(b) << " in " << where;
             }
         }
     }

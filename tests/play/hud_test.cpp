@@ -254,10 +254,6 @@ INSTANTIATE_TEST_SUITE_P(Hud, ReputationPastAnyPlay,
                                          FarReputation{std::numeric_limits<double>::max(), "1.79769313486232E+308"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
-}
-
 // The second school starts with building sites beneath the right-hand column and at the edge of the screen.
 class HudAndSigns : public Hud, public testing::WithParamInterface<glm::ivec2> {};
 
@@ -282,11 +278,11 @@ TEST_P(HudAndSigns, EverySignInSightStandsWhollyInViewBesideTheHud) {
     for (const auto& sign : signs) {
         EXPECT_EQ(sign.Bounds.Width, buttonWidth) << sign.Name << " is cut off at the edge";
         for (const auto& widget : hud) {
-            EXPECT_FALSE(Overlap(sign.Bounds, widget.Bounds)) << sign.Name << " under " << widget.Name;
+            EXPECT_FALSE(sign.Bounds.Overlaps(widget.Bounds)) << sign.Name << " under " << widget.Name;
         }
         for (const auto& other : signs) {
             if (other.Name == sign.Name) continue;
-            EXPECT_FALSE(Overlap(sign.Bounds, other.Bounds)) << sign.Name << " on " << other.Name;
+            EXPECT_FALSE(sign.Bounds.Overlaps(other.Bounds)) << sign.Name << " on " << other.Name;
         }
     }
 }

@@ -114,14 +114,10 @@ void DiskFileSystem::PutFolderAside(const std::string& name) {
     const std::string path = PathOf(name);
     if (rmdir(path.c_str()) == 0) return;
     if (errno != ENOTEMPTY && errno != EEXIST) Fail("replace", path);
-    for (int number = 1;; ++number) {
-        const std::string kept = PathOf(KeptName(name, number));
-        struct stat status{};
-        if (lstat(kept.c_str(), &status) == 0) continue;
-        if (errno != ENOENT) Fail("look for", kept);
-        if (std::rename(path.c_str(), kept.c_str()) != 0) Fail("keep", path);
-        return;
-    }
+    int number = 1;
+    while (Exists(KeptName(name, number)))
+        ++number;
+    if (std::rename(path.c_str(), PathOf(KeptName(name, number)).c_str()) != 0) Fail("keep", path);
 }
 
 void DiskFileSystem::Rename(const std::string& from, const std::string& to) {

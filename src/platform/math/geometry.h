@@ -20,6 +20,9 @@ struct Rect {
     bool Contains(Vector2 point) const {
         return point.x >= X && point.x < X + Width && point.y >= Y && point.y < Y + Height;
     }
+    bool Overlaps(const Rect& other) const {
+        return X < other.X + other.Width && other.X < X + Width && Y < other.Y + other.Height && other.Y < Y + Height;
+    }
     bool operator==(const Rect&) const = default;
 };
 
