@@ -178,14 +178,13 @@ TEST_F(AreaPanels, TheBuildPanelRefusesUntilItCanBePaidAndIsFreeInATutorial) {
 }
 
 TEST_F(AreaPanels, AfterFourAdvertsTheSignShowsACooldown) {
-    const AreaId geography("school-002-classroom-6");
-    StartLevel(
-        PreparedSavegame().TutorialsDone().InSecondSchool().WithClassrooms(5).Rich().WithReputation(300).ToJson());
-    StartBuilding(geography);
+    // The sixth classroom takes longer to build than four adverts skip.
+    StartLevel(PreparedSavegame().TutorialsDone().WithClassrooms(5).Rich().WithReputation(300).ToJson());
+    StartBuilding(Music);
     for (int adverts = 0; adverts < 4; ++adverts) {
-        const double before = Construction(geography).RemainingConstructionSeconds().Value();
+        const double before = Construction(Music).RemainingConstructionSeconds().Value();
         Choose("skipAdButton");
-        Until([&] { return Construction(geography).RemainingConstructionSeconds().Value() < before - 1800; });
+        Until([&] { return Construction(Music).RemainingConstructionSeconds().Value() < before - 1800; });
     }
     EXPECT_FALSE(CanTap("skipAdButton"));
     Tap("skipCooldownButton");

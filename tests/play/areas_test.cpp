@@ -130,9 +130,10 @@ TEST_F(Areas, AClassroomGoesFromASiteToACountedRoom) {
 }
 
 TEST_F(Areas, EveryWatchedAdvertShortensTheWaitAndTheFourthStartsACooldown) {
-    StartLevel(RichSchool().InSecondSchool().Rich().WithReputation(300).WithClassrooms(5).ToJson());
-    EXPECT_FALSE(Construction(School002Hallway1).IsFunctional().Value());
-    IConstructableAreaModel& room = Construction(School002Classroom6);
+    // The sixth classroom takes longer to build than four adverts skip.
+    StartLevel(RichSchool().WithClassrooms(5).ToJson());
+    EXPECT_FALSE(Construction(Hallway1).IsFunctional().Value());
+    IConstructableAreaModel& room = Construction(Classroom6);
     room.StartConstruction();
     for (int advert = 0; advert < 4; ++advert) {
         EXPECT_TRUE(room.IsActiveSkipSomeConstructionTime().Value());
