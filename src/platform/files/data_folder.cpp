@@ -1,8 +1,8 @@
 #include "platform/files/data_folder.h"
 
-#include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,16 +18,22 @@
 namespace homeroom::files {
 namespace {
 
-// The folder itself is locked, since a full or read-only one may not take a lock file.
-int OpenFolder(const std::string& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// The folder itself is locked, since a full or read-only one may not take a lock file. `fault` tells why one that
+// cannot be opened could not be made or opened.
+int OpenFolder(const std::string& folder, std::error_code& fault) {
+    std::filesystem::create_directories(folder, fault);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fault.clear();
+    } else if (!fault) {
+        fault = std::error_code(errno, std::generic_category());
+    }
+    return descriptor;
 }
 
-// Neither a file system without locks nor a folder that cannot be made is a reason to refuse the game.
-int Lock(const std::string& folder) {
-    const int descriptor = OpenFolder(folder);
+// Neither a file system without locks nor a folder that cannot be made is a reason to refuse the game here.
+int Lock(const std::string& folder, std::error_code& fault) {
+    const int descriptor = OpenFolder(folder, fault);
     if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
         throw FolderInUseException(fmt::format("Homeroom is already running with the data folder {}.", folder));
@@ -52,10 +59,28 @@ bool CanList(int folder) {
     return readdir(entries.get()) != nullptr || errno == 0;
 }
 
+/// The path without the slashes at its end, or nothing if it is not absolute.
+std::string AbsolutePath(const char* path) {
+    std::string_view absolute = path && path[0] == '/' ? path : "";
+    while (absolute.ends_with('/'))
+        absolute.remove_suffix(1);
+    return std::string(absolute);
+}
+
+/// Without a home in the environment, the system's list of users tells it, as it does for a shell; "" is the root.
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return AbsolutePath(home);
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16 << 10);
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return "";
+    return AbsolutePath(found->pw_dir);
+}
+
 }  // namespace
 
 InstanceLock::InstanceLock(const std::string& folder) : _folder(folder) {
-    if (const int descriptor = Lock(folder); descriptor >= 0) _held.push_back(descriptor);
+    if (const int descriptor = Lock(folder, _fault); descriptor >= 0) _held.push_back(descriptor);
 }
 
 InstanceLock::~InstanceLock() {
@@ -84,7 +109,8 @@ bool InstanceLock::Hold() {
     });
     if (found != _held.end()) return false;
     // One that cannot be opened, as the first one at start, is not locked, and the write finds out what it allows.
-    const int descriptor = Lock(_folder);
+    std::error_code ignored;
+    const int descriptor = Lock(_folder, ignored);
     if (descriptor < 0) return false;
     try {
         CheckIsOurs(descriptor);
@@ -115,7 +141,9 @@ void InstanceLock::CheckIsOurs(int descriptor) {
 }
 
 std::string DataFolder::DefaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/homeroom";
+    // The base directory rules: a relative value is ignored. A path is bytes, in whatever encoding they are.
+    const std::string dataHome = AbsolutePath(std::getenv("XDG_DATA_HOME"));
+    return (dataHome.empty() ? HomeFolder() + "/.local/share" : dataHome) + "/homeroom";
 }
 
 }  // namespace homeroom::files

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/files/file_store.h"
@@ -32,6 +33,9 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
+    /// Why the folder could not be made or opened at start; nothing if it could.
+    const std::error_code& Fault() const { return _fault; }
+
     /// Until one is set, every folder that can be read is this game's. May be called while files are written.
     void SetForeignFolderCheck(ForeignFolderCheck check);
 
@@ -46,6 +50,7 @@ private:
     void CheckIsOurs(int descriptor);
 
     std::string _folder;
+    std::error_code _fault;
     /// Every folder held and still there, kept open so that no other folder can take on its identity.
     std::vector<int> _held;
     std::mutex _checkMutex;
@@ -55,13 +60,15 @@ private:
 /// The folder of the savegames, the preferences and the log, held by this process alone. Its end waits for every write.
 class DataFolder {
 public:
-    /// $XDG_DATA_HOME/homeroom
+    /// $XDG_DATA_HOME/homeroom, or ~/.local/share/homeroom where that is unset or relative.
     static std::string DefaultPath();
 
     /// Throws as `InstanceLock` does.
     explicit DataFolder(std::string path) : _path(std::move(path)) {}
 
     const std::string& Path() const { return _path; }
+    /// Why the folder could not be made or opened at start, so that nothing can be saved; nothing if it could.
+    const std::error_code& Fault() const { return _lock.Fault(); }
     FileStore& Files() { return _files; }
     files::Preferences& Preferences() { return _preferences; }
     /// Tells another player's folder, moved or linked into this one's place, from this game's own.

@@ -17,6 +17,7 @@ public:
         std::string Name;
         std::function<std::string()> MakeBytes;
         FailureHandler OnFailure;
+        WrittenHandler OnWritten;
         Error Failure;
     };
 
@@ -80,12 +81,15 @@ FileStore::~FileStore() {
     Flush();
 }
 
-void FileStore::WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure) {
-    WriteInBackground(std::move(name), [bytes = std::move(bytes)] { return bytes; }, std::move(onFailure));
+void FileStore::WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure,
+                                  WrittenHandler onWritten) {
+    WriteInBackground(
+        std::move(name), [bytes = std::move(bytes)] { return bytes; }, std::move(onFailure), std::move(onWritten));
 }
 
-void FileStore::WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure) {
-    _writer->Enqueue({std::move(name), std::move(makeBytes), std::move(onFailure)});
+void FileStore::WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure,
+                                  WrittenHandler onWritten) {
+    _writer->Enqueue({std::move(name), std::move(makeBytes), std::move(onFailure), std::move(onWritten)});
 }
 
 std::optional<std::string> FileStore::Read(const std::string& name) {
@@ -145,7 +149,10 @@ void FileStore::Flush() {
 
 void FileStore::ReportFailures() {
     for (const Writer::Job& job : _writer->TakeFinished()) {
-        if (!job.Failure) continue;
+        if (!job.Failure) {
+            if (job.OnWritten) error_log::Guarded(job.OnWritten);
+            continue;
+        }
         error_log::Guarded([&] { job.OnFailure ? job.OnFailure(job.Failure) : error_log::Write(job.Failure); });
     }
 }

@@ -21,15 +21,19 @@ struct FoundFile {
 class FileStore {
 public:
     using FailureHandler = std::function<void(const Error&)>;
+    using WrittenHandler = std::function<void()>;
 
     explicit FileStore(IFileSystem& fileSystem);
     ~FileStore();
 
-    /// Returns at once. A write of the same file that has not begun is dropped. A failure reaches `onFailure`, or else
-    /// the error log, on the main thread; whoever passes a handler calls `Flush` before that handler's captures end.
-    void WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure = {});
+    /// Returns at once. A write of the same file that has not begun is dropped, and reports nothing. A failure reaches
+    /// `onFailure`, or else the error log, and a write that completed `onWritten`, on the main thread; whoever passes a
+    /// handler calls `Flush` before that handler's captures end.
+    void WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure = {},
+                           WrittenHandler onWritten = {});
     /// The same for bytes that are costly to make. `makeBytes` runs on the writer's thread: it has to own all it reads.
-    void WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure = {});
+    void WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure = {},
+                           WrittenHandler onWritten = {});
 
     /// These throw `FileException`.
     std::optional<std::string> Read(const std::string& name);
@@ -42,9 +46,9 @@ public:
     /// and whatever holds a kept name is never overwritten.
     void KeepAside(const std::string& name, const FoundFile& file);
 
-    /// Waits for the background writes and reports those that failed.
+    /// Waits for the background writes and reports them.
     void Flush();
-    /// Reports the failures so far, without waiting. The engine calls it every frame.
+    /// Reports the writes finished so far, without waiting. The engine calls it every frame.
     void ReportFailures();
 
 private:
