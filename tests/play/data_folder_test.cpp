@@ -7,6 +7,8 @@
 
 #include <sys/mount.h>
 
+#include "app/savegame/savegame.h"
+#include "app/savegame/savegame_format.h"
 #include "app/sessions/session_service.h"
 #include "platform/base/guid.h"
 #include "platform/time/time.h"
@@ -223,7 +225,7 @@ TEST_F(DataFolderChanges, AnotherPlayersFolderIsLeftAsItIsUntilThePlayersOwnIsBa
          },
          [&] { fs::rename(Folder(), theirs); }},
     };
-    ExpectError("already running");
+    ExpectError("another running game holds");
     ExpectError("holds another player's savegame");
     for (const auto& [how, putTheirs, takeTheirsAway] : cases) {
         SCOPED_TRACE(how);
@@ -241,6 +243,33 @@ TEST_F(DataFolderChanges, AnotherPlayersFolderIsLeftAsItIsUntilThePlayersOwnIsBa
         EXPECT_TRUE(fs::exists(Folder() / "preferences.json"));
         EndSessionAndStartAgain();
         EXPECT_EQ(Get<files::Preferences>().GetString("Probe"), how);
+    }
+}
+
+TEST_F(DataFolderChanges, ASavegameWithoutAnIdInAFolderPutInPlaceIsKeptAsideBeforeItIsWrittenOver) {
+    json::Value plainRoot = json::Parse(PreparedSavegame().TutorialsDone().ToJson());
+    plainRoot.Remove("Id");
+    const struct {
+        std::string_view Savegame;
+        std::string Bytes;
+    } cases[] = {
+        {"a truncated envelope", R"({"Id": "the)"},
+        {"a plain root without an id, which the game plays", plainRoot.ToString()},
+    };
+    for (const auto& [savegame, bytes] : cases) {
+        SCOPED_TRACE(savegame);
+        StartSession();
+        fs::rename(Folder(), Beside("-aside"));
+        Put(Folder(), {{"savegame.json", bytes}, {"savegame_bkp.json", bytes}, {"notes.txt", "my school"}});
+        Wait(25);
+        Settle();
+        const auto contents = Contents(Folder());
+        EXPECT_EQ(contents.at("savegame_kept_1.json"), bytes);
+        EXPECT_EQ(contents.at("savegame_bkp_kept_1.json"), bytes);
+        EXPECT_FALSE(contents.contains("savegame_kept_2.json"));
+        EXPECT_EQ(contents.at("notes.txt"), "my school");
+        EXPECT_EQ(SavegameFormat::FromStorable(contents.at("savegame.json")).Root["Id"], Get<ISavegame>().Id());
+        EndSessionAndStartAgain();
     }
 }
 

@@ -93,9 +93,9 @@ void InstanceLock::SetForeignFolderCheck(ForeignFolderCheck check) {
     _isForeign = std::move(check);
 }
 
-bool InstanceLock::Hold() {
+std::optional<FolderVerdict> InstanceLock::Hold() {
     struct stat current{};
-    if (stat(_folder.c_str(), &current) != 0) return false;
+    if (stat(_folder.c_str(), &current) != 0) return std::nullopt;
     // A folder deleted since is let go; one moved away and back, or uncovered again, is found among the rest.
     std::erase_if(_held, [](int descriptor) {
         struct stat held{};
@@ -107,22 +107,32 @@ bool InstanceLock::Hold() {
         struct stat held{};
         return fstat(descriptor, &held) == 0 && IsSameFile(held, current);
     });
-    if (found != _held.end()) return false;
+    if (found != _held.end()) return std::nullopt;
     // One that cannot be opened, as the first one at start, is not locked, and the write finds out what it allows.
     std::error_code ignored;
-    const int descriptor = Lock(_folder, ignored);
-    if (descriptor < 0) return false;
+    int descriptor = -1;
     try {
-        CheckIsOurs(descriptor);
+        descriptor = Lock(_folder, ignored);
+    } catch (const FolderInUseException&) {
+        // This game is the one running: the folder now in its folder's place is another one's.
+        throw FolderInUseException(fmt::format(
+            "The data folder {} has been replaced by one that another running game holds, and nothing is saved into "
+            "it while that game has it.",
+            _folder));
+    }
+    if (descriptor < 0) return std::nullopt;
+    FolderVerdict verdict;
+    try {
+        verdict = CheckIsOurs(descriptor);
     } catch (...) {
         close(descriptor);
         throw;
     }
     _held.push_back(descriptor);
-    return true;
+    return verdict;
 }
 
-void InstanceLock::CheckIsOurs(int descriptor) {
+FolderVerdict InstanceLock::CheckIsOurs(int descriptor) {
     if (!CanList(descriptor)) {
         throw FileException(fmt::format(
             "The data folder {} has been replaced by one that cannot be read, and nothing is saved into it.", _folder));
@@ -132,12 +142,47 @@ void InstanceLock::CheckIsOurs(int descriptor) {
         const std::scoped_lock lock(_checkMutex);
         isForeign = _isForeign;
     }
-    if (isForeign && isForeign([descriptor](const std::string& name) { return ReadInFolder(descriptor, name); })) {
+    if (!isForeign) return {};
+    FolderVerdict verdict = isForeign([descriptor](const std::string& name) { return ReadInFolder(descriptor, name); });
+    if (verdict.IsForeign) {
         throw FileException(fmt::format(
             "The data folder {} has been replaced by one that holds another player's savegame, and nothing is saved "
             "into it until this game's own folder is back.",
             _folder));
     }
+    return verdict;
+}
+
+void DataFolder::BeforeWrite() {
+    // The copies kept aside are written into the folder just found.
+    if (_isKeepingAside) return;
+    if (std::optional<FolderVerdict> found = _lock.Hold()) {
+        // A folder made anew, or put back from elsewhere, gets the preferences again along with the write that found
+        // it.
+        _toKeepAside = std::move(found->ToKeepAside);
+        _preferences.WriteAgain();
+    }
+    _isKeepingAside = true;
+    try {
+        // Each file is crossed off once kept, so that one that fails is tried again before the next write, which
+        // fails meanwhile.
+        while (!_toKeepAside.empty()) {
+            const std::string& name = _toKeepAside.back();
+            // One that cannot be read at all moves aside, as one too large to be read does.
+            FoundFile file;
+            try {
+                file.Bytes = _fileSystem.Read(name);
+            } catch (const FileException&) {
+                file.TooLarge = std::current_exception();
+            }
+            files::KeepAside(_fileSystem, name, file);
+            _toKeepAside.pop_back();
+        }
+    } catch (...) {
+        _isKeepingAside = false;
+        throw;
+    }
+    _isKeepingAside = false;
 }
 
 std::string DataFolder::DefaultPath() {

@@ -20,9 +20,15 @@ struct FolderInUseException : FileException {
 /// Reads a file by name from a folder found in the data folder's place: nothing if it is not there. Throws as
 /// `IFileSystem::Read` does.
 using FolderReader = std::function<std::optional<std::string>(const std::string& name)>;
-/// Whether such a folder holds someone else's files, which nothing of this game may replace. Runs on the writer's
-/// thread.
-using ForeignFolderCheck = std::function<bool(const FolderReader& read)>;
+/// What such a folder is to this game.
+struct FolderVerdict {
+    /// It holds someone else's files, which nothing of this game may replace.
+    bool IsForeign = false;
+    /// Files in it that this game did not write, which are kept aside before anything is written into the folder.
+    std::vector<std::string> ToKeepAside;
+};
+/// Judges a folder found in the data folder's place. Runs on the writer's thread.
+using ForeignFolderCheck = std::function<FolderVerdict(const FolderReader& read)>;
 
 /// Keeps other instances of the game out of a folder. The system lifts it when the process ends, however that happens.
 class InstanceLock {
@@ -41,13 +47,13 @@ public:
 
     /// Locks the folder now in the data folder's place, if it is not the one locked: a folder held before is this
     /// game's again, and another one if it can be read and is not foreign. Throws `FolderInUseException` if another
-    /// game has taken it meanwhile, and `FileException` if it is not this game's. Answers whether the folder now
-    /// locked is new to this game, and so may lack its files.
-    bool Hold();
+    /// game has taken it meanwhile, and `FileException` if it is not this game's. Answers, for a folder new to this
+    /// game, which may lack its files, what the check found in it; nothing for one held already.
+    std::optional<FolderVerdict> Hold();
 
 private:
     /// Throws if the folder open as `descriptor` cannot be read or is foreign.
-    void CheckIsOurs(int descriptor);
+    FolderVerdict CheckIsOurs(int descriptor);
 
     std::string _folder;
     std::error_code _fault;
@@ -75,12 +81,15 @@ public:
     void SetForeignFolderCheck(ForeignFolderCheck check) { _lock.SetForeignFolderCheck(std::move(check)); }
 
 private:
+    /// Runs on the thread of each write.
+    void BeforeWrite();
+
     std::string _path;
     InstanceLock _lock{_path};
-    // A folder made anew, or put back from elsewhere, gets the preferences again along with the write that found it.
-    DiskFileSystem _fileSystem{_path, [this] {
-                                   if (_lock.Hold()) _preferences.WriteAgain();
-                               }};
+    /// What the folder last found holds that this game did not write, until it is kept aside.
+    std::vector<std::string> _toKeepAside;
+    bool _isKeepingAside = false;
+    DiskFileSystem _fileSystem{_path, [this] { BeforeWrite(); }};
     FileStore _files{_fileSystem};
     files::Preferences _preferences{_files};
 };

@@ -54,13 +54,11 @@ public:
 private:
     class Writer;
 
-    /// The first kept name that is free, or that holds these bytes already (then true).
-    std::pair<std::string, bool> KeptName(const std::string& name, std::optional<std::string_view> bytes);
-    /// Whether the file holds these bytes. A folder, or a file too large to be read, holds others.
-    bool Holds(const std::string& name, std::string_view bytes);
-
     IFileSystem& _fileSystem;
     std::unique_ptr<Writer> _writer;
 };
+
+/// `FileStore::KeepAside` for a write on the writer's thread, which does not wait for the writer.
+void KeepAside(IFileSystem& fileSystem, const std::string& name, const FoundFile& file);
 
 }  // namespace homeroom::files
