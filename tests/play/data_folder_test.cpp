@@ -273,5 +273,35 @@ TEST_F(DataFolderChanges, ASavegameWithoutAnIdInAFolderPutInPlaceIsKeptAsideBefo
     }
 }
 
+TEST_F(PlayTest, ADataFolderThatCannotBeMadeIsNamedWithItsCauseAndThePlayerCanQuit) {
+    const fs::path root = DataFolder();
+    std::ofstream(root / "file") << "in the way";
+    const struct {
+        std::string_view Case;
+        fs::path Folder;
+        std::string_view Cause;
+    } cases[] = {
+        {"a file in its place", root / "file", "A file stands at this path"},
+        {"a file on its way", root / "file" / "homeroom", "A file stands at this path"},
+        {"a path longer than the system allows", root / std::string(300, 'a'), "longer than the system allows"},
+    };
+    ExpectError("cannot be made or opened");
+    ExpectError("preferences");
+    ExpectError("Could not create");
+    for (const auto& [change, folder, cause] : cases) {
+        SCOPED_TRACE(change);
+        Options().DataFolder = folder;
+        Start();
+        Until("quitButton");
+        EXPECT_TRUE(Sees("can't make or open its data folder"));
+        EXPECT_TRUE(Sees(folder.filename().string().substr(0, 20)));
+        EXPECT_TRUE(Sees(cause));
+        EXPECT_FALSE(Sees("Accept and play"));
+        Tap("quitButton");
+        EXPECT_FALSE(IsRunning());
+    }
+    EXPECT_EQ(Contents(root), (std::map<std::string, std::string>{{"file", "in the way"}}));
+}
+
 }  // namespace
 }  // namespace homeroom
