@@ -7,6 +7,8 @@
 
 #include <sys/mount.h>
 
+#include "app/savegame/savegame.h"
+#include "app/savegame/savegame_format.h"
 #include "app/sessions/session_service.h"
 #include "platform/base/guid.h"
 #include "platform/time/time.h"
@@ -223,7 +225,7 @@ TEST_F(DataFolderChanges, AnotherPlayersFolderIsLeftAsItIsUntilThePlayersOwnIsBa
          },
          [&] { fs::rename(Folder(), theirs); }},
     };
-    ExpectError("already running");
+    ExpectError("another running game holds");
     ExpectError("holds another player's savegame");
     for (const auto& [how, putTheirs, takeTheirsAway] : cases) {
         SCOPED_TRACE(how);
@@ -242,6 +244,63 @@ TEST_F(DataFolderChanges, AnotherPlayersFolderIsLeftAsItIsUntilThePlayersOwnIsBa
         EndSessionAndStartAgain();
         EXPECT_EQ(Get<files::Preferences>().GetString("Probe"), how);
     }
+}
+
+TEST_F(DataFolderChanges, ASavegameWithoutAnIdInAFolderPutInPlaceIsKeptAsideBeforeItIsWrittenOver) {
+    json::Value plainRoot = json::Parse(PreparedSavegame().TutorialsDone().ToJson());
+    plainRoot.Remove("Id");
+    const struct {
+        std::string_view Savegame;
+        std::string Bytes;
+    } cases[] = {
+        {"a truncated envelope", R"({"Id": "the)"},
+        {"a plain root without an id, which the game plays", plainRoot.ToString()},
+    };
+    for (const auto& [savegame, bytes] : cases) {
+        SCOPED_TRACE(savegame);
+        StartSession();
+        fs::rename(Folder(), Beside("-aside"));
+        Put(Folder(), {{"savegame.json", bytes}, {"savegame_bkp.json", bytes}, {"notes.txt", "my school"}});
+        Wait(25);
+        Settle();
+        const auto contents = Contents(Folder());
+        EXPECT_EQ(contents.at("savegame_kept_1.json"), bytes);
+        EXPECT_EQ(contents.at("savegame_bkp_kept_1.json"), bytes);
+        EXPECT_FALSE(contents.contains("savegame_kept_2.json"));
+        EXPECT_EQ(contents.at("notes.txt"), "my school");
+        EXPECT_EQ(SavegameFormat::FromStorable(contents.at("savegame.json")).Root["Id"], Get<ISavegame>().Id());
+        EndSessionAndStartAgain();
+    }
+}
+
+TEST_F(PlayTest, ADataFolderThatCannotBeMadeIsNamedWithItsCauseAndThePlayerCanQuit) {
+    const fs::path root = DataFolder();
+    std::ofstream(root / "file") << "in the way";
+    const struct {
+        std::string_view Case;
+        fs::path Folder;
+        std::string_view Cause;
+    } cases[] = {
+        {"a file in its place", root / "file", "A file stands at this path"},
+        {"a file on its way", root / "file" / "homeroom", "A file stands at this path"},
+        {"a path longer than the system allows", root / std::string(300, 'a'), "longer than the system allows"},
+    };
+    ExpectError("cannot be made or opened");
+    ExpectError("preferences");
+    ExpectError("Could not create");
+    for (const auto& [change, folder, cause] : cases) {
+        SCOPED_TRACE(change);
+        Options().DataFolder = folder;
+        Start();
+        Until("quitButton");
+        EXPECT_TRUE(Sees("can't make or open its data folder"));
+        EXPECT_TRUE(Sees(folder.filename().string().substr(0, 20)));
+        EXPECT_TRUE(Sees(cause));
+        EXPECT_FALSE(Sees("Accept and play"));
+        Tap("quitButton");
+        EXPECT_FALSE(IsRunning());
+    }
+    EXPECT_EQ(Contents(root), (std::map<std::string, std::string>{{"file", "in the way"}}));
 }
 
 }  // namespace

@@ -115,14 +115,18 @@ TEST_F(BadDisk, AReadOnlyFolderIsLoggedAndItsSavegameIsPlayed) {
     EXPECT_EQ(ReadFile("savegame.json"), saved);
 }
 
-TEST_F(BadDisk, ANewGameIsPlayedWhereNoFolderCanBeMade) {
+// Nothing could be saved, not even the consent: the player is told which folder, and why, and quits.
+TEST_F(BadDisk, WhereNoFolderCanBeMadeThePlayerIsToldWhyAndCanQuit) {
     ExpectError("Permission denied");
+    ExpectError("preferences");
     const ReadOnlyFolder readOnly(DataFolder());
     Options().DataFolder += "/homeroom";
-    StartNewGame();
-    Until("tutorialContinueButton");
-    Quit();
-    EXPECT_TRUE(Errors().HasLogged(DataFolder().string()));
+    Start();
+    Until("quitButton");
+    EXPECT_TRUE(Sees("does not let the game make or open a folder there"));
+    Tap("quitButton");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_TRUE(Errors().HasLogged(DataFolder().string() + " cannot be made or opened"));
 }
 
 }  // namespace

@@ -69,13 +69,15 @@ void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         if (work.IsUnderWay()) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / FramesPerSecond));
         engine.RunFrame();
+        // The game has ended itself, as a window would close.
+        if (engine.Loop().HasQuit()) return Stop();
     }
 }
 
 void Driver::Wait(double seconds) {
-    for (int64_t frames = FramesIn(seconds); frames > 0; --frames)
+    for (int64_t frames = FramesIn(seconds); frames > 0 && IsRunning(); --frames)
         RunFrames();
-    Get<files::FileStore>().Flush();
+    if (IsRunning()) Get<files::FileStore>().Flush();
 }
 
 void Driver::Until(std::string_view name, double seconds) {
@@ -203,6 +205,7 @@ host::VirtualInput& Driver::Pointer() {
 void Driver::Press(Vector2 point, double seconds) {
     Pointer().Press(point);
     Wait(std::max(seconds, 1.0 / FramesPerSecond));
+    if (!IsRunning()) return;
     Pointer().Release();
     RunFrames();
 }

@@ -4,6 +4,8 @@
 #include "app/composition/savegame_installer.h"
 #include "app/consent/gdpr_consent_gate.h"
 #include "app/consent/gdpr_consent_panel_view.h"
+#include "app/data_folder/data_folder_gate.h"
+#include "app/data_folder/data_folder_panel_view.h"
 #include "app/links/outward_links.h"
 #include "app/preferences/player_prefs.h"
 #include "app/savegame/folder_ownership.h"
@@ -24,6 +26,7 @@
 #include "game/shop/purchases/purchases_installer.h"
 #include "game/shop/whats_new/whats_new_installer.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
+#include "platform/files/data_folder.h"
 #include "ui/camera/game_camera_installer.h"
 #include "ui/client_version/client_version_installer.h"
 #include "ui/panels/panel_bindings.h"
@@ -52,6 +55,12 @@ void InstallInitScene(di::Container& container, std::function<void()> startGame)
     container.Bind<PlayerPrefsService>().As<IPlayerPrefs>();
     BindConfig<LinksConfig>(container, "config/links.json");
     BindView<TitleScreenView>(container).NonLazy();
+    // Consent that could not be kept is not asked for.
+    if (!DataFolderGate::IsOpen(container.Resolve<files::DataFolder>())) {
+        BindView<DataFolderPanelView>(container);
+        container.Bind<DataFolderGate>();
+        return;
+    }
     BindView<GdprConsentPanelView>(container);
     container.Bind<GdprConsentGate>(std::move(startGame));
 }

@@ -6,37 +6,50 @@
 namespace homeroom {
 namespace {
 
-/// The id in a savegame file, plain root or envelope; nothing if the file is missing, unreadable or damaged.
-std::optional<std::string> IdIn(const files::FolderReader& read, const std::string& name) {
+/// A savegame file as far as its id goes.
+struct SavegameIdIn {
+    bool IsThere = false;
+    /// Nothing if the file is missing, unreadable or damaged, or has no id.
+    std::optional<std::string> Id;
+};
+
+SavegameIdIn ReadId(const files::FolderReader& read, const std::string& name) {
     try {
         const std::optional<std::string> bytes = read(name);
-        if (!bytes) return std::nullopt;
-        const json::Value root = json::Parse(*bytes);
-        const json::Value* id = root.IsObject() ? root.Find("Id") : nullptr;
-        return id && id->IsString() ? std::optional(id->AsString()) : std::nullopt;
+        if (!bytes) return {};
+        try {
+            const json::Value root = json::Parse(*bytes);
+            const json::Value* id = root.IsObject() ? root.Find("Id") : nullptr;
+            return {true, id && id->IsString() ? std::optional(id->AsString()) : std::nullopt};
+        } catch (const Exception&) {
+            return {true};
+        }
     } catch (const Exception&) {
-        return std::nullopt;
+        return {true};
     }
 }
 
 }  // namespace
 
-bool IsAnotherPlayersFolder(const files::FolderReader& read, const std::string& savegameId) {
+files::FolderVerdict JudgeFolder(const files::FolderReader& read, const std::string& savegameId) {
+    files::FolderVerdict verdict;
     bool holdsOurs = false;
     bool holdsTheirs = false;
     // A backup of another id beside a main file of ours is only a backup not yet written again since a new game.
     for (const char* name : {SavegameFormat::Filename, SavegameFormat::BackupFileName}) {
-        const std::optional<std::string> id = IdIn(read, name);
-        holdsOurs |= id == savegameId;
-        holdsTheirs |= id && id != savegameId;
+        const SavegameIdIn found = ReadId(read, name);
+        holdsOurs |= found.Id == savegameId;
+        holdsTheirs |= found.Id && found.Id != savegameId;
+        if (found.IsThere && !found.Id) verdict.ToKeepAside.emplace_back(name);
     }
-    return holdsTheirs && !holdsOurs;
+    verdict.IsForeign = holdsTheirs && !holdsOurs;
+    return verdict;
 }
 
 void FolderOwnership::Initialize() {
     // The id is copied: the check runs on the writer's thread, and may outlive this scope.
     _dataFolder.SetForeignFolderCheck(
-        [id = _savegame.Id()](const files::FolderReader& read) { return IsAnotherPlayersFolder(read, id); });
+        [id = _savegame.Id()](const files::FolderReader& read) { return JudgeFolder(read, id); });
 }
 
 }  // namespace homeroom

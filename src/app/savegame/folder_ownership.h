@@ -9,9 +9,11 @@ namespace homeroom {
 
 class ISavegame;
 
-/// Whether a folder found in the data folder's place is another player's: it holds a savegame, main or backup, of
-/// another id, and none of this one. Empty, a sync tool's marker, a note or a damaged file make no one's folder.
-bool IsAnotherPlayersFolder(const files::FolderReader& read, const std::string& savegameId);
+/// What a folder found in the data folder's place is: another player's if it holds a savegame, main or backup, of
+/// another id, and none of this one. Empty, a sync tool's marker or a note make no one's folder; a savegame whose id
+/// cannot be read, damaged or a plain root without one, is no one's either, but this game did not write it, and so it
+/// is kept aside before it is written over.
+files::FolderVerdict JudgeFolder(const files::FolderReader& read, const std::string& savegameId);
 
 struct FolderOwnershipDeps {
     files::DataFolder& _dataFolder;

@@ -8,13 +8,15 @@
 namespace homeroom {
 
 void FileSaver::Save(const ISavegame& savegame) {
-    const int save = ++_saves;
-    if (_isNoticed && save > 1 && _lastFailed != save - 1) _failureNotice.OnSaved();
-    _files.WriteInBackground(_fileName, SavegameFormat::ToStorableLater(savegame), [this, save](const Error& error) {
-        _logger.Error(error);
-        _lastFailed = save;
-        if (_isNoticed) _failureNotice.OnFailed();
-    });
+    _files.WriteInBackground(
+        _fileName, SavegameFormat::ToStorableLater(savegame),
+        [this](const Error& error) {
+            _logger.Error(error);
+            if (_isNoticed) _failureNotice.OnFailed();
+        },
+        [this] {
+            if (_isNoticed) _failureNotice.OnSaved();
+        });
 }
 
 void FileSaver::Dispose() {

@@ -48,10 +48,6 @@ protected:
 private:
     const char* _fileName;
     bool _isNoticed;
-    /// Numbers the saves, so that a save finds whether the one before it failed. The writer reports failures only,
-    /// each within a frame or so, and saves are seconds apart.
-    int _saves = 0;
-    int _lastFailed = 0;
 };
 
 class LocalSaver final : public FileSaver {

@@ -1,8 +1,8 @@
 #include "platform/files/data_folder.h"
 
-#include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,16 +18,22 @@
 namespace homeroom::files {
 namespace {
 
-// The folder itself is locked, since a full or read-only one may not take a lock file.
-int OpenFolder(const std::string& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// The folder itself is locked, since a full or read-only one may not take a lock file. `fault` tells why one that
+// cannot be opened could not be made or opened.
+int OpenFolder(const std::string& folder, std::error_code& fault) {
+    std::filesystem::create_directories(folder, fault);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fault.clear();
+    } else if (!fault) {
+        fault = std::error_code(errno, std::generic_category());
+    }
+    return descriptor;
 }
 
-// Neither a file system without locks nor a folder that cannot be made is a reason to refuse the game.
-int Lock(const std::string& folder) {
-    const int descriptor = OpenFolder(folder);
+// Neither a file system without locks nor a folder that cannot be made is a reason to refuse the game here.
+int Lock(const std::string& folder, std::error_code& fault) {
+    const int descriptor = OpenFolder(folder, fault);
     if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
         throw FolderInUseException(fmt::format("Homeroom is already running with the data folder {}.", folder));
@@ -52,10 +59,28 @@ bool CanList(int folder) {
     return readdir(entries.get()) != nullptr || errno == 0;
 }
 
+/// The path without the slashes at its end, or nothing if it is not absolute.
+std::string AbsolutePath(const char* path) {
+    std::string_view absolute = path && path[0] == '/' ? path : "";
+    while (absolute.ends_with('/'))
+        absolute.remove_suffix(1);
+    return std::string(absolute);
+}
+
+/// Without a home in the environment, the system's list of users tells it, as it does for a shell; "" is the root.
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return AbsolutePath(home);
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16 << 10);
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return "";
+    return AbsolutePath(found->pw_dir);
+}
+
 }  // namespace
 
 InstanceLock::InstanceLock(const std::string& folder) : _folder(folder) {
-    if (const int descriptor = Lock(folder); descriptor >= 0) _held.push_back(descriptor);
+    if (const int descriptor = Lock(folder, _fault); descriptor >= 0) _held.push_back(descriptor);
 }
 
 InstanceLock::~InstanceLock() {
@@ -68,9 +93,9 @@ void InstanceLock::SetForeignFolderCheck(ForeignFolderCheck check) {
     _isForeign = std::move(check);
 }
 
-bool InstanceLock::Hold() {
+std::optional<FolderVerdict> InstanceLock::Hold() {
     struct stat current{};
-    if (stat(_folder.c_str(), &current) != 0) return false;
+    if (stat(_folder.c_str(), &current) != 0) return std::nullopt;
     // A folder deleted since is let go; one moved away and back, or uncovered again, is found among the rest.
     std::erase_if(_held, [](int descriptor) {
         struct stat held{};
@@ -82,21 +107,32 @@ bool InstanceLock::Hold() {
         struct stat held{};
         return fstat(descriptor, &held) == 0 && IsSameFile(held, current);
     });
-    if (found != _held.end()) return false;
+    if (found != _held.end()) return std::nullopt;
     // One that cannot be opened, as the first one at start, is not locked, and the write finds out what it allows.
-    const int descriptor = Lock(_folder);
-    if (descriptor < 0) return false;
+    std::error_code ignored;
+    int descriptor = -1;
     try {
-        CheckIsOurs(descriptor);
+        descriptor = Lock(_folder, ignored);
+    } catch (const FolderInUseException&) {
+        // This game is the one running: the folder now in its folder's place is another one's.
+        throw FolderInUseException(fmt::format(
+            "The data folder {} has been replaced by one that another running game holds, and nothing is saved into "
+            "it while that game has it.",
+            _folder));
+    }
+    if (descriptor < 0) return std::nullopt;
+    FolderVerdict verdict;
+    try {
+        verdict = CheckIsOurs(descriptor);
     } catch (...) {
         close(descriptor);
         throw;
     }
     _held.push_back(descriptor);
-    return true;
+    return verdict;
 }
 
-void InstanceLock::CheckIsOurs(int descriptor) {
+FolderVerdict InstanceLock::CheckIsOurs(int descriptor) {
     if (!CanList(descriptor)) {
         throw FileException(fmt::format(
             "The data folder {} has been replaced by one that cannot be read, and nothing is saved into it.", _folder));
@@ -106,16 +142,53 @@ void InstanceLock::CheckIsOurs(int descriptor) {
         const std::scoped_lock lock(_checkMutex);
         isForeign = _isForeign;
     }
-    if (isForeign && isForeign([descriptor](const std::string& name) { return ReadInFolder(descriptor, name); })) {
+    if (!isForeign) return {};
+    FolderVerdict verdict = isForeign([descriptor](const std::string& name) { return ReadInFolder(descriptor, name); });
+    if (verdict.IsForeign) {
         throw FileException(fmt::format(
             "The data folder {} has been replaced by one that holds another player's savegame, and nothing is saved "
             "into it until this game's own folder is back.",
             _folder));
     }
+    return verdict;
+}
+
+void DataFolder::BeforeWrite() {
+    // The copies kept aside are written into the folder just found.
+    if (_isKeepingAside) return;
+    if (std::optional<FolderVerdict> found = _lock.Hold()) {
+        // A folder made anew, or put back from elsewhere, gets the preferences again along with the write that found
+        // it.
+        _toKeepAside = std::move(found->ToKeepAside);
+        _preferences.WriteAgain();
+    }
+    _isKeepingAside = true;
+    try {
+        // Each file is crossed off once kept, so that one that fails is tried again before the next write, which
+        // fails meanwhile.
+        while (!_toKeepAside.empty()) {
+            const std::string& name = _toKeepAside.back();
+            // One that cannot be read at all moves aside, as one too large to be read does.
+            FoundFile file;
+            try {
+                file.Bytes = _fileSystem.Read(name);
+            } catch (const FileException&) {
+                file.TooLarge = std::current_exception();
+            }
+            files::KeepAside(_fileSystem, name, file);
+            _toKeepAside.pop_back();
+        }
+    } catch (...) {
+        _isKeepingAside = false;
+        throw;
+    }
+    _isKeepingAside = false;
 }
 
 std::string DataFolder::DefaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/homeroom";
+    // The base directory rules: a relative value is ignored. A path is bytes, in whatever encoding they are.
+    const std::string dataHome = AbsolutePath(std::getenv("XDG_DATA_HOME"));
+    return (dataHome.empty() ? HomeFolder() + "/.local/share" : dataHome) + "/homeroom";
 }
 
 }  // namespace homeroom::files

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/files/file_store.h"
@@ -19,9 +20,15 @@ struct FolderInUseException : FileException {
 /// Reads a file by name from a folder found in the data folder's place: nothing if it is not there. Throws as
 /// `IFileSystem::Read` does.
 using FolderReader = std::function<std::optional<std::string>(const std::string& name)>;
-/// Whether such a folder holds someone else's files, which nothing of this game may replace. Runs on the writer's
-/// thread.
-using ForeignFolderCheck = std::function<bool(const FolderReader& read)>;
+/// What such a folder is to this game.
+struct FolderVerdict {
+    /// It holds someone else's files, which nothing of this game may replace.
+    bool IsForeign = false;
+    /// Files in it that this game did not write, which are kept aside before anything is written into the folder.
+    std::vector<std::string> ToKeepAside;
+};
+/// Judges a folder found in the data folder's place. Runs on the writer's thread.
+using ForeignFolderCheck = std::function<FolderVerdict(const FolderReader& read)>;
 
 /// Keeps other instances of the game out of a folder. The system lifts it when the process ends, however that happens.
 class InstanceLock {
@@ -32,20 +39,24 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
+    /// Why the folder could not be made or opened at start; nothing if it could.
+    const std::error_code& Fault() const { return _fault; }
+
     /// Until one is set, every folder that can be read is this game's. May be called while files are written.
     void SetForeignFolderCheck(ForeignFolderCheck check);
 
     /// Locks the folder now in the data folder's place, if it is not the one locked: a folder held before is this
     /// game's again, and another one if it can be read and is not foreign. Throws `FolderInUseException` if another
-    /// game has taken it meanwhile, and `FileException` if it is not this game's. Answers whether the folder now
-    /// locked is new to this game, and so may lack its files.
-    bool Hold();
+    /// game has taken it meanwhile, and `FileException` if it is not this game's. Answers, for a folder new to this
+    /// game, which may lack its files, what the check found in it; nothing for one held already.
+    std::optional<FolderVerdict> Hold();
 
 private:
     /// Throws if the folder open as `descriptor` cannot be read or is foreign.
-    void CheckIsOurs(int descriptor);
+    FolderVerdict CheckIsOurs(int descriptor);
 
     std::string _folder;
+    std::error_code _fault;
     /// Every folder held and still there, kept open so that no other folder can take on its identity.
     std::vector<int> _held;
     std::mutex _checkMutex;
@@ -55,25 +66,30 @@ private:
 /// The folder of the savegames, the preferences and the log, held by this process alone. Its end waits for every write.
 class DataFolder {
 public:
-    /// $XDG_DATA_HOME/homeroom
+    /// $XDG_DATA_HOME/homeroom, or ~/.local/share/homeroom where that is unset or relative.
     static std::string DefaultPath();
 
     /// Throws as `InstanceLock` does.
     explicit DataFolder(std::string path) : _path(std::move(path)) {}
 
     const std::string& Path() const { return _path; }
+    /// Why the folder could not be made or opened at start, so that nothing can be saved; nothing if it could.
+    const std::error_code& Fault() const { return _lock.Fault(); }
     FileStore& Files() { return _files; }
     files::Preferences& Preferences() { return _preferences; }
     /// Tells another player's folder, moved or linked into this one's place, from this game's own.
     void SetForeignFolderCheck(ForeignFolderCheck check) { _lock.SetForeignFolderCheck(std::move(check)); }
 
 private:
+    /// Runs on the thread of each write.
+    void BeforeWrite();
+
     std::string _path;
     InstanceLock _lock{_path};
-    // A folder made anew, or put back from elsewhere, gets the preferences again along with the write that found it.
-    DiskFileSystem _fileSystem{_path, [this] {
-                                   if (_lock.Hold()) _preferences.WriteAgain();
-                               }};
+    /// What the folder last found holds that this game did not write, until it is kept aside.
+    std::vector<std::string> _toKeepAside;
+    bool _isKeepingAside = false;
+    DiskFileSystem _fileSystem{_path, [this] { BeforeWrite(); }};
     FileStore _files{_fileSystem};
     files::Preferences _preferences{_files};
 };

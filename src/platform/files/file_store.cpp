@@ -11,12 +11,46 @@
 
 namespace homeroom::files {
 
+namespace {
+
+/// Whether the file holds these bytes. A folder, or a file too large to be read, holds others.
+bool Holds(IFileSystem& fileSystem, const std::string& name, std::string_view bytes) {
+    try {
+        return fileSystem.Read(name) == bytes;
+    } catch (const FileException&) {
+        return false;
+    }
+}
+
+/// The first kept name that is free, or that holds these bytes already (then true).
+std::pair<std::string, bool> FreeKeptName(IFileSystem& fileSystem, const std::string& name,
+                                          std::optional<std::string_view> bytes) {
+    for (int number = 1;; ++number) {
+        std::string kept = KeptName(name, number);
+        if (!fileSystem.Exists(kept)) return {kept, false};
+        if (bytes && Holds(fileSystem, kept, *bytes)) return {kept, true};
+    }
+}
+
+}  // namespace
+
+void KeepAside(IFileSystem& fileSystem, const std::string& name, const FoundFile& file) {
+    if (file.TooLarge) {
+        fileSystem.Rename(name, FreeKeptName(fileSystem, name, std::nullopt).first);
+        fileSystem.SyncFolder();
+    } else if (file.Bytes) {
+        const auto [kept, isKeptAlready] = FreeKeptName(fileSystem, name, *file.Bytes);
+        if (!isKeptAlready) WriteAtomically(fileSystem, kept, *file.Bytes);
+    }
+}
+
 class FileStore::Writer {
 public:
     struct Job {
         std::string Name;
         std::function<std::string()> MakeBytes;
         FailureHandler OnFailure;
+        WrittenHandler OnWritten;
         Error Failure;
     };
 
@@ -80,12 +114,15 @@ FileStore::~FileStore() {
     Flush();
 }
 
-void FileStore::WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure) {
-    WriteInBackground(std::move(name), [bytes = std::move(bytes)] { return bytes; }, std::move(onFailure));
+void FileStore::WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure,
+                                  WrittenHandler onWritten) {
+    WriteInBackground(
+        std::move(name), [bytes = std::move(bytes)] { return bytes; }, std::move(onFailure), std::move(onWritten));
 }
 
-void FileStore::WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure) {
-    _writer->Enqueue({std::move(name), std::move(makeBytes), std::move(onFailure)});
+void FileStore::WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure,
+                                  WrittenHandler onWritten) {
+    _writer->Enqueue({std::move(name), std::move(makeBytes), std::move(onFailure), std::move(onWritten)});
 }
 
 std::optional<std::string> FileStore::Read(const std::string& name) {
@@ -112,30 +149,8 @@ void FileStore::Remove(const std::string& name) {
 }
 
 void FileStore::KeepAside(const std::string& name, const FoundFile& file) {
-    if (file.TooLarge) {
-        _fileSystem.Rename(name, KeptName(name, std::nullopt).first);
-        _fileSystem.SyncFolder();
-    } else if (file.Bytes) {
-        const auto [kept, isKeptAlready] = KeptName(name, *file.Bytes);
-        if (!isKeptAlready) WriteAtomically(_fileSystem, kept, *file.Bytes);
-    }
-}
-
-std::pair<std::string, bool> FileStore::KeptName(const std::string& name, std::optional<std::string_view> bytes) {
     _writer->WaitUntilIdle();
-    for (int number = 1;; ++number) {
-        std::string kept = files::KeptName(name, number);
-        if (!_fileSystem.Exists(kept)) return {kept, false};
-        if (bytes && Holds(kept, *bytes)) return {kept, true};
-    }
-}
-
-bool FileStore::Holds(const std::string& name, std::string_view bytes) {
-    try {
-        return _fileSystem.Read(name) == bytes;
-    } catch (const FileException&) {
-        return false;
-    }
+    files::KeepAside(_fileSystem, name, file);
 }
 
 void FileStore::Flush() {
@@ -145,7 +160,10 @@ void FileStore::Flush() {
 
 void FileStore::ReportFailures() {
     for (const Writer::Job& job : _writer->TakeFinished()) {
-        if (!job.Failure) continue;
+        if (!job.Failure) {
+            if (job.OnWritten) error_log::Guarded(job.OnWritten);
+            continue;
+        }
         error_log::Guarded([&] { job.OnFailure ? job.OnFailure(job.Failure) : error_log::Write(job.Failure); });
     }
 }

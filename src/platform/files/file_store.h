@@ -21,15 +21,19 @@ struct FoundFile {
 class FileStore {
 public:
     using FailureHandler = std::function<void(const Error&)>;
+    using WrittenHandler = std::function<void()>;
 
     explicit FileStore(IFileSystem& fileSystem);
     ~FileStore();
 
-    /// Returns at once. A write of the same file that has not begun is dropped. A failure reaches `onFailure`, or else
-    /// the error log, on the main thread; whoever passes a handler calls `Flush` before that handler's captures end.
-    void WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure = {});
+    /// Returns at once. A write of the same file that has not begun is dropped, and reports nothing. A failure reaches
+    /// `onFailure`, or else the error log, and a write that completed `onWritten`, on the main thread; whoever passes a
+    /// handler calls `Flush` before that handler's captures end.
+    void WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure = {},
+                           WrittenHandler onWritten = {});
     /// The same for bytes that are costly to make. `makeBytes` runs on the writer's thread: it has to own all it reads.
-    void WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure = {});
+    void WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure = {},
+                           WrittenHandler onWritten = {});
 
     /// These throw `FileException`.
     std::optional<std::string> Read(const std::string& name);
@@ -42,21 +46,19 @@ public:
     /// and whatever holds a kept name is never overwritten.
     void KeepAside(const std::string& name, const FoundFile& file);
 
-    /// Waits for the background writes and reports those that failed.
+    /// Waits for the background writes and reports them.
     void Flush();
-    /// Reports the failures so far, without waiting. The engine calls it every frame.
+    /// Reports the writes finished so far, without waiting. The engine calls it every frame.
     void ReportFailures();
 
 private:
     class Writer;
 
-    /// The first kept name that is free, or that holds these bytes already (then true).
-    std::pair<std::string, bool> KeptName(const std::string& name, std::optional<std::string_view> bytes);
-    /// Whether the file holds these bytes. A folder, or a file too large to be read, holds others.
-    bool Holds(const std::string& name, std::string_view bytes);
-
     IFileSystem& _fileSystem;
     std::unique_ptr<Writer> _writer;
 };
+
+/// `FileStore::KeepAside` for a write on the writer's thread, which does not wait for the writer.
+void KeepAside(IFileSystem& fileSystem, const std::string& name, const FoundFile& file);
 
 }  // namespace homeroom::files

@@ -1,5 +1,6 @@
 #include "platform/files/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -72,7 +73,8 @@ void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::stri
 }
 
 std::string KeptName(std::string_view name, int number) {
-    return fmt::format("{}_kept_{}.json", name.substr(0, name.find('.')), number);
+    const size_t extension = std::min(name.rfind('.'), name.size());
+    return fmt::format("{}_kept_{}{}", name.substr(0, extension), number, name.substr(extension));
 }
 
 std::optional<std::string> ReadInFolder(int folder, const std::string& name) {

@@ -46,7 +46,8 @@ void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::stri
 /// Reads a file of the folder open as the descriptor `folder`, as `DiskFileSystem::Read` does.
 std::optional<std::string> ReadInFolder(int folder, const std::string& name);
 
-/// Where what stood in a file's way is kept: "<stem>_kept_<number>.json", the stem being the name up to its first dot.
+/// Where what stood in a file's way is kept: the name with "_kept_<number>" before its last extension, so that
+/// "savegame.json" is kept as "savegame_kept_1.json" and "savegame.json.tmp" as "savegame.json_kept_1.tmp".
 std::string KeptName(std::string_view name, int number);
 
 class DiskFileSystem final : public IFileSystem {

@@ -46,9 +46,12 @@ void Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactor
     QObject::connect(&signalWatch, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
 
     Engine engine(options);
+    // The game may end itself, where it cannot go on.
+    rx::Disposable quitting = engine.Loop().OnQuit().Subscribe([] { QCoreApplication::exit(); });
     engine.Start(makeGame);
     FramePacer pacer(engine, calendarShift);
     QGuiApplication::exec();
+    quitting.Dispose();
     engine.Loop().Quit();
 }
 

@@ -111,6 +111,14 @@ TERM(SetupMigrationError)
 TERM(DownloadedSavegameUnusable)
 TERM(SavingFails)
 
+// The data folder
+TERM(DataFolderCannotBeUsed)
+TERM(DataFolderIsNoFolder)
+TERM(DataFolderNotAllowed)
+TERM(DataFolderPathTooLong)
+TERM(DataFolderSystemSays)
+TERM(DataFolderWhatToDo)
+
 // Areas
 TERM(BuildComplete)
 TERM(Buy)

@@ -3,6 +3,8 @@
 #include <latch>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "platform/base/error_log.h"
 #include "platform/files/data_folder.h"
@@ -49,6 +51,29 @@ TEST(FileStore, ReportsAFailureOnTheMainThreadAndGoesOn) {
     EXPECT_EQ(failures, 1);
 }
 
+TEST(FileStore, ReportsEachWriteThatCompletedOrFailedAndNoneThatWasDropped) {
+    MemoryFileSystem disk;
+    std::latch allQueued(1);
+    disk.BeforeOperation = [&](const std::string&) { allQueued.wait(); };
+    FileStore store(disk);
+    std::vector<std::string> reports;
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        store.WriteInBackground(
+            name, bytes, [&, bytes](const Error&) { reports.push_back(bytes + " failed"); },
+            [&, bytes] { reports.push_back(bytes + " written"); });
+    };
+    store.WriteInBackground("first", "blocks");
+    write("other", "dropped");
+    write("other", "fails");
+    write("main", "kept");
+    // "blocks" takes four operations: the write, its sync, the rename and the folder's sync.
+    disk.FailOperation(5);
+    allQueued.count_down();
+
+    store.Flush();
+    EXPECT_THAT(reports, ElementsAre("fails failed", "kept written"));
+}
+
 TEST(DataFolder, IsExclusiveAndKeepsPreferencesBetweenRuns) {
     std::string root = testing::TempDir() + "homeroom-XXXXXX";
     const std::string path = std::string(mkdtemp(root.data())) + "/data";
@@ -76,6 +101,74 @@ TEST(DataFolder, IsExclusiveAndKeepsPreferencesBetweenRuns) {
     std::filesystem::remove_all(root);
 }
 
+/// Sets an environment variable, or unsets it, until its end.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(DataFolder, IsWhereTheBaseDirectoryRulesPutItWhereverTheGameStarts) {
+    const std::string home = getpwuid(getuid())->pw_dir;
+    const struct {
+        std::string_view Case;
+        const char* DataHome;
+        const char* Home;
+        std::string Path;
+    } cases[] = {
+        {"absolute", "/srv/data", "/home/ada", "/srv/data/homeroom"},
+        {"with a slash at its end", "/srv/data/", "/home/ada", "/srv/data/homeroom"},
+        {"unset", nullptr, "/home/ada", "/home/ada/.local/share/homeroom"},
+        {"empty", "", "/home/ada/", "/home/ada/.local/share/homeroom"},
+        {"relative, and so ignored", "data", "/home/ada", "/home/ada/.local/share/homeroom"},
+        {"not UTF-8", "/srv/d\xE4ten\xFF", "/home/ada", "/srv/d\xE4ten\xFF/homeroom"},
+        {"unset, and no home either", nullptr, nullptr, home + "/.local/share/homeroom"},
+        {"unset, and a relative home", nullptr, "ada", home + "/.local/share/homeroom"},
+    };
+    for (const auto& [name, dataHome, homeValue, path] : cases) {
+        SCOPED_TRACE(name);
+        const ScopedVariable dataHomeVariable("XDG_DATA_HOME", dataHome);
+        const ScopedVariable homeVariable("HOME", homeValue);
+        EXPECT_EQ(DataFolder::DefaultPath(), path);
+    }
+}
+
+TEST(DataFolder, SaysWhyAFolderCannotBeMadeOrOpened) {
+    namespace fs = std::filesystem;
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const fs::path folder = mkdtemp(root.data());
+    std::ofstream(folder / "file") << "in the way";
+    fs::create_directory(folder / "locked");
+    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const bool isRoot = geteuid() == 0;
+    const struct {
+        std::string Case;
+        std::string Path;
+        std::error_code Fault;
+    } cases[] = {
+        {"made", folder / "data", {}},
+        {"a file in its place", folder / "file", std::make_error_code(std::errc::not_a_directory)},
+        {"a file on its way", folder / "file/data", std::make_error_code(std::errc::not_a_directory)},
+        {"too long", folder / std::string(300, 'a'), std::make_error_code(std::errc::filename_too_long)},
+        {"in a folder that may not be written", folder / "locked/data",
+         isRoot ? std::error_code() : std::make_error_code(std::errc::permission_denied)},
+    };
+    for (const auto& [name, path, fault] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(DataFolder(path).Fault(), fault) << DataFolder(path).Fault().message();
+    }
+    fs::remove_all(folder);
+}
+
 TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
     namespace fs = std::filesystem;
     std::string root = testing::TempDir() + "homeroom-XXXXXX";
@@ -87,12 +180,14 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
         std::string Kept;
     } cases[] = {
         {"savegame.json", true, ""},
-        {"savegame_bkp.json", false, "savegame_bkp_kept_1.json"},
-        {"preferences.json", false, "preferences_kept_1.json"},
-        // The first kept name is taken already, by a damaged file kept before.
-        {"savegame.json", false, "savegame_kept_2.json"},
+        {"savegame_bkp.json", false, "savegame_bkp.json_kept_1.tmp"},
+        {"preferences.json", false, "preferences.json_kept_1.tmp"},
+        // The first kept name is taken already, by a folder kept before.
+        {"savegame.json", false, "savegame.json_kept_2.tmp"},
     };
+    // A damaged savegame kept before is no temporary file's, and stays as it is.
     std::ofstream(folder / "savegame_kept_1.json") << "damaged";
+    fs::create_directory(folder / "savegame.json_kept_1.tmp");
     for (const auto& [name, isEmpty, kept] : cases) {
         SCOPED_TRACE(name + (isEmpty ? ", empty" : ""));
         const fs::path temporary = folder / (name + ".tmp");

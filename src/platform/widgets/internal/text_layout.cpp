@@ -98,7 +98,10 @@ void TextLayout::AddWords(size_t run) {
     const QString text = ToQt(_runs[run].Text);
     for (qsizetype begin = 0, end = 1; begin < text.size(); begin = end++) {
         const Kind kind = text[begin] == '\n' ? Kind::Break : text[begin] == ' ' ? Kind::Space : Kind::Word;
-        const auto afterHyphen = [&] { return end - begin > 1 && text[end - 1] == '-'; };
+        // A zero-width space, too, lets a line break after it.
+        const auto afterHyphen = [&] {
+            return end - begin > 1 && (text[end - 1] == '-' || text[end - 1] == QChar(0x200B));
+        };
         while (kind == Kind::Word && end < text.size() && text[end] != ' ' && text[end] != '\n' && !afterHyphen()) {
             ++end;
         }
