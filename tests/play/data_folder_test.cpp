@@ -284,6 +284,7 @@ TEST_F(PlayTest, ADataFolderThatCannotBeMadeIsNamedWithItsCauseAndThePlayerCanQu
         {"a file in its place", root / "file", "A file stands at this path"},
         {"a file on its way", root / "file" / "homeroom", "A file stands at this path"},
         {"a path longer than the system allows", root / std::string(300, 'a'), "longer than the system allows"},
+        {"a name that reads as markup", root / "file" / "<u>x", "A file stands at this path"},
     };
     ExpectError("cannot be made or opened");
     ExpectError("preferences");
@@ -294,7 +295,8 @@ TEST_F(PlayTest, ADataFolderThatCannotBeMadeIsNamedWithItsCauseAndThePlayerCanQu
         Start();
         Until("quitButton");
         EXPECT_TRUE(Sees("can't make or open its data folder"));
-        EXPECT_TRUE(Sees(folder.filename().string().substr(0, 20)));
+        // Past its first '<', which may be followed by a break.
+        EXPECT_TRUE(Sees(folder.filename().string().substr(1, 20)));
         EXPECT_TRUE(Sees(cause));
         EXPECT_FALSE(Sees("Accept and play"));
         Tap("quitButton");

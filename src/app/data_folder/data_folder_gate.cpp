@@ -26,7 +26,8 @@ std::string Cause(const std::error_code& fault) {
     return text::Format(ScriptLocalization::DataFolderSystemSays(), fault.message());
 }
 
-/// The path with room to wrap after each slash and within a long name, so that it is not shrunk to fit one line.
+/// The path with room to wrap after each slash and within a long name, so that it is not shrunk to fit one line. A
+/// break after each '<' also keeps a folder named like a tag from being read as one, so the name shows as it is.
 std::string Breakable(std::string_view path) {
     constexpr std::string_view Room = "\u200B";
     constexpr size_t LongestRun = 24;
@@ -40,7 +41,7 @@ std::string Breakable(std::string_view path) {
         }
         breakable += byte;
         ++run;
-        if (byte == '/') {
+        if (byte == '/' || byte == '<') {
             breakable += Room;
             run = 0;
         }
