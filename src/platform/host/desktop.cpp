@@ -11,6 +11,7 @@
 
 #include "platform/files/data_folder.h"
 #include "platform/host/command_line.h"
+#include "platform/host/internal/display_loss.h"
 #include "platform/host/internal/frame_pacer.h"
 #include "platform/host/internal/qt_application.h"
 #include "platform/host/system_time.h"
@@ -48,6 +49,8 @@ void Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactor
     Engine engine(options);
     engine.Start(makeGame);
     FramePacer pacer(engine, calendarShift);
+    // Qt ends the process when the display goes away, as at a logout, without returning from its loop.
+    const DisplayLossWatch displayLoss([&engine] { engine.SaveOnLeaving(); });
     QGuiApplication::exec();
     engine.Loop().Quit();
 }
