@@ -10,8 +10,10 @@
 #include "game/economy/boosts/boost_pool.h"
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/funding/funding_model.h"
+#include "game/school_day/exams/exams_frequency_model.h"
 #include "platform/device/device_info.h"
 #include "platform/files/data_folder.h"
+#include "platform/text/format.h"
 #include "playtest/temporary_folder.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
@@ -344,6 +346,68 @@ TEST_F(DamagedFiles, AnAdvertBoostThatNoAdvertGrantsIsDroppedAndIncomeIsPaidAsUs
         for (const std::string& text : Texts()) {
             EXPECT_THAT(text, testing::Not(testing::ContainsRegex("Infinity|-[0-9]|[0-9]{10}")));
         }
+    }
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(DamagedFiles, ABoughtBoostThatNoBundleGrantsIsDroppedAndTheOthersArePaid) {
+    constexpr int64_t AYear = 365 * 24 * 3600;
+    const struct {
+        double Factor;
+        int64_t ActiveTime;
+        bool IsKept;
+    } cases[] = {
+        {3, 3600, true},
+        // Bundles bought again add up.
+        {5, AYear, true},
+        {1e9, AYear, false},
+        {7, 60, false},
+        {0, 3600, false},
+        {-2, 3600, false},
+        {NaN, 3600, false},
+        {2, -1, false},
+    };
+    ExpectError("The savegame's boost bought with gems");
+    for (const auto& [factor, activeTime, isKept] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::tuple(factor, activeTime)));
+        ClearSavegames();
+        PreparedSavegame savegame;
+        BoostSavegame boost{.ActiveTime = activeTime, .Factor = factor};
+        boost.StartTimestamp.SetTime(Options().Start.UtcStart);
+        savegame.TutorialsDone().Data().BoostPoolSavegame.BoostSavegames = {boost};
+        WriteFile("savegame.json", savegame.ToJson());
+        StartAgain();
+
+        const double boostFactor = isKept ? factor : 1;
+        EXPECT_EQ(Get<IBoostInformationProvider>().BoostFactor().Value(), boostFactor);
+        EXPECT_EQ(Get<ISavegame>().Record<BoostPoolSavegame>().BoostSavegames.size(), isKept ? 1U : 0U);
+        const double before = Cash();
+        Until([&] { return Cash() != before; });
+        EXPECT_EQ(Cash() - before, Get<IFundingModel>().CurrentFundings().Value() * boostFactor);
+    }
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(DamagedFiles, ACountdownToTheExamLongerThanAnExamLeavesEndsAtTheFirstDaysEnd) {
+    const struct {
+        int Days;
+        bool IsMended;
+    } cases[] = {
+        {1'000'000, true},
+        {std::numeric_limits<int>::max(), true},
+        {IExamsFrequencyModel::DaysPerExam, false},
+    };
+    ExpectError("The savegame's days until the exam");
+    for (const auto& [days, isMended] : cases) {
+        SCOPED_TRACE(days);
+        ClearSavegames();
+        PreparedSavegame savegame;
+        savegame.TutorialsDone().School().ExamsSavegame.RemainingDaysUntilExam = days;
+        WriteFile("savegame.json", savegame.ToJson());
+        StartAgain();
+
+        EXPECT_EQ(Errors().HasLogged(text::Format("were {0},", days)), isMended);
+        Until([this] { return Reputation() > 0; }, 300);
     }
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }

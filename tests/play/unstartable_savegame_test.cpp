@@ -3,6 +3,7 @@
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_format.h"
 #include "app/savegame/savegame_scheduler.h"
+#include "app/savegame/savegame_storage_model.h"
 #include "backend/cloud_save/cloud_save_version_storage.h"
 #include "backend/cloud_save/savegame_meta_data.h"
 #include "backend/identity/velomar_installation_service.h"
@@ -166,10 +167,16 @@ TEST_F(UnstartableSavegame, FromTheCloudLeavesThePlayersOwnInPlace) {
         std::string_view Name;
         Damage Make;
         bool IsPlayed;
-    } copies[] = {{"repaired", Cases[0].Make, true}, {"that cannot start", Cases[3].Make, false}};
+        bool IsDownloaded = true;
+    } copies[] = {
+        {"repaired", Cases[0].Make, true},
+        // After a download that played, a replacement of another kind that cannot start.
+        {"a debug savegame that cannot start", Cases[3].Make, false, false},
+        {"that cannot start", Cases[3].Make, false},
+    };
     ExpectError(Cases[0].Repair);
     ExpectError("The savegame's level cannot start, so the file is kept aside and its backup");
-    for (const auto& [name, damage, isPlayed] : copies) {
+    for (const auto& [name, damage, isPlayed, isDownloaded] : copies) {
         SCOPED_TRACE(name);
         json::Value body = cloud;
         body.Set("Id", std::string(name));
@@ -178,8 +185,20 @@ TEST_F(UnstartableSavegame, FromTheCloudLeavesThePlayersOwnInPlace) {
         const SavegameMetaDataDto shown{.Id = std::string(name),
                                         .Version = CurrentSavegameVersion,
                                         .PlayTimeTicks = meta["PlayTimeTicks"].AsInt64()};
-        backend.Store().Upload(playerId, Envelope(body), shown.ToJsonText(), std::nullopt);
         const int versionBefore = Get<ICloudSaveVersionStorage>().Get();
+        if (!isDownloaded) {
+            ASSERT_TRUE(Get<ISavegameStorageModifer>().ReplaceLocal(Envelope(body)));
+            UntilReloaded();
+            Wait(1);
+            EXPECT_EQ(Get<ISavegame>().Id(), "repaired");
+            EXPECT_FALSE(Sees("The cloud savegame could not be opened"));
+            // It may have been uploaded as it replaced the downloaded one, but the version stays the cloud's.
+            Until([&] { return !Get<host::OutsideWork>().IsUnderWay(); });
+            EXPECT_GE(Get<ICloudSaveVersionStorage>().Get(), versionBefore);
+            EXPECT_EQ(Get<ICloudSaveVersionStorage>().Get(), backend.Store().Savegame(playerId).Version);
+            continue;
+        }
+        backend.Store().Upload(playerId, Envelope(body), shown.ToJsonText(), std::nullopt);
 
         if (!CanTap("cloudSaveButton")) TapWhenReady("settingsButton");
         TapWhenReady("cloudSaveButton");

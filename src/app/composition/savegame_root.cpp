@@ -5,7 +5,9 @@
 #include "app/savegame/load_error.h"
 #include "core/logging/logger.h"
 #include "game/economy/ad_boost/ad_timed_boost_model.h"
+#include "game/economy/boosts/boosts_bundle.h"
 #include "game/missions/persistence/mission_savegame_repair.h"
+#include "game/school_day/exams/exams_frequency_model.h"
 #include "platform/json/mapping.h"
 #include "platform/loop/loop.h"
 #include "platform/text/format.h"
@@ -70,7 +72,20 @@ void SavegameFactory::RepairImpossibleValues(SavegameData& data) const {
                           boost.Factor, boost.ActiveTime);
             boost = {};
         }
+        // A longer countdown than an exam leaves would hold the reputation still for as many days.
+        int& examDays = school.ExamsSavegame.RemainingDaysUntilExam;
+        if (examDays > IExamsFrequencyModel::DaysPerExam) {
+            _logger.Error("The savegame's days until the exam of {0} were {1}, and are now {2}", id.Value(), examDays,
+                          IExamsFrequencyModel::DaysPerExam);
+            examDays = IExamsFrequencyModel::DaysPerExam;
+        }
     }
+    std::erase_if(data.BoostPoolSavegame.BoostSavegames, [this](const BoostSavegame& boost) {
+        if (_boostBundles.CanGrant(boost)) return false;
+        _logger.Error("The savegame's boost bought with gems, a factor of {0} for {1} s, is dropped", boost.Factor,
+                      boost.ActiveTime);
+        return true;
+    });
     RepairMissionRecords(data.MissionFeatureSavegame, _missions, _logger);
 }
 

@@ -5,8 +5,6 @@
 #include "app/savegame/savegame_loader_service.h"
 #include "app/scenes/scene_management_service.h"
 #include "core/logging/savegame_logger.h"
-#include "ui/banner/text_banner_service.h"
-#include "ui/localization/script_localization.h"
 
 namespace homeroom {
 
@@ -19,7 +17,6 @@ void SavegameStartGuard::Initialize() {
 
 void SavegameStartGuard::OnStartFailed(const Error& error) {
     if (std::exchange(_isReplacementPending, false)) {
-        _isReplacementRefused = true;
         _onReplacementRefused.OnNext();
     }
     const StartFallback fallback =
@@ -38,9 +35,6 @@ void SavegameStartGuard::OnStartFailed(const Error& error) {
 void SavegameStartGuard::OnLevelStarted() {
     _fallbacks = 0;
     _isReplacementPending = false;
-    if (std::exchange(_isReplacementRefused, false)) {
-        _textBannerService.ShowBanner(ScriptLocalization::DownloadedSavegameUnusable());
-    }
 }
 
 }  // namespace homeroom

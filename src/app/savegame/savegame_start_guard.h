@@ -10,14 +10,13 @@ class ISavegameLoaderService;
 class ISavegameLoadingErrorHandlerTrigger;
 class ISavegameLogger;
 class ISceneManagementService;
-class ITextBannerService;
 
 /// Falls back from a savegame whose level cannot start, as from a damaged file: to its backup, else to a new game.
 class ISavegameStartGuard {
 public:
     virtual ~ISavegameStartGuard() = default;
 
-    /// The running savegame is being replaced; if the replacement cannot start, the player is told so.
+    /// The running savegame is being replaced; if the replacement cannot start, `OnReplacementRefused` says so.
     virtual void NoteReplacement() = 0;
     /// Fires when a replacement cannot start, before the savegame from before it is played again.
     virtual rx::Observable<> OnReplacementRefused() const = 0;
@@ -28,7 +27,6 @@ struct SavegameStartGuardDeps {
     ISavegameLoaderService& _loaderService;
     IApplicationStateProvider& _applicationState;
     ISavegameLoadingErrorHandlerTrigger& _errorHandlerTrigger;
-    ITextBannerService& _textBannerService;
     ISavegameLogger& _logger;
     IDisposer& _disposer;
 };
@@ -51,7 +49,6 @@ private:
 
     int _fallbacks = 0;
     bool _isReplacementPending = false;
-    bool _isReplacementRefused = false;
     rx::Subject<> _onReplacementRefused;
 };
 

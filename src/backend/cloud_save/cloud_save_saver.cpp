@@ -1,5 +1,6 @@
 #include "backend/cloud_save/cloud_save_saver.h"
 
+#include "app/application/application_service.h"
 #include "app/network/network_connection_service.h"
 #include "app/savegame/savegame_format.h"
 #include "app/savegame/savegame_start_guard.h"
@@ -10,6 +11,8 @@
 #include "core/events/dispatcher.h"
 #include "core/logging/savegame_logger.h"
 #include "platform/text/strings.h"
+#include "ui/banner/text_banner_service.h"
+#include "ui/localization/script_localization.h"
 
 namespace homeroom {
 namespace {
@@ -27,7 +30,14 @@ CloudSaveSaver::CloudSaveSaver(Deps deps) : Deps(deps) {
     _dispatcher.OnApplicationPause().Subscribe([this](bool paused) { _isPausing = paused; }).AddTo(_disposer);
     _dispatcher.OnApplicationQuit().Subscribe([this] { _isQuitting = true; }).AddTo(_disposer);
     _installationService.BrenloxId().Changes().Subscribe([this] { ResetConflictState(); }).AddTo(_disposer);
-    _startGuard.OnReplacementRefused().Subscribe([this] { RestoreVersionBeforeAdoption(); }).AddTo(_disposer);
+    _startGuard.OnReplacementRefused()
+        .Subscribe([this] {
+            // Only a download has a version from before it; another replacement is no business of the cloud's.
+            _isRefusedDownloadToBeTold = _versionBeforeAdoption.has_value();
+            RestoreVersionBeforeAdoption();
+        })
+        .AddTo(_disposer);
+    _applicationState.OnLevelInitialized().Subscribe([this] { OnLevelStarted(); }).AddTo(_disposer);
 }
 
 void CloudSaveSaver::Save(const ISavegame& savegame) {
@@ -75,6 +85,14 @@ void CloudSaveSaver::RestoreVersionBeforeAdoption() {
     _isRestoreDue = false;
     _versionStorage.Store(*std::exchange(_versionBeforeAdoption, std::nullopt));
     ResetConflictState();
+}
+
+void CloudSaveSaver::OnLevelStarted() {
+    // A download that plays has been taken: a later replacement that is refused must not bring back a stale version.
+    if (!_isRestoreDue) _versionBeforeAdoption.reset();
+    if (std::exchange(_isRefusedDownloadToBeTold, false)) {
+        _textBannerService.ShowBanner(ScriptLocalization::DownloadedSavegameUnusable());
+    }
 }
 
 std::optional<CloudSaveUploadError> CloudSaveSaver::ReasonToRefuse() const {

@@ -6,11 +6,13 @@
 
 namespace homeroom {
 
+class IApplicationStateProvider;
 class ICloudSaveVersionStorage;
 class IDispatcher;
 class INetworkConnectionService;
 class ISavegameStartGuard;
 class ITessaroSavegameService;
+class ITextBannerService;
 class IVelomarInstallationService;
 struct CloudSaveHeadDto;
 
@@ -45,7 +47,9 @@ public:
     /// Overwrites whatever the cloud has.
     virtual Promise<> ForceUpload(const ISavegame& savegame) = 0;
     /// The local savegame is about to be replaced by the cloud's of this version. If that cannot start, the version
-    /// from before comes back, so that the cloud's copy shows as a conflict again rather than being overwritten.
+    /// from before comes back, so that the cloud's copy shows as a conflict again rather than being overwritten, and
+    /// the player is told once the savegame from before plays. Once the download plays, the version from before is
+    /// forgotten.
     virtual void AdoptCloudSaveVersion(int version) = 0;
 };
 
@@ -58,6 +62,8 @@ struct CloudSaveSaverDeps {
     ISavegameLogger& _logger;
     IDisposer& _disposer;
     ISavegameStartGuard& _startGuard;
+    IApplicationStateProvider& _applicationState;
+    ITextBannerService& _textBannerService;
 };
 
 class CloudSaveSaver final : public ICloudSaveSaver, public ISavegameSaver, private CloudSaveSaverDeps {
@@ -83,6 +89,7 @@ private:
     void LogFailure(const Error& error) const;
     void ResetConflictState();
     void RestoreVersionBeforeAdoption();
+    void OnLevelStarted();
 
     rx::Property<CloudSaveConflictState> _conflictState{CloudSaveConflictState::Unverified};
     /// Tells a check that began before the last reset, and so compares a savegame that may be gone.
@@ -93,6 +100,7 @@ private:
     std::optional<int> _versionBeforeAdoption;
     /// The upload of a refused download may end after the refusal, and stores its version then.
     bool _isRestoreDue = false;
+    bool _isRefusedDownloadToBeTold = false;
 };
 
 }  // namespace homeroom

@@ -2,6 +2,7 @@
 
 #include "extensions/binding_extensions.h"
 #include "game/economy/boosts/boost_persistence.h"
+#include "game/economy/boosts/boosts_bundle.h"
 #include "game/economy/boosts/permanent_boost.h"
 #include "game/economy/currency/super_cash_persistence.h"
 #include "game/economy/feedback/currency_particle_service.h"
@@ -34,6 +35,7 @@ void InstallEconomyData(di::Container& container) {
     BindConfig<FundingConfig>(container, "config/funding.json");
     BindConfig<IdleCashConfig>(container, "config/idle_cash.json");
     BindConfig<GameItemsConfig>(container, "config/game_items.json");
+    BindConfig<BoostsBundlesConfig>(container, "config/boost_bundles.json");
     BindTable<GameItemData, GameItemsEntity>(container);
     BindTable<PermanentIncomeBoostData, PermanentIncomeBoostsEntity>(container);
     BindTable<IdleItemExtensionData, IdleTimeExtensionsEntity>(container);

@@ -11,6 +11,7 @@
 
 #include "platform/files/data_folder.h"
 #include "platform/host/command_line.h"
+#include "platform/host/internal/display_loss.h"
 #include "platform/host/internal/frame_pacer.h"
 #include "platform/host/internal/qt_application.h"
 #include "platform/host/system_time.h"
@@ -50,6 +51,8 @@ void Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactor
     rx::Disposable quitting = engine.Loop().OnQuit().Subscribe([] { QCoreApplication::exit(); });
     engine.Start(makeGame);
     FramePacer pacer(engine, calendarShift);
+    // Qt ends the process when the display goes away, as at a logout, without returning from its loop.
+    const DisplayLossWatch displayLoss([&engine] { engine.SaveOnLeaving(); });
     QGuiApplication::exec();
     quitting.Dispose();
     engine.Loop().Quit();

@@ -162,6 +162,12 @@ void Engine::Start(const GameFactory& makeGame) {
     _parts->Game = makeGame(*this);
 }
 
+void Engine::SaveOnLeaving() {
+    Loop().Quit();
+    _parts->Folder.Preferences().Save();
+    _parts->Folder.Files().Flush();
+}
+
 di::Container& Engine::InnermostScope() {
     return _parts->Game ? _parts->Game->InnermostScope() : Services();
 }

@@ -57,6 +57,8 @@ public:
     host::Surface& Surface();
 
     void Start(const GameFactory& makeGame);
+    /// Quits, and waits until the files are written, for a process that is ending without destroying the engine.
+    void SaveOnLeaving();
     /// The game's innermost scope, or the root if there is no game.
     di::Container& InnermostScope();
 

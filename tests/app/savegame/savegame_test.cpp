@@ -15,6 +15,8 @@
 #include "core/events/dispatcher.h"
 #include "core/lifetime/disposer.h"
 #include "core/logging/logger.h"
+#include "extensions/binding_extensions.h"
+#include "game/economy/boosts/boosts_bundle.h"
 #include "game/economy/game_items/game_item_data.h"
 #include "game/missions/data/mission_tables.h"
 #include "game/missions/data/missions_data.h"
@@ -107,6 +109,7 @@ protected:
             return MissionsData(MissionTables::Load(),
                                 GameItemData(ImportEntityProvider::GetEntity<GameItemsEntity>()));
         });
+        BindConfig<BoostsBundlesConfig>(_project, "config/boost_bundles.json");
         InstallSavegameServices(_project);
         _project.BindInstance(_lastSaver).As<ISavegameSaver>();
         _project.Start();

@@ -3,6 +3,7 @@
 #include "app/analytics/engine_analytics.h"
 #include "backend/event_hub/economy_transaction_payload.h"
 #include "game/economy/boosts/boost_persistence.h"
+#include "game/economy/boosts/boost_savegame.h"
 #include "game/economy/currency/super_cash_persistence.h"
 
 namespace homeroom {
@@ -12,6 +13,12 @@ void BoostsBundlesConfig::Validate() const {
         json::Require(std::ranges::count(Bundles, bundle.BoostId, &BoostsPackageData::BoostId) == 1,
                       "two bundles have one BoostId");
     }
+}
+
+bool BoostsBundlesConfig::CanGrant(const BoostSavegame& boost) const {
+    // Bundles bought again add up, so only a length below 0 is past what they give.
+    const auto isBundles = [&](const BoostsPackageData& bundle) { return bundle.Multiplier == boost.Factor; };
+    return boost.ActiveTime >= 0 && std::ranges::any_of(Bundles, isBundles);
 }
 
 bool BoostsBundleModel::CanBuy() const {

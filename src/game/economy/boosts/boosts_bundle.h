@@ -12,6 +12,7 @@ namespace homeroom {
 class IBoostPersistence;
 class IEngineAnalytics;
 class ISuperCashPersistence;
+struct BoostSavegame;
 
 /// A timed boost for gems.
 struct BoostsPackageData {
@@ -29,6 +30,8 @@ struct BoostsBundlesConfig {
     JSON_FIELDS(Bundles);
 
     void Validate() const;
+    /// Whether bought bundles can have made this boost: one of their factors, and a length of no less than 0.
+    bool CanGrant(const BoostSavegame& boost) const;
 };
 
 class BoostTriggers {

@@ -12,7 +12,6 @@ namespace homeroom {
 void InstallBoosts(di::Container& container) {
     container.Bind<BoostPool>().As<IBoostPool, IBoostInformationProvider>();
     container.Bind<PermanentBoostInfoProvider>().As<IPermanentBoostInfoProvider>();
-    BindConfig<BoostsBundlesConfig>(container, "config/boost_bundles.json");
     container.Bind<BoostsBundlePool>();
     container.Bind<BoostTriggers>();
     BindHudWidget<BoostsBubbleView>(container, &HudView::BoostsSlot);

@@ -11,7 +11,6 @@
 namespace homeroom {
 namespace {
 
-constexpr int DaysPerExam = 1;
 constexpr TimeSpan ExamBeforeDayEnd = TimeSpan::FromMinutes(15);
 constexpr TimeSpan PreExamBeforeDayEnd = TimeSpan::FromMinutes(16);
 

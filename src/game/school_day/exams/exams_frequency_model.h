@@ -16,6 +16,9 @@ class IStudentStatModelRepository;
 
 class IExamsFrequencyModel {
 public:
+    /// The countdown starts here after each exam, and a stored one is never longer.
+    static constexpr int DaysPerExam = 1;
+
     virtual ~IExamsFrequencyModel() = default;
 
     /// Fires every day, a game minute before the time of the exam.
