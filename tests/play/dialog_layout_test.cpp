@@ -1,19 +1,17 @@
 #include <fmt/format.h>
 
 #include "game/areas/construction/construction_status.h"
-#include "game/shop/shop/shop_model.h"
 #include "game/tutorials/dialog/tutorial_dialog_view.h"
 #include "game/tutorials/persistence/tutorial_savegame.h"
 #include "platform/widgets/stage.h"
+#include "play/dialogs_to_open.h"
 #include "playtest/tutorial_follower.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
-#include "ui/confirmation/confirmation_service.h"
 #include "ui/hud/hud_model.h"
 #include "ui/hud/hud_view.h"
 #include "ui/panels/panel_management_service.h"
 #include "ui/panels/panel_view.h"
-#include "ui/reward_overlay/reward_overlay_trigger.h"
 
 namespace homeroom {
 namespace {
@@ -86,36 +84,13 @@ class DialogsBeneathTheHud : public DialogLayout, public testing::WithParamInter
 TEST_P(DialogsBeneathTheHud, NoPartOfTheHudAboveThePanelsLiesOnADialog) {
     Options().Size = GetParam();
     StartLevel(PreparedSavegame().TutorialsDone().Rich().ToJson());
-    Wait(2);
-    RestartLevel(3 * Hour);
     StartWatching();
-    const std::vector<std::pair<std::string, std::function<void()>>> dialogs = {
-        {"welcome back", [] {}},
-        {"reward", [&] { Get<IRewardOverlayTrigger>().ShowOverlay({.HeaderText = "Well done"}); }},
-        {"question",
-         [&] {
-             Get<IConfirmationService>().ShowConfirmationPanel({.DescriptionText = "Sure?", .ConfirmationText = "Yes"});
-         }},
-        {"languages",
-         [&] {
-             TapWhenReady("settingsButton");
-             TapWhenReady("languagesButton");
-         }},
-        {"purchase",
-         [&] {
-             Get<IShopModel>().OpenAtIapId(8);
-             TapWhenReady("iap_8/buyButton");
-             TapWhenReady("storeBuyButton");
-         }},
-    };
     auto& panels = Get<IPanelManagementService>();
-    Until("collectIdleCashButton");
-    for (const auto& [name, open] : dialogs) {
-        if (name != "welcome back") {
-            panels.CloseAllPanels();
-            Wait(0.5);
-            open();
-        }
+    for (const auto& [name, open] : DialogsToOpen()) {
+        panels.CloseAllPanels();
+        Wait(0.5);
+        open(*this);
+        Until([&] { return IsOpen(name); });
         Wait(1.5);
         const std::string where = name + " " + testing::PrintToString(Report().Panels);
         ASSERT_EQ(_state.AdBubbles, HudStateItem::Overlay) << where;
