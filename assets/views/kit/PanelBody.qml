@@ -2,7 +2,7 @@ import QtQuick
 
 // Tells the HUD where the body of a panel stands while it shows, a rectangle of the window or null, so that what of the
 // HUD is drawn beneath the panels shows whole or not at all.
-QtObject {
+Item {
     property var body: null
     property int number: -1
 
