@@ -1,19 +1,21 @@
 #include <fmt/format.h>
 
 #include "game/areas/construction/construction_status.h"
-#include "game/shop/shop/shop_model.h"
+#include "game/characters/staff/staff_hiring_model.h"
+#include "game/economy/currency/cash_persistence.h"
+#include "game/missions/banner/mission_banner_view.h"
+#include "game/school_day/reputation/reputation_model.h"
 #include "game/tutorials/dialog/tutorial_dialog_view.h"
 #include "game/tutorials/persistence/tutorial_savegame.h"
 #include "platform/widgets/stage.h"
+#include "play/dialogs_to_open.h"
 #include "playtest/tutorial_follower.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
-#include "ui/confirmation/confirmation_service.h"
 #include "ui/hud/hud_model.h"
 #include "ui/hud/hud_view.h"
 #include "ui/panels/panel_management_service.h"
 #include "ui/panels/panel_view.h"
-#include "ui/reward_overlay/reward_overlay_trigger.h"
 
 namespace homeroom {
 namespace {
@@ -86,40 +88,67 @@ class DialogsBeneathTheHud : public DialogLayout, public testing::WithParamInter
 TEST_P(DialogsBeneathTheHud, NoPartOfTheHudAboveThePanelsLiesOnADialog) {
     Options().Size = GetParam();
     StartLevel(PreparedSavegame().TutorialsDone().Rich().ToJson());
-    Wait(2);
-    RestartLevel(3 * Hour);
     StartWatching();
-    const std::vector<std::pair<std::string, std::function<void()>>> dialogs = {
-        {"welcome back", [] {}},
-        {"reward", [&] { Get<IRewardOverlayTrigger>().ShowOverlay({.HeaderText = "Well done"}); }},
-        {"question",
-         [&] {
-             Get<IConfirmationService>().ShowConfirmationPanel({.DescriptionText = "Sure?", .ConfirmationText = "Yes"});
-         }},
-        {"languages",
-         [&] {
-             TapWhenReady("settingsButton");
-             TapWhenReady("languagesButton");
-         }},
-        {"purchase",
-         [&] {
-             Get<IShopModel>().OpenAtIapId(8);
-             TapWhenReady("iap_8/buyButton");
-             TapWhenReady("storeBuyButton");
-         }},
-    };
     auto& panels = Get<IPanelManagementService>();
-    Until("collectIdleCashButton");
-    for (const auto& [name, open] : dialogs) {
-        if (name != "welcome back") {
-            panels.CloseAllPanels();
-            Wait(0.5);
-            open();
-        }
+    for (const auto& [name, open] : DialogsToOpen()) {
+        panels.CloseAllPanels();
+        Wait(0.5);
+        open(*this);
+        Until([&] { return IsOpen(name); });
         Wait(1.5);
         const std::string where = name + " " + testing::PrintToString(Report().Panels);
         ASSERT_EQ(_state.AdBubbles, HudStateItem::Overlay) << where;
         ExpectApart(HudOverPanels(), TopPanel(), where);
+    }
+}
+
+// Whatever is open, a banner is drawn over it, and nothing that the HUD draws over the panels lies on the banner.
+TEST_P(DialogsBeneathTheHud, AMissionsBannerIsReadWholeOverAnyPanel) {
+    Options().Size = GetParam();
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    StopClock();
+    StartWatching();
+    struct Case {
+        std::string Title;
+        std::function<void()> Open;
+        std::function<void()> CompleteAMission;
+    };
+    const std::vector<Case> cases = {
+        {"", [] {}, [&] { Get<IStaffHiringModel>().Hire(); }},
+        {"Daily Rewards", [&] { TapWhenReady("dailyRewardsButton"); },
+         [&] { Get<IReputationModel>().ChangeReputation(12); }},
+        {"Shop", [&] { TapWhenReady("shopButton"); }, [&] { Get<ICashPersistence>().AddCash(300); }},
+    };
+    auto& panels = Get<IPanelManagementService>();
+    Wait(1);
+    for (const auto& [panelTitle, open, complete] : cases) {
+        const std::string where = panelTitle.empty() ? "no panel" : panelTitle;
+        panels.CloseAllPanels();
+        Wait(0.5);
+        open();
+        Wait(1);
+        complete();
+        // At rest, halfway through its stay.
+        Wait(1.5);
+        std::vector<Rect> banner;
+        CollectShown(widgets::Item(Get<MissionPopUpBannerView>(), "card"), banner);
+        ASSERT_FALSE(banner.empty()) << where;
+        const Rect& card = banner.front();
+        EXPECT_TRUE(card.X >= 0 && card.Y >= 0 && card.X + card.Width <= float(GetParam().x) &&
+                    card.Y + card.Height <= float(GetParam().y))
+            << Describe(card) << " over " << where;
+        const auto hud = HudOverPanels();
+        if (!hud.empty()) ExpectApart(banner, hud, where);
+        // Drawn in front of the panel: its title comes after the panel's.
+        const auto texts = Texts();
+        const auto title = std::ranges::find(texts, "Mission complete!");
+        ASSERT_NE(title, texts.end()) << where;
+        if (!panelTitle.empty()) {
+            const auto beneath = std::ranges::find(texts, panelTitle);
+            ASSERT_NE(beneath, texts.end()) << where;
+            EXPECT_GT(title, beneath) << "the banner is drawn beneath " << where;
+        }
+        Until([&] { return !Sees("Mission complete!"); }, 5);
     }
 }
 

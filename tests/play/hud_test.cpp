@@ -6,21 +6,22 @@
 
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/feedback/cash_gain_view.h"
-#include "game/school_day/exams/exam_results_trigger.h"
 #include "game/school_day/overview/school_overview_panel_view.h"
 #include "game/school_day/reputation/reputation_hud_view.h"
-#include "game/shop/shop/shop_model.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/inspection.h"
+#include "play/dialogs_to_open.h"
 #include "playtest/targets.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/confirmation/confirmation_service.h"
 #include "ui/hud/hud_model.h"
+#include "ui/hud/hud_view.h"
 #include "ui/panels/panel_controller_service.h"
 #include "ui/panels/panel_management_service.h"
 #include "ui/panels/panel_requests.h"
+#include "ui/panels/panel_view.h"
 #include "ui/reward_overlay/reward_overlay_trigger.h"
 #include "ui/settings/language_settings_panel_view.h"
 
@@ -157,46 +158,15 @@ TEST_F(Hud, NoDialogLetsATapThroughToTheWorldAndEachLeavesTheHudItsState) {
     Wait(1);
     ASSERT_THAT(WorldTargetNames(), testing::Contains("classroom-1"));
 
-    struct Dialog {
-        std::string Panel;
-        std::function<void()> Open;
-        HudState State;
-    };
-    const std::vector<Dialog> dialogs = {
-        {"IdleCashPanelView", [&] { Away(3 * Hour); }, AllOverlay},
-        {"IapShopPurchaseFeedbackView",
-         [&] {
-             Get<IShopModel>().OpenAtIapId(8);
-             TapWhenReady("iap_8/buyButton");
-             TapWhenReady("storeBuyButton");
-         },
-         AllOverlay},
-        {"RewardOverlayPanelView", [&] { Get<IRewardOverlayTrigger>().ShowOverlay({.HeaderText = "Well done"}); },
-         AllOverlay},
-        {"ConfirmationView",
-         [&] {
-             Get<IConfirmationService>().ShowConfirmationPanel({.DescriptionText = "Sure?", .ConfirmationText = "Yes"});
-         },
-         AllOverlay},
-        {"ExamResultsPanelView",
-         [&] { Get<IExamResultsTrigger>().PublishResults({.ReputationsChange = 2, .CurrentReputation = 2}); },
-         AllOverlay},
-        {"LanguageSettingsPanelView",
-         [&] {
-             TapWhenReady("settingsButton");
-             TapWhenReady("languagesButton");
-         },
-         AllOverlay},
-    };
-    for (const auto& [panel, open, expected] : dialogs) {
-        open();
+    for (const auto& [panel, open] : DialogsToOpen()) {
+        open(*this);
         Until([&] { return IsOpen(panel); });
         Wait(1);
         ASSERT_EQ(Report().Panels.back(), panel);
         EXPECT_THAT(WorldTargetNames(), testing::IsEmpty()) << "through " << panel;
-        EXPECT_EQ(Describe(state), Describe(expected)) << panel;
+        EXPECT_EQ(Describe(state), Describe(AllOverlay)) << panel;
         for (const std::string name : {"hud/cash/goToShopButton", "scheduleButton", "settingsButton"}) {
-            EXPECT_EQ(CanTap(name), std::ranges::count(Reachable(expected), name) > 0) << name << " over " << panel;
+            EXPECT_EQ(CanTap(name), std::ranges::count(Reachable(AllOverlay), name) > 0) << name << " over " << panel;
         }
         Get<IPanelManagementService>().CloseAllPanels();
         Wait(1);
@@ -290,6 +260,88 @@ TEST_P(HudAndSigns, EverySignInSightStandsWhollyInViewBesideTheHud) {
 INSTANTIATE_TEST_SUITE_P(Windows, HudAndSigns,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(432, 960),
                                          glm::ivec2(540, 720)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+/// The rectangle of the screen that an item takes with all that shows inside it.
+Rect Extent(const widgets::Item& item) {
+    Rect box = item.ScreenBounds();
+    for (const auto& child : item.Children()) {
+        if (!child.IsShown() || child.Alpha() == 0) continue;
+        const Rect part = Extent(child);
+        const float left = std::min(box.X, part.X);
+        const float top = std::min(box.Y, part.Y);
+        box = {left, top, std::max(box.X + box.Width, part.X + part.Width) - left,
+               std::max(box.Y + box.Height, part.Y + part.Height) - top};
+    }
+    return box;
+}
+
+// What of the HUD is drawn beneath a tall panel shows whole beside it, or not at all: no header cuts the clock, the
+// happiness bar or the gifts' label.
+class HudBesideTallPanels : public Hud, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(HudBesideTallPanels, CutNoPartOfIt) {
+    using enum HudStateItem;
+    Options().Size = GetParam();
+    StartLevel(PreparedSavegame().TutorialsDone().Rich().ToJson());
+    StopClock();
+    HudState state;
+    Get<IHudModel>().HudState().Subscribe([&](const HudState& latest) { state = latest; }).AddTo(_subscriptions);
+    const auto staffTab = [&] {
+        TapWhenReady("classroom-1");
+        TapWhenReady("staffTab");
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> panels = {
+        {"TeachersRoomPanelView",
+         [&] {
+             staffTab();
+             TapWhenReady("teachersRoomButton");
+         }},
+        {"SchoolStatisticsPanelView", [&] { TapWhenReady("statisticsButton"); }},
+        {"UpgradeableAreaPanelView",
+         [&] {
+             staffTab();
+             TapWhenReady("replaceButton");
+         }},
+        {"ShopPanelView", [&] { TapWhenReady("shopButton"); }},
+    };
+    auto& hud = Get<HudView>();
+    for (const auto& [panel, open] : panels) {
+        Get<IPanelManagementService>().CloseAllPanels();
+        Wait(0.5);
+        open();
+        Until([&] { return IsOpen(panel); });
+        Wait(1);
+        ASSERT_EQ(Report().Panels.back(), panel);
+        const auto* view = dynamic_cast<const PanelView*>(Get<IPanelManagementService>().OpenPanelViews().Peek());
+        ASSERT_NE(view, nullptr);
+        const Rect body = widgets::Item(*view, "panelRoot").ScreenBounds();
+        const std::pair<widgets::Item, bool> parts[] = {
+            {hud.ScheduleSlot, state.Schedule == Underlay},
+            {hud.HappinessSlot, state.RightHud == Underlay},
+            {hud.SettingsButton, state.RightHud == Underlay},
+            {hud.AdBubbleSlot, state.AdBubbles == Underlay},
+            {hud.DailyRewardsSlot, true},
+            {hud.BoostsSlot, true},
+            {hud.BubbleGroup, true},
+            {hud.MissionsSlot, true},
+        };
+        for (const auto& [part, beneath] : parts) {
+            const Rect bounds = Extent(part);
+            if (!beneath || !part.IsShown() || part.Alpha() == 0 || bounds.Width == 0 || !bounds.Overlaps(body))
+                continue;
+            const bool covered = bounds.X >= body.X && bounds.Y >= body.Y &&
+                                 bounds.X + bounds.Width <= body.X + body.Width &&
+                                 bounds.Y + bounds.Height <= body.Y + body.Height;
+            EXPECT_TRUE(covered) << part.Name() << " is cut by " << panel << " at " << bounds.Y << " against "
+                                 << body.Y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudBesideTallPanels,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(360, 640), glm::ivec2(540, 1200),
+                                         glm::ivec2(1280, 800)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(Hud, ATallSheetTucksItsCloseButtonBesideItsTitleAwayFromTheHud) {

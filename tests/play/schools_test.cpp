@@ -98,6 +98,7 @@ TEST_F(Schools, TheSecondSchoolOpensToAGoodReputationAndKeepsItsOwn) {
     SetReputation(goal - 0.1);
     TapWhenReady("schoolsButton");
     Until("prestigeButton");
+    EXPECT_TRUE(Sees("More to discover"));
     Tap("goToSchoolButton");
     Until([this] { return Sees("You need more reputation."); });
 
@@ -109,6 +110,9 @@ TEST_F(Schools, TheSecondSchoolOpensToAGoodReputationAndKeepsItsOwn) {
     RestartLevel();
     EXPECT_EQ(Get<SchoolConfig>().SchoolId, SecondSchool);
     TapWhenReady("schoolsButton");
+    Until("goToSchoolButton");
+    // No school is left to discover.
+    EXPECT_FALSE(Sees("More to discover"));
     TapAndReload("goToSchoolButton");
     EXPECT_EQ(Reputation(), goal);
 }

@@ -11,6 +11,8 @@ SafeArea {
     // Whether the top rows and the advert bubbles are drawn over the panels, as the HUD's state has it.
     property bool topRowsAbove: true
     property bool adBubblesAbove: true
+    property bool scheduleAbove: true
+    property bool rightHudAbove: true
     // What the HUD covers, with the way out of each part, for the signs in the world to keep clear of. A sign beneath
     // the top rows stays there, as one pushed down would land on the signs below it. The names make the list follow
     // every change of size and place.
@@ -35,6 +37,16 @@ SafeArea {
         const to = item.mapToItem(null, item.width, item.height)
         return { x: from.x, y: from.y, width: to.x - from.x, height: to.y - from.y, dx: dx, dy: dy }
     }
+    // What an item takes of the window with all that shows inside it, such as a caption beneath a button.
+    function extent(item) {
+        return Array.from(item.children).filter(child => child.visible && child.opacity > 0).map(extent)
+            .reduce((box, part) => {
+                const x = Math.min(box.x, part.x)
+                const y = Math.min(box.y, part.y)
+                return Qt.rect(x, y, Math.max(box.x + box.width, part.x + part.width) - x,
+                               Math.max(box.y + box.height, part.y + part.height) - y)
+            }, area(item, 0, 0))
+    }
     function publish() {
         const from = parent.mapToItem(null, 0, 0)
         const to = parent.mapToItem(null, parent.width, parent.height)
@@ -48,8 +60,28 @@ SafeArea {
     Component.onDestruction: Clearance.overPanels = []
     Component.onCompleted: publish()
 
+    // Whether an element is drawn beneath the panels and the body of one lies on it. Such an element is not shown, so
+    // that no panel cuts it in part.
+    component Uncut: QtObject {
+        required property Item element
+        property bool beneath: true
+        readonly property bool cut: {
+            [element.x, element.y, element.width, element.height, hud.width, hud.height, hud.x, hud.y,
+             Clearance.panels]
+            return beneath && element.width > 0 && Clearance.onPanel(hud.extent(element))
+        }
+    }
     // As large as the widget that a feature puts into it.
-    component Slot: Column {}
+    component Slot: Column {
+        id: slot
+
+        property alias beneath: guard.beneath
+
+        opacity: guard.cut ? 0 : 1
+        enabled: !guard.cut
+
+        Uncut { id: guard; element: slot }
+    }
 
     Item {
         id: topRows
@@ -83,22 +115,27 @@ SafeArea {
             x: 52
             y: 146
 
-            Slot { objectName: "scheduleSlot" }
+            Slot { objectName: "scheduleSlot"; beneath: !hud.scheduleAbove }
         }
         Layered {
             objectName: "rightHud"
             x: 540
             y: 146
 
-            Slot { objectName: "happinessSlot" }
+            Slot { objectName: "happinessSlot"; beneath: !hud.rightHudAbove }
             RoundButton {
+                id: settings
+
                 objectName: "settingsButton"
                 x: 408
                 y: -4
                 size: 92
                 icon: "gear"
+                opacity: settingsCut.cut ? 0 : 1
+                enabled: !settingsCut.cut
 
                 Badge { visible: hud.hasSettingsNotification }
+                Uncut { id: settingsCut; element: settings; beneath: !hud.rightHudAbove }
             }
         }
     }
@@ -107,7 +144,16 @@ SafeArea {
         x: Theme.margin
         y: 264
 
-        Row { id: adBubbles; objectName: "adBubbleSlot"; spacing: Theme.gap }
+        Row {
+            id: adBubbles
+
+            objectName: "adBubbleSlot"
+            spacing: Theme.gap
+            opacity: adBubblesCut.cut ? 0 : 1
+            enabled: !adBubblesCut.cut
+
+            Uncut { id: adBubblesCut; element: adBubbles; beneath: !hud.adBubblesAbove }
+        }
     }
     Column {
         id: rightColumn
@@ -132,9 +178,12 @@ SafeArea {
             id: bottomLeft
 
             spacing: hud.buttonGap
+            opacity: bottomLeftCut.cut ? 0 : 1
+            enabled: !bottomLeftCut.cut
 
             RoundButton { objectName: "statisticsButton"; icon: "stats"; term: "HudStatistics" }
             Slot { objectName: "schoolOverviewSlot" }
+            Uncut { id: bottomLeftCut; element: bottomLeft }
         }
     }
     Row {
@@ -142,8 +191,11 @@ SafeArea {
 
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: hud.buttonGap; bottomMargin: 68 }
         spacing: hud.buttonGap
+        opacity: bottomRightCut.cut ? 0 : 1
+        enabled: !bottomRightCut.cut
 
         Slot { objectName: "adBoostSlot"; anchors.bottom: parent.bottom }
         Slot { objectName: "shopSlot"; anchors.bottom: parent.bottom }
+        Uncut { id: bottomRightCut; element: bottomRight }
     }
 }

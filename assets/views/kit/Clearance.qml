@@ -15,6 +15,9 @@ QtObject {
     // keeps clear of (`DialogRoom`).
     property var overPanels: []
     property real tutorialTop: Infinity
+    // The bodies of the panels that show, by the number that `enter` gave each: what beneath the panels they would cut.
+    property var panels: ({})
+    property int panelCount: 0
 
     function join() {
         return signCount++
@@ -32,6 +35,23 @@ QtObject {
         signs = changed
     }
 
+    function enter() {
+        return panelCount++
+    }
+    function hold(panel, body) {
+        const known = panels[panel]
+        if (known && same(known, body)) return
+        const changed = Object.assign({}, panels)
+        changed[panel] = body
+        panels = changed
+    }
+    function release(panel) {
+        if (!(panel in panels)) return
+        const changed = Object.assign({}, panels)
+        delete changed[panel]
+        panels = changed
+    }
+
     function same(a, b) {
         return a.x === b.x && a.y === b.y && a.width === b.width && a.height === b.height
     }
@@ -43,6 +63,11 @@ QtObject {
     function footOver(left, right) {
         return overPanels.filter(area => area.x < right && left < area.x + area.width)
             .reduce((foot, area) => Math.max(foot, area.y + area.height), 0)
+    }
+
+    // Whether the body of a panel that shows lies on a rectangle of the window.
+    function onPanel(box) {
+        return Object.keys(panels).some(panel => overlaps(box, panels[panel]))
     }
 
     // Whether a rectangle of the window lies on any of the areas.

@@ -20,16 +20,13 @@ Item {
 
     Backdrop { interactable: dialog.closable; dimmed: dialog.dimmed }
     // The close button stands out at the top right corner.
-    DialogRoom { id: room; span: dialog.dialogWidth + 32 }
+    DialogRoom { target: root; span: dialog.dialogWidth + 32 }
     Item {
         id: root
 
         objectName: "panelRoot"
-        x: (parent.width - width) / 2
-        y: room.placed(height)
         width: dialog.dialogWidth
         height: page.y + page.height + dialog.padding + plate.lip
-        transform: Scale { origin.x: dialog.dialogWidth / 2; xScale: room.fitted(root.height); yScale: xScale }
 
         TapArea { anchors.fill: parent }
         Slab {

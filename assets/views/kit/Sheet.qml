@@ -31,7 +31,20 @@ Item {
         dimmed: sheet.dimmed
         interactable: sheet.closable
     }
+    // Where the sheet rests, with the emblem and the close button that stand out above it, whatever its opening does
+    // to its scale.
+    PanelBody {
+        body: {
+            [sheet.width, sheet.height, sheet.visible, root.width, root.height]
+            if (!sheet.visible) return null
+            const from = sheet.mapToItem(null, (sheet.width - root.width) / 2, sheet.height - root.height - 28)
+            const to = sheet.mapToItem(null, (sheet.width + root.width) / 2, sheet.height)
+            return Qt.rect(from.x, from.y, to.x - from.x, to.y - from.y)
+        }
+    }
     Item {
+        id: root
+
         objectName: "panelRoot"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: Theme.screenWidth

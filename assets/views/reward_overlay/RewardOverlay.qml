@@ -18,16 +18,13 @@ Item {
 
     Backdrop { interactable: false }
     TapArea { objectName: "tapToClose"; anchors.fill: parent; sound: "" }
-    DialogRoom { id: room }
+    DialogRoom { target: root }
     Item {
         id: root
 
         objectName: "panelRoot"
-        x: (parent.width - width) / 2
-        y: room.placed(height)
         width: Theme.contentWidth
         height: 1150
-        transform: Scale { origin.x: root.width / 2; xScale: room.fitted(root.height); yScale: xScale }
 
         Sunburst { anchors.centerIn: picture; size: 860; color: overlay.shopLike ? Theme.lit(Theme.face("purple")) : Theme.highlight }
         Slab {

@@ -20,16 +20,13 @@ Item {
     anchors.fill: parent
 
     Backdrop {}
-    DialogRoom { id: room; span: Theme.contentWidth + 32 }
+    DialogRoom { target: root; span: Theme.contentWidth + 32 }
     ShopCard {
         id: root
 
         objectName: "panelRoot"
-        x: (parent.width - width) / 2
-        y: room.placed(height)
         width: Theme.contentWidth
         height: 1430
-        transform: Scale { origin.x: root.width / 2; xScale: room.fitted(root.height); yScale: xScale }
         topColor: offer.topColor
         bottomColor: offer.bottomColor
         frameTopColor: Theme.highlight

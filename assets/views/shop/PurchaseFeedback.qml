@@ -12,16 +12,13 @@ Item {
     anchors.fill: parent
 
     Backdrop {}
-    DialogRoom { id: room; span: 840 }
+    DialogRoom { target: root; span: 840 }
     Card {
         id: root
 
         objectName: "panelRoot"
-        x: (parent.width - width) / 2
-        y: room.placed(height)
         width: 840
         height: 1080
-        transform: Scale { origin.x: root.width / 2; xScale: room.fitted(root.height); yScale: xScale }
         tone: "cream"
         color: Theme.sheet
         radius: Theme.sheetRadius

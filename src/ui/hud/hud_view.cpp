@@ -20,6 +20,8 @@ void HudView::SetState(const HudState& state) {
                               state.Schedule == Overlay || state.RightHud == Overlay;
     Set("topRowsAbove", topRowsAbove);
     Set("adBubblesAbove", state.AdBubbles == Overlay);
+    Set("scheduleAbove", state.Schedule == Overlay);
+    Set("rightHudAbove", state.RightHud == Overlay);
     SettingsButton.SetVisible(state.Settings);
     SchoolOverviewSlot.SetVisible(state.SchoolOverview);
     Place(_adBubbles, state.AdBubbles);

@@ -5,7 +5,6 @@
 
 namespace homeroom {
 
-class IHudModel;
 class IMissionPopUpBannerModel;
 class MissionPopUpBannerView;
 struct MissionRewardBannerDto;
@@ -14,11 +13,9 @@ struct MissionPopUpBannerControllerDeps {
     IDisposer& _disposer;
     IMissionPopUpBannerModel& _model;
     di::Lazy<MissionPopUpBannerView> _view;
-    IHudModel& _hudModel;
 };
 
-/// Plays the banners one after another. A banner goes where the cash goes: beneath a panel that puts the counters
-/// beneath it, and above all else otherwise.
+/// Plays the banners one after another, over whatever panel is open.
 class MissionPopUpBannerController final : public IInitializable, private MissionPopUpBannerControllerDeps {
 public:
     using Deps = MissionPopUpBannerControllerDeps;
@@ -28,11 +25,8 @@ public:
 
 private:
     void OnShowBanner(const MissionRewardBannerDto& banner);
-    void Place();
 
     CustomLifecycle _animation{_disposer};
-    bool _beneathPanel = false;
-    bool _shown = false;
 };
 
 }  // namespace homeroom

@@ -27,9 +27,23 @@ void SchoolOverviewPanelInitializer::Fill(SchoolOverviewPanelView& view) {
     for (const SchoolConfig& school : _schools.Schools) {
         auto& item = _itemViewFactory.Instantiate(_disposer, view.SchoolContainer);
         _items[school.SchoolId] = &item;
-        _itemControllerFactory.Create(item, *_itemModelFactory.Create(school, _disposer), school, _disposer);
+        auto& model = *_itemModelFactory.Create(school, _disposer);
+        _unlocked.push_back(model.IsUnlocked());
+        _itemControllerFactory.Create(item, model, school, _disposer);
     }
-    view.Divisor.SetSiblingIndex(1);
+    for (const auto& unlocked : _unlocked) {
+        unlocked.Changes().Subscribe([this, &view](bool) { PlaceDivisor(view); }).AddTo(_disposer);
+    }
+    PlaceDivisor(view);
+}
+
+void SchoolOverviewPanelInitializer::PlaceDivisor(SchoolOverviewPanelView& view) const {
+    size_t after = 1;
+    for (size_t school = 0; school < _unlocked.size(); ++school) {
+        if (_unlocked[school].Value()) after = school + 1;
+    }
+    view.Divisor.SetVisible(after < _unlocked.size());
+    view.Divisor.SetSiblingIndex(int(after));
 }
 
 SchoolOverviewItemView& SchoolOverviewPanelInitializer::ItemOf(SchoolId id) const {

@@ -3,6 +3,7 @@
 #include "game/school_day/ids/school_id.h"
 #include "platform/base/ordered_map.h"
 #include "platform/di/deps.h"
+#include "platform/rx/property.h"
 #include "platform/widgets/item.h"
 #include "ui/panels/panel_controller_service.h"
 
@@ -59,9 +60,12 @@ public:
 
 private:
     void Fill(SchoolOverviewPanelView& view);
+    /// Puts the heading of the schools still to discover after the last unlocked one, or hides it if none is left.
+    void PlaceDivisor(SchoolOverviewPanelView& view) const;
     SchoolOverviewItemView& ItemOf(SchoolId id) const;
 
     OrderedMap<SchoolId, SchoolOverviewItemView*> _items;
+    std::vector<rx::ReadOnlyProperty<bool>> _unlocked;
 };
 
 }  // namespace homeroom

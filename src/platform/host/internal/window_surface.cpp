@@ -12,7 +12,8 @@
 namespace homeroom::host {
 namespace {
 
-constexpr QSize MinimumSize(360, 640);  // A third of the views' own size: the smallest texts stay about 9 pixels high.
+// Five twelfths of the views' own size: their smallest texts are drawn 11.7 pixels high, with capitals of 9.
+constexpr QSize MinimumSize(450, 800);
 
 class PacedWindow final : public QQuickWindow {
 public:
@@ -57,6 +58,19 @@ QSize FitOnScreen(QSize size, const QScreen& screen) {
     return size.boundedTo(room) == size ? size : size.scaled(room, Qt::KeepAspectRatio);
 }
 
+/// A desktop without a window manager, or a tool that resizes windows, may ignore the smallest size that the window
+/// asks for: then the window takes it back. A wide window stays as wide.
+void KeepAtLeast(QWindow& window, QSize smallest) {
+    window.setMinimumSize(smallest);
+    const auto grow = [&window, smallest] {
+        const QSize size = window.size();
+        if (size.width() < smallest.width() || size.height() < smallest.height())
+            window.resize(size.expandedTo(smallest));
+    };
+    QObject::connect(&window, &QWindow::widthChanged, &window, grow, Qt::QueuedConnection);
+    QObject::connect(&window, &QWindow::heightChanged, &window, grow, Qt::QueuedConnection);
+}
+
 }  // namespace
 
 WindowSurface::WindowSurface(QSize size, const std::string& title) {
@@ -65,8 +79,10 @@ WindowSurface::WindowSurface(QSize size, const std::string& title) {
     auto window = std::make_unique<PacedWindow>();
     window->setTitle(QString::fromStdString(title));
     window->setIcon(QIcon(QStringLiteral(":/icons/app.svg")));
-    window->setMinimumSize(MinimumSize);
-    window->resize(FitOnScreen(size, *window->screen()));
+    // On a screen too small for it, the smallest size is as large as it has room for.
+    const QSize smallest = FitOnScreen(MinimumSize, *window->screen());
+    KeepAtLeast(*window, smallest);
+    window->resize(FitOnScreen(size, *window->screen()).expandedTo(smallest));
     OpenWindow(std::move(window));
     Window().show();
 }
