@@ -347,6 +347,49 @@ TEST_F(Areas, JanitorsShareOutTheLitterAndCleanIt) {
     EXPECT_THAT(cleaners, testing::IsSupersetOf({janitors[0], janitors[1]}));
 }
 
+TEST_F(Areas, ATapOnWhatARoomDrawsOpensThatRoomAndThePlotBehindOnlyWhereNothingOfItIsDrawn) {
+    // A classroom without a teacher in front of a plot that is not built yet.
+    PreparedSavegame school = RichSchool().WithClassrooms(2);
+    school.School().ConstructableAreaSavegamePool.ConstructableAreas[Classroom3].ConstructionStatus = IsConstructed;
+    StartLevel(school.ToJson());
+    StopClock();
+    const scene::Node room = Get<SchoolAreasView>().Root().Find(Classroom3.Value());
+    const Vector3 at = room.Position();
+    const float upperWall = room.Bounds().Max.y * 0.85F;
+    const Vector3 mark = *Get<SchoolAreasView>().GetAreaView(Classroom3).StaffMissingAnchor();
+    // The mark is a bubble whose tail ends at its anchor.
+    constexpr Vector2 IntoTheMark{0, -30};
+
+    struct Case {
+        std::string_view What;
+        Vector3 Point;
+        Vector2 Offset{0};
+        AreaId Opens;
+    };
+    for (const auto& [what, point, offset, opens] : {
+             Case{"the upper back wall", at + Vector3(0, upperWall, -3.8F), {}, Classroom3},
+             Case{"the upper side wall", at + Vector3(-4.8F, upperWall, 1), {}, Classroom3},
+             Case{"the mark", mark, IntoTheMark, Classroom3},
+             Case{"the plot behind", Get<SchoolAreasView>().GetAreaView(Classroom5).Position(), {}, Classroom5},
+         }) {
+        SCOPED_TRACE(what);
+        Get<IGameCameraController>().InitializeAt(at + Vector3(-4, 0, 0));
+        RunFrames(2);
+        Tap(Get<scene::Camera>().WorldToScreen(point) + offset);
+        RunFrames(2);
+        if (opens == Classroom5) {
+            EXPECT_TRUE(IsOpen("ConstructableAreaPanelView"));
+        } else {
+            EXPECT_FALSE(IsOpen("ConstructableAreaPanelView"));
+            const IUpgradeableAreaModel* selected = Get<IUpgradeableAreaSelectionModel>().SelectedArea().Value();
+            EXPECT_EQ(selected ? selected->Id().Value() : "nothing", opens.Value());
+        }
+        if (Report().Panels.empty()) continue;
+        TapWhenReady("closeButton");
+        Until([this] { return Report().Panels.empty(); });
+    }
+}
+
 TEST_F(Areas, WhatThePanelOffersIsPreviewedAndArrivesInAPuffOfSmoke) {
     StartLevel(RichSchool().ToJson());
     auto& selection = Get<IUpgradeableAreaSelectionModel>();

@@ -169,5 +169,7 @@ Item {
         source: "teacher"
 
         Badge {}
+        // The mark is part of the room: a tap on it is a tap on the room, which makes its own sound.
+        TapArea { objectName: "staffMissingButton"; anchors.fill: parent; sound: "" }
     }
 }
