@@ -31,6 +31,8 @@
 #include "game/school_day/schools/school_config.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/world.h"
+#include "platform/widgets/stage.h"
+#include "support/pictures.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/camera/game_camera_controller.h"
@@ -388,6 +390,27 @@ TEST_F(Areas, ATapOnWhatARoomDrawsOpensThatRoomAndThePlotBehindOnlyWhereNothingO
         TapWhenReady("closeButton");
         Until([this] { return Report().Panels.empty(); });
     }
+}
+
+TEST_F(Areas, TheCafeteriasTimersAreDrawnBeneathTheBoostSign) {
+    StartLevel(PreparedSavegame().TutorialsDone().InSecondSchool().FullyBuilt().Rich().ToJson());
+    StopClock();
+    Get<IGameCameraController>().InitializeAt({11, 0, 18});
+    Until("boostBuildingButton");
+    const Rect sign = FindTarget("boostBuildingButton")->Bounds;
+    std::vector<widgets::Item> timers = Get<widgets::Stage>().Layer(widgets::SortingLayers::Default).Children();
+    std::erase_if(timers, [](const widgets::Item& item) { return item.Name() != "cookSpeedDisplay"; });
+    ASSERT_FALSE(timers.empty());
+    // Zoomed out, the timers reach the sign of the boost building behind them; here one lands on its middle.
+    const widgets::Item& timer = timers.front();
+    timer.StopFollowing();
+    timer.SetScreenPosition(sign.Center());
+    const Rect middle{sign.X + sign.Height, sign.Y + sign.Height / 4, sign.Width - 2 * sign.Height, sign.Height / 2};
+    ASSERT_TRUE(timer.ScreenBounds().Overlaps(middle));
+
+    const render::Picture shown = Frame();
+    timer.SetVisible(false);
+    EXPECT_EQ(PixelsApart(shown, Frame(), middle, 0), 0);
 }
 
 TEST_F(Areas, WhatThePanelOffersIsPreviewedAndArrivesInAPuffOfSmoke) {
