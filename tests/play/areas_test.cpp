@@ -413,6 +413,25 @@ TEST_F(Areas, TheCafeteriasTimersAreDrawnBeneathTheBoostSign) {
     EXPECT_EQ(PixelsApart(shown, Frame(), middle, 0), 0);
 }
 
+TEST_F(Areas, ASignBeneathTheHudsTopRowsHidesRatherThanPeekBetweenItsPills) {
+    StartLevel(RichSchool().WithClassrooms(2).ToJson());
+    StopClock();
+    const Vector3 anchor = Get<SchoolAreasView>().GetAreaView(Classroom3).ButtonAnchor();
+    const auto signAt = [&](float height) {
+        auto& camera = Get<IGameCameraController>();
+        camera.InitializeAt(anchor);
+        RunFrames(2);
+        const Vector2 middle = Get<widgets::Stage>().ScreenSize() / 2.0F;
+        camera.InitializeAt(Get<scene::Camera>().ScreenToGround(middle + Vector2(0, middle.y - height)));
+        RunFrames(3);
+    };
+
+    signAt(60);
+    EXPECT_FALSE(Sees("History Class"));
+    signAt(400);
+    EXPECT_TRUE(Sees("History Class"));
+}
+
 TEST_F(Areas, WhatThePanelOffersIsPreviewedAndArrivesInAPuffOfSmoke) {
     StartLevel(RichSchool().ToJson());
     auto& selection = Get<IUpgradeableAreaSelectionModel>();
