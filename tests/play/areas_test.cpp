@@ -31,6 +31,8 @@
 #include "game/school_day/schools/school_config.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/world.h"
+#include "platform/widgets/stage.h"
+#include "support/pictures.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/camera/game_camera_controller.h"
@@ -345,6 +347,89 @@ TEST_F(Areas, JanitorsShareOutTheLitterAndCleanIt) {
 
     Until([&] { return first->CleaningProgress().Value() >= 1 && second->CleaningProgress().Value() >= 1; }, 90);
     EXPECT_THAT(cleaners, testing::IsSupersetOf({janitors[0], janitors[1]}));
+}
+
+TEST_F(Areas, ATapOnWhatARoomDrawsOpensThatRoomAndThePlotBehindOnlyWhereNothingOfItIsDrawn) {
+    // A classroom without a teacher in front of a plot that is not built yet.
+    PreparedSavegame school = RichSchool().WithClassrooms(2);
+    school.School().ConstructableAreaSavegamePool.ConstructableAreas[Classroom3].ConstructionStatus = IsConstructed;
+    StartLevel(school.ToJson());
+    StopClock();
+    const scene::Node room = Get<SchoolAreasView>().Root().Find(Classroom3.Value());
+    const Vector3 at = room.Position();
+    const float upperWall = room.Bounds().Max.y * 0.85F;
+    const Vector3 mark = *Get<SchoolAreasView>().GetAreaView(Classroom3).StaffMissingAnchor();
+    // The mark is a bubble whose tail ends at its anchor.
+    constexpr Vector2 IntoTheMark{0, -30};
+
+    struct Case {
+        std::string_view What;
+        Vector3 Point;
+        Vector2 Offset{0};
+        AreaId Opens;
+    };
+    for (const auto& [what, point, offset, opens] : {
+             Case{"the upper back wall", at + Vector3(0, upperWall, -3.8F), {}, Classroom3},
+             Case{"the upper side wall", at + Vector3(-4.8F, upperWall, 1), {}, Classroom3},
+             Case{"the mark", mark, IntoTheMark, Classroom3},
+             Case{"the plot behind", Get<SchoolAreasView>().GetAreaView(Classroom5).Position(), {}, Classroom5},
+         }) {
+        SCOPED_TRACE(what);
+        Get<IGameCameraController>().InitializeAt(at + Vector3(-4, 0, 0));
+        RunFrames(2);
+        Tap(Get<scene::Camera>().WorldToScreen(point) + offset);
+        RunFrames(2);
+        if (opens == Classroom5) {
+            EXPECT_TRUE(IsOpen("ConstructableAreaPanelView"));
+        } else {
+            EXPECT_FALSE(IsOpen("ConstructableAreaPanelView"));
+            const IUpgradeableAreaModel* selected = Get<IUpgradeableAreaSelectionModel>().SelectedArea().Value();
+            EXPECT_EQ(selected ? selected->Id().Value() : "nothing", opens.Value());
+        }
+        if (Report().Panels.empty()) continue;
+        TapWhenReady("closeButton");
+        Until([this] { return Report().Panels.empty(); });
+    }
+}
+
+TEST_F(Areas, TheCafeteriasTimersAreDrawnBeneathTheBoostSign) {
+    StartLevel(PreparedSavegame().TutorialsDone().InSecondSchool().FullyBuilt().Rich().ToJson());
+    StopClock();
+    Get<IGameCameraController>().InitializeAt({11, 0, 18});
+    Until("boostBuildingButton");
+    const Rect sign = FindTarget("boostBuildingButton")->Bounds;
+    std::vector<widgets::Item> timers = Get<widgets::Stage>().Layer(widgets::SortingLayers::Default).Children();
+    std::erase_if(timers, [](const widgets::Item& item) { return item.Name() != "cookSpeedDisplay"; });
+    ASSERT_FALSE(timers.empty());
+    // Zoomed out, the timers reach the sign of the boost building behind them; here one lands on its middle.
+    const widgets::Item& timer = timers.front();
+    timer.StopFollowing();
+    timer.SetScreenPosition(sign.Center());
+    const Rect middle{sign.X + sign.Height, sign.Y + sign.Height / 4, sign.Width - 2 * sign.Height, sign.Height / 2};
+    ASSERT_TRUE(timer.ScreenBounds().Overlaps(middle));
+
+    const render::Picture shown = Frame();
+    timer.SetVisible(false);
+    EXPECT_EQ(PixelsApart(shown, Frame(), middle, 0), 0);
+}
+
+TEST_F(Areas, ASignBeneathTheHudsTopRowsHidesRatherThanPeekBetweenItsPills) {
+    StartLevel(RichSchool().WithClassrooms(2).ToJson());
+    StopClock();
+    const Vector3 anchor = Get<SchoolAreasView>().GetAreaView(Classroom3).ButtonAnchor();
+    const auto signAt = [&](float height) {
+        auto& camera = Get<IGameCameraController>();
+        camera.InitializeAt(anchor);
+        RunFrames(2);
+        const Vector2 middle = Get<widgets::Stage>().ScreenSize() / 2.0F;
+        camera.InitializeAt(Get<scene::Camera>().ScreenToGround(middle + Vector2(0, middle.y - height)));
+        RunFrames(3);
+    };
+
+    signAt(60);
+    EXPECT_FALSE(Sees("History Class"));
+    signAt(400);
+    EXPECT_TRUE(Sees("History Class"));
 }
 
 TEST_F(Areas, WhatThePanelOffersIsPreviewedAndArrivesInAPuffOfSmoke) {

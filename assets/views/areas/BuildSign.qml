@@ -6,6 +6,8 @@ Item {
     id: site
 
     property string sortingLayer: "Default"
+    // Its buttons, and the mark that is part of the room, stand over the world's labels.
+    z: 1
     property string status: "NotConstructed"
     property string description: "Science"
     property bool canBuild: false
@@ -169,5 +171,7 @@ Item {
         source: "teacher"
 
         Badge {}
+        // The mark is part of the room: a tap on it is a tap on the room, which makes its own sound.
+        TapArea { objectName: "staffMissingButton"; anchors.fill: parent; sound: "" }
     }
 }

@@ -9,6 +9,8 @@ Item {
 
     width: 250
     height: 76
+    // A button in the world stands over the world's labels, such as the cooks' timers.
+    z: 1
     transformOrigin: Item.Bottom
 
     ClearOfHud {

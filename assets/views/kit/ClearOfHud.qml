@@ -1,7 +1,8 @@
 import QtQuick
 
 // Moves its children out of the HUD's way, and into sight from the edge of the screen, while its parent follows a
-// place in the world. A sign whose place is far out of sight stays there.
+// place in the world. A sign whose place is far out of sight stays there; one that lies mostly beneath a part of the HUD
+// that nothing leaves hides, so that none of it peeks out between the HUD's own pills.
 Item {
     id: keeper
 
@@ -29,9 +30,14 @@ Item {
     }
     readonly property rect settled: Qt.rect(placed.x + offset.x * pixels, placed.y + offset.y * pixels, placed.width,
                                             placed.height)
+    readonly property bool buried: {
+        [settled, Clearance.areas]
+        return settled.width > 0 && Clearance.buried(settled) >= 0.5
+    }
 
     x: offset.x
     y: offset.y
+    visible: !buried
 
     // Later, for the other signs' answers depend on it in turn.
     function publish() {

@@ -75,6 +75,21 @@ QtObject {
         return areas.some(area => overlaps(box, area))
     }
 
+    // The share of what shows of a rectangle of the window on the screen that lies beneath the parts that nothing
+    // leaves.
+    function buried(box) {
+        const inSight = overlap(box, screen)
+        if (inSight === 0) return 0
+        const beneath = areas.filter(area => area.dx === 0 && area.dy === 0)
+            .reduce((sum, area) => sum + overlap(box, area), 0)
+        return Math.min(1, beneath / inSight)
+    }
+    function overlap(a, b) {
+        const across = Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x)
+        const down = Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y)
+        return Math.max(0, across) * Math.max(0, down)
+    }
+
     // How far a rectangle of the window must move to stand clear of every area, and of the screen's edges. A sign that
     // moves aside rises above, or else sinks below, any other sign that it would land on. What would move more than
     // `limit` pixels, or more than its own height up or down, or finds no clear place, stays where it is.

@@ -300,11 +300,20 @@ void Node::ClearTapBoxes() const {
     Data().TapBoxes.clear();
 }
 
+void Node::SetModelsTakeTaps(bool take) const {
+    Data().ModelsTakeTaps = take;
+}
+
+bool Node::ModelsTakeTaps() const {
+    return Data().ModelsTakeTaps;
+}
+
 Box Node::TapBounds() const {
     Box bounds;
     for (const Box& box : Data().TapBoxes) {
         bounds.Add(box.Transformed(WorldMatrix()));
     }
+    if (Data().ModelsTakeTaps) bounds.Add(Bounds());
     return bounds;
 }
 

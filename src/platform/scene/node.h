@@ -87,7 +87,11 @@ public:
     /// Makes a box in the node's own space answer taps.
     void AddTapBox(const Box& box) const;
     void ClearTapBoxes() const;
-    /// Around the tap boxes, in the world.
+    /// Makes whatever the node and its descendants draw answer its taps too, each model by its bounds, so that a tap
+    /// lands on what it shows and not on what lies behind it.
+    void SetModelsTakeTaps(bool take) const;
+    bool ModelsTakeTaps() const;
+    /// Around the tap boxes, and what answers its taps of what it draws, in the world.
     Box TapBounds() const;
     /// Signals `OnTap`.
     void Tap() const;

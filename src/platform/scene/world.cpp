@@ -53,16 +53,31 @@ Node World::Pick(Vector2 screenPoint) const {
     const Ray ray = _camera.ScreenPointToRay(screenPoint);
     Node nearest;
     float nearestDistance = std::numeric_limits<float>::max();
+    const auto take = [&](const Node& target, std::optional<float> distance) {
+        if (distance && *distance < nearestDistance) {
+            nearest = target;
+            nearestDistance = *distance;
+        }
+    };
+    // What is not drawn takes no taps, as in `Drawables`, and a descendant with taps of its own answers for itself. A
+    // model answers by its bounds in the world.
+    const auto drawn = [&](const auto& self, const Node& target, const NodeData& node, const Matrix& toWorld) -> void {
+        if (!node.Active || node.Opacity <= 0) return;
+        if (node.Model) take(target, node.Model->Bounds.Transformed(toWorld).Hit(ray));
+        for (const Node& child : node.Children) {
+            const NodeData& data = child.Data();
+            if (data.TapBoxes.empty() && !data.ModelsTakeTaps) self(self, target, data, toWorld * data.LocalMatrix());
+        }
+    };
     for (const Node& target : TapTargets()) {
         const Matrix toWorld = target.WorldMatrix();
-        if (glm::determinant(toWorld) == 0) continue;
+        if (target.Data().ModelsTakeTaps) drawn(drawn, target, target.Data(), toWorld);
+        if (target.Data().TapBoxes.empty() || glm::determinant(toWorld) == 0) continue;
+        // The distance along the ray is the same in the node's space, for its direction is transformed too.
         const Matrix toLocal = glm::inverse(toWorld);
         const Ray local{toLocal * glm::vec4(ray.Origin, 1), toLocal * glm::vec4(ray.Direction, 0)};
         for (const Box& box : target.Data().TapBoxes) {
-            if (const auto distance = box.Hit(local); distance && *distance < nearestDistance) {
-                nearest = target;
-                nearestDistance = *distance;
-            }
+            take(target, box.Hit(local));
         }
     }
     return nearest;
@@ -72,7 +87,7 @@ std::vector<Node> World::TapTargets() const {
     std::vector<Node> targets;
     const auto collect = [&](const auto& self, const Node& node) -> void {
         if (!node.IsActive()) return;
-        if (!node.Data().TapBoxes.empty()) targets.push_back(node);
+        if (!node.Data().TapBoxes.empty() || node.Data().ModelsTakeTaps) targets.push_back(node);
         for (const Node& child : node.Data().Children) {
             self(self, child);
         }

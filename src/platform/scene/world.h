@@ -42,9 +42,10 @@ public:
     Color Background() const { return _background; }
     void SetBackground(Color color) { _background = color; }
 
-    /// The active node whose tap box is the first under a screen point; or an empty handle.
+    /// The active node whose tap box, or drawn model if its models take taps, is the first under a screen point; or an
+    /// empty handle.
     Node Pick(Vector2 screenPoint) const;
-    /// The active nodes that have a tap box.
+    /// The active nodes that have a tap box, or whose models take taps.
     std::vector<Node> TapTargets() const;
 
     void Play(const Burst& burst);

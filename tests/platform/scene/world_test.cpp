@@ -125,6 +125,27 @@ TEST_F(WorldTest, ATapPicksTheNearestActiveBoxAsItIsTurned) {
     EXPECT_EQ(pick({2.5F, 1, 0}), floor);
 }
 
+TEST_F(WorldTest, ANodeWhoseModelsTakeTapsAnswersForWhatItDrawsInFrontOfWhatLiesBehind) {
+    const Node behind = AddTappable("behind", {0, 0, -5}, {8, 0.2F, 8});
+    const Node room = _world.Root().AddChild("room");
+    room.AddTapBox(Box::Around(Vector3(0), {2, 0.2F, 2}));
+    room.SetModelsTakeTaps(true);
+    const Node wall = room.AddChild("wall", "cube", {-1, 0, -1});
+    wall.SetLocalScale({2, 3, 0.2F});
+    const Node desk = room.AddChild("desk", {}, {0.5F, 0, 0});
+    desk.AddTapBox(Box::Around(Vector3(0, 0.5F, 0), Vector3(0.6F)));
+    const auto pick = [&](Vector3 point) { return _world.Pick(_world.Camera().WorldToScreen(point)); };
+
+    EXPECT_EQ(pick({0, 2.5F, -0.9F}), room);
+    EXPECT_EQ(pick({0.5F, 0.5F, 0}), desk);
+    EXPECT_THAT(room.TapBounds().Max, IsNear(Vector3(1, 3, 1)));
+    wall.SetOpacity(0);
+    EXPECT_EQ(pick({0, 2.5F, -0.9F}), behind);
+    wall.SetOpacity(1);
+    room.SetModelsTakeTaps(false);
+    EXPECT_EQ(pick({0, 2.5F, -0.9F}), behind);
+}
+
 TEST_F(WorldTest, ABurstShowsForItsDurationOnly) {
     _world.Play({.Duration = 1});
     Wait(0.5);

@@ -2,6 +2,7 @@
 
 #include "core/formatting/time_formatter.h"
 #include "game/areas/construction/constructable_area_model.h"
+#include "game/areas/views/area_view.h"
 #include "game/areas/views/school_areas_view.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/stage.h"
@@ -29,6 +30,7 @@ ConstructableAreaView::ConstructableAreaView(const AreaView& area, widgets::Inst
     Set("status", ToString(ConstructionStatus::HasStaffAssigned));
     Item(*this, "sign").Follow(area.ButtonAnchor());
     if (const auto anchor = area.StaffMissingAnchor()) _staffMissing.Follow(*anchor);
+    _staffMissingButton.OnClickAsObservable().Subscribe([&area] { area.Tap(); }).AddTo(Lifetime());
 }
 
 void ConstructableAreaView::SetState(ConstructionStatus status) {

@@ -65,6 +65,7 @@ private:
     const AreaView& _area;
     TimeProgressIndicatorView _timeIndicator{*this, "timeIndicator"};
     widgets::Item _staffMissing{*this, "staffMissing"};
+    ReactiveButton _staffMissingButton{*this, "staffMissing/staffMissingButton"};
     bool _isSkipping = false;
 };
 

@@ -110,7 +110,7 @@ struct AreaLayout {
     Vector3 ButtonAnchor{};
     /// Where the camera looks while the area's panel shows no item.
     Vector3 OverviewFocus{};
-    /// Boxes of `TapHeight` that take the area's taps. The first one lies under `ButtonAnchor`.
+    /// Boxes of `TapHeight` that take the area's taps, beside what it draws. The first one lies under `ButtonAnchor`.
     std::vector<GroundRect> TapBoxes;
     float TapHeight = 0.8F;
     JSON_FIELDS(Id, Position, Floors, Walls, Doors, Props, Obstacles, Items, Walkable, StaffPlaces, TeachingYaw, Queue,

@@ -27,6 +27,8 @@ AreaView::AreaView(const scene::Node& parent, const AreaLayout& layout)
     for (const ItemLayout& item : layout.Items) {
         _items.emplace_back(_building, layout.Id, item);
     }
+    // What lies behind the area takes a tap only where nothing of it is drawn.
+    _root.SetModelsTakeTaps(true);
     for (const GroundRect& box : layout.TapBoxes) {
         _root.AddTapBox({box.Min, box.Max + Vector3(0, layout.TapHeight, 0)});
     }

@@ -21,8 +21,10 @@ public:
     const AreaLayout& Layout() const { return _layout; }
     Vector3 Position() const { return _layout.Position; }
     const std::vector<homeroom::AreaBounds>& AreaBounds() const { return _bounds; }
-    /// Taps on the area, built or not.
+    /// Taps on the area, built or not: on what it draws, and on the boxes of its layout.
     rx::Observable<> OnClickAsObservable() const override { return _root.OnTap(); }
+    /// As if the player had tapped the area: for what floats over it and belongs to it.
+    void Tap() const { _root.Tap(); }
 
     /// Where the build button floats and tutorial arrows point.
     Vector3 ButtonAnchor() const { return Position() + _layout.ButtonAnchor; }

@@ -32,6 +32,7 @@ struct NodeProperties {
     Color Tint{1, 1, 1, 0};
     scene::Figure Figure;
     std::vector<Box> TapBoxes;
+    bool ModelsTakeTaps = false;
 };
 
 struct NodeData : NodeProperties, std::enable_shared_from_this<NodeData> {
