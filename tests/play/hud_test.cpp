@@ -4,6 +4,7 @@
 #include <regex>
 #include <sstream>
 
+#include "game/areas/views/school_areas_view.h"
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/feedback/cash_gain_view.h"
 #include "game/school_day/overview/school_overview_panel_view.h"
@@ -15,6 +16,7 @@
 #include "playtest/targets.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
+#include "ui/camera/game_camera_controller.h"
 #include "ui/confirmation/confirmation_service.h"
 #include "ui/hud/hud_model.h"
 #include "ui/hud/hud_view.h"
@@ -288,6 +290,10 @@ TEST_P(HudBesideTallPanels, CutNoPartOfIt) {
     HudState state;
     Get<IHudModel>().HudState().Subscribe([&](const HudState& latest) { state = latest; }).AddTo(_subscriptions);
     const auto staffTab = [&] {
+        // The panel opened before may have moved the camera away from the classroom.
+        Get<IGameCameraController>().FocusOn(Get<SchoolAreasView>().GetAreaView(AreaId("classroom-1")).ButtonAnchor(),
+                                             0.4F, CameraZoomLevel::Default);
+        Wait(0.5);
         TapWhenReady("classroom-1");
         TapWhenReady("staffTab");
     };
