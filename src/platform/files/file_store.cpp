@@ -111,14 +111,17 @@ void FileStore::Remove(const std::string& name) {
     _fileSystem.Remove(name);
 }
 
-void FileStore::KeepAside(const std::string& name, const FoundFile& file) {
+std::string FileStore::KeepAside(const std::string& name, const FoundFile& file) {
     if (file.TooLarge) {
-        _fileSystem.Rename(name, KeptName(name, std::nullopt).first);
+        std::string kept = KeptName(name, std::nullopt).first;
+        _fileSystem.Rename(name, kept);
         _fileSystem.SyncFolder();
-    } else if (file.Bytes) {
-        const auto [kept, isKeptAlready] = KeptName(name, *file.Bytes);
-        if (!isKeptAlready) WriteAtomically(_fileSystem, kept, *file.Bytes);
+        return kept;
     }
+    if (!file.Bytes) return {};
+    auto [kept, isKeptAlready] = KeptName(name, *file.Bytes);
+    if (!isKeptAlready) WriteAtomically(_fileSystem, kept, *file.Bytes);
+    return kept;
 }
 
 std::pair<std::string, bool> FileStore::KeptName(const std::string& name, std::optional<std::string_view> bytes) {

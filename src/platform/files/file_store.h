@@ -39,8 +39,8 @@ public:
     void Remove(const std::string& name);
     /// Keeps a damaged file as "<stem>_kept_<N>.json", under the first number that nothing holds: its bytes are
     /// copied, or the file itself moves there if it was too large to be read. Bytes kept already are not kept twice,
-    /// and whatever holds a kept name is never overwritten.
-    void KeepAside(const std::string& name, const FoundFile& file);
+    /// and whatever holds a kept name is never overwritten. Answers the kept name, empty for a file that is not there.
+    std::string KeepAside(const std::string& name, const FoundFile& file);
 
     /// Waits for the background writes and reports those that failed.
     void Flush();
