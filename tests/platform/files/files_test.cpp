@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <latch>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,8 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
         {"savegame.json", false, "savegame_kept_2.json"},
     };
     std::ofstream(folder / "savegame_kept_1.json") << "damaged";
+    // An empty folder is removed rather than kept, and nothing else is left behind.
+    std::set<std::string> expected{"savegame_kept_1.json"};
     for (const auto& [name, isEmpty, kept] : cases) {
         SCOPED_TRACE(name + (isEmpty ? ", empty" : ""));
         const fs::path temporary = folder / (name + ".tmp");
@@ -102,7 +105,12 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
         WriteAtomically(disk, name, "new");
         WriteAtomically(disk, name, "newer");
         EXPECT_EQ(disk.Read(name), "newer");
-        EXPECT_FALSE(fs::exists(temporary));
+        expected.insert(name);
+        if (!isEmpty) expected.insert(kept);
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found.insert(entry.path().filename());
+        EXPECT_EQ(found, expected);
         if (!isEmpty) {
             EXPECT_EQ(disk.Read(kept + "/theirs.txt"), "theirs");
         }
