@@ -395,9 +395,9 @@ TEST_F(SavegameTest, ADamagedMainFileIsKeptAndTheBackupTakesItsPlace) {
         {Envelope(SavegameFormat::Compress(Fixture(17)), 37), JsonParsing},
         {Envelope(SavegameFormat::Compress(Fixture(17)), 16), JsonParsing},
         {Envelope(SavegameFormat::Compress(FixtureWith(R"("Version": 17)", R"("Version": 0)"))), NoVersion},
-        {FixtureWith(R"("Unlocked")", R"("Unheard")"), Unknown},
-        {FixtureWith(R"("CashSavegame": {"Cash": 9000.0},)", ""), Unknown},
-        {FixtureWith(R"({"SuperCash": 12.5})", "null"), Unknown},
+        {FixtureWith(R"("Unlocked")", R"("Unheard")"), SavegameCreationError},
+        {FixtureWith(R"("CashSavegame": {"Cash": 9000.0},)", ""), SavegameCreationError},
+        {FixtureWith(R"({"SuperCash": 12.5})", "null"), SavegameCreationError},
     };
     for (const auto& [damaged, reason] : cases) {
         SCOPED_TRACE(damaged.substr(0, 60));
