@@ -45,7 +45,11 @@ void SavegameStartGuard::OnStartFailed(const StartFailure& failure) {
     } catch (const std::exception&) {
         _logger.Error("The savegame's files cannot be read for a fallback", std::current_exception());
     }
-    if (fallback == StartFallback::Refused) return;
+    if (fallback == StartFallback::Refused) {
+        _logger.Error("The savegame's level cannot start, and its backup is left as it is for a later build: {0}",
+                      error, MessageOf(error));
+        return;
+    }
     if (fallback == StartFallback::None) return Stop(error);
     ++_fallbacks;
     _lastFallback = fallback;
