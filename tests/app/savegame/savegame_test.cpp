@@ -581,6 +581,7 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
         int MoreFailures = 0;
         bool IsRestartFailing = false;
         bool IsReadOnly = false;
+        bool IsUnreadable = false;
         Ends End;
         LoadErrorReason Panel = Unknown;
         /// Once the fallback has started, and the folder takes writes.
@@ -641,6 +642,7 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
         guard.NoteStart();
         ASSERT_EQ(Loader().LoadLocal()->Id(), FixtureId);
 
+        if (c.IsUnreadable) _disk.FailOperation(1);
         FailStart();
         for (int failure = 1; failure <= c.MoreFailures; ++failure) {
             EXPECT_TRUE(Loader().LoadLocal());
