@@ -83,7 +83,7 @@ private:
         std::optional<files::FoundFile> Backup;
         bool RemovesBackup = false;
         std::optional<std::string> NewMainFile;
-        /// The kept names, when a new game replaces a school that could not start.
+        /// Whether the kept names are for the player: a new game takes the place of a school that could not start.
         bool IsTold = false;
         std::vector<std::string> Kept;
     };

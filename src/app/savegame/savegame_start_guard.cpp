@@ -87,10 +87,8 @@ bool SavegameStartGuard::KeepAsideReplaced() {
         kept = _loaderService.KeepAsideReplaced();
     } catch (const std::exception&) {
         if (!std::exchange(_isKeepingAsideFailing, true)) {
-            _logger.Error(
-                "The files that the savegame replaces cannot be kept aside yet, so nothing is saved until "
-                "they can be",
-                std::current_exception());
+            _logger.Error("The replaced savegame files cannot be kept aside yet, so nothing is saved until they can be",
+                          std::current_exception());
         }
         _failureNotice.OnFailed();
         return false;
