@@ -30,15 +30,6 @@ constexpr double BackupCash = 4321;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-std::string Envelope(const std::string& root, int version) {
-    const json::Value parsed = json::Parse(root);
-    return json::Value(json::Object{{"Id", parsed["Id"]},
-                                    {"Version", version},
-                                    {"MetaDataSavegame", parsed["Data"]["MetaDataSavegame"]},
-                                    {"Data", SavegameFormat::Compress(root)}})
-        .ToString();
-}
-
 std::string BackupRoot(json::Value version = CurrentSavegameVersion) {
     PreparedSavegame savegame;
     savegame.TutorialsDone().School().CashSavegame.Cash = BackupCash;
@@ -50,15 +41,6 @@ std::string BackupRoot(json::Value version = CurrentSavegameVersion) {
 class DamagedFiles : public PlayTest {
 protected:
     fs::path PathOf(const std::string& name) { return DataFolder() / name; }
-
-    /// Quits, and leaves only the preferences in the data folder.
-    void ClearSavegames() {
-        if (IsRunning()) Quit();
-        if (!fs::exists(DataFolder())) return;
-        for (const auto& entry : fs::directory_iterator(DataFolder())) {
-            if (!entry.path().filename().string().starts_with("preferences")) fs::remove_all(entry.path());
-        }
-    }
 
     /// Starts with the consent given before, or else gives it.
     void StartAgain() {
@@ -74,14 +56,14 @@ protected:
 };
 
 TEST_F(DamagedFiles, AMainSavegameWithALyingVersionOrNoEndIsKeptAsideAndTheBackupPlayed) {
-    const std::string backup = Envelope(BackupRoot(), CurrentSavegameVersion);
+    const std::string backup = Enveloped(BackupRoot(), CurrentSavegameVersion);
     const struct {
         std::string_view Damage;
         std::function<void(const fs::path&)> Make;
     } cases[] = {
         // One flipped bit in the envelope, which the checksum does not cover: 17 becomes 37 or 81.
-        {"version 37", [&](const fs::path& file) { WriteFile(file.filename(), Envelope(BackupRoot(), 37)); }},
-        {"version 81", [&](const fs::path& file) { WriteFile(file.filename(), Envelope(BackupRoot(), 81)); }},
+        {"version 37", [&](const fs::path& file) { WriteFile(file.filename(), Enveloped(BackupRoot(), 37)); }},
+        {"version 81", [&](const fs::path& file) { WriteFile(file.filename(), Enveloped(BackupRoot(), 81)); }},
         {"larger than the game reads",
          [](const fs::path& file) {
              std::ofstream{file}.put('{');
@@ -120,7 +102,7 @@ TEST_F(DamagedFiles, AMainSavegameWithALyingVersionOrNoEndIsKeptAsideAndTheBacku
 TEST_F(DamagedFiles, AKeptNameThatIsTakenIsPassedOver) {
     StartLevel();
     Quit();
-    const std::string backup = Envelope(BackupRoot(), CurrentSavegameVersion);
+    const std::string backup = Enveloped(BackupRoot(), CurrentSavegameVersion);
     const struct {
         std::string_view Taker;
         std::function<void(const fs::path&)> Take;
@@ -192,9 +174,9 @@ TEST_F(DamagedFiles, ARootFromALaterBuildStillStopsAtTheErrorPanel) {
     for (const int envelopeVersion : {17, 18}) {
         SCOPED_TRACE(envelopeVersion);
         ClearSavegames();
-        const std::string newer = Envelope(root, envelopeVersion);
+        const std::string newer = Enveloped(root, envelopeVersion);
         WriteFile("savegame.json", newer);
-        WriteFile("savegame_bkp.json", Envelope(BackupRoot(), CurrentSavegameVersion));
+        WriteFile("savegame_bkp.json", Enveloped(BackupRoot(), CurrentSavegameVersion));
         ExpectError("SavegameVersionTooHigh");
         const bool isFirstStart = !fs::exists(PathOf("preferences.json"));
         Start();

@@ -1,14 +1,21 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+
+#include <sys/mount.h>
 
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_format.h"
 #include "app/savegame/savegame_scheduler.h"
 #include "app/savegame/savegame_storage_model.h"
+#include "app/scenes/scene_index.h"
 #include "backend/cloud_save/cloud_save_version_storage.h"
 #include "backend/cloud_save/savegame_meta_data.h"
 #include "backend/identity/velomar_installation_service.h"
 #include "local_backend/local_backend.h"
 #include "platform/host/outside_work.h"
+#include "platform/host/scene_loader.h"
 #include "playtest/temporary_folder.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
@@ -60,13 +67,9 @@ const struct Unstartable {
      ""},
 };
 
-/// Wraps a root as the files hold it.
+/// A root as the files hold it.
 std::string Envelope(const json::Value& root) {
-    return json::Value(json::Object{{"Id", root["Id"]},
-                                    {"Version", CurrentSavegameVersion},
-                                    {"MetaDataSavegame", root["Data"]["MetaDataSavegame"]},
-                                    {"Data", SavegameFormat::Compress(root.ToString())}})
-        .ToString();
+    return Enveloped(root.ToString(), CurrentSavegameVersion);
 }
 
 class UnstartableSavegame : public PlayTest {
@@ -93,13 +96,6 @@ protected:
         damage(root["Data"]);
         return Envelope(root);
     }
-
-    void ClearSavegames() {
-        if (IsRunning()) Quit();
-        for (const auto& entry : fs::directory_iterator(DataFolder())) {
-            if (!entry.path().filename().string().starts_with("preferences")) fs::remove_all(entry.path());
-        }
-    }
 };
 
 TEST_F(UnstartableSavegame, IsRepairedOrElseKeptAsideForItsBackup) {
@@ -111,8 +107,7 @@ TEST_F(UnstartableSavegame, IsRepairedOrElseKeptAsideForItsBackup) {
         const std::string damaged = Damaged(main, damage);
         WriteFile("savegame.json", damaged);
         WriteFile("savegame_bkp.json", backup);
-        ExpectError(repair.empty() ? "The savegame's level cannot start, so the file is kept aside and its backup"
-                                   : repair);
+        ExpectError(repair.empty() ? "The savegame's level cannot start, so its backup is played" : repair);
         Start();
         UntilLevel();
         EXPECT_EQ(Cash(), repair.empty() ? BackupCash : MainCash);
@@ -132,8 +127,8 @@ TEST_F(UnstartableSavegame, WithoutAGoodBackupEndsInANewGame) {
     const json::Value main = PlayedRoot(MainCash);
     const std::string damaged = Damaged(main, Cases[3].Make);
     const std::optional<std::string> backups[] = {std::nullopt, damaged};
-    ExpectError("The savegame's level cannot start, so the file is kept aside and a new game");
-    ExpectError("The savegame's level cannot start, so the file is kept aside and its backup");
+    ExpectError("The savegame's level cannot start, so a new game is played");
+    ExpectError("The savegame's level cannot start, so its backup is played");
     for (const auto& backup : backups) {
         SCOPED_TRACE(backup ? "the backup the same" : "no backup");
         ClearSavegames();
@@ -143,6 +138,7 @@ TEST_F(UnstartableSavegame, WithoutAGoodBackupEndsInANewGame) {
         UntilLevel();
         EXPECT_NE(Get<ISavegame>().Id(), main["Id"].AsString());
         EXPECT_EQ(ReadFile("savegame_kept_1.json"), damaged);
+        EXPECT_TRUE(Sees("It is kept in the game's folder as savegame_kept_1.json")) << testing::PrintToString(Texts());
         EXPECT_FALSE(IsOpen("Error"));
     }
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
@@ -175,7 +171,7 @@ TEST_F(UnstartableSavegame, FromTheCloudLeavesThePlayersOwnInPlace) {
         {"that cannot start", Cases[3].Make, false},
     };
     ExpectError(Cases[0].Repair);
-    ExpectError("The savegame's level cannot start, so the file is kept aside and its backup");
+    ExpectError("The savegame's level cannot start, so its backup is played");
     for (const auto& [name, damage, isPlayed, isDownloaded] : copies) {
         SCOPED_TRACE(name);
         json::Value body = cloud;
@@ -217,6 +213,171 @@ TEST_F(UnstartableSavegame, FromTheCloudLeavesThePlayersOwnInPlace) {
         EXPECT_EQ(Get<ISavegame>().Id(), "repaired");
     }
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+/// The game with a fault of its build: no level of any school can start, whatever the savegame.
+std::unique_ptr<host::IGame> MakeGameWithoutLevels(host::Engine& engine) {
+    auto game = MakeGame(engine);
+    auto& scenes = engine.Services().Resolve<host::SceneLoader>();
+    for (int level = static_cast<int>(SceneIndex::LevelFirstSchool); scenes.IsRegistered(level); ++level) {
+        scenes.Register(level, []() -> std::unique_ptr<host::IScene> { throw Exception("The build lacks a level."); });
+    }
+    return game;
+}
+
+/// A data folder of its own file system, which the test can make full or read-only. Root may mount one; anyone else
+/// skips these tests.
+class MountedFolder {
+public:
+    explicit MountedFolder(const fs::path& path) : _path(path) {
+        fs::create_directories(path);
+        _isMounted = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=256k") == 0;
+    }
+    ~MountedFolder() {
+        if (_isMounted) ::umount(_path.c_str());
+        fs::remove_all(_path);
+    }
+    bool IsMounted() const { return _isMounted; }
+    void SetReadOnly(bool isReadOnly) {
+        const unsigned long flags = MS_REMOUNT | (isReadOnly ? MS_RDONLY : 0);
+        ASSERT_EQ(::mount("tmpfs", _path.c_str(), "tmpfs", flags, "size=256k"), 0) << std::strerror(errno);
+    }
+    /// Takes all the room there is, until `Empty`.
+    void Fill() {
+        std::ofstream filler(_path / "filler");
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size())) {
+        }
+    }
+    void Empty() { fs::remove(_path / "filler"); }
+
+private:
+    fs::path _path;
+    bool _isMounted = false;
+};
+
+class StartFallbacks : public UnstartableSavegame {
+protected:
+    StartFallbacks() : _folder(DataFolder().string() + "-mounted") {}
+
+    MountedFolder _folder;
+};
+
+TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackHasStarted) {
+    if (!_folder.IsMounted()) GTEST_SKIP() << "A file system of its own needs root.";
+    const json::Value main = PlayedRoot(MainCash);
+    const std::string unstartable = Damaged(main, Cases[3].Make);
+    const std::string backup = Envelope(PlayedRoot(BackupCash));
+    json::Value newerRoot = SavegameFormat::FromStorable(backup).Root;
+    newerRoot.Set("Version", 99);
+    const std::string newer = Enveloped(newerRoot.ToString(), 99);
+    const std::string preferences = ReadFile("preferences.json");
+    Options().DataFolder = DataFolder().string() + "-mounted";
+
+    enum class State { Writable, ReadOnly, Full };
+    enum class Ends { Backup, NewGame, UpdatePanel };
+    const struct {
+        std::string_view Name;
+        std::string Backup;
+        State Folder;
+        Ends End;
+    } cases[] = {
+        {"a backup from a newer build", newer, State::Writable, Ends::UpdatePanel},
+        {"a read-only folder", backup, State::ReadOnly, Ends::Backup},
+        {"a full disk", backup, State::Full, Ends::Backup},
+    };
+    ExpectError("The savegame's level cannot start");
+    ExpectError("cannot be kept aside yet");
+    ExpectError("Savegame version 99 is too high to migrate");
+    ExpectError("preferences");
+    ExpectError("savegame");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClearSavegames();
+        WriteFile("preferences.json", preferences);
+        WriteFile("savegame.json", unstartable);
+        WriteFile("savegame_bkp.json", c.Backup);
+        const auto filesNow = [&] {
+            std::map<std::string, std::string> files;
+            for (const auto& entry : fs::directory_iterator(DataFolder())) {
+                // What a write that found no room leaves under a temporary name is no savegame.
+                const std::string name = entry.path().filename();
+                if (name.starts_with("savegame") && !name.ends_with(".tmp")) files[name] = ReadFile(name);
+            }
+            return files;
+        };
+        const auto before = filesNow();
+        if (c.Folder == State::ReadOnly) _folder.SetReadOnly(true);
+        if (c.Folder == State::Full) _folder.Fill();
+
+        Start();
+        if (c.End == Ends::UpdatePanel) {
+            Until("writeButton");
+            EXPECT_TRUE(Sees("Please update the game")) << testing::PrintToString(Texts());
+            Wait(30);
+            Quit();
+            EXPECT_EQ(filesNow(), before);
+            continue;
+        }
+        UntilLevel();
+        EXPECT_FALSE(IsOpen("Error"));
+        if (c.End == Ends::Backup) {
+            EXPECT_EQ(Cash(), BackupCash);
+        }
+        const std::string played = Get<ISavegame>().Id();
+        if (c.End == Ends::NewGame) {
+            EXPECT_NE(played, main["Id"].AsString());
+        }
+        Until([&] { return Sees("can't be saved right now"); }, 60);
+        EXPECT_EQ(filesNow(), before);
+
+        // As soon as the folder takes writes, the file is kept and the game saves again.
+        if (c.Folder == State::ReadOnly) _folder.SetReadOnly(false);
+        if (c.Folder == State::Full) _folder.Empty();
+        Wait(12);
+        EXPECT_EQ(ReadFile("savegame_kept_1.json"), unstartable);
+        if (c.End == Ends::NewGame) {
+            EXPECT_TRUE(Sees("savegame_kept_1.json")) << testing::PrintToString(Texts());
+        }
+        Quit();
+        EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"], played);
+        if (c.Folder == State::ReadOnly) _folder.SetReadOnly(false);
+        _folder.Empty();
+    }
+}
+
+class BrokenBuild : public PlayTest {
+protected:
+    BrokenBuild() : PlayTest(MakeGameWithoutLevels) {}
+};
+
+TEST_F(BrokenBuild, LeavesTheSavegameAsItWasAtTheErrorPanel) {
+    PreparedSavegame own;
+    own.TutorialsDone().School().CashSavegame.Cash = MainCash;
+    const std::string main = own.ToJson();
+    own.School().CashSavegame.Cash = BackupCash;
+    const std::string backups[] = {main, own.ToJson()};
+    ExpectError("The build lacks a level.");
+    for (const std::string& backup : backups) {
+        SCOPED_TRACE(backup == main ? "an identical backup" : "another backup");
+        ClearSavegames();
+        WriteFile("savegame.json", main);
+        WriteFile("savegame_bkp.json", backup);
+        Start();
+        Until([&] { return CanTap("acceptButton") || CanTap("writeButton"); });
+        if (CanTap("acceptButton")) TapWhenReady("acceptButton");
+        Until("writeButton");
+        EXPECT_TRUE(Sees("It has not been changed")) << testing::PrintToString(Texts());
+        Wait(60);
+        Quit();
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(DataFolder())) {
+            if (entry.path().filename().string().starts_with("savegame")) names.push_back(entry.path().filename());
+        }
+        EXPECT_THAT(names, testing::UnorderedElementsAre("savegame.json", "savegame_bkp.json"));
+        EXPECT_EQ(ReadFile("savegame.json"), main);
+        EXPECT_EQ(ReadFile("savegame_bkp.json"), backup);
+    }
 }
 
 class FailingSaves : public PlayTest {

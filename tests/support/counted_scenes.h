@@ -12,10 +12,10 @@ struct CountedScenes final : ISceneManagementService {
     void ReloadGameScene() override { ++GameReloads; }
     void LoadGameLevelScene(SceneIndex) override {}
     void UnloadLoadingScreen() override {}
-    rx::Observable<Error> OnStartFailed() const override { return StartFailures; }
+    rx::Observable<StartFailure> OnStartFailed() const override { return StartFailures; }
     void RestartAfterFailure() override { ++Restarts; }
 
-    rx::Subject<Error> StartFailures;
+    rx::Subject<StartFailure> StartFailures;
     int Restarts = 0;
 
     int SavegameReloads = 0;

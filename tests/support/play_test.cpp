@@ -1,5 +1,8 @@
 #include "support/play_test.h"
 
+#include <filesystem>
+
+#include "app/savegame/savegame_format.h"
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/currency/super_cash_persistence.h"
 #include "game/school_day/clock/game_time_model.h"
@@ -14,6 +17,23 @@ void PlayTest::StartLevel() {
     PreparedSavegame savegame;
     savegame.Data().MetaDataSavegame.CreatedAtUtc = Options().Start.UtcStart;
     StartLevel(savegame.TutorialsDone().ToJson());
+}
+
+void PlayTest::ClearSavegames() {
+    if (IsRunning()) Quit();
+    if (!std::filesystem::exists(DataFolder())) return;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+        if (!entry.path().filename().string().starts_with("preferences")) std::filesystem::remove_all(entry.path());
+    }
+}
+
+std::string Enveloped(std::string_view root, int version) {
+    const json::Value parsed = json::Parse(root);
+    return json::Value(json::Object{{"Id", parsed["Id"]},
+                                    {"Version", version},
+                                    {"MetaDataSavegame", parsed["Data"]["MetaDataSavegame"]},
+                                    {"Data", SavegameFormat::Compress(std::string(root))}})
+        .ToString();
 }
 
 void PlayTest::StopClock() {

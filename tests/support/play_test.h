@@ -7,13 +7,16 @@
 
 namespace homeroom {
 
+/// A root's text as the savegame files hold it, under that version.
+std::string Enveloped(std::string_view root, int version);
+
 /// A test of the real game, with its real composition, views and stand-ins.
 class PlayTest : public EngineTest {
 protected:
     static constexpr double Hour = 3600;
     static constexpr double WholeDay = 24 * Hour;
 
-    PlayTest() : EngineTest(MakeGame) {}
+    explicit PlayTest(host::GameFactory makeGame = MakeGame) : EngineTest(std::move(makeGame)) {}
 
     /// Starts the game for the first time, gives consent and waits for the level, in which the first tutorial runs.
     void StartNewGame() {
@@ -56,6 +59,9 @@ protected:
         Until(name);
         Tap(name);
     }
+
+    /// Quits, and leaves only the preferences in the data folder.
+    void ClearSavegames();
 
     /// So that no income and no exam get in the way.
     void StopClock();

@@ -37,8 +37,8 @@ std::shared_ptr<ISavegame> SavegameFactory::Create(const json::Value& root) {
         RepairImpossibleValues(savegame->Data());
         return savegame;
     } catch (const json::JsonException&) {
-        throw LoadError(LoadErrorReason::Unknown, "Could not find the savegame file.", std::current_exception(),
-                        ToString(LoadErrorReason::SavegameCreationError));
+        throw LoadError(LoadErrorReason::SavegameCreationError, "The savegame's records could not be read.",
+                        std::current_exception());
     }
 }
 

@@ -16,6 +16,11 @@ using SavegameFormat::BackupFileName;
 using SavegameFormat::Filename;
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadLocal() {
+    if (_fallback) {
+        _playerPrefs.SetSavegameId(_fallback->Id());
+        return std::exchange(_fallback, nullptr);
+    }
+    _replacement.reset();
     try {
         auto savegame = LoadOrRecover();
         _playerPrefs.SetSavegameId(savegame->Id());
@@ -25,25 +30,60 @@ std::shared_ptr<ISavegame> SavegameLoaderService::LoadLocal() {
     } catch (const files::FileException&) {
         Refuse(LoadError(LoadErrorReason::Unknown, "Error when reading the local file:", std::current_exception()));
     }
+    _source = Source::None;
     return nullptr;
 }
 
-StartFallback SavegameLoaderService::KeepAsideUnstartable() {
+StartFallback SavegameLoaderService::FallBack() {
+    if (_source == Source::None || _source == Source::NewGame) return StartFallback::None;
     const files::FoundFile main = ReadFile(Filename);
-    if (!main.IsThere()) return StartFallback::None;
     const files::FoundFile backupFile = ReadFile(BackupFileName);
     // A backup with the main file's bytes is the one that could not start; the log has its faults already.
-    const bool isOther = backupFile.Bytes && backupFile.Bytes != main.Bytes;
-    const auto backup = isOther ? LoadFileText(*backupFile.Bytes) : nullptr;
-    _files.KeepAside(Filename, main);
-    if (backup) {
-        _files.Write(Filename, *backupFile.Bytes);
-        return StartFallback::Backup;
+    const bool isOther = backupFile.IsThere() && (!main.Bytes || backupFile.Bytes != main.Bytes);
+    if (_source == Source::Main && isOther && backupFile.Bytes) {
+        try {
+            _fallback = LoadFileText(*backupFile.Bytes);
+        } catch (const LoadError& error) {
+            Refuse(error);
+            return StartFallback::Refused;
+        }
+        if (_fallback) {
+            _source = Source::Backup;
+            _replacement = Replacement{.Main = main, .NewMainFile = backupFile.Bytes};
+            return StartFallback::Backup;
+        }
     }
-    _files.KeepAside(BackupFileName, backupFile);
-    _files.Remove(BackupFileName);
-    _files.Write(Filename, SavegameFormat::ToStorable(*CreateNew()));
+    _fallback = CreateNew();
+    _source = Source::NewGame;
+    _replacement = Replacement{.Main = main,
+                               .Backup = isOther ? std::optional(backupFile) : std::nullopt,
+                               .RemovesBackup = true,
+                               .NewMainFile = SavegameFormat::ToStorable(*_fallback),
+                               .IsTold = true};
     return StartFallback::NewGame;
+}
+
+std::vector<std::string> SavegameLoaderService::KeepAsideReplaced() {
+    if (!_replacement) return {};
+    Replacement& replacement = *_replacement;
+    if (replacement.Main) {
+        const std::string kept = _files.KeepAside(Filename, *replacement.Main);
+        if (!kept.empty()) replacement.Kept.push_back(kept);
+        replacement.Main.reset();
+    }
+    if (replacement.Backup) {
+        const std::string kept = _files.KeepAside(BackupFileName, *replacement.Backup);
+        if (!kept.empty()) replacement.Kept.push_back(kept);
+        replacement.Backup.reset();
+    }
+    if (std::exchange(replacement.RemovesBackup, false)) _files.Remove(BackupFileName);
+    if (replacement.NewMainFile) {
+        _files.Write(Filename, *replacement.NewMainFile);
+        replacement.NewMainFile.reset();
+    }
+    const std::vector<std::string> told = replacement.IsTold ? replacement.Kept : std::vector<std::string>();
+    _replacement.reset();
+    return told;
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadByText(std::string_view text) {
@@ -73,6 +113,7 @@ std::shared_ptr<ISavegame> SavegameLoaderService::LoadOrRecover() {
     const files::FoundFile main = ReadFile(Filename);
     if (!main.IsThere()) return StartWithoutMainFile();
     const auto savegame = main.Bytes ? LoadFileText(*main.Bytes) : nullptr;
+    _source = Source::Main;
     return savegame ? savegame : Recover(main);
 }
 
@@ -80,20 +121,25 @@ std::shared_ptr<ISavegame> SavegameLoaderService::StartWithoutMainFile() {
     const bool hasPlayedBefore = !_playerPrefs.SavegameId().value_or("").empty();
     if (hasPlayedBefore) Log(LoadError(LoadErrorReason::NoFile, "Could not find the savegame file."));
     _files.KeepAside(BackupFileName, ReadFile(BackupFileName));
+    _source = Source::NewGame;
     return CreateNew();
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::Recover(const files::FoundFile& damaged) {
     // The backup is judged first, so that nothing has been written if it turns out to be one to leave alone.
     const files::FoundFile backupFile = ReadFile(BackupFileName);
-    const auto backup = backupFile.Bytes ? LoadFileText(*backupFile.Bytes) : nullptr;
-    _files.KeepAside(Filename, damaged);
-    if (backup) {
-        _files.Write(Filename, *backupFile.Bytes);
-        return backup;
+    auto backup = backupFile.Bytes ? LoadFileText(*backupFile.Bytes) : nullptr;
+    _source = backup ? Source::Backup : Source::NewGame;
+    _replacement = backup ? Replacement{.Main = damaged, .NewMainFile = backupFile.Bytes}
+                          : Replacement{.Main = damaged, .Backup = backupFile};
+    // A folder that takes no writes keeps the damaged file as it is, and the game tries again as it saves.
+    try {
+        KeepAsideReplaced();
+    } catch (const files::FileException&) {
+        _logger.Error("The damaged savegame cannot be kept aside yet, so nothing is saved until it can be",
+                      std::current_exception());
     }
-    _files.KeepAside(BackupFileName, backupFile);
-    return CreateNew();
+    return backup ? backup : CreateNew();
 }
 
 files::FoundFile SavegameLoaderService::ReadFile(const std::string& name) {

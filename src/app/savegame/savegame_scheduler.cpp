@@ -60,6 +60,7 @@ bool SavegameScheduler::IsPlayed() const {
 
 void SavegameScheduler::Save(ISavegameSaver& saver) {
     if (saver.KeepsOnlyAPlayedSavegame() && !IsPlayed()) return;
+    if (!_startGuard.MaySave()) return;
     try {
         saver.Save(*_savegame);
     } catch (const std::exception&) {

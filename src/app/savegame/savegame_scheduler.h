@@ -54,7 +54,8 @@ struct SavegameSchedulerDeps {
 };
 
 /// Runs each saver on its own timer, and all of them on pause and quit. The backup waits while no level plays the
-/// savegame: one whose level cannot start must not replace the copy to fall back on.
+/// savegame: one whose level cannot start must not replace the copy to fall back on. Nothing is saved while the start
+/// guard forbids it: a savegame whose start failed, or a fallback before the files it replaces are kept aside.
 class SavegameScheduler final : public ISavegameScheduler,
                                 public ISavegameReplacerService,
                                 private SavegameSchedulerDeps {

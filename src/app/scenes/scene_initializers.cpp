@@ -4,6 +4,7 @@
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_loader_service.h"
 #include "app/savegame/savegame_service.h"
+#include "app/savegame/savegame_start_guard.h"
 #include "app/scenes/scene_management_service.h"
 #include "game/school_day/progress/progress_model.h"
 #include "game/school_day/schools/school_config.h"
@@ -11,6 +12,7 @@
 namespace homeroom {
 
 void SavegameSceneInitializer::Initialize() {
+    _startGuard.NoteStart();
     _loaded = _savegameLoaderService.LoadLocal();
     if (_loaded) _sceneManagementService.InitializeGame();
 }

@@ -10,11 +10,13 @@ class IProgressModel;
 class ISavegame;
 class ISavegameLoaderService;
 class ISavegameService;
+class ISavegameStartGuard;
 class ISceneManagementService;
 struct SchoolCollectionConfig;
 
 struct SavegameSceneInitializerDeps {
     ISavegameLoaderService& _savegameLoaderService;
+    ISavegameStartGuard& _startGuard;
     ISceneManagementService& _sceneManagementService;
 };
 

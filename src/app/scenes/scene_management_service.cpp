@@ -28,12 +28,15 @@ void SceneManagementService::RestartAfterFailure() {
     if (_isRestarting) return;
     _isRestarting = true;
     ++_rebuildsUnderWay;
+    // Over before its failure is told, so that whoever hears of it may restart again.
+    const auto restarted = rx::Defer([this] {
+        _isRestarting = false;
+        return rx::Empty();
+    });
     Chain({Load(LoadingScreen), UnloadLevelScene(), Unload(Game), Unload(Savegame), Unload(SavegameLoader),
-           Load(SavegameLoader)})
-        .Finally([this] {
-            _isRestarting = false;
-            --_rebuildsUnderWay;
-        })
+           Load(SavegameLoader), restarted},
+          true)
+        .Finally([this] { --_rebuildsUnderWay; })
         .Subscribe()
         .AddTo(_disposer);
 }
@@ -80,13 +83,14 @@ void SceneManagementService::RunRebuild(std::initializer_list<rx::Observable<>> 
     Chain(steps).Finally([this] { --_rebuildsUnderWay; }).Subscribe().AddTo(_disposer);
 }
 
-rx::Observable<> SceneManagementService::Chain(std::initializer_list<rx::Observable<>> steps) {
+rx::Observable<> SceneManagementService::Chain(std::initializer_list<rx::Observable<>> steps, bool isRestart) {
     auto chain = rx::Empty();
     for (const auto& step : steps) {
         chain = chain.Concat(step);
     }
-    return chain.Catch([this](const Error& error) {
-        _onStartFailed.OnNext(error);
+    return chain.Catch([this, isRestart](const Error& error) {
+        if (isRestart) _isRestarting = false;
+        _onStartFailed.OnNext({error, isRestart});
         return rx::Empty();
     });
 }

@@ -9,6 +9,13 @@ namespace host {
 class SceneLoader;
 }
 
+/// What a chain of scenes threw as it started.
+struct StartFailure {
+    Error Cause;
+    /// The restart after a failed start failed itself: not a savegame's fault, but the build's.
+    bool IsRestart = false;
+};
+
 /// Loads and unloads the chain of scenes. Nothing happens before the end of the next frame.
 class ISceneManagementService {
 public:
@@ -24,10 +31,10 @@ public:
     virtual void LoadGameLevelScene(SceneIndex sceneIndex) = 0;
     virtual void UnloadLoadingScreen() = 0;
 
-    /// Fires with what a scope of the savegame, the game or the level threw as it started.
-    virtual rx::Observable<Error> OnStartFailed() const = 0;
+    /// Fires with what a scope of the savegame, the game or the level threw as it started, from any chain.
+    virtual rx::Observable<StartFailure> OnStartFailed() const = 0;
     /// Starts over from the savegame on disk after a failed start, without waiting for the chain that failed. Does
-    /// nothing while such a restart is under way.
+    /// nothing while such a restart is under way; one that fails itself is over by the time its failure is told.
     virtual void RestartAfterFailure() = 0;
 };
 
@@ -47,7 +54,7 @@ public:
     void ReloadGameScene() override;
     void LoadGameLevelScene(SceneIndex sceneIndex) override;
     void UnloadLoadingScreen() override;
-    rx::Observable<Error> OnStartFailed() const override { return _onStartFailed; }
+    rx::Observable<StartFailure> OnStartFailed() const override { return _onStartFailed; }
     void RestartAfterFailure() override;
 
 private:
@@ -58,7 +65,7 @@ private:
     rx::Observable<> UnloadLevelScene();
 
     /// The steps one after the other; a failure ends them and is told to `OnStartFailed`.
-    rx::Observable<> Chain(std::initializer_list<rx::Observable<>> steps);
+    rx::Observable<> Chain(std::initializer_list<rx::Observable<>> steps, bool isRestart = false);
     void Run(std::initializer_list<rx::Observable<>> steps);
     /// A chain that builds the savegame's or the game's scopes anew; reloads wait for none of them, they are dropped.
     void RunRebuild(std::initializer_list<rx::Observable<>> steps);
@@ -66,7 +73,7 @@ private:
     std::optional<SceneIndex> _loadedLevelScene;
     int _rebuildsUnderWay = 0;
     bool _isRestarting = false;
-    rx::Subject<Error> _onStartFailed;
+    rx::Subject<StartFailure> _onStartFailed;
 };
 
 }  // namespace homeroom

@@ -31,9 +31,10 @@ CloudSaveSaver::CloudSaveSaver(Deps deps) : Deps(deps) {
     _dispatcher.OnApplicationQuit().Subscribe([this] { _isQuitting = true; }).AddTo(_disposer);
     _installationService.BrenloxId().Changes().Subscribe([this] { ResetConflictState(); }).AddTo(_disposer);
     _startGuard.OnReplacementRefused()
-        .Subscribe([this] {
-            // Only a download has a version from before it; another replacement is no business of the cloud's.
-            _isRefusedDownloadToBeTold = _versionBeforeAdoption.has_value();
+        .Subscribe([this](bool playsOwnSchool) {
+            // Only a download has a version from before it; another replacement is no business of the cloud's. A new
+            // game in place of the player's school is told of by the guard instead.
+            _isRefusedDownloadToBeTold = _versionBeforeAdoption.has_value() && playsOwnSchool;
             RestoreVersionBeforeAdoption();
         })
         .AddTo(_disposer);

@@ -34,14 +34,17 @@ std::pair<std::string, bool> FreeKeptName(IFileSystem& fileSystem, const std::st
 
 }  // namespace
 
-void KeepAside(IFileSystem& fileSystem, const std::string& name, const FoundFile& file) {
+std::string KeepAside(IFileSystem& fileSystem, const std::string& name, const FoundFile& file) {
     if (file.TooLarge) {
-        fileSystem.Rename(name, FreeKeptName(fileSystem, name, std::nullopt).first);
+        std::string kept = FreeKeptName(fileSystem, name, std::nullopt).first;
+        fileSystem.Rename(name, kept);
         fileSystem.SyncFolder();
-    } else if (file.Bytes) {
-        const auto [kept, isKeptAlready] = FreeKeptName(fileSystem, name, *file.Bytes);
-        if (!isKeptAlready) WriteAtomically(fileSystem, kept, *file.Bytes);
+        return kept;
     }
+    if (!file.Bytes) return {};
+    auto [kept, isKeptAlready] = FreeKeptName(fileSystem, name, *file.Bytes);
+    if (!isKeptAlready) WriteAtomically(fileSystem, kept, *file.Bytes);
+    return kept;
 }
 
 class FileStore::Writer {
@@ -148,9 +151,9 @@ void FileStore::Remove(const std::string& name) {
     _fileSystem.Remove(name);
 }
 
-void FileStore::KeepAside(const std::string& name, const FoundFile& file) {
+std::string FileStore::KeepAside(const std::string& name, const FoundFile& file) {
     _writer->WaitUntilIdle();
-    files::KeepAside(_fileSystem, name, file);
+    return files::KeepAside(_fileSystem, name, file);
 }
 
 void FileStore::Flush() {

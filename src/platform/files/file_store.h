@@ -41,10 +41,10 @@ public:
     FoundFile Find(const std::string& name);
     void Write(const std::string& name, std::string_view bytes);
     void Remove(const std::string& name);
-    /// Keeps a damaged file as "<stem>_kept_<N>.json", under the first number that nothing holds: its bytes are
+    /// Keeps a damaged file as "<stem>_kept_<N>.<extension>", under the first number that nothing holds: its bytes are
     /// copied, or the file itself moves there if it was too large to be read. Bytes kept already are not kept twice,
-    /// and whatever holds a kept name is never overwritten.
-    void KeepAside(const std::string& name, const FoundFile& file);
+    /// and whatever holds a kept name is never overwritten. Answers the kept name, empty for a file that is not there.
+    std::string KeepAside(const std::string& name, const FoundFile& file);
 
     /// Waits for the background writes and reports them.
     void Flush();
@@ -59,6 +59,6 @@ private:
 };
 
 /// `FileStore::KeepAside` for a write on the writer's thread, which does not wait for the writer.
-void KeepAside(IFileSystem& fileSystem, const std::string& name, const FoundFile& file);
+std::string KeepAside(IFileSystem& fileSystem, const std::string& name, const FoundFile& file);
 
 }  // namespace homeroom::files

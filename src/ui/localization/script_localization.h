@@ -110,6 +110,7 @@ TERM_NAMED(Please_update_the_game, "Please update the game")
 TERM(SetupMigrationError)
 TERM(DownloadedSavegameUnusable)
 TERM(SavingFails)
+TERM(SchoolKeptAside)
 
 // The data folder
 TERM(DataFolderCannotBeUsed)

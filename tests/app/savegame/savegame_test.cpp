@@ -10,6 +10,7 @@
 #include "app/savegame/migrations/migration_service.h"
 #include "app/savegame/savegame_loader_service.h"
 #include "app/savegame/savegame_scheduler.h"
+#include "app/savegame/savegame_start_guard.h"
 #include "app/savegame/savegame_storage_model.h"
 #include "app/savegame/savers.h"
 #include "core/events/dispatcher.h"
@@ -85,9 +86,14 @@ struct CountedSaver final : ISavegameSaver {
 
 /// Whether a level is playing, as the level itself would say.
 struct LevelState final : IApplicationStateProvider {
-    rx::Observable<> OnLevelInitialized() const override { return rx::Never<Unit>(); }
+    rx::Observable<> OnLevelInitialized() const override { return Started; }
     rx::ReadOnlyProperty<bool> IsLevelInitialized() const override { return IsPlaying; }
+    void Start() {
+        IsPlaying.SetValue(true);
+        Started.OnNext();
+    }
     rx::Property<bool> IsPlaying;
+    rx::Subject<> Started;
 };
 
 class SavegameTest : public LoopTest {
@@ -116,6 +122,10 @@ protected:
         _project.Resolve<ISavegameLoadingErrorHandlerTrigger>()
             .OnError()
             .Subscribe([this](const SavegameLoadingErrorDto& error) { _panels.push_back(error.ErrorReason); })
+            .Detach();
+        _project.Resolve<ITextBannerService>()
+            .OnNextBannerText()
+            .Subscribe([this](const std::string& text) { _banners.push_back(text); })
             .Detach();
     }
 
@@ -147,6 +157,11 @@ protected:
         _level.IsPlaying.SetValue(true);
     }
 
+    /// A failure of the level's start, or of the restart after one.
+    void FailStart(bool isRestart = false) {
+        _scenes.StartFailures.OnNext({MakeError<Exception>("The level broke."), isRestart});
+    }
+
     MemoryFileSystem _disk;
     MemoryFileSystem _preferencesDisk;
     files::FileStore _files{_disk};
@@ -156,6 +171,7 @@ protected:
     CountedSaver _lastSaver;
     LevelState _level;
     std::vector<LoadErrorReason> _panels;
+    std::vector<std::string> _banners;
     di::Container _project;
     di::Container _scope{&_project};
 };
@@ -398,9 +414,9 @@ TEST_F(SavegameTest, ADamagedMainFileIsKeptAndTheBackupTakesItsPlace) {
         {Envelope(SavegameFormat::Compress(Fixture(17)), 37), JsonParsing},
         {Envelope(SavegameFormat::Compress(Fixture(17)), 16), JsonParsing},
         {Envelope(SavegameFormat::Compress(FixtureWith(R"("Version": 17)", R"("Version": 0)"))), NoVersion},
-        {FixtureWith(R"("Unlocked")", R"("Unheard")"), Unknown},
-        {FixtureWith(R"("CashSavegame": {"Cash": 9000.0},)", ""), Unknown},
-        {FixtureWith(R"({"SuperCash": 12.5})", "null"), Unknown},
+        {FixtureWith(R"("Unlocked")", R"("Unheard")"), SavegameCreationError},
+        {FixtureWith(R"("CashSavegame": {"Cash": 9000.0},)", ""), SavegameCreationError},
+        {FixtureWith(R"({"SuperCash": 12.5})", "null"), SavegameCreationError},
     };
     for (const auto& [damaged, reason] : cases) {
         SCOPED_TRACE(damaged.substr(0, 60));
@@ -526,7 +542,8 @@ TEST_F(SavegameTest, WhatALaterBuildMayLoadOpensThePanelAndChangesNothing) {
     EXPECT_THAT(errors, Contains(AllOf(HasSubstr(R"("Version": 6,)"), HasSubstr(R"("ProgressSavegame")"))));
 }
 
-TEST_F(SavegameTest, RecoveryThatFailsAtAnyStepOpensThePanelAndSucceedsNextTime) {
+TEST_F(SavegameTest, RecoveryThatFailsAtAnyStepPlaysTheBackupAndKeepsTheDamagedFileOnceItCan) {
+    const Folder recovered{{Main, GoodFile()}, {Backup, GoodFile()}, {KeptMain, "torn"}};
     for (int step = 1;; ++step) {
         SCOPED_TRACE(step);
         Disk() = {{Main, "torn"}, {Backup, GoodFile()}};
@@ -534,13 +551,163 @@ TEST_F(SavegameTest, RecoveryThatFailsAtAnyStepOpensThePanelAndSucceedsNextTime)
         _disk.FailOperation(step);
         const auto savegame = Loader().LoadLocal();
         if (_disk.IsFailurePending()) break;
-        EXPECT_FALSE(savegame);
-        EXPECT_THAT(_panels, ElementsAre(Unknown));
-
         _disk.CutPower();
-        EXPECT_EQ(Loader().LoadLocal()->Id(), FixtureId);
-        EXPECT_EQ(FinishedFiles(), (Folder{{Main, GoodFile()}, {Backup, GoodFile()}, {KeptMain, "torn"}}));
+        // Only a file that cannot be read stops the start, and then nothing has changed.
+        if (!savegame) {
+            EXPECT_THAT(_panels, ElementsAre(Unknown));
+            EXPECT_EQ(FinishedFiles(), (Folder{{Main, "torn"}, {Backup, GoodFile()}}));
+            continue;
+        }
+        EXPECT_EQ(savegame->Id(), FixtureId);
+        EXPECT_THAT(_panels, IsEmpty());
+        EXPECT_TRUE(Disk()[Main] == "torn" || Disk()[KeptMain] == "torn");
+
+        EXPECT_THAT(Loader().KeepAsideReplaced(), IsEmpty());
+        EXPECT_EQ(FinishedFiles(), recovered);
     }
+    TakeErrors();
+}
+
+TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallbackHasStarted) {
+    const std::string main = GoodFile();
+    const std::string other = FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 7.5})");
+    const std::string newer = R"({"Version":18})";
+    // Every write goes through a temporary file first.
+    const auto refuseWrites = [](const std::string& name) {
+        if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
+    };
+    enum class Ends { Backup, NewGame, Panel };
+    const struct {
+        std::string_view Name;
+        std::optional<std::string> Backup;
+        /// Failures after the first, the last of them the restart's own if so.
+        int MoreFailures = 0;
+        bool IsRestartFailing = false;
+        bool IsReadOnly = false;
+        bool IsUnreadable = false;
+        Ends End;
+        LoadErrorReason Panel = Unknown;
+        /// Once the fallback has started, and the folder takes writes.
+        Folder After;
+    } cases[] = {
+        {.Name = "another backup",
+         .Backup = other,
+         .End = Ends::Backup,
+         .After = {{Main, other}, {Backup, other}, {KeptMain, main}}},
+        {.Name = "a backup from a newer build",
+         .Backup = newer,
+         .End = Ends::Panel,
+         .Panel = SavegameVersionTooHigh,
+         .After = {{Main, main}, {Backup, newer}}},
+        {.Name = "no backup", .End = Ends::NewGame, .After = {{KeptMain, main}}},
+        {.Name = "an identical backup", .Backup = main, .End = Ends::NewGame, .After = {{KeptMain, main}}},
+        {.Name = "a damaged backup",
+         .Backup = "torn",
+         .End = Ends::NewGame,
+         .After = {{KeptMain, main}, {KeptBackup, "torn"}}},
+        {.Name = "a backup that cannot start either",
+         .Backup = other,
+         .MoreFailures = 1,
+         .End = Ends::NewGame,
+         .After = {{KeptMain, main}, {KeptBackup, other}}},
+        {.Name = "a new game that cannot start either",
+         .Backup = main,
+         .MoreFailures = 1,
+         .End = Ends::Panel,
+         .After = {{Main, main}, {Backup, main}}},
+        {.Name = "a restart that fails",
+         .Backup = other,
+         .MoreFailures = 1,
+         .IsRestartFailing = true,
+         .End = Ends::Panel,
+         .After = {{Main, main}, {Backup, other}}},
+        {.Name = "a read-only folder",
+         .Backup = other,
+         .IsReadOnly = true,
+         .End = Ends::Backup,
+         .After = {{Main, other}, {Backup, other}, {KeptMain, main}}},
+        {.Name = "a read-only folder and a new game",
+         .Backup = main,
+         .IsReadOnly = true,
+         .End = Ends::NewGame,
+         .After = {{KeptMain, main}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Disk() = {{Main, main}};
+        if (c.Backup) Disk()[Backup] = *c.Backup;
+        const Folder before = Disk();
+        _panels.clear();
+        _banners.clear();
+        _scenes.Restarts = 0;
+        _level.IsPlaying.SetValue(false);
+        auto& guard = _project.Resolve<ISavegameStartGuard>();
+        guard.NoteStart();
+        ASSERT_EQ(Loader().LoadLocal()->Id(), FixtureId);
+
+        if (c.IsUnreadable) _disk.FailOperation(1);
+        FailStart();
+        for (int failure = 1; failure <= c.MoreFailures; ++failure) {
+            EXPECT_TRUE(Loader().LoadLocal());
+            FailStart(c.IsRestartFailing && failure == c.MoreFailures);
+        }
+        EXPECT_FALSE(guard.MaySave());
+        EXPECT_EQ(Disk(), before);
+        if (c.End == Ends::Panel) {
+            EXPECT_THAT(_panels, ElementsAre(c.Panel));
+            EXPECT_EQ(_scenes.Restarts, c.MoreFailures);
+            EXPECT_EQ(Disk(), c.After);
+            // A start from the files, later, is guarded again.
+            _level.Start();
+            continue;
+        }
+        EXPECT_THAT(_panels, IsEmpty());
+        EXPECT_EQ(_scenes.Restarts, c.MoreFailures + 1);
+        const auto fallback = Loader().LoadLocal();
+        EXPECT_EQ(fallback->Id() == FixtureId, c.End == Ends::Backup);
+        if (c.IsReadOnly) _disk.BeforeOperation = refuseWrites;
+        _level.Start();
+        EXPECT_EQ(guard.MaySave(), !c.IsReadOnly);
+        if (c.IsReadOnly) {
+            EXPECT_EQ(FinishedFiles(), before);
+            EXPECT_THAT(_banners, IsEmpty());
+            _disk.BeforeOperation = {};
+            EXPECT_TRUE(guard.MaySave());
+        }
+        Folder after = FinishedFiles();
+        if (c.End == Ends::NewGame) {
+            EXPECT_EQ(Loader().TryLoadByText(after[Main])->Id(), fallback->Id());
+            after.erase(Main);
+            EXPECT_THAT(_banners, ElementsAre(HasSubstr(KeptMain)));
+        } else {
+            EXPECT_THAT(_banners, IsEmpty());
+        }
+        EXPECT_EQ(after, c.After);
+        EXPECT_TRUE(guard.MaySave());
+    }
+    TakeErrors();
+}
+
+TEST_F(SavegameTest, ASavegameWhoseStartFailedSavesNothing) {
+    StartPlaying();
+    const Folder before = Disk();
+    Gems() = 99;
+    FailStart();
+    Scheduler().SaveAll();
+    Wait(60);
+    _loop.Quit();
+    EXPECT_EQ(Disk(), before);
+    TakeErrors();
+}
+
+TEST_F(SavegameTest, ALevelThatFailsAfterItsSavegameStartedStartsOverFromTheFiles) {
+    StartPlaying();
+    _level.Start();
+    const Folder before = FinishedFiles();
+    FailStart();
+    EXPECT_EQ(_scenes.Restarts, 1);
+    EXPECT_EQ(FinishedFiles(), before);
+    EXPECT_TRUE(_project.Resolve<ISavegameStartGuard>().MaySave());
     TakeErrors();
 }
 

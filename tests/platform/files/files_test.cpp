@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <latch>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <pwd.h>
@@ -188,6 +189,8 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
     // A damaged savegame kept before is no temporary file's, and stays as it is.
     std::ofstream(folder / "savegame_kept_1.json") << "damaged";
     fs::create_directory(folder / "savegame.json_kept_1.tmp");
+    // An empty folder is removed rather than kept, and nothing else is left behind.
+    std::set<std::string> expected{"savegame_kept_1.json", "savegame.json_kept_1.tmp"};
     for (const auto& [name, isEmpty, kept] : cases) {
         SCOPED_TRACE(name + (isEmpty ? ", empty" : ""));
         const fs::path temporary = folder / (name + ".tmp");
@@ -197,7 +200,12 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
         WriteAtomically(disk, name, "new");
         WriteAtomically(disk, name, "newer");
         EXPECT_EQ(disk.Read(name), "newer");
-        EXPECT_FALSE(fs::exists(temporary));
+        expected.insert(name);
+        if (!isEmpty) expected.insert(kept);
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found.insert(entry.path().filename());
+        EXPECT_EQ(found, expected);
         if (!isEmpty) {
             EXPECT_EQ(disk.Read(kept + "/theirs.txt"), "theirs");
         }
