@@ -25,7 +25,7 @@ Item {
         visible: arrow.blocking
         enabled: false
         radius: Math.abs(width - height) < Theme.gap ? height / 2 : Math.min(height / 2, Theme.cardRadius + 8)
-        NumberAnimation on shade { running: spotlight.visible; from: 0; to: 0.5; duration: 250 }
+        NumberAnimation on shade { running: spotlight.visible; from: 0; to: 0.6; duration: 250 }
     }
     HoleMask {
         anchors.fill: parent
