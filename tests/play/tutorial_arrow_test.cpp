@@ -21,13 +21,31 @@ std::string Describe(const Rect& rect) {
     return fmt::format("({:.0f}, {:.0f}, {:.0f}x{:.0f})", rect.X, rect.Y, rect.Width, rect.Height);
 }
 
+/// Where an arrow's picture draws: a shaft, and a head that narrows to the tip. `tip` is where it points.
+void AddArrow(const Rect& picture, Vector2 tip, std::vector<Rect>& arrows) {
+    const Vector2 middle(picture.X + picture.Width / 2, picture.Y + picture.Height / 2);
+    const bool upright = std::abs(tip.y - middle.y) >= std::abs(tip.x - middle.x);
+    const float sign = upright ? (tip.y > middle.y ? 1.0F : -1.0F) : (tip.x > middle.x ? 1.0F : -1.0F);
+    const float length = upright ? picture.Height : picture.Width;
+    const float across = upright ? picture.Width : picture.Height;
+    // From the tip's end of the picture, as shares of its length, and how wide, as a share of its width.
+    const auto part = [&](float from, float to, float wide) {
+        const float nearer = (upright ? middle.y : middle.x) + sign * length * (0.5F - to);
+        const float start = std::min(nearer, nearer + sign * length * (to - from));
+        const float side = (upright ? middle.x : middle.y) - across * wide / 2;
+        arrows.push_back(upright ? Rect{side, start, across * wide, length * (to - from)}
+                                 : Rect{start, side, length * (to - from), across * wide});
+    };
+    part(0.08F, 0.2F, 0.3F);  // the tip
+    part(0.2F, 0.5F, 0.8F);   // the head
+    part(0.5F, 0.95F, 0.4F);  // the shaft
+}
+
 void CollectArrows(const widgets::Item& item, std::vector<Rect>& arrows) {
     if (!item.IsShown() || item.Alpha() == 0) return;
     if (item.Name() == "arrowImage") {
-        // The picture's outline leaves a tenth of it empty on every side.
-        const Rect bounds = item.ScreenBounds();
-        arrows.push_back(
-            {bounds.X + bounds.Width / 10, bounds.Y + bounds.Height / 10, bounds.Width * 0.8F, bounds.Height * 0.8F});
+        const Rect target = item.Parent().Parent().Parent().ScreenBounds();
+        AddArrow(item.ScreenBounds(), {target.X + target.Width / 2, target.Y + target.Height / 2}, arrows);
     }
     for (const auto& child : item.Children())
         CollectArrows(child, arrows);

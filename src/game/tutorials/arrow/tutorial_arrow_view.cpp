@@ -20,12 +20,18 @@ constexpr std::array Layers{widgets::SortingLayers::Default, widgets::SortingLay
 constexpr float PictureLength = 200;
 /// How far into its target the picture reaches, in those units: its tip lies on the target's edge.
 constexpr float TipInset = 16;
+/// How far the arrow keeps from words, in the units of the views.
+constexpr float WordMargin = 12;
+/// How often the side is chosen again while the target stays where it is.
+constexpr int FramesBetweenChoices = 15;
 
-/// The words that may show around the target: those of its layer and of the layers above it. Those beneath lie under
-/// a panel, mostly.
+/// The words that may show around the target: all of them while no panel is open, else those of its layer and of the
+/// layers above it. Those beneath lie under the panel, mostly.
 std::vector<Rect> WordsAbove(const widgets::Stage& stage, const widgets::Item& target) {
+    const auto panels = stage.Layer(widgets::SortingLayers::Panels).Children();
+    const bool isPanelOpen = std::ranges::any_of(panels, [](const auto& panel) { return panel.IsShown(); });
     auto first = Layers.begin();
-    for (widgets::Item outer = target; !target.IsDestroyed() && !outer.IsDestroyed(); outer = outer.Parent()) {
+    for (widgets::Item outer = target; isPanelOpen && !outer.IsDestroyed(); outer = outer.Parent()) {
         const auto found = std::ranges::find_if(Layers, [&](auto layer) { return stage.Layer(layer) == outer; });
         if (found != Layers.end()) {
             first = found;
@@ -70,8 +76,7 @@ void TutorialArrowView::ShowArrowOn(const Item& target) {
 void TutorialArrowView::FitTo(const Item& target) {
     if (target.IsDestroyed()) return;
     const Rect bounds = target.ScreenBounds();
-    if (bounds == _fitted) return;
-    _fitted = bounds;
+    if (!IsDue(bounds)) return;
     const widgets::Stage& stage = widgets::Stage::Current();
     const float scale = stage.Scale();
     const Vector2 size = Vector2(bounds.Width, bounds.Height) / scale;
@@ -94,18 +99,29 @@ void TutorialArrowView::KeepClear() {
     if (!GetBool("inWorld")) return;
     const Rect bounds = ScreenBounds();
     const Rect point{bounds.X + bounds.Width / 2, bounds.Y + bounds.Height / 2, 0, 0};
-    if (point == _fitted) return;
-    _fitted = point;
+    if (!IsDue(point)) return;
     ChooseSide(point, 0, "above", WordsAbove(widgets::Stage::Current(), {}));
 }
 
-// The side that hides the fewest words, the preferred one of those that hide none; where every side hides some, the
-// arrow hops lower. What the arrow does now keeps it against what is merely as good, so that it does not flit about.
+// At once when the target moves, and now and then as what is around it moves in after it.
+bool TutorialArrowView::IsDue(const Rect& target) {
+    if (target != _fitted || ++_framesSinceChoice >= FramesBetweenChoices) {
+        _fitted = target;
+        _framesSinceChoice = 0;
+        return true;
+    }
+    return false;
+}
+
+// The preferred one of the sides that hide no words. Where every side hides some, the arrow hops lower, and takes the
+// side that hides the fewest; what it does then keeps it against what is merely as good, so that it does not flit
+// about.
 void TutorialArrowView::ChooseSide(const Rect& target, float inset, std::string_view preferred,
                                    const std::vector<Rect>& words) {
     const widgets::Stage& stage = widgets::Stage::Current();
     const Vector2 screen = stage.ScreenSize();
     const float length = PictureLength * _imageScale * stage.Scale();
+    const float margin = WordMargin * stage.Scale();
     const Vector2 middle(target.X + target.Width / 2, target.Y + target.Height / 2);
     const auto reach = [&](std::string_view side, float hop) -> Rect {
         if (side == "below") return {middle.x - length / 2, target.Y + target.Height - inset, length, length + hop};
@@ -117,8 +133,11 @@ void TutorialArrowView::ChooseSide(const Rect& target, float inset, std::string_
     const auto cost = [&](std::string_view side, float hopShare) {
         const Rect covered = reach(side, _config ? _config->AnimationEndOffsetY * hopShare * stage.Scale() : 0);
         float hidden = covered.Width * covered.Height - Overlap(covered, whole);
+        // With a margin, for words that wiggle or grow.
+        const Rect wider{covered.X - margin, covered.Y - margin, covered.Width + 2 * margin,
+                         covered.Height + 2 * margin};
         for (const Rect& each : words)
-            hidden += Overlap(covered, each);
+            hidden += Overlap(wider, each);
         return hidden;
     };
 
@@ -139,7 +158,7 @@ void TutorialArrowView::ChooseSide(const Rect& target, float inset, std::string_
         }
         if (least == 0) break;
     }
-    if (!_side.empty() && cost(_side, _hopShare) <= least) return;
+    if (least > 0 && !_side.empty() && cost(_side, _hopShare) <= least) return;
     _side = best;
     Set("side", best);
     if (bestHop != _hopShare) {

@@ -37,6 +37,7 @@ public:
     [[nodiscard]] rx::Disposable Bounce(const TutorialArrowConfig& config);
 
 private:
+    bool IsDue(const Rect& target);
     void Hop();
     void ChooseSide(const Rect& target, float inset, std::string_view preferred, const std::vector<Rect>& words);
 
@@ -50,6 +51,7 @@ private:
     std::string _side;
     /// Where the target was when the side was last chosen.
     std::optional<Rect> _fitted;
+    int _framesSinceChoice = 0;
 };
 
 }  // namespace homeroom
