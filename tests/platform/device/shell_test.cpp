@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/base/error_log.h"
 #include "platform/host/internal/qt_application.h"
@@ -51,7 +52,10 @@ protected:
     }
 
     const bool _qt = (host::EnsureQtApplication(), true);
-    const std::filesystem::path _folder = std::filesystem::temp_directory_path() / "homeroom-shell-test";
+    // Each test its own, for they may run side by side.
+    const std::filesystem::path _folder =
+        std::filesystem::temp_directory_path() /
+        ("homeroom-shell-test-" + std::to_string(getpid()) + UnitTest::GetInstance()->current_test_info()->name());
     std::vector<std::string> _lines;
     error_log::Listener _listener{[this](std::string_view line) { _lines.emplace_back(line); }};
 };
