@@ -88,7 +88,7 @@ TEST_F(DebugTools, EachPreparedSavegamePlays) {
     }
 }
 
-TEST_F(DebugTools, QuickLoadRestoresTheQuickSaveOrStartsOver) {
+TEST_F(DebugTools, QuickLoadRestoresTheQuickSaveOrStartsOverWithoutAnError) {
     ChooseInSavegamesPanel("quickSaveButton");
     const double saved = Cash();
     Get<ICheatCashPersistence>().SetCash(1);
@@ -97,7 +97,6 @@ TEST_F(DebugTools, QuickLoadRestoresTheQuickSaveOrStartsOver) {
     UntilLevel();
     EXPECT_EQ(Cash(), saved);
 
-    ExpectError("JsonParsing");
     Get<files::Preferences>().DeleteKey("QuickSave");
     ChooseInSavegamesPanel("quickLoadButton");
     EXPECT_EQ(Cash(), CashSavegame().Cash);

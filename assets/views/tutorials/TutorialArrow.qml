@@ -1,15 +1,15 @@
 import QtQuick
 import "../kit"
 
-// This item lies on the target. The arrow hops on its upper edge, beneath it where the screen ends above, or on the left
-// of a wide button, whose label or price the line above it would otherwise hide. A target may choose with a property
-// `arrowSide` of its own.
+// This item lies on the target. The arrow hops on the side where it hides no words: by choice on its upper edge, beneath
+// it where the screen ends above, or on the left of a wide button, whose label or price the line above it would
+// otherwise hide. A target may name the side it would rather have with a property `arrowSide` of its own.
 Item {
     id: arrow
 
     property bool blocking: true
     property bool inWorld: false
-    // "above", "below" or "left"
+    // "above", "below", "left" or "right"
     property string side: "above"
     readonly property real headroom: 240
     readonly property real sideroom: 230
@@ -17,14 +17,15 @@ Item {
     width: 200
     height: 200
 
-    // The light is wider than the hole, so that a tap beside a button reaches nothing.
+    // The light is wider than the hole, so that a tap beside a button reaches nothing. The shade is deep enough that
+    // what it holds plainly cannot be tapped, green buttons too.
     HoleMask {
         id: spotlight
         anchors { fill: parent; margins: arrow.inWorld ? -50 : -18 }
         visible: arrow.blocking
         enabled: false
         radius: Math.abs(width - height) < Theme.gap ? height / 2 : Math.min(height / 2, Theme.cardRadius + 8)
-        NumberAnimation on shade { running: spotlight.visible; from: 0; to: 0.28; duration: 250 }
+        NumberAnimation on shade { running: spotlight.visible; from: 0; to: 0.6; duration: 250 }
     }
     HoleMask {
         anchors.fill: parent
@@ -37,11 +38,11 @@ Item {
 
     Item {
         anchors.centerIn: parent
-        rotation: arrow.side === "below" ? 180 : arrow.side === "left" ? -90 : 0
+        rotation: arrow.side === "below" ? 180 : arrow.side === "left" ? -90 : arrow.side === "right" ? 90 : 0
 
         Item {
             objectName: "animationTarget"
-            y: arrow.inWorld ? 0 : 16 - (arrow.side === "left" ? arrow.width : arrow.height) / 2
+            y: arrow.inWorld ? 0 : 16 - (arrow.side === "left" || arrow.side === "right" ? arrow.width : arrow.height) / 2
 
             Icon {
                 objectName: "arrowImage"

@@ -1,10 +1,12 @@
 #include "platform/device/shell.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QUrl>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "platform/base/assets.h"
 #include "platform/base/error_log.h"
@@ -30,9 +32,27 @@ void DesktopShell::OpenUrl(std::string_view url) {
     const QUrl target = url.starts_with(AssetScheme)
                             ? CopyOfAsset(url.substr(AssetScheme.size()), _dataFolder / "documents")
                             : QUrl(QString::fromUtf8(url.data(), std::ssize(url)));
-    if (!QDesktopServices::openUrl(target)) {
-        error_log::Write("No program is set up to open " + target.scheme().toStdString() + " links.");
-    }
+    const std::string scheme = target.scheme().toStdString();
+    const std::string shown =
+        target.isLocalFile() ? target.toLocalFile().toStdString() : target.toString().toStdString();
+    // The application deletes an opener that is still at work as it quits; what the opener started stays open.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, scheme](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        error_log::Write("No program is set up to open " + scheme + " links.");
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, shown, opener = _opener](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0) {
+                             error_log::Write(fmt::format("Nothing could open {}: {} ended with exit status {}.", shown,
+                                                          opener, status == QProcess::NormalExit ? exitCode : -1));
+                         }
+                         process->deleteLater();
+                     });
+    process->start(QString::fromStdString(_opener), {target.toString(QUrl::FullyEncoded)});
 }
 
 void DesktopShell::SetClipboardText(std::string_view text) {

@@ -131,12 +131,28 @@ void CollectTexts(const QQuickItem& item, std::vector<std::string>& texts) {
         CollectTexts(*child, texts);
 }
 
+void CollectWords(const QQuickItem& item, std::vector<Rect>& words) {
+    if (!item.isVisible() || item.opacity() == 0) return;
+    if (const auto* label = qobject_cast<const LabelItem*>(&item); label && !label->Shown().empty()) {
+        const QRectF shown = label->mapRectToScene(label->InkBounds()) & ShownBounds(item);
+        if (shown.width() >= 1 && shown.height() >= 1) words.push_back(FromQt(shown));
+    }
+    for (const QQuickItem* child : item.childItems())
+        CollectWords(*child, words);
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts(const Stage& stage) {
     std::vector<std::string> texts;
     CollectTexts(stage.State().Root(), texts);
     return texts;
+}
+
+std::vector<Rect> VisibleWords(const Item& within) {
+    std::vector<Rect> words;
+    if (const QQuickItem* item = within.Native()) CollectWords(*item, words);
+    return words;
 }
 
 std::vector<TapTarget> TapTargets(const Stage& stage) {

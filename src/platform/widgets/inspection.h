@@ -7,9 +7,11 @@
 
 #include "platform/math/geometry.h"
 
-/// What a player would see and could tap, for scripts and tests. Positions are on the screen.
+/// What a player would see and could tap, for scripts and tests, and for what must keep clear of it. Positions are on
+/// the screen.
 namespace homeroom::widgets {
 
+class Item;
 class Stage;
 
 struct TapTarget {
@@ -24,6 +26,9 @@ struct TapTarget {
 
 /// Without their tags, from back to front.
 std::vector<std::string> VisibleTexts(const Stage& stage);
+
+/// Where the visible labels inside the item draw their letters, so that what is laid over them can step aside.
+std::vector<Rect> VisibleWords(const Item& within);
 
 /// The named tap areas that a tap can reach.
 std::vector<TapTarget> TapTargets(const Stage& stage);

@@ -4,12 +4,16 @@
 
 namespace homeroom {
 
-void CurrencyParticleSystemView::PlayFor(CurrencyType currencyType, const widgets::Item& counter) {
+void CurrencyParticleSystemView::PlayFor(CurrencyType currencyType, const widgets::Item& counter,
+                                         std::function<void(float landed)> onLanding) {
     auto& [particles, flight] = currencyType == CurrencyType::Cash ? _coins : _gems;
     widgets::Item(particles, "target").SetScreenPosition(counter.ScreenPosition());
     flight.Reset();
     tween::Animate(float(particles.GetNumber("duration")),
-                   [item = particles](float share) { item.Set("progress", share); })
+                   [item = particles, onLanding = std::move(onLanding)](float share) {
+                       item.Set("progress", share);
+                       if (onLanding) onLanding(share >= 1 ? 1.0F : float(item.GetNumber("landed")));
+                   })
         .SetEase(tween::Ease::Linear)
         .SetTiming(tween::Timing::Unscaled)
         .AddTo(flight);

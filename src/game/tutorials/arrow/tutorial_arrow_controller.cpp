@@ -20,14 +20,16 @@ void TutorialArrowController::Place(const ArrowPlacement& placement) {
     _placement.Reset();
     if (_isBlocking) _inputBlocker.InterruptWhile(_placement);
 
+    // The side is chosen by how large the arrow is and how high it hops.
+    _view.SetArrowImageScale(_config.GetArrowScale(placement.Size));
+    _view.Bounce(_config).AddTo(_placement);
     if (const auto* target = std::get_if<widgets::Item>(&placement.Target)) {
         _view.ShowArrowOn(*target);
         _dispatcher.EveryLateUpdate().Subscribe([this, item = *target] { _view.FitTo(item); }).AddTo(_placement);
     } else {
         _view.ShowArrowAt(std::get<Vector3>(placement.Target));
+        _dispatcher.EveryLateUpdate().Subscribe([this] { _view.KeepClear(); }).AddTo(_placement);
     }
-    _view.SetArrowImageScale(_config.GetArrowScale(placement.Size));
-    _view.Bounce(_config).AddTo(_placement);
 }
 
 void TutorialArrowController::Hide() {

@@ -74,6 +74,10 @@ void LabelItem::Arrange() {
     update();
 }
 
+QRectF LabelItem::InkBounds() const {
+    return _layout.InkBounds({_color, _outline, _outline.alpha() > 0 ? _outlineWidth : 0});
+}
+
 std::variant<RasterItem::Raster, RasterItem::Job> LabelItem::Paint(qreal density, bool mayWait) {
     const TextLayout::Pen pen{_color, _outline, _outline.alpha() > 0 ? _outlineWidth : 0};
     const QRectF ink = _layout.InkBounds(pen);

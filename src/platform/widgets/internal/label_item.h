@@ -27,6 +27,8 @@ public:
     const std::string& Shown() const { return _shown; }
     std::optional<std::string> LinkAt(QPointF point) const { return _layout.LinkAt(point); }
     qreal NaturalWidth() const { return _layout.NaturalWidth(); }
+    /// Where its letters are drawn, in its own coordinates.
+    QRectF InkBounds() const;
 
 Q_SIGNALS:
     void textChanged();

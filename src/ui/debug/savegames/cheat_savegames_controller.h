@@ -47,6 +47,7 @@ public:
 private:
     void Bind(CheatSavegamesView& view);
     void QuickSave();
+    void QuickLoad();
     void Load(std::string_view text);
 };
 
