@@ -49,21 +49,23 @@ void DesktopShell::OpenUrl(std::string_view url) {
     auto* process = new QProcess(QCoreApplication::instance());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    // The shell lives as long as the application, and so longer than the opener.
+    // An opener still at work as the application quits may report after the shell has gone: it keeps its own handle
+    // to the stream.
     QObject::connect(process, &QProcess::errorOccurred, process,
-                     [this, process, scheme, target](QProcess::ProcessError error) {
+                     [process, scheme, target, notOpened = _onNotOpened](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart) return;
                          error_log::Write("No program is set up to open " + scheme + " links.");
                          process->deleteLater();
-                         _onNotOpened.OnNext(Unopened(target));
+                         notOpened.OnNext(Unopened(target));
                      });
     QObject::connect(process, &QProcess::finished, process,
-                     [this, process, shown, target](int exitCode, QProcess::ExitStatus status) {
+                     [process, shown, target, opener = _opener, notOpened = _onNotOpened](int exitCode,
+                                                                                          QProcess::ExitStatus status) {
                          process->deleteLater();
                          if (status == QProcess::NormalExit && exitCode == 0) return;
                          error_log::Write(fmt::format("Nothing could open {}: {} ended with exit status {}.", shown,
-                                                      _opener, status == QProcess::NormalExit ? exitCode : -1));
-                         _onNotOpened.OnNext(Unopened(target));
+                                                      opener, status == QProcess::NormalExit ? exitCode : -1));
+                         notOpened.OnNext(Unopened(target));
                      });
     process->start(QString::fromStdString(_opener), {target.toString(QUrl::FullyEncoded)});
 }
