@@ -18,6 +18,7 @@ using testing::ElementsAre;
 struct RecordingShell final : device::IShell {
     void OpenUrl(std::string_view url) override { Opened.emplace_back(url); }
     void SetClipboardText(std::string_view) override {}
+    rx::Observable<device::UnopenedLink> OnNotOpened() const override { return rx::Never<device::UnopenedLink>(); }
 
     std::vector<std::string> Opened;
 };

@@ -1,3 +1,4 @@
+#include "platform/device/stand_in_control.h"
 #include "support/play_test.h"
 #include "ui/audio/audio_service.h"
 
@@ -43,6 +44,21 @@ TEST_F(Settings, LinksOpenOutsideTheGame) {
         Tap(button);
         EXPECT_THAT(Journal(), Contains(HasSubstr(opened)));
     }
+}
+
+TEST_F(Settings, APlayerIsToldWhereToFindALinkThatNothingCouldOpen) {
+    StartLevel();
+    SetFailing(device::Service::Shell, true);
+    Open();
+    const std::string privacy = (DataFolder() / "documents" / "privacy.html").string();
+    for (const auto& [button, told] :
+         {std::pair{"privacyPolicyButton", "could open the link. You can find it here: " + privacy},
+          {"writeUsButton", "could write the mail. You can write to support@example.org yourself."},
+          {"rateUsButton", "could open the link. You can find it here: https://example.org/homeroom"}}) {
+        Tap(button);
+        Until([&] { return Sees(told); }, 1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(privacy));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_scheduler.h"
 #include "app/scenes/scene_management_service.h"
+#include "platform/device/stand_in_control.h"
 #include "support/play_test.h"
 #include "ui/panels/panel_requests.h"
 
@@ -52,6 +53,26 @@ TEST_F(Startup, OnlyTheTwoLinksOfTheConsentTextOpenAPage) {
     EXPECT_GT(missed, 0);
     EXPECT_TRUE(CanTap("acceptButton"));
     EXPECT_EQ(TryGet<ISceneManagementService>(), nullptr);
+}
+
+TEST_F(Startup, TheConsentPanelSaysWhereToFindADocumentThatNothingCouldOpen) {
+    Start();
+    SetFailing(device::Service::Shell, true);
+    Until("acceptButton");
+    const Rect text = FindTarget("links")->Bounds;
+    const std::string told = "Nothing on this computer could open the link. You can find it here: ";
+    for (float y = text.Y + 4; !Sees(told) && y < text.Y + text.Height; y += 10) {
+        for (float x = text.X + 4; !Sees(told) && x < text.X + text.Width; x += 16) {
+            Tap(Vector2(x, y));
+            RunFrames(2);
+        }
+    }
+    EXPECT_TRUE(Sees(told + (DataFolder() / "documents" / "privacy.html").string()));
+    EXPECT_TRUE(CanTap("acceptButton"));
+
+    Tap("acceptButton");
+    UntilLevel();
+    EXPECT_FALSE(Sees(told));
 }
 
 TEST_F(Startup, TheLevelAndTheSavegameReloadWithAPanelOpen) {

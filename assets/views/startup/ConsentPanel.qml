@@ -13,5 +13,6 @@ Dialog {
 
         TapArea { objectName: "links"; anchors.fill: parent }
     }
+    Paragraph { objectName: "notOpenedText"; visible: text !== ""; text: ""; role: "label"; color: Theme.accentInk }
     Button { objectName: "acceptButton"; term: "ConsentAccept"; width: 560 }
 }

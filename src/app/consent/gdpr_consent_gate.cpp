@@ -23,13 +23,19 @@ void GdprConsentGate::Initialize() {
 
     _panel->SetUrlText(text::Format(ScriptLocalization::GdprPanelContent(), OpeningTag(_links.PolicyUrl), ClosingTag,
                                     OpeningTag(_links.TermsUrl), ClosingTag));
-    _panel->OnUrlClick().Subscribe([this](const std::string& url) { _shell.OpenUrl(url); }).AddTo(_disposer);
+    _panelSubscriptions.AddTo(_disposer);
+    _panel->OnUrlClick().Subscribe([this](const std::string& url) { _shell.OpenUrl(url); }).AddTo(_panelSubscriptions);
+    // The project's scope, and with it the banner, does not exist yet.
+    _shell.OnNotOpened()
+        .Subscribe([this](const device::UnopenedLink& link) { _panel->SetNotOpenedText(NotOpenedText(link)); })
+        .AddTo(_panelSubscriptions);
     _panel->Button.OnClickAsObservable().Take(1).Subscribe([this] { OnAcceptClick(); }).AddTo(_disposer);
     _panel->Open();
 }
 
 void GdprConsentGate::OnAcceptClick() {
     _playerPrefs.SetGdprConsentProvided(true);
+    _panelSubscriptions.Dispose();
     _panel->Destroy();
     _startGame();
 }

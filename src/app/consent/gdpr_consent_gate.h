@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/di/deps.h"
+#include "platform/rx/disposable.h"
 
 namespace homeroom {
 
@@ -33,6 +34,8 @@ private:
     void OnAcceptClick();
 
     std::function<void()> _startGame;
+    /// What talks to the panel, which ends with consent.
+    rx::CompositeDisposable _panelSubscriptions;
 };
 
 }  // namespace homeroom

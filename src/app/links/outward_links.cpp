@@ -4,8 +4,23 @@
 #include "extensions/email_utility.h"
 #include "platform/device/device_info.h"
 #include "platform/device/shell.h"
+#include "platform/rx/disposable.h"
+#include "platform/text/format.h"
+#include "ui/banner/text_banner_service.h"
+#include "ui/localization/script_localization.h"
 
 namespace homeroom {
+
+std::string NotOpenedText(const device::UnopenedLink& link) {
+    return text::Format(link.IsMail ? ScriptLocalization::MailNotOpened() : ScriptLocalization::LinkNotOpened(),
+                        link.Where);
+}
+
+void OutwardLinks::Initialize() {
+    _shell.OnNotOpened()
+        .Subscribe([this](const device::UnopenedLink& link) { _banner.ShowBanner(NotOpenedText(link)); })
+        .AddTo(_disposer);
+}
 
 void OutwardLinks::OpenPrivacyPolicy() const {
     _shell.OpenUrl(_config.PolicyUrl);

@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "platform/di/deps.h"
 #include "platform/json/fields.h"
 
 namespace homeroom {
 
+class ITextBannerService;
 namespace device {
 class IShell;
 struct ApplicationInfo;
 struct DeviceInfo;
+struct UnopenedLink;
 }  // namespace device
 
 struct LinksConfig {
@@ -23,17 +26,22 @@ struct LinksConfig {
 };
 
 struct OutwardLinksDeps {
+    IDisposer& _disposer;
+    ITextBannerService& _banner;
     const LinksConfig& _config;
     device::IShell& _shell;
     const device::DeviceInfo& _device;
     const device::ApplicationInfo& _application;
 };
 
-/// Everything that takes the player out of the game: the legal pages, the store's page and a mail to support.
-class OutwardLinks final : private OutwardLinksDeps {
+/// Everything that takes the player out of the game: the legal pages, the store's page and a mail to support. When
+/// nothing on the computer can open a link, a banner says where to find it.
+class OutwardLinks final : public IInitializable, private OutwardLinksDeps {
 public:
     using Deps = OutwardLinksDeps;
     explicit OutwardLinks(Deps deps) : Deps(deps) {}
+
+    void Initialize() override;
 
     void OpenPrivacyPolicy() const;
     void OpenTerms() const;
@@ -41,5 +49,8 @@ public:
     void OpenStorePage() const;
     void WriteToSupport(std::string_view subject, std::string_view body) const;
 };
+
+/// "Nothing on this computer could open the link. …", in the player's language.
+std::string NotOpenedText(const device::UnopenedLink& link);
 
 }  // namespace homeroom

@@ -38,7 +38,7 @@ DeviceServices::DeviceServices(files::DataFolder& folder, IStandInDialogs& dialo
         _screenSaver = std::make_unique<SessionScreenSaver>();
         _reachability.FollowSystem();
     } else {
-        _shell = std::make_unique<ShellStandIn>(_control);
+        _shell = std::make_unique<ShellStandIn>(_control, folder.Path());
         _screenSaver = std::make_unique<ScreenSaverStandIn>(_control);
         // A script must give the same game on every machine.
         _device.LanguageCode = "en";

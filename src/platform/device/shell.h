@@ -4,9 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rx/subject.h"
+
 namespace homeroom::device {
 
 class StandInControl;
+
+/// A link that nothing on this computer could open, and where the player can find it without us.
+struct UnopenedLink {
+    /// The web address, the mail address, or the path of the copy of a shipped document.
+    std::string Where;
+    bool IsMail = false;
+};
 
 /// The player's other programs.
 class IShell {
@@ -16,10 +25,12 @@ public:
     /// Opens a web or mail link. "asset:documents/privacy.html" opens a document that ships with the game.
     virtual void OpenUrl(std::string_view url) = 0;
     virtual void SetClipboardText(std::string_view text) = 0;
+    /// On the main thread, some time after `OpenUrl`.
+    virtual rx::Observable<UnopenedLink> OnNotOpened() const = 0;
 };
 
-/// Hands links to the desktop's opener, without a shell, and logs it when the opener is missing or fails: it starts
-/// at once, but may find nothing that can open the link.
+/// Hands links to the desktop's opener, without a shell, and logs and reports it when the opener is missing or fails:
+/// it starts at once, but may find nothing that can open the link.
 class DesktopShell final : public IShell {
 public:
     explicit DesktopShell(std::filesystem::path dataFolder, std::string opener = "xdg-open")
@@ -27,22 +38,29 @@ public:
 
     void OpenUrl(std::string_view url) override;
     void SetClipboardText(std::string_view text) override;
+    rx::Observable<UnopenedLink> OnNotOpened() const override { return _onNotOpened; }
 
 private:
     std::filesystem::path _dataFolder;
     std::string _opener;
+    rx::Subject<UnopenedLink> _onNotOpened;
 };
 
-/// For runs without a window: opens nothing, and notes "shell: open URL" in the journal.
+/// For runs without a window: opens nothing, and notes "shell: open URL" in the journal. Told to fail, it reports the
+/// link as not opened on the next frame.
 class ShellStandIn final : public IShell {
 public:
-    explicit ShellStandIn(StandInControl& control) : _control(control) {}
+    ShellStandIn(StandInControl& control, std::filesystem::path dataFolder)
+        : _control(control), _dataFolder(std::move(dataFolder)) {}
 
     void OpenUrl(std::string_view url) override;
     void SetClipboardText(std::string_view text) override;
+    rx::Observable<UnopenedLink> OnNotOpened() const override { return _onNotOpened; }
 
 private:
     StandInControl& _control;
+    std::filesystem::path _dataFolder;
+    rx::Subject<UnopenedLink> _onNotOpened;
 };
 
 }  // namespace homeroom::device

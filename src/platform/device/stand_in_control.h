@@ -21,10 +21,11 @@ enum class Service {
     Tracking,
     Attribution,
     CrashReporting,
-    Social
+    Social,
+    Shell
 };
 ENUM_NAMES(Service, Store, Adverts, SignIn, Backend, Review, Notifications, Tracking, Attribution, CrashReporting,
-           Social);
+           Social, Shell);
 
 /// What the stand-ins share: the switches that make them fail, the answers they owe, and a journal of what a real
 /// service would have been told.

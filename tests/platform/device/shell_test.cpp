@@ -10,6 +10,7 @@
 
 #include "platform/base/error_log.h"
 #include "platform/host/internal/qt_application.h"
+#include "platform/rx/disposable.h"
 
 namespace homeroom::device {
 namespace {
@@ -23,7 +24,10 @@ protected:
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
     }
-    ~ShellTest() override { std::filesystem::remove_all(_folder); }
+    ~ShellTest() override {
+        _subscriptions.Dispose();
+        std::filesystem::remove_all(_folder);
+    }
 
     std::string Opener(int exitCode) {
         const auto path = _folder / "opener";
@@ -56,14 +60,27 @@ protected:
     const std::filesystem::path _folder =
         std::filesystem::temp_directory_path() /
         ("homeroom-shell-test-" + std::to_string(getpid()) + UnitTest::GetInstance()->current_test_info()->name());
+    /// What the shell reported as not opened, as "mail WHERE" or "link WHERE".
+    std::vector<std::string> Reports(DesktopShell& shell) {
+        shell.OnNotOpened()
+            .Subscribe([this](const UnopenedLink& link) {
+                _reports.push_back((link.IsMail ? "mail " : "link ") + link.Where);
+            })
+            .AddTo(_subscriptions);
+        Settle();
+        return _reports;
+    }
+
     std::vector<std::string> _lines;
+    std::vector<std::string> _reports;
+    rx::CompositeDisposable _subscriptions;
     error_log::Listener _listener{[this](std::string_view line) { _lines.emplace_back(line); }};
 };
 
 TEST_F(ShellTest, HandsTheLinkToTheOpenerAsOneArgument) {
     DesktopShell shell(_folder / "data", Opener(0));
     shell.OpenUrl("https://example.org/a b;true");
-    Settle();
+    EXPECT_THAT(Reports(shell), IsEmpty());
     EXPECT_THAT(_lines, IsEmpty());
     EXPECT_THAT(Given(), ElementsAre("1", "https://example.org/a%20b;true"));
 }
@@ -71,8 +88,9 @@ TEST_F(ShellTest, HandsTheLinkToTheOpenerAsOneArgument) {
 TEST_F(ShellTest, SaysSoWhenNothingCanOpenADocument) {
     DesktopShell shell(_folder / "data", Opener(3));
     shell.OpenUrl("asset:documents/privacy.html");
-    Settle();
     const std::string copy = (_folder / "data" / "documents" / "privacy.html").string();
+    EXPECT_THAT(Reports(shell), ElementsAre("link " + copy));
+    EXPECT_TRUE(std::filesystem::exists(copy));
     EXPECT_THAT(Given(), ElementsAre("1", "file://" + copy));
     EXPECT_THAT(_lines, ElementsAre("Nothing could open " + copy + ": " + (_folder / "opener").string() +
                                     " ended with exit status 3."));
@@ -80,9 +98,12 @@ TEST_F(ShellTest, SaysSoWhenNothingCanOpenADocument) {
 
 TEST_F(ShellTest, SaysSoWhenThereIsNoOpener) {
     DesktopShell shell(_folder / "data", (_folder / "missing").string());
-    shell.OpenUrl("mailto:help@example.org");
-    Settle();
-    EXPECT_THAT(_lines, ElementsAre("No program is set up to open mailto links."));
+    shell.OpenUrl("mailto:help@example.org?subject=Hi&body=x");
+    shell.OpenUrl("https://example.org/homeroom");
+    // The two fail in either order.
+    EXPECT_THAT(Reports(shell), UnorderedElementsAre("mail help@example.org", "link https://example.org/homeroom"));
+    EXPECT_THAT(_lines, UnorderedElementsAre("No program is set up to open mailto links.",
+                                             "No program is set up to open https links."));
 }
 
 }  // namespace
