@@ -42,7 +42,9 @@ bool Run(std::span<char* const> arguments) {
     const bool isDone = player.PlayUntil(SensiblePlayer::SecondPrestige, hours * Hour);
     const Timeline& timeline = player.Record();
     const auto first = timeline.WhenReached(std::string(SensiblePlayer::FirstPrestige));
-    std::cout << timeline.Describe()
+    // From the first frame, so that the tutorial's own stretches count too.
+    const auto twoHours = player.PlaySeconds() >= 2 * Hour ? std::optional(2 * Hour) : std::nullopt;
+    std::cout << timeline.Describe() << DescribeQuiet(timeline, "in the first two hours", 0, twoHours)
               << DescribeQuiet(timeline, "from the second hour to the first prestige", Hour, first)
               << DescribeQuiet(timeline, "from the first prestige to the second", first.value_or(0),
                                first ? timeline.WhenReached(std::string(SensiblePlayer::SecondPrestige)) : std::nullopt)
