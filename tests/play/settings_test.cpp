@@ -1,4 +1,5 @@
 #include "platform/device/stand_in_control.h"
+#include "platform/text/strings.h"
 #include "support/play_test.h"
 #include "ui/audio/audio_service.h"
 
@@ -47,12 +48,15 @@ TEST_F(Settings, LinksOpenOutsideTheGame) {
 }
 
 TEST_F(Settings, APlayerIsToldWhereToFindALinkThatNothingCouldOpen) {
+    // A folder named like a tag is shown as it is named.
+    Options().DataFolder += "/<u>x";
     StartLevel();
     SetFailing(device::Service::Shell, true);
     Open();
     const std::string privacy = (DataFolder() / "documents" / "privacy.html").string();
+    const std::string shown = text::Replace(privacy, "<", "<\u200B");
     for (const auto& [button, told] :
-         {std::pair{"privacyPolicyButton", "could open the link. You can find it here: " + privacy},
+         {std::pair{"privacyPolicyButton", "could open the link. You can find it here: " + shown},
           {"writeUsButton", "could write the mail. You can write to support@example.org yourself."},
           {"rateUsButton", "could open the link. You can find it here: https://example.org/homeroom"}}) {
         Tap(button);

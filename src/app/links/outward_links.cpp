@@ -6,14 +6,16 @@
 #include "platform/device/shell.h"
 #include "platform/rx/disposable.h"
 #include "platform/text/format.h"
+#include "platform/text/strings.h"
 #include "ui/banner/text_banner_service.h"
 #include "ui/localization/script_localization.h"
 
 namespace homeroom {
 
 std::string NotOpenedText(const device::UnopenedLink& link) {
+    // A break of no width after each '<' keeps a folder named like a tag from being read as one.
     return text::Format(link.IsMail ? ScriptLocalization::MailNotOpened() : ScriptLocalization::LinkNotOpened(),
-                        link.Where);
+                        text::Replace(link.Where, "<", "<\u200B"));
 }
 
 void OutwardLinks::Initialize() {
