@@ -121,17 +121,11 @@ TEST_P(TutorialArrow, HidesNoWords) {
 }
 
 PreparedSavegame Before(std::initializer_list<TutorialType> open) {
-    PreparedSavegame savegame;
-    for (TutorialSavegame& tutorial : savegame.Data().TutorialPoolSavegame.Tutorials) {
-        tutorial.IsCompleted = std::ranges::count(open, tutorial.TutorialId) == 0;
-    }
-    return savegame;
+    return PreparedSavegame().TutorialsDoneBut(open);
 }
 
 PreparedSavegame WithArea(AreaId area, ConstructionStatus status, TutorialType open, int classrooms = 1) {
-    PreparedSavegame savegame = Before({open}).WithClassrooms(classrooms);
-    savegame.School().ConstructableAreaSavegamePool.ConstructableAreas[area].ConstructionStatus = status;
-    return savegame;
+    return Before({open}).WithClassrooms(classrooms).WithArea(area, status);
 }
 
 INSTANTIATE_TEST_SUITE_P(

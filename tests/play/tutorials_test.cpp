@@ -29,19 +29,12 @@ using enum TutorialType;
 
 constexpr double SchoolDaySeconds = 200;
 
-/// Every tutorial is done but these.
 PreparedSavegame Before(std::initializer_list<TutorialType> open) {
-    PreparedSavegame savegame;
-    for (TutorialSavegame& tutorial : savegame.Data().TutorialPoolSavegame.Tutorials) {
-        tutorial.IsCompleted = std::ranges::count(open, tutorial.TutorialId) == 0;
-    }
-    return savegame;
+    return PreparedSavegame().TutorialsDoneBut(open);
 }
 
 PreparedSavegame WithArea(AreaId area, ConstructionStatus status, TutorialType open, int classrooms = 1) {
-    PreparedSavegame savegame = Before({open}).WithClassrooms(classrooms);
-    savegame.School().ConstructableAreaSavegamePool.ConstructableAreas[area].ConstructionStatus = status;
-    return savegame;
+    return Before({open}).WithClassrooms(classrooms).WithArea(area, status);
 }
 
 PreparedSavegame BeforeStaff() {

@@ -48,6 +48,18 @@ PreparedSavegame& PreparedSavegame::TutorialsDone() {
     return *this;
 }
 
+PreparedSavegame& PreparedSavegame::TutorialsDoneBut(std::initializer_list<TutorialType> open) {
+    for (TutorialSavegame& tutorial : _data.TutorialPoolSavegame.Tutorials) {
+        tutorial.IsCompleted = std::ranges::count(open, tutorial.TutorialId) == 0;
+    }
+    return *this;
+}
+
+PreparedSavegame& PreparedSavegame::WithArea(AreaId area, ConstructionStatus status) {
+    School().ConstructableAreaSavegamePool.ConstructableAreas[area].ConstructionStatus = status;
+    return *this;
+}
+
 PreparedSavegame& PreparedSavegame::InSchool(SchoolId school) {
     _data.ProgressSavegame.CurrentSchoolId = school;
     School().Unlocked = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "app/composition/savegame_data.h"
@@ -16,6 +17,8 @@ public:
     PreparedSavegame();
 
     PreparedSavegame& TutorialsDone();
+    /// Every tutorial is done but these.
+    PreparedSavegame& TutorialsDoneBut(std::initializer_list<TutorialType> open);
     /// Unlocks the school and makes it the current one.
     PreparedSavegame& InSchool(SchoolId school);
     PreparedSavegame& InSecondSchool() { return InSchool(SchoolGlossary::SecondSchool); }
@@ -24,6 +27,8 @@ public:
     PreparedSavegame& WithReputation(double reputation);
     /// The first `count` classrooms are built, each with a teacher.
     PreparedSavegame& WithClassrooms(int count);
+    /// The area of the current school stands as given.
+    PreparedSavegame& WithArea(AreaId area, ConstructionStatus status);
     /// Every area is built, every item at its highest level, and every cook and janitor hired.
     PreparedSavegame& FullyBuilt();
     /// Takes back the items that cost gems.
