@@ -166,7 +166,9 @@ std::vector<Target> Driver::Targets() {
 
 std::optional<Target> Driver::FindTarget(std::string_view name) {
     if (auto widget = widgets::FindTapTarget(Get<widgets::Stage>(), name)) return widget;
-    for (const Target& target : WorldTargets(Get<scene::World>(), Get<widgets::Stage>())) {
+    // Reaching a node takes picking, which is worth it only for the nodes of that name.
+    for (const Target& target :
+         WorldTargets(Get<scene::World>(), Get<widgets::Stage>(), name.substr(0, name.find('[')))) {
         if (target.Name == name || target.Name == fmt::format("{}[0]", name)) return target;
     }
     return std::nullopt;

@@ -28,10 +28,12 @@ std::optional<Target> Reach(const scene::Node& node, const scene::World& world, 
 
 }  // namespace
 
-std::vector<Target> WorldTargets(const scene::World& world, const widgets::Stage& stage) {
+std::vector<Target> WorldTargets(const scene::World& world, const widgets::Stage& stage,
+                                 std::optional<std::string_view> only) {
     std::vector<Target> targets;
     std::map<std::string, int> totals;
     for (const scene::Node& node : world.TapTargets()) {
+        if (only && node.Name() != *only) continue;
         if (auto target = Reach(node, world, stage)) ++totals[targets.emplace_back(*target).Name];
     }
     std::map<std::string, int> seen;
