@@ -50,6 +50,21 @@ protected:
         UntilLevel();
     }
 
+    /// Starts again with this savegame as the only file.
+    void StartAgainFrom(const PreparedSavegame& savegame) {
+        ClearSavegames();
+        WriteFile("savegame.json", savegame.ToJson());
+        StartAgain();
+    }
+
+    /// The next funding is paid with the boost's factor on it, and the boost says so.
+    void ExpectIncomeBoostedBy(double factor) {
+        EXPECT_EQ(Get<IBoostInformationProvider>().BoostFactor().Value(), factor);
+        const double before = Cash();
+        Until([&] { return Cash() != before; });
+        EXPECT_EQ(Cash() - before, Get<IFundingModel>().CurrentFundings().Value() * factor);
+    }
+
     std::string Preference(std::string_view key) {
         return json::Parse(ReadFile("preferences.json")).Find(key)->ToString();
     }
@@ -271,12 +286,10 @@ TEST_F(DamagedFiles, ImpossibleAmountsLoadAsZeroAndThePlayerCanEarnAgain) {
     ExpectError("The savegame's");
     for (const auto& [cash, gems, reputation] : cases) {
         SCOPED_TRACE(testing::PrintToString(std::tuple(cash, gems, reputation)));
-        ClearSavegames();
         PreparedSavegame savegame;
         savegame.TutorialsDone().WithReputation(reputation).Data().SuperCashSavegame.SuperCash = gems;
         savegame.School().CashSavegame.Cash = cash;
-        WriteFile("savegame.json", savegame.ToJson());
-        StartAgain();
+        StartAgainFrom(savegame);
         StopClock();
         EXPECT_GE(Cash(), 0);
         EXPECT_GE(Gems(), 0);
@@ -311,20 +324,14 @@ TEST_F(DamagedFiles, AnAdvertBoostThatNoAdvertGrantsIsDroppedAndIncomeIsPaidAsUs
     ExpectError("The savegame's advert boost");
     for (const auto& [factor, activeTime, isKept] : cases) {
         SCOPED_TRACE(testing::PrintToString(std::tuple(factor, activeTime)));
-        ClearSavegames();
         PreparedSavegame savegame;
         AdBoostSavegame& boost = savegame.TutorialsDone().School().AdBoostSavegame;
         boost.StartTimestamp.SetTime(Options().Start.UtcStart);
         boost.Factor = factor;
         boost.ActiveTime = activeTime;
-        WriteFile("savegame.json", savegame.ToJson());
-        StartAgain();
+        StartAgainFrom(savegame);
 
-        const double boostFactor = isKept ? factor : 1;
-        EXPECT_EQ(Get<IBoostInformationProvider>().BoostFactor().Value(), boostFactor);
-        const double before = Cash();
-        Until([&] { return Cash() != before; });
-        EXPECT_EQ(Cash() - before, Get<IFundingModel>().CurrentFundings().Value() * boostFactor);
+        ExpectIncomeBoostedBy(isKept ? factor : 1);
         for (const std::string& text : Texts()) {
             EXPECT_THAT(text, testing::Not(testing::ContainsRegex("Infinity|-[0-9]|[0-9]{10}")));
         }
@@ -352,20 +359,14 @@ TEST_F(DamagedFiles, ABoughtBoostThatNoBundleGrantsIsDroppedAndTheOthersArePaid)
     ExpectError("The savegame's boost bought with gems");
     for (const auto& [factor, activeTime, isKept] : cases) {
         SCOPED_TRACE(testing::PrintToString(std::tuple(factor, activeTime)));
-        ClearSavegames();
         PreparedSavegame savegame;
         BoostSavegame boost{.ActiveTime = activeTime, .Factor = factor};
         boost.StartTimestamp.SetTime(Options().Start.UtcStart);
         savegame.TutorialsDone().Data().BoostPoolSavegame.BoostSavegames = {boost};
-        WriteFile("savegame.json", savegame.ToJson());
-        StartAgain();
+        StartAgainFrom(savegame);
 
-        const double boostFactor = isKept ? factor : 1;
-        EXPECT_EQ(Get<IBoostInformationProvider>().BoostFactor().Value(), boostFactor);
         EXPECT_EQ(Get<ISavegame>().Record<BoostPoolSavegame>().BoostSavegames.size(), isKept ? 1U : 0U);
-        const double before = Cash();
-        Until([&] { return Cash() != before; });
-        EXPECT_EQ(Cash() - before, Get<IFundingModel>().CurrentFundings().Value() * boostFactor);
+        ExpectIncomeBoostedBy(isKept ? factor : 1);
     }
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
@@ -382,11 +383,9 @@ TEST_F(DamagedFiles, ACountdownToTheExamLongerThanAnExamLeavesEndsAtTheFirstDays
     ExpectError("The savegame's days until the exam");
     for (const auto& [days, isMended] : cases) {
         SCOPED_TRACE(days);
-        ClearSavegames();
         PreparedSavegame savegame;
         savegame.TutorialsDone().School().ExamsSavegame.RemainingDaysUntilExam = days;
-        WriteFile("savegame.json", savegame.ToJson());
-        StartAgain();
+        StartAgainFrom(savegame);
 
         EXPECT_EQ(Errors().HasLogged(text::Format("were {0},", days)), isMended);
         Until([this] { return Reputation() > 0; }, 300);
@@ -398,11 +397,9 @@ TEST_F(DamagedFiles, PlayTimeStopsAtItsLimitAndANegativeOneLoadsAsZero) {
     constexpr int64_t Limit = std::numeric_limits<int64_t>::max();
     const auto playTime = [this] { return Get<ISessionService>().OverallPlayTimeTicks(); };
     const auto startWith = [this](int64_t playTimeTicks) {
-        ClearSavegames();
         PreparedSavegame savegame;
         savegame.TutorialsDone().Data().SessionSavegame.OverallPlayTimeTicks = playTimeTicks;
-        WriteFile("savegame.json", savegame.ToJson());
-        StartAgain();
+        StartAgainFrom(savegame);
     };
 
     startWith(Limit - TimeSpan::FromSeconds(10).Ticks());
