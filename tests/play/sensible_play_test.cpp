@@ -2,6 +2,7 @@
 #include "game/areas/ids/area_id.h"
 #include "game/areas/upgrades/upgradeable_area_model.h"
 #include "game/characters/staff/staff_persistence.h"
+#include "game/missions/bundles/mission_bundle_pool.h"
 #include "game/school_day/progress/progress_model.h"
 #include "game/tutorials/persistence/tutorial_savegame.h"
 #include "sensible_play/sensible_player.h"
@@ -49,6 +50,20 @@ TEST_F(SensiblePlay, ItBuildsTheSecondClassroomAndGivesItATeacher) {
     ASSERT_TRUE(player.PlayUntil(SensiblePlayer::Teaching(AreaGlossary::Classroom2.Value()), 10 * Minute));
     EXPECT_TRUE(Get<IStaffPersistenceRepository>().ByAssignedArea(AreaGlossary::Classroom2));
     EXPECT_TRUE(Get<IConstructableAreaModelRepository>().ById(AreaGlossary::Classroom2).IsFunctional().Value());
+}
+
+// A target's name is as short as keeps it apart from the others, so a lone reward to claim is just "claimButton".
+TEST_F(SensiblePlay, ItClaimsAMissionThatIsTheOnlyOneToClaim) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    const auto& bundles = Get<IMissionBundlePool>().MissionBundleModels();
+    const auto isClaimable = [](const auto& bundle) { return bundle->ActiveMissionClaimable().Value(); };
+    Until([&] { return std::ranges::any_of(bundles, isClaimable); });
+    ASSERT_EQ(std::ranges::count_if(bundles, isClaimable), 1);
+    const auto& bundle = *std::ranges::find_if(bundles, isClaimable);
+    const int mission = bundle->ActiveMission().Value()->Id();
+    SensiblePlayer player(*this);
+    player.PlayUntil("nothing", player.PlaySeconds() + Minute);
+    EXPECT_NE(bundle->ActiveMission().Value()->Id(), mission);
 }
 
 TEST_F(SensiblePlay, ItTakesThePrestigeThatTheTutorialOffers) {

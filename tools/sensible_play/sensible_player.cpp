@@ -210,8 +210,9 @@ bool SensiblePlayer::TryClaimMissions() {
     _driver.Wait(1);
     for (int claim = 0; claim < 10; ++claim) {
         const auto targets = _driver.Targets();
+        // A name is as short as keeps it apart from the others, so a lone one is just "claimButton".
         const auto button = std::ranges::find_if(
-            targets, [](const Target& target) { return target.Enabled && target.Name.ends_with("/claimButton"); });
+            targets, [](const Target& target) { return target.Enabled && target.Name.ends_with("claimButton"); });
         if (button == targets.end()) break;
         _witness("claim " + button->Name);
         _driver.Tap(button->Point);
