@@ -1,4 +1,5 @@
 #include "game/areas/construction/constructable_area_model.h"
+#include "game/areas/facilities/facilities_config.h"
 #include "game/areas/ids/area_id.h"
 #include "game/areas/upgrades/upgradeable_area_model.h"
 #include "game/characters/staff/staff_persistence.h"
@@ -32,11 +33,12 @@ TEST_F(SensiblePlay, TheIntroductionsAreOverInTime) {
     ASSERT_TRUE(player.PlayUntil(SensiblePlayer::IntroductionOver(4), 8 * Minute));
     for (int number = 1; number <= 3; ++number)
         EXPECT_TRUE(WhenReached(player, SensiblePlayer::IntroductionOver(number))) << number;
-    // It kept buying, and a panel that it opened never held it up.
+    // It kept buying, and a panel never held it up: one that has just opened is closed at the next look.
     player.PlayUntil(SensiblePlayer::FirstPrestige, player.PlaySeconds() + Minute);
     EXPECT_LE(player.Record().LongestWaitBefore(player.PlaySeconds()), 2 * Minute);
     EXPECT_GT(Get<IUpgradeableAreaModelPool>().UpgradeableAreaById(AreaGlossary::Classroom1).Progress().Value(), 0);
-    EXPECT_TRUE(Report().Panels.empty());
+    player.PlayUntil(SensiblePlayer::FirstPrestige, player.PlaySeconds() + 5);
+    EXPECT_TRUE(Report().Panels.empty()) << testing::PrintToString(Report().Panels);
 }
 
 TEST_F(SensiblePlay, ItBuildsTheSecondClassroomAndGivesItATeacher) {
@@ -64,6 +66,21 @@ TEST_F(SensiblePlay, ItClaimsAMissionThatIsTheOnlyOneToClaim) {
     SensiblePlayer player(*this);
     player.PlayUntil("nothing", player.PlaySeconds() + Minute);
     EXPECT_NE(bundle->ActiveMission().Value()->Id(), mission);
+}
+
+// Staff count as they are hired, by whom it may be; training one, which is all a full school leaves, is nothing new.
+TEST_F(SensiblePlay, CooksAndJanitorsCountAsTheyAreHired) {
+    StartLevel(PreparedSavegame().TutorialsDone().FullyBuilt().ToJson());
+    SensiblePlayer player(*this);
+    player.PlayUntil("nothing", player.PlaySeconds() + Minute);
+    const auto& facilities = Get<FacilitiesConfig>();
+    for (const auto& [area, staff] :
+         {std::pair{"cafeteria-1", &facilities.Cooks}, std::pair{"hallway-1", &facilities.Janitors}}) {
+        for (size_t index = 0; index < staff->size(); ++index) {
+            const auto hired = WhenReached(player, SensiblePlayer::Hired(area, static_cast<int>(index)));
+            EXPECT_TRUE(hired && *hired < 1) << area << " " << index;
+        }
+    }
 }
 
 TEST_F(SensiblePlay, ItTakesThePrestigeThatTheTutorialOffers) {

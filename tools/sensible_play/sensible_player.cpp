@@ -9,6 +9,7 @@
 #include "game/areas/upgrades/upgradeable_area_item_model.h"
 #include "game/areas/upgrades/upgradeable_area_model.h"
 #include "game/areas/upgrades/upgradeable_area_selection_model.h"
+#include "game/characters/facility_staff/facility_staff_persistence.h"
 #include "game/characters/staff/staff_hiring_model.h"
 #include "game/characters/staff/staff_persistence.h"
 #include "game/economy/currency/cash_persistence.h"
@@ -135,6 +136,15 @@ void SensiblePlayer::NoteMilestones() {
         prestiges += progress.GetPrestigeLevel(each.SchoolId) - 1;
     if (prestiges >= 1) Reach(FirstPrestige);
     if (prestiges >= 2) Reach(SecondPrestige);
+
+    // A cook or janitor counts once hired, whether by the player or by a tutorial; training one brings nothing new.
+    const std::vector<Guid> hired = _driver.Get<IFacilityStaffPersistenceRepository>().InitialStaff();
+    for (const auto& [area, staff] : FacilityStaff()) {
+        for (size_t index = 0; index < staff->size(); ++index) {
+            if (std::ranges::find(hired, (*staff)[index].Id) != hired.end())
+                Reach(OfThisLevel(Hired(area, static_cast<int>(index))));
+        }
+    }
 
     // A room teaches when its teacher and students are in it together.
     const auto report = _driver.Report();
@@ -349,12 +359,8 @@ bool SensiblePlayer::TryUpgrade() {
 bool SensiblePlayer::TryHireFacilityStaff() {
     if (PlaySeconds() < _nextStaffLook) return false;
     _nextStaffLook = PlaySeconds() + SecondsBetweenStaffLooks;
-    const auto& facilities = _driver.Get<FacilitiesConfig>();
-    const std::string school(
-        _driver.Get<IProgressModel>().CurrentSchoolId().Value() == SchoolGlossary::FirstSchool ? "" : "school-002-");
     bool isHired = false;
-    for (const auto& [area, staff] : {std::pair{school + "cafeteria-1", &facilities.Cooks},
-                                      std::pair{school + "hallway-1", &facilities.Janitors}}) {
+    for (const auto& [area, staff] : FacilityStaff()) {
         if (!_driver.Get<IConstructableAreaModelRepository>().IsAreaUnlocked(AreaId(area)) || !OpenArea(area)) continue;
         if (TryTap("staffTab")) {
             _driver.Wait(1);
@@ -364,7 +370,6 @@ bool SensiblePlayer::TryHireFacilityStaff() {
                 const std::string button = fmt::format("facilityStaff[{}]/actionButton", index);
                 if (!TryTap(button)) continue;
                 _witness(fmt::format("hire or train {} staff {}", area, index));
-                Reach(OfThisLevel(Hired(area, static_cast<int>(index))));
                 isHired = true;
                 _driver.Wait(1);
             }
@@ -372,6 +377,14 @@ bool SensiblePlayer::TryHireFacilityStaff() {
         Close();
     }
     return isHired;
+}
+
+std::array<std::pair<std::string, const std::vector<FacilityStaffConfig>*>, 2> SensiblePlayer::FacilityStaff() {
+    const auto& facilities = _driver.Get<FacilitiesConfig>();
+    const std::string school(
+        _driver.Get<IProgressModel>().CurrentSchoolId().Value() == SchoolGlossary::FirstSchool ? "" : "school-002-");
+    return {std::pair{school + "cafeteria-1", &facilities.Cooks},
+            std::pair{school + "hallway-1", &facilities.Janitors}};
 }
 
 bool SensiblePlayer::TryChangeSchool() {

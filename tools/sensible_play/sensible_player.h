@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "playtest/driver.h"
 #include "playtest/tutorial_follower.h"
@@ -10,7 +13,8 @@
 
 namespace homeroom {
 class IUpgradeableAreaItemModel;
-}
+struct FacilityStaffConfig;
+}  // namespace homeroom
 
 namespace homeroom::playtest {
 
@@ -67,6 +71,8 @@ private:
     bool TryBuild();
     bool TryUpgrade();
     bool TryHireFacilityStaff();
+    /// The cafeteria and the hallway of the current school, each with the cooks or janitors that it may have.
+    std::array<std::pair<std::string, const std::vector<FacilityStaffConfig>*>, 2> FacilityStaff();
     bool TryChangeSchool();
     bool TryPrestige();
     bool CanBuyAnything();
