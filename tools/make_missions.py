@@ -113,7 +113,8 @@ BUNDLES = {
     8000: [
         reputation(10, FIRST).pays(2, 100), reputation(25, FIRST).pays(3, 300), reputation(45, FIRST).pays(3, 800),
         reputation(75, FIRST).pays(4, 2 * K), reputation(120, FIRST).pays(5, 6 * K),
-        reputation(180, FIRST).pays(6, 20 * K), reputation(240, FIRST).pays(10), reputation(25, SECOND).pays(5, 500),
+        reputation(145, FIRST).pays(6, 40 * K), reputation(175, FIRST).pays(10, 15 * K),
+        reputation(25, SECOND).pays(5, 500),
         reputation(100, SECOND).pays(8, 5 * K), reputation(340, FIRST).pays(10), prestige(2, FIRST).pays(25),
         reputation(200, SECOND).pays(10), reputation(340, SECOND).pays(12), prestige(2, SECOND).pays(25),
         reputation(700, FIRST).pays(15), prestige(3, FIRST).pays(30), reputation(700, SECOND).pays(15),
