@@ -1,9 +1,19 @@
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_format.h"
@@ -226,7 +236,7 @@ std::unique_ptr<host::IGame> MakeGameWithoutLevels(host::Engine& engine) {
 }
 
 /// A data folder of its own file system, which the test can make full or read-only. Root may mount one; anyone else
-/// skips these tests.
+/// runs the test in namespaces of its own (`RunInNamespacesOfItsOwn`).
 class MountedFolder {
 public:
     explicit MountedFolder(const fs::path& path) : _path(path) {
@@ -237,6 +247,7 @@ public:
         if (_isMounted) ::umount(_path.c_str());
         fs::remove_all(_path);
     }
+    const fs::path& Path() const { return _path; }
     bool IsMounted() const { return _isMounted; }
     void SetReadOnly(bool isReadOnly) {
         const unsigned long flags = MS_REMOUNT | (isReadOnly ? MS_RDONLY : 0);
@@ -256,6 +267,95 @@ private:
     bool _isMounted = false;
 };
 
+/// Writes all of `text` to the file, with system calls only.
+bool WriteWhole(const char* path, std::string_view text) {
+    const int file = ::open(path, O_WRONLY | O_CLOEXEC);
+    const bool isWritten = file >= 0 && ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (file >= 0) ::close(file);
+    return isWritten;
+}
+
+/// Set for the program that `RunInNamespacesOfItsOwn` runs.
+constexpr char InNamespacesOfItsOwn[] = "HOMEROOM_TEST_IN_NAMESPACES_OF_ITS_OWN";
+
+/// Runs the running test again, alone, in a child program with a user and a mount namespace of its own, in which the
+/// same user may mount: a tmpfs there is still read-only and full for it. Its mounts and its right to make them end
+/// with the child, so a test after this one in the same program runs as before. Skips where the kernel gives a user
+/// no namespace in which `probe` can be mounted.
+void RunInNamespacesOfItsOwn(const fs::path& probe) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+    char self[] = "/proc/self/exe";
+    char* const arguments[] = {self, const_cast<char*>(filter.c_str()), nullptr};
+    // A shard of a program that runs one test would most likely run none.
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view name(*variable);
+        if (!name.starts_with("GTEST_SHARD_INDEX=") && !name.starts_with("GTEST_TOTAL_SHARDS=")) {
+            environment.push_back(*variable);
+        }
+    }
+    std::string marker = fmt::format("{}=1", InNamespacesOfItsOwn);
+    environment.push_back(marker.data());
+    environment.push_back(nullptr);
+    const std::string users = fmt::format("{0} {0} 1", ::getuid());
+    const std::string groups = fmt::format("{0} {0} 1", ::getgid());
+    const char* const steps[] = {"making a user namespace", "mapping the user in it", "mounting in it",
+                                 "starting the test program"};
+
+    // The child is a copy of a program that may have threads: until it starts the program anew, it makes system calls
+    // only.
+    int report[2];
+    ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0) << std::strerror(errno);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0) << std::strerror(errno);
+    if (child == 0) {
+        ::close(report[0]);
+        const auto fail = [&](int step) {
+            const int failure[] = {step, errno};
+            [[maybe_unused]] const ssize_t written = ::write(report[1], failure, sizeof failure);
+            ::_exit(127);
+        };
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) fail(0);
+        if (!WriteWhole("/proc/self/setgroups", "deny") || !WriteWhole("/proc/self/uid_map", users) ||
+            !WriteWhole("/proc/self/gid_map", groups)) {
+            fail(1);
+        }
+        // Of all its rights in the namespace, it keeps the one to mount as it starts the program.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+        if (::mount("tmpfs", probe.c_str(), "tmpfs", 0, "size=4k") != 0 || ::umount(probe.c_str()) != 0 ||
+            ::syscall(SYS_capget, &header, rights) != 0) {
+            fail(2);
+        }
+        rights[CAP_TO_INDEX(CAP_SYS_ADMIN)].inheritable |= CAP_TO_MASK(CAP_SYS_ADMIN);
+        if (::syscall(SYS_capset, &header, rights) != 0 ||
+            ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_SYS_ADMIN, 0, 0) != 0) {
+            fail(2);
+        }
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::execve(self, arguments, environment.data());
+        fail(3);
+    }
+    ::close(report[1]);
+    int failure[2];
+    const bool hasFailed = ::read(report[0], failure, sizeof failure) == sizeof failure;
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child) << std::strerror(errno);
+    if (hasFailed) {
+        const std::string why = fmt::format("{} failed: {}", steps[failure[0]], std::strerror(failure[1]));
+        ASSERT_NE(failure[0], 3) << why;
+        GTEST_SKIP() << "A file system of its own needs root or a user namespace; " << why;
+    }
+    if (WIFSIGNALED(status)) {
+        ADD_FAILURE() << "The test in namespaces of its own ended by signal " << WTERMSIG(status);
+    } else if (WEXITSTATUS(status) != 0) {
+        ADD_FAILURE() << "The test in namespaces of its own failed, as it says above";
+    }
+}
+
 class StartFallbacks : public UnstartableSavegame {
 protected:
     StartFallbacks() : _folder(DataFolder().string() + "-mounted") {}
@@ -264,7 +364,11 @@ protected:
 };
 
 TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackHasStarted) {
-    if (!_folder.IsMounted()) GTEST_SKIP() << "A file system of its own needs root.";
+    if (!_folder.IsMounted()) {
+        if (::geteuid() == 0) GTEST_SKIP() << "A file system of its own needs root.";
+        ASSERT_EQ(std::getenv(InNamespacesOfItsOwn), nullptr) << "The folder was not mounted where a tmpfs was.";
+        return RunInNamespacesOfItsOwn(_folder.Path());
+    }
     const json::Value main = PlayedRoot(MainCash);
     const std::string unstartable = Damaged(main, Cases[3].Make);
     const std::string backup = Envelope(PlayedRoot(BackupCash));
