@@ -68,6 +68,25 @@ TEST_F(SensiblePlay, ItClaimsAMissionThatIsTheOnlyOneToClaim) {
     EXPECT_NE(bundle->ActiveMission().Value()->Id(), mission);
 }
 
+// The list is longer than the panel: a reward further down is claimed too, as a player scrolls to it.
+TEST_F(SensiblePlay, ItClaimsEveryMissionThatCanBeClaimedAlsoBelowThePanelsFold) {
+    StartLevel(PreparedSavegame().TutorialsDone().FullyBuilt().WithReputation(200).ToJson());
+    RunFrames(10);
+    const auto& bundles = Get<IMissionBundlePool>().MissionBundleModels();
+    std::map<int, int> claimable;
+    for (const auto& bundle : bundles) {
+        if (bundle->ActiveMissionClaimable().Value()) claimable[bundle->Id()] = bundle->ActiveMission().Value()->Id();
+    }
+    // More than the panel shows at once.
+    ASSERT_GE(claimable.size(), 4U);
+    SensiblePlayer player(*this);
+    player.PlayUntil("nothing", player.PlaySeconds() + Minute);
+    for (const auto& [bundle, mission] : claimable) {
+        const auto& model = **std::ranges::find(bundles, bundle, [](const auto& each) { return each->Id(); });
+        EXPECT_NE(model.ActiveMission().Value()->Id(), mission) << bundle;
+    }
+}
+
 // Staff count as they are hired, by whom it may be; training one, which is all a full school leaves, is nothing new.
 TEST_F(SensiblePlay, CooksAndJanitorsCountAsTheyAreHired) {
     StartLevel(PreparedSavegame().TutorialsDone().FullyBuilt().ToJson());

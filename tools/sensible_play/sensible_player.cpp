@@ -1,5 +1,7 @@
 #include "sensible_play/sensible_player.h"
 
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "game/areas/construction/constructable_area_model.h"
@@ -218,20 +220,45 @@ bool SensiblePlayer::TryClaimMissions() {
     _nextMissions = PlaySeconds() + SecondsBetweenMissionLooks;
     _driver.Tap("missionsButton");
     _driver.Wait(1);
-    for (int claim = 0; claim < 10; ++claim) {
+    // The list is longer than the panel shows: what is further down is claimed as the player scrolls to it.
+    for (int claims = 0, scrolls = 0; claims < 40 && scrolls < 10;) {
         const auto targets = _driver.Targets();
         // A name is as short as keeps it apart from the others, so a lone one is just "claimButton".
         const auto button = std::ranges::find_if(
             targets, [](const Target& target) { return target.Enabled && target.Name.ends_with("claimButton"); });
-        if (button == targets.end()) break;
+        if (button == targets.end()) {
+            if (!ScrollMissions(-1)) break;
+            ++scrolls;
+            continue;
+        }
         _witness("claim " + button->Name);
         _driver.Tap(button->Point);
         _driver.Wait(1);
         TryTap("tapToClose");
         _driver.Wait(1);
+        ++claims;
     }
     Close();
     return true;
+}
+
+bool SensiblePlayer::ScrollMissions(int direction) {
+    // What shows of the list changes as long as it moves; figures, such as the clock's, change anyway.
+    const auto words = [this] {
+        auto texts = _driver.Texts();
+        std::erase_if(texts, [](const std::string& text) {
+            return std::ranges::any_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
+        });
+        return texts;
+    };
+    const auto before = words();
+    // Through the lower half of the screen, which the open panel fills.
+    const Vector2 size(_driver.Options().Size);
+    const Vector2 from = size * Vector2(0.5F, direction < 0 ? 0.85F : 0.55F);
+    const Vector2 to = size * Vector2(0.5F, direction < 0 ? 0.55F : 0.85F);
+    _driver.Drag(from, to);
+    _driver.Wait(0.5);
+    return words() != before;
 }
 
 bool SensiblePlayer::TryClaimDailyReward() {

@@ -65,6 +65,8 @@ private:
     bool TryClean();
     bool TryWatchAdvert();
     bool TryClaimMissions();
+    /// Drags the missions' list up (-1), to what is further down, or down (1); false once it no longer moves.
+    bool ScrollMissions(int direction);
     bool TryClaimDailyReward();
     bool TryInaugurate();
     bool TryStaffClassroom();
