@@ -100,7 +100,7 @@ BUNDLES = {
     6000: [
         build(FIRST, "classroom-2").pays(5, 300), build(FIRST, "hallway-1").pays(5, 600),
         build(FIRST, "classroom-3").pays(8, 2 * K), build(FIRST, "classroom-4").pays(10, 12 * K),
-        build(FIRST, "classroom-5").pays(12, 50 * K), build(FIRST, "classroom-6").pays(15),
+        build(FIRST, "classroom-5").pays(12, 10 * K), build(FIRST, "classroom-6").pays(15),
         build(SECOND, "classroom-2").pays(8, 450), build(SECOND, "hallway-1").pays(8, 900),
         build(SECOND, "classroom-3").pays(10, 3 * K), build(SECOND, "classroom-4").pays(12, 18 * K),
         build(SECOND, "classroom-5").pays(15, 75 * K), build(SECOND, "classroom-6").pays(25, 300 * K),
@@ -113,7 +113,7 @@ BUNDLES = {
     8000: [
         reputation(10, FIRST).pays(2, 100), reputation(25, FIRST).pays(3, 300), reputation(45, FIRST).pays(3, 800),
         reputation(75, FIRST).pays(4, 2 * K), reputation(120, FIRST).pays(5, 6 * K),
-        reputation(145, FIRST).pays(6, 40 * K), reputation(175, FIRST).pays(10, 15 * K),
+        reputation(145, FIRST).pays(6, 30 * K), reputation(185, FIRST).pays(10, 15 * K),
         reputation(25, SECOND).pays(5, 500),
         reputation(100, SECOND).pays(8, 5 * K), reputation(340, FIRST).pays(10), prestige(2, FIRST).pays(25),
         reputation(200, SECOND).pays(10), reputation(340, SECOND).pays(12), prestige(2, SECOND).pays(25),
