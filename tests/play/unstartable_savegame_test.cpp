@@ -235,8 +235,9 @@ std::unique_ptr<host::IGame> MakeGameWithoutLevels(host::Engine& engine) {
     return game;
 }
 
-/// A data folder of its own file system, which the test can make full or read-only. Root may mount one; anyone else
-/// runs the test in namespaces of its own (`RunInNamespacesOfItsOwn`).
+/// A data folder of its own file system, which the test can make full or read-only. Root may mount one; anyone else,
+/// and root without the right to mount (as in some containers), runs the test in namespaces of its own
+/// (`RunInNamespacesOfItsOwn`).
 class MountedFolder {
 public:
     explicit MountedFolder(const fs::path& path) : _path(path) {
@@ -365,7 +366,6 @@ protected:
 
 TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackHasStarted) {
     if (!_folder.IsMounted()) {
-        if (::geteuid() == 0) GTEST_SKIP() << "A file system of its own needs root.";
         ASSERT_EQ(std::getenv(InNamespacesOfItsOwn), nullptr) << "The folder was not mounted where a tmpfs was.";
         return RunInNamespacesOfItsOwn(_folder.Path());
     }
