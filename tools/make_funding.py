@@ -7,8 +7,8 @@ from pathlib import Path
 
 # Reputation and funding. From one prestige to the next, funding grows as the prices do. Towards the end of the first
 # level, from 300 to 400, it rises slowly: the first school is then played turn about with the second, and the first
-# prestige waits for the second school's middle rooms.
-ANCHORS = [(0, 50), (25, 90), (50, 120), (100, 230), (200, 1330), (300, 6000), (400, 9000), (420, 30000),
+# prestige waits for the second school's middle rooms and for the first school's sixth classroom.
+ANCHORS = [(0, 50), (25, 90), (50, 120), (100, 230), (200, 1330), (300, 6000), (400, 8000), (420, 30000),
            (700, 240000), (1200, 1800000), (1740, 13300000), (2500, 100000000), (3000, 500000000)]
 REPUTATIONS = [*range(0, 50, 5), *range(50, 300, 10), *range(300, 600, 20), *range(600, 3001, 50)]
 
