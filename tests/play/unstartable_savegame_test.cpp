@@ -5,12 +5,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <span>
 
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -235,9 +238,11 @@ std::unique_ptr<host::IGame> MakeGameWithoutLevels(host::Engine& engine) {
     return game;
 }
 
-/// A data folder of its own file system, which the test can make full or read-only. Root may mount one; anyone else,
-/// and root without the right to mount (as in some containers), runs the test in namespaces of its own
-/// (`RunInNamespacesOfItsOwn`).
+/// A data folder that the test can make full or read-only: a file system of its own where one can be mounted. Root may
+/// mount one; anyone else, and root without the right to mount (as in some containers), runs the test in namespaces of
+/// its own (`RunInNamespacesOfItsOwn`). Where the kernel allows neither, the folder's permissions make it read-only and
+/// a limit on the size of the files that the program writes makes it full, for a user other than root
+/// (`RunAsAnotherUser`).
 class MountedFolder {
 public:
     explicit MountedFolder(const fs::path& path) : _path(path) {
@@ -246,26 +251,58 @@ public:
     }
     ~MountedFolder() {
         if (_isMounted) ::umount(_path.c_str());
+        if (_isStandIn) {
+            Empty();
+            SetReadOnly(false);
+        }
         fs::remove_all(_path);
     }
     const fs::path& Path() const { return _path; }
     bool IsMounted() const { return _isMounted; }
+    /// Refuses writes by permissions and a file size limit from now on, where nothing can be mounted.
+    void StandIn() { _isStandIn = true; }
     void SetReadOnly(bool isReadOnly) {
+        if (_isStandIn) {
+            const fs::perms files = fs::perms::owner_read | (isReadOnly ? fs::perms::none : fs::perms::owner_write);
+            for (const auto& entry : fs::directory_iterator(_path))
+                fs::permissions(entry.path(), files);
+            fs::permissions(_path, files | fs::perms::owner_exec);
+            return;
+        }
         const unsigned long flags = MS_REMOUNT | (isReadOnly ? MS_RDONLY : 0);
         ASSERT_EQ(::mount("tmpfs", _path.c_str(), "tmpfs", flags, "size=256k"), 0) << std::strerror(errno);
     }
     /// Takes all the room there is, until `Empty`.
     void Fill() {
+        if (_isStandIn) {
+            // A write past the limit then fails as on a full disk, rather than ending the program.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0) << std::strerror(errno);
+            _sizeLimit = limit;
+            limit.rlim_cur = 0;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0) << std::strerror(errno);
+            return;
+        }
         std::ofstream filler(_path / "filler");
         const std::string block(4096, 'x');
         while (filler.write(block.data(), block.size())) {
         }
     }
-    void Empty() { fs::remove(_path / "filler"); }
+    void Empty() {
+        if (_isStandIn) {
+            if (_sizeLimit) ::setrlimit(RLIMIT_FSIZE, &*_sizeLimit);
+            _sizeLimit.reset();
+            return;
+        }
+        fs::remove(_path / "filler");
+    }
 
 private:
     fs::path _path;
     bool _isMounted = false;
+    bool _isStandIn = false;
+    std::optional<rlimit> _sizeLimit;
 };
 
 /// Writes all of `text` to the file, with system calls only.
@@ -278,12 +315,23 @@ bool WriteWhole(const char* path, std::string_view text) {
 
 /// Set for the program that `RunInNamespacesOfItsOwn` runs.
 constexpr char InNamespacesOfItsOwn[] = "HOMEROOM_TEST_IN_NAMESPACES_OF_ITS_OWN";
+/// Set for the program that `RunAsAnotherUser` runs.
+constexpr char AsAnotherUser[] = "HOMEROOM_TEST_AS_ANOTHER_USER";
+/// The user and group nobody and nogroup.
+constexpr long NobodyId = 65534;
 
-/// Runs the running test again, alone, in a child program with a user and a mount namespace of its own, in which the
-/// same user may mount: a tmpfs there is still read-only and full for it. Its mounts and its right to make them end
-/// with the child, so a test after this one in the same program runs as before. Skips where the kernel gives a user
-/// no namespace in which `probe` can be mounted.
-void RunInNamespacesOfItsOwn(const fs::path& probe) {
+/// Why a child program could not run the test.
+struct Unstarted {
+    std::string Why;
+    /// Its preparation was done, and only the test program itself could not start.
+    bool IsStarting = false;
+};
+
+/// Runs the running test again, alone, in a child program with `marker` set, once `prepare` has run in the child.
+/// `prepare` makes system calls only and returns the index of the step of `steps` that failed, or -1. Returns why the
+/// test could not be started there, or nothing once it ran there and its outcome is reported.
+std::optional<Unstarted> RunAgainInAChild(std::string_view marker, std::span<const char* const> steps,
+                                          const std::function<int()>& prepare) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
     char self[] = "/proc/self/exe";
@@ -296,21 +344,24 @@ void RunInNamespacesOfItsOwn(const fs::path& probe) {
             environment.push_back(*variable);
         }
     }
-    std::string marker = fmt::format("{}=1", InNamespacesOfItsOwn);
-    environment.push_back(marker.data());
+    std::string markerSet = fmt::format("{}=1", marker);
+    environment.push_back(markerSet.data());
     environment.push_back(nullptr);
-    const std::string users = fmt::format("{0} {0} 1", ::getuid());
-    const std::string groups = fmt::format("{0} {0} 1", ::getgid());
-    const char* const steps[] = {"making a user namespace", "mapping the user in it", "mounting in it",
-                                 "starting the test program"};
+    const int starting = static_cast<int>(steps.size());
 
     // The child is a copy of a program that may have threads: until it starts the program anew, it makes system calls
     // only.
     int report[2];
-    ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0) << std::strerror(errno);
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << std::strerror(errno);
+        return std::nullopt;
+    }
     std::fflush(nullptr);
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0) << std::strerror(errno);
+    if (child < 0) {
+        ADD_FAILURE() << std::strerror(errno);
+        return std::nullopt;
+    }
     if (child == 0) {
         ::close(report[0]);
         const auto fail = [&](int step) {
@@ -318,43 +369,78 @@ void RunInNamespacesOfItsOwn(const fs::path& probe) {
             [[maybe_unused]] const ssize_t written = ::write(report[1], failure, sizeof failure);
             ::_exit(127);
         };
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) fail(0);
-        if (!WriteWhole("/proc/self/setgroups", "deny") || !WriteWhole("/proc/self/uid_map", users) ||
-            !WriteWhole("/proc/self/gid_map", groups)) {
-            fail(1);
-        }
-        // Of all its rights in the namespace, it keeps the one to mount as it starts the program.
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
-        if (::mount("tmpfs", probe.c_str(), "tmpfs", 0, "size=4k") != 0 || ::umount(probe.c_str()) != 0 ||
-            ::syscall(SYS_capget, &header, rights) != 0) {
-            fail(2);
-        }
-        rights[CAP_TO_INDEX(CAP_SYS_ADMIN)].inheritable |= CAP_TO_MASK(CAP_SYS_ADMIN);
-        if (::syscall(SYS_capset, &header, rights) != 0 ||
-            ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_SYS_ADMIN, 0, 0) != 0) {
-            fail(2);
-        }
+        if (const int step = prepare(); step >= 0) fail(step);
+        // After any change of its user, which clears it.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::execve(self, arguments, environment.data());
-        fail(3);
+        fail(starting);
     }
     ::close(report[1]);
     int failure[2];
     const bool hasFailed = ::read(report[0], failure, sizeof failure) == sizeof failure;
     ::close(report[0]);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child) << std::strerror(errno);
+    EXPECT_EQ(::waitpid(child, &status, 0), child) << std::strerror(errno);
     if (hasFailed) {
-        const std::string why = fmt::format("{} failed: {}", steps[failure[0]], std::strerror(failure[1]));
-        ASSERT_NE(failure[0], 3) << why;
-        GTEST_SKIP() << "A file system of its own needs root or a user namespace; " << why;
+        const bool isStarting = failure[0] >= starting;
+        const char* step = isStarting ? "starting the test program" : steps[failure[0]];
+        return Unstarted{fmt::format("{} failed: {}", step, std::strerror(failure[1])), isStarting};
     }
     if (WIFSIGNALED(status)) {
-        ADD_FAILURE() << "The test in namespaces of its own ended by signal " << WTERMSIG(status);
+        ADD_FAILURE() << "The test in the child program ended by signal " << WTERMSIG(status);
     } else if (WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << "The test in namespaces of its own failed, as it says above";
+        ADD_FAILURE() << "The test in the child program failed, as it says above";
     }
+    return std::nullopt;
+}
+
+/// Runs the running test again in a child program with a user and a mount namespace of its own, in which the same
+/// user may mount: a tmpfs there is still read-only and full for it. Its mounts and its right to make them end with the
+/// child, so a test after this one in the same program runs as before. Returns why not, where the kernel gives a user
+/// no namespace in which `probe` can be mounted.
+std::optional<std::string> RunInNamespacesOfItsOwn(const fs::path& probe) {
+    const std::string users = fmt::format("{0} {0} 1", ::getuid());
+    const std::string groups = fmt::format("{0} {0} 1", ::getgid());
+    const char* const steps[] = {"making a user namespace", "mapping the user in it", "mounting in it"};
+    const auto unstarted = RunAgainInAChild(InNamespacesOfItsOwn, steps, [&] {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 0;
+        if (!WriteWhole("/proc/self/setgroups", "deny") || !WriteWhole("/proc/self/uid_map", users) ||
+            !WriteWhole("/proc/self/gid_map", groups)) {
+            return 1;
+        }
+        // Of all its rights in the namespace, it keeps the one to mount as it starts the program.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+        if (::mount("tmpfs", probe.c_str(), "tmpfs", 0, "size=4k") != 0 || ::umount(probe.c_str()) != 0 ||
+            ::syscall(SYS_capget, &header, rights) != 0) {
+            return 2;
+        }
+        rights[CAP_TO_INDEX(CAP_SYS_ADMIN)].inheritable |= CAP_TO_MASK(CAP_SYS_ADMIN);
+        if (::syscall(SYS_capset, &header, rights) != 0 ||
+            ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_SYS_ADMIN, 0, 0) != 0) {
+            return 2;
+        }
+        return -1;
+    });
+    if (!unstarted) return std::nullopt;
+    // The same user could start it as this program was started.
+    if (unstarted->IsStarting) {
+        ADD_FAILURE() << unstarted->Why;
+        return std::nullopt;
+    }
+    return unstarted->Why;
+}
+
+/// Runs the running test again in a child program of the user nobody, for whom a folder's permissions hold, unlike
+/// for root. Returns why not, such as a test program that only root may read.
+std::optional<std::string> RunAsAnotherUser() {
+    const char* const steps[] = {"giving up the groups", "becoming the user nobody"};
+    const auto unstarted = RunAgainInAChild(AsAnotherUser, steps, [] {
+        if (::syscall(SYS_setgroups, 0, nullptr) != 0) return 0;
+        if (::syscall(SYS_setgid, NobodyId) != 0 || ::syscall(SYS_setuid, NobodyId) != 0) return 1;
+        return -1;
+    });
+    return unstarted ? std::optional(unstarted->Why) : std::nullopt;
 }
 
 class StartFallbacks : public UnstartableSavegame {
@@ -367,7 +453,22 @@ protected:
 TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackHasStarted) {
     if (!_folder.IsMounted()) {
         ASSERT_EQ(std::getenv(InNamespacesOfItsOwn), nullptr) << "The folder was not mounted where a tmpfs was.";
-        return RunInNamespacesOfItsOwn(_folder.Path());
+        const bool isOtherUser = std::getenv(AsAnotherUser) != nullptr;
+        std::string whyNot;
+        if (!isOtherUser) {
+            const auto why = RunInNamespacesOfItsOwn(_folder.Path());
+            if (!why) return;
+            whyNot = *why;
+        }
+        if (::geteuid() == 0) {
+            ASSERT_FALSE(isOtherUser) << "The test program runs as root where it was to run as nobody.";
+            const auto why = RunAsAnotherUser();
+            if (!why) return;
+            GTEST_SKIP() << "A folder that refuses writes needs a file system of its own or a user other than root; "
+                         << whyNot << "; " << *why;
+        }
+        // Nothing can be mounted here: the folder's permissions and a file size limit stand in.
+        _folder.StandIn();
     }
     const json::Value main = PlayedRoot(MainCash);
     const std::string unstartable = Damaged(main, Cases[3].Make);
