@@ -12,7 +12,9 @@
 #include "app/sessions/session_service.h"
 #include "platform/base/guid.h"
 #include "platform/time/time.h"
+#include "platform/widgets/stage.h"
 #include "playtest/temporary_folder.h"
+#include "playtest/tutorial_follower.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 
@@ -273,36 +275,137 @@ TEST_F(DataFolderChanges, ASavegameWithoutAnIdInAFolderPutInPlaceIsKeptAsideBefo
     }
 }
 
+/// A file where the data folder, or a folder on the way to it, belongs.
+fs::path UnderAFile(const fs::path& root) {
+    std::ofstream(root / "file") << "in the way";
+    return root / "file";
+}
+
 TEST_F(PlayTest, ADataFolderThatCannotBeMadeIsNamedWithItsCauseAndThePlayerCanQuit) {
     const fs::path root = DataFolder();
-    std::ofstream(root / "file") << "in the way";
+    const fs::path file = UnderAFile(root);
+    fs::create_directory_symlink("loop", root / "loop");
     const struct {
         std::string_view Case;
         fs::path Folder;
         std::string_view Cause;
+        /// Unless a savegame may be in there that cannot be read.
+        bool CanPlayOn = true;
     } cases[] = {
-        {"a file in its place", root / "file", "A file stands at this path"},
-        {"a file on its way", root / "file" / "homeroom", "A file stands at this path"},
+        {"a file in its place", file, "A file stands at this path"},
+        {"a file on its way", file / "homeroom", "A file stands at this path"},
         {"a path longer than the system allows", root / std::string(300, 'a'), "longer than the system allows"},
-        {"a name that reads as markup", root / "file" / "<u>x", "A file stands at this path"},
+        {"a name that reads as markup", file / "<u>x</u> &amp; & <br>", "A file stands at this path"},
+        // The system's words would be in no language of the game.
+        {"a link to itself", root / "loop", "Something else on this computer stands in the way.", false},
     };
     ExpectError("cannot be made or opened");
-    ExpectError("preferences");
     ExpectError("Could not create");
-    for (const auto& [change, folder, cause] : cases) {
+    ExpectError("Too many levels of symbolic links");
+    ExpectError("preferences");
+    for (const auto& [change, folder, cause, canPlayOn] : cases) {
         SCOPED_TRACE(change);
         Options().DataFolder = folder;
         Start();
         Until("quitButton");
         EXPECT_TRUE(Sees("can't make or open its data folder"));
-        // Past its first '<', which may be followed by a break.
-        EXPECT_TRUE(Sees(folder.filename().string().substr(1, 20)));
+        EXPECT_TRUE(Sees(folder.filename().string().substr(0, 20)));
         EXPECT_TRUE(Sees(cause));
+        EXPECT_FALSE(Sees("symbolic links"));
+        EXPECT_EQ(CanTap("playOnButton"), canPlayOn);
         EXPECT_FALSE(Sees("Accept and play"));
         Tap("quitButton");
         EXPECT_FALSE(IsRunning());
     }
+    fs::remove(root / "loop");
     EXPECT_EQ(Contents(root), (std::map<std::string, std::string>{{"file", "in the way"}}));
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.X >= outer.X - 0.5F && inner.Y >= outer.Y - 0.5F &&
+           inner.X + inner.Width <= outer.X + outer.Width + 0.5F &&
+           inner.Y + inner.Height <= outer.Y + outer.Height + 0.5F;
+}
+
+TEST_F(PlayTest, ADataFolderPanelIsReadAndLeftAtAnyLengthOfPath) {
+    const fs::path file = UnderAFile(DataFolder());
+    ExpectError("cannot be made or opened");
+    ExpectError("Could not create");
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{450, 800}}) {
+        for (const int folders : {0, 10, 20}) {
+            fs::path folder = file;
+            for (int i = 0; i < folders; ++i)
+                folder /= std::string(99, 'a' + i);
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", " << folder.string().size() << " bytes");
+            Options().Size = size;
+            Options().DataFolder = folder;
+            Start();
+            Until("quitButton");
+            // Opened, and at rest.
+            Wait(1);
+            const Rect window{0, 0, float(size.x), float(size.y)};
+            const widgets::Item panel = Get<widgets::Stage>().Layer(widgets::SortingLayers::System);
+            const Rect title = widgets::Item(panel, "titleText").ScreenBounds();
+            const Rect list = widgets::Item(panel, "problemList").ScreenBounds();
+            const widgets::Item problem(panel, "problemText");
+            EXPECT_TRUE(IsWithin(title, window));
+            EXPECT_TRUE(IsWithin(list, window));
+            EXPECT_LE(title.Y + title.Height, list.Y);
+            for (const std::string_view button : {"playOnButton", "quitButton"}) {
+                const std::optional<playtest::Target> target = FindTarget(button);
+                ASSERT_TRUE(target) << button;
+                EXPECT_TRUE(IsWithin(target->Bounds, window)) << button;
+                EXPECT_GE(target->Bounds.Y, list.Y + list.Height) << button;
+            }
+            const Rect unscrolled = problem.ScreenBounds();
+            // Scrolled to its end, the last line of the advice shows.
+            Wheel(-100);
+            Wait(1);
+            const Rect text = problem.ScreenBounds();
+            EXPECT_TRUE(IsWithin({text.X, text.Y + text.Height - 1, text.Width, 1}, list));
+            EXPECT_EQ(widgets::Item(panel, "titleText").ScreenBounds(), title);
+            if (folders == 0) {
+                EXPECT_EQ(text, unscrolled) << "A short path scrolls nothing.";
+            }
+            Tap("quitButton");
+            EXPECT_FALSE(IsRunning());
+        }
+    }
+}
+
+TEST_F(PlayTest, FromADataFolderThatCannotBeMadeThePlayerPlaysOnUnsavedUntilItCanBeMade) {
+    const fs::path root = DataFolder();
+    const fs::path folder = UnderAFile(root) / "homeroom";
+    Options().DataFolder = folder;
+    ExpectError("cannot be made or opened");
+    ExpectError("Could not create");
+    Start();
+    TapWhenReady("playOnButton");
+    // Asked as on any first start, though it cannot be kept yet.
+    TapWhenReady("acceptButton");
+    UntilLevel();
+    playtest::TutorialFollower player(*this);
+    player.FollowUntil([this] { return Sees("Your progress can't be saved right now."); }, 300);
+    EXPECT_EQ(Contents(root), (std::map<std::string, std::string>{{"file", "in the way"}}));
+
+    // Put right while the game runs: the next save makes the folder, takes it for this game, and writes.
+    fs::remove(root / "file");
+    Wait(16);
+    Get<files::FileStore>().Flush();
+    EXPECT_THROW(files::InstanceLock{folder.string()}, files::FolderInUseException);
+    const auto contents = Contents(folder);
+    for (const std::string name : {"savegame.json", "savegame_bkp.json", "preferences.json"}) {
+        EXPECT_TRUE(contents.contains(name)) << name;
+    }
+    const int64_t played = Get<ISessionService>().OverallPlayTimeTicks();
+    const std::string savegame = Get<ISavegame>().Id();
+    Quit();
+
+    // The consent came through with the first save.
+    Start();
+    UntilLevel();
+    EXPECT_EQ(Get<ISavegame>().Id(), savegame);
+    EXPECT_GE(Get<ISessionService>().OverallPlayTimeTicks(), played);
 }
 
 }  // namespace

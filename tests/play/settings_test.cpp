@@ -1,5 +1,4 @@
 #include "platform/device/stand_in_control.h"
-#include "platform/text/strings.h"
 #include "support/play_test.h"
 #include "ui/audio/audio_service.h"
 
@@ -49,14 +48,13 @@ TEST_F(Settings, LinksOpenOutsideTheGame) {
 
 TEST_F(Settings, APlayerIsToldWhereToFindALinkThatNothingCouldOpen) {
     // A folder named like a tag is shown as it is named.
-    Options().DataFolder += "/<u>x";
+    Options().DataFolder += "/<u>x &amp; & <br>";
     StartLevel();
     SetFailing(device::Service::Shell, true);
     Open();
     const std::string privacy = (DataFolder() / "documents" / "privacy.html").string();
-    const std::string shown = text::Replace(privacy, "<", "<\u200B");
     for (const auto& [button, told] :
-         {std::pair{"privacyPolicyButton", "could open the link. You can find it here: " + shown},
+         {std::pair{"privacyPolicyButton", "could open the link. You can find it here: " + privacy},
           {"writeUsButton", "could write the mail. You can write to support@example.org yourself."},
           {"rateUsButton", "could open the link. You can find it here: https://example.org/homeroom"}}) {
         Tap(button);

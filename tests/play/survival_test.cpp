@@ -115,7 +115,7 @@ TEST_F(BadDisk, AReadOnlyFolderIsLoggedAndItsSavegameIsPlayed) {
     EXPECT_EQ(ReadFile("savegame.json"), saved);
 }
 
-// Nothing could be saved, not even the consent: the player is told which folder, and why, and quits.
+// Nothing could be saved, not even the consent: the player is told which folder, and why, and may quit or play on.
 TEST_F(BadDisk, WhereNoFolderCanBeMadeThePlayerIsToldWhyAndCanQuit) {
     ExpectError("Permission denied");
     ExpectError("preferences");
@@ -124,6 +124,7 @@ TEST_F(BadDisk, WhereNoFolderCanBeMadeThePlayerIsToldWhyAndCanQuit) {
     Start();
     Until("quitButton");
     EXPECT_TRUE(Sees("does not let the game make or open a folder there"));
+    EXPECT_TRUE(CanTap("playOnButton"));
     Tap("quitButton");
     EXPECT_FALSE(IsRunning());
     EXPECT_TRUE(Errors().HasLogged(DataFolder().string() + " cannot be made or opened"));

@@ -55,11 +55,9 @@ void InstallInitScene(di::Container& container, std::function<void()> startGame)
     container.Bind<PlayerPrefsService>().As<IPlayerPrefs>();
     BindConfig<LinksConfig>(container, "config/links.json");
     BindView<TitleScreenView>(container).NonLazy();
-    // Consent that could not be kept is not asked for.
     if (!DataFolderGate::IsOpen(container.Resolve<files::DataFolder>())) {
         BindView<DataFolderPanelView>(container);
         container.Bind<DataFolderGate>();
-        return;
     }
     BindView<GdprConsentPanelView>(container);
     container.Bind<GdprConsentGate>(std::move(startGame));

@@ -1,6 +1,7 @@
 #include "app/consent/gdpr_consent_gate.h"
 
 #include "app/consent/gdpr_consent_panel_view.h"
+#include "app/data_folder/data_folder_gate.h"
 #include "app/links/outward_links.h"
 #include "app/preferences/player_prefs.h"
 #include "platform/device/shell.h"
@@ -19,6 +20,11 @@ std::string OpeningTag(std::string_view url) {
 }  // namespace
 
 void GdprConsentGate::Initialize() {
+    if (!_dataFolderGate) return Ask();
+    _dataFolderGate->OnPlayOn().Take(1).Subscribe([this] { Ask(); }).AddTo(_disposer);
+}
+
+void GdprConsentGate::Ask() {
     if (_playerPrefs.GdprConsentProvided()) return _startGame();
 
     _panel->SetUrlText(text::Format(ScriptLocalization::GdprPanelContent(), OpeningTag(_links.PolicyUrl), ClosingTag,

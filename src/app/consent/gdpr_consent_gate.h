@@ -7,6 +7,7 @@
 
 namespace homeroom {
 
+class DataFolderGate;
 class GdprConsentPanelView;
 class IPlayerPrefs;
 struct LinksConfig;
@@ -20,6 +21,8 @@ struct GdprConsentGateDeps {
     const LinksConfig& _links;
     device::IShell& _shell;
     di::Lazy<GdprConsentPanelView> _panel;
+    /// Asks first, where the data folder cannot be made.
+    di::Optional<DataFolderGate> _dataFolderGate;
 };
 
 /// Holds the game back until the player has accepted the privacy policy and the terms, once on this device.
@@ -31,6 +34,7 @@ public:
     void Initialize() override;
 
 private:
+    void Ask();
     void OnAcceptClick();
 
     std::function<void()> _startGame;

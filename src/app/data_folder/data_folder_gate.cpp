@@ -3,10 +3,13 @@
 #include <fmt/core.h>
 
 #include "app/data_folder/data_folder_panel_view.h"
+#include "app/savegame/savegame_format.h"
 #include "platform/base/error_log.h"
+#include "platform/base/info_log.h"
 #include "platform/files/data_folder.h"
 #include "platform/loop/loop.h"
 #include "platform/text/format.h"
+#include "platform/widgets/rich_text.h"
 #include "ui/localization/script_localization.h"
 
 namespace homeroom {
@@ -14,6 +17,7 @@ namespace {
 
 constexpr auto Gap = "<br><br>";
 
+/// In the player's language; the system's own words, which may be in no language of the game, go to the log.
 std::string Cause(const std::error_code& fault) {
     if (fault == std::errc::not_a_directory || fault == std::errc::file_exists) {
         return ScriptLocalization::DataFolderIsNoFolder();
@@ -23,11 +27,10 @@ std::string Cause(const std::error_code& fault) {
         fault == std::errc::read_only_file_system) {
         return ScriptLocalization::DataFolderNotAllowed();
     }
-    return text::Format(ScriptLocalization::DataFolderSystemSays(), fault.message());
+    return ScriptLocalization::DataFolderOtherCause();
 }
 
-/// The path with room to wrap after each slash and within a long name, so that it is not shrunk to fit one line. A
-/// break after each '<' also keeps a folder named like a tag from being read as one, so the name shows as it is.
+/// The path with room to wrap after each slash and within a long name, so that it is not shrunk to fit one line.
 std::string Breakable(std::string_view path) {
     constexpr std::string_view Room = "\u200B";
     constexpr size_t LongestRun = 24;
@@ -41,12 +44,23 @@ std::string Breakable(std::string_view path) {
         }
         breakable += byte;
         ++run;
-        if (byte == '/' || byte == '<') {
+        if (byte == '/') {
             breakable += Room;
             run = 0;
         }
     }
     return breakable;
+}
+
+/// A savegame that is there and cannot be read, which would stop a game begun without the folder at the savegame's
+/// panel: the player's progress is in there, and putting the folder right is the only way on.
+bool HoldsAnUnreadableSavegame(files::DataFolder& folder) {
+    try {
+        folder.Files().Find(SavegameFormat::Filename);
+        return false;
+    } catch (const files::FileException&) {
+        return true;
+    }
 }
 
 }  // namespace
@@ -57,13 +71,24 @@ bool DataFolderGate::IsOpen(const files::DataFolder& dataFolder) {
 
 void DataFolderGate::Initialize() {
     const std::error_code& fault = _dataFolder.Fault();
-    error_log::Write(
-        fmt::format("The data folder {} cannot be made or opened: {}. Nothing can be saved, and the game "
-                    "does not begin.",
-                    _dataFolder.Path(), fault.message()));
-    _panel->SetProblemText(ScriptLocalization::DataFolderCannotBeUsed() + Gap + Breakable(_dataFolder.Path()) + Gap +
-                           Cause(fault) + Gap + text::Format(ScriptLocalization::DataFolderWhatToDo(), "<br>"));
+    const bool canPlayOn = !HoldsAnUnreadableSavegame(_dataFolder);
+    error_log::Write(fmt::format("The data folder {} cannot be made or opened: {}. {}", _dataFolder.Path(),
+                                 fault.message(),
+                                 canPlayOn ? "Nothing can be saved until it can."
+                                           : "Its savegame cannot be read, and the game does not begin."));
+    _panel->SetCanPlayOn(canPlayOn);
+    _panel->SetProblemText(ScriptLocalization::DataFolderCannotBeUsed() + Gap +
+                           widgets::EscapeTags(Breakable(_dataFolder.Path())) + Gap + Cause(fault) + Gap +
+                           text::Format(ScriptLocalization::DataFolderWhatToDo(), "<br>"));
     _panel->QuitButton.OnClickAsObservable().Take(1).Subscribe([this] { _loop.Quit(); }).AddTo(_disposer);
+    _panel->PlayOnButton.OnClickAsObservable()
+        .Take(1)
+        .Subscribe([this] {
+            info_log::Write("The player plays on without a data folder; each save is tried all the same.");
+            _panel->Destroy();
+            _playOn.OnNext();
+        })
+        .AddTo(_disposer);
     _panel->Open();
 }
 

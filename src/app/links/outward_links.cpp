@@ -6,16 +6,16 @@
 #include "platform/device/shell.h"
 #include "platform/rx/disposable.h"
 #include "platform/text/format.h"
-#include "platform/text/strings.h"
+#include "platform/widgets/rich_text.h"
 #include "ui/banner/text_banner_service.h"
 #include "ui/localization/script_localization.h"
 
 namespace homeroom {
 
 std::string NotOpenedText(const device::UnopenedLink& link) {
-    // A break of no width after each '<' keeps a folder named like a tag from being read as one.
+    // A folder may be named like a tag.
     return text::Format(link.IsMail ? ScriptLocalization::MailNotOpened() : ScriptLocalization::LinkNotOpened(),
-                        text::Replace(link.Where, "<", "<\u200B"));
+                        widgets::EscapeTags(link.Where));
 }
 
 void OutwardLinks::Initialize() {

@@ -62,6 +62,12 @@ private:
     int _descriptor;
 };
 
+/// Whether the failure says that nothing can stand at the path: a file where a folder on the way belongs, or a path
+/// longer than the system allows, names no file just as a missing one does.
+bool NamesNothing(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG;
+}
+
 }  // namespace
 
 void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes) {
@@ -78,7 +84,7 @@ std::string KeptName(std::string_view name, int number) {
 }
 
 std::optional<std::string> ReadInFolder(int folder, const std::string& name) {
-    if (faccessat(folder, name.c_str(), F_OK, 0) != 0 && errno == ENOENT) return std::nullopt;
+    if (faccessat(folder, name.c_str(), F_OK, 0) != 0 && NamesNothing(errno)) return std::nullopt;
     return OpenFile(name, O_RDONLY, folder).ReadAll(DiskFileSystem::MaxFileSize);
 }
 
@@ -90,7 +96,7 @@ bool DiskFileSystem::Exists(const std::string& name) {
     const std::string path = PathOf(name);
     struct stat status{};
     if (lstat(path.c_str(), &status) == 0) return true;
-    if (errno != ENOENT) Fail("look for", path);
+    if (!NamesNothing(errno)) Fail("look for", path);
     return false;
 }
 

@@ -6,6 +6,9 @@
 namespace homeroom::widgets {
 namespace {
 
+/// A '<' that opens no tag. Only a '<' can begin markup: a '>' or an '&' is read as it stands.
+constexpr std::string_view LessThan = "<lt>";
+
 std::string_view Unquoted(std::string_view value) {
     if (!value.starts_with('"')) return value;
     return value.substr(1, value.find('"', 1) - 1);
@@ -66,7 +69,11 @@ public:
     std::vector<TextRun> Parse(std::string_view text) {
         while (!text.empty()) {
             const size_t end = text.starts_with('<') ? text.find_first_of("<>", 1) : std::string_view::npos;
-            if (end != std::string_view::npos && text[end] == '>' && Apply(text.substr(1, end - 1))) {
+            if (text.starts_with(LessThan)) {
+                // Part of the text around it, in the same run.
+                Append("<");
+                text.remove_prefix(LessThan.size());
+            } else if (end != std::string_view::npos && text[end] == '>' && Apply(text.substr(1, end - 1))) {
                 _runIsOpen = false;
                 text.remove_prefix(end + 1);
             } else {
@@ -135,6 +142,19 @@ private:
 
 std::vector<TextRun> ParseRichText(std::string_view text, float baseSize) {
     return Parser(baseSize).Parse(text);
+}
+
+std::string EscapeTags(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        if (character == '<') {
+            escaped += LessThan;
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
 }
 
 std::string StripTags(std::string_view text) {

@@ -25,9 +25,12 @@ struct TextRun {
     std::optional<std::string> Link;
 };
 
-/// Understands `color`, `size`, `voffset`, `nobr`, `br`, `u`, `link` and `sprite`, which may close in any order.
-/// Whatever else stands between angle brackets is ordinary text.
+/// Understands `color`, `size`, `voffset`, `nobr`, `br`, `u`, `link` and `sprite`, which may close in any order, and
+/// `lt`, which stands for a '<'. Whatever else stands between angle brackets is ordinary text.
 std::vector<TextRun> ParseRichText(std::string_view text, float baseSize);
+
+/// Text from outside the game, such as a path, to be shown as it is named amid rich text, whatever tags it holds.
+std::string EscapeTags(std::string_view text);
 
 std::string StripTags(std::string_view text);
 

@@ -118,8 +118,8 @@ TERM(SchoolKeptAside)
 TERM(DataFolderCannotBeUsed)
 TERM(DataFolderIsNoFolder)
 TERM(DataFolderNotAllowed)
+TERM(DataFolderOtherCause)
 TERM(DataFolderPathTooLong)
-TERM(DataFolderSystemSays)
 TERM(DataFolderWhatToDo)
 
 // Areas

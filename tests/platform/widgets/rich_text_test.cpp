@@ -36,5 +36,29 @@ TEST(RichText, TagsCloseInAnyOrder) {
     EXPECT_EQ(runs[2].Link, std::nullopt);
 }
 
+TEST(RichText, AnEscapedNameShowsAsItIsNamedAmidTags) {
+    for (const std::string_view name :
+         {"<b>x</b>", "&amp; & &lt;", "<u>x</u>", "<br>", "<color=red>x</color>", "<size=200%>", "<nobr>",
+          "<link=\"https://example.org\">x</link>", "<sprite=\"InLineSprites\" name=\"cash\">", "<lt>", "<<u>>", "a<",
+          "/home/<voffset=9>/Schöne Grüße"}) {
+        SCOPED_TRACE(name);
+        const auto runs = ParseRichText("<u><color=blue>" + EscapeTags(name) + "</color></u>", 30);
+        std::string shown;
+        for (const TextRun& run : runs) {
+            shown += run.Text;
+            EXPECT_EQ(run.Sprite, std::nullopt);
+            EXPECT_EQ(run.Link, std::nullopt);
+            EXPECT_EQ(run.Size, 30);
+            EXPECT_EQ(run.Rise, 0);
+            EXPECT_TRUE(run.Underlined);
+            EXPECT_FALSE(run.Unbreakable);
+            EXPECT_EQ(run.Ink->ToString(), "#0000FF");
+        }
+        EXPECT_EQ(shown, name);
+        // In one run, as the name would be.
+        EXPECT_EQ(runs.size(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace homeroom::widgets
