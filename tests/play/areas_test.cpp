@@ -8,6 +8,8 @@
 #include "game/areas/classrooms/classroom_count_model.h"
 #include "game/areas/construction/constructable_area_model.h"
 #include "game/areas/construction/constructable_area_persistence.h"
+#include "game/areas/construction/constructable_area_trigger.h"
+#include "game/areas/construction/constructable_area_view.h"
 #include "game/areas/decorations/decorated_area_facade.h"
 #include "game/areas/decorations/decorated_area_panel_trigger.h"
 #include "game/areas/decorations/decorations_config.h"
@@ -43,6 +45,7 @@ namespace {
 
 using namespace AreaGlossary;
 using enum ConstructionStatus;
+using testing::ElementsAre;
 
 constexpr double SchoolDaySeconds = 420;
 
@@ -390,6 +393,69 @@ TEST_F(Areas, ATapOnWhatARoomDrawsOpensThatRoomAndThePlotBehindOnlyWhereNothingO
         TapWhenReady("closeButton");
         Until([this] { return Report().Panels.empty(); });
     }
+}
+
+TEST_F(Areas, ATapOnAnyPartOfASignOpensWhatTheSignIsForAndNotTheRoomBehind) {
+    // Too poor to build, so that the signs show the reputation they ask for beneath their names. Zoomed out, they
+    // stand over the rooms around them.
+    StartLevel(PreparedSavegame().TutorialsDone().WithClassrooms(4).ToJson());
+    StopClock();
+    auto& camera = Get<IGameCameraController>();
+    camera.InitializeAt(Get<SchoolAreasView>().GetAreaView(Classroom5).ButtonAnchor());
+    const Vector3 start = camera.CameraPivotPosition();
+    const float zoomedOut = Get<scene::Camera>().OrthographicSize * 1.3F;
+    // Opening a room moves the camera, which comes back before every tap.
+    const auto comeBack = [&] {
+        camera.InitializeAt(start);
+        camera.DoOrthographicSize(zoomedOut);
+        RunFrames(5);
+    };
+    const scene::Node areas = Get<SchoolAreasView>().Root();
+    const auto roomBehind = [&](Vector2 point) {
+        for (scene::Node node = scene::World::Current().Pick(point); node; node = node.Parent()) {
+            if (node.Parent() == areas) return node.Name();
+        }
+        return std::string();
+    };
+    std::vector<std::string> opened;
+    Get<IConstructableAreaTrigger>()
+        .OpenPanelTrigger()
+        .Subscribe([&](AreaId id) { opened.push_back(id.ToString()); })
+        .AddTo(_subscriptions);
+    std::vector<std::string> selected;
+    Get<IUpgradeableAreaSelectionModel>()
+        .SelectedArea()
+        .Changes()
+        .Subscribe([&](const IUpgradeableAreaModel* area) {
+            if (area) selected.push_back(area->Id().ToString());
+        })
+        .AddTo(_subscriptions);
+
+    std::set<std::string_view> overRooms;
+    for (const AreaId id : {Classroom5, Hallway1}) {
+        for (const std::string_view part : {"buildLabel", "requirementLabel"}) {
+            for (const float along : {0.05F, 0.3F, 0.5F, 0.7F, 0.95F}) {
+                comeBack();
+                const Rect bounds =
+                    widgets::Item(Get<ConstructableAreaViews>().GetConstructableAreaView(id), part).ScreenBounds();
+                const Vector2 point{bounds.X + along * bounds.Width, bounds.Center().y};
+                const std::string behind = roomBehind(point);
+                if (behind.empty() || behind == id.Value()) continue;
+                SCOPED_TRACE(id.ToString() + " " + std::string(part) + " over " + behind);
+                overRooms.insert(part);
+                Tap(point);
+                RunFrames(2);
+                EXPECT_THAT(opened, ElementsAre(id.ToString()));
+                EXPECT_THAT(selected, ElementsAre());
+                opened.clear();
+                selected.clear();
+                if (Report().Panels.empty()) continue;
+                TapWhenReady("closeButton");
+                Until([this] { return Report().Panels.empty(); });
+            }
+        }
+    }
+    EXPECT_THAT(overRooms, ElementsAre("buildLabel", "requirementLabel")) << "no longer over a room";
 }
 
 TEST_F(Areas, TheCafeteriasTimersAreDrawnBeneathTheBoostSign) {

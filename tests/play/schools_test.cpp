@@ -117,6 +117,29 @@ TEST_F(Schools, TheSecondSchoolOpensToAGoodReputationAndKeepsItsOwn) {
     EXPECT_EQ(Reputation(), goal);
 }
 
+TEST_F(Schools, TheDividerFollowsTheFirstSchoolAndCallsTheOthersToDiscoverUntilOneIsUnlocked) {
+    Begin();
+    const auto& second = Get<SchoolCollectionConfig>().SchoolById(SecondSchool);
+    // What the panel shows just before the second school's name, and how often.
+    using Divider = std::pair<std::string, int>;
+    const auto divider = [&] {
+        TapWhenReady("schoolsButton");
+        Until("prestigeButton");
+        const std::vector<std::string> texts = Texts();
+        const auto name = std::ranges::find(texts, second.SchoolNameKey);
+        const std::string words = name == texts.begin() || name == texts.end() ? "" : *(name - 1);
+        return Divider{words, int(std::ranges::count(texts, words))};
+    };
+
+    EXPECT_EQ(divider(), Divider("More to discover", 1)) << "only the first school is unlocked";
+    SetReputation(second.UnlockReputation);
+    TapAndReload("goToSchoolButton");
+    EXPECT_EQ(divider(), Divider("Other schools", 1)) << "both are unlocked, and the second is played";
+    TapAndReload("goToSchoolButton");
+    EXPECT_EQ(Get<SchoolConfig>().SchoolId, FirstSchool);
+    EXPECT_EQ(divider(), Divider("Other schools", 1)) << "both are unlocked, and the first is played";
+}
+
 TEST_F(Schools, APrestigeNeedsItsReputationAndIsCelebratedOnceFromTheSecondOn) {
     Begin();
     SetReputation(PrestigeGoal() - 1);

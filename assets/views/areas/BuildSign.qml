@@ -48,8 +48,15 @@ Item {
         }
     }
     component Plate: Slab {
+        id: plate
+
         property alias text: caption.text
         property alias term: caption.term
+        // The words belong to the sign's button: a tap on them is a tap on it, not on the room that lies behind.
+        property alias tapName: tap.objectName
+        // The button above them, centred on the sign's place. Where its box reaches into the plate the taps stay its
+        // own, as they are where a tutorial lets only the button be tapped.
+        property Item button
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 56
@@ -61,6 +68,18 @@ Item {
         shadowed: true
 
         Label { id: caption; anchors.centerIn: parent; role: "tab"; maximumWidth: 340 }
+        TapArea {
+            id: tap
+
+            // It swells with its pulse.
+            readonly property size buttonSize: Qt.size(plate.button.width * plate.button.parent.scale,
+                                                       plate.button.height * plate.button.parent.scale)
+
+            anchors.fill: parent
+            hole: Qt.rect((width - buttonSize.width) / 2, -plate.y - buttonSize.height / 2, buttonSize.width,
+                          buttonSize.height)
+            holeRadius: buttonSize.width / 2
+        }
     }
 
     Item {
@@ -76,13 +95,15 @@ Item {
                     running: site.canBuild
 
                     RoundButton {
+                        id: buildButton
+
                         objectName: "buildButton"
                         anchors.centerIn: parent
                         tone: site.canBuild ? "green" : "blue"
                         icon: "hammer"
                     }
                 }
-                Plate { id: sitePlate; text: site.description }
+                Plate { id: sitePlate; text: site.description; tapName: "buildLabel"; button: buildButton }
                 Chip {
                     id: requirementChip
 
@@ -93,6 +114,8 @@ Item {
                     role: "label"
                     color: Theme.darkGroove
                     text: site.requirement
+
+                    TapArea { objectName: "requirementLabel"; anchors.fill: parent }
                 }
             }
             Item {
@@ -107,6 +130,8 @@ Item {
                     lip: 8
                     shadowed: true
 
+                    // It has nothing to open, and keeps its taps from the room behind.
+                    TapArea { anchors.fill: parent }
                     Bar {
                         objectName: "timeIndicator"
                         anchors.verticalCenter: parent.verticalCenter
@@ -157,9 +182,16 @@ Item {
                 visible: site.status === "CanInaugurate"
 
                 Pulse {
-                    RoundButton { objectName: "buildReadyButton"; anchors.centerIn: parent; tone: "gold"; icon: "scissors" }
+                    RoundButton {
+                        id: readyButton
+
+                        objectName: "buildReadyButton"
+                        anchors.centerIn: parent
+                        tone: "gold"
+                        icon: "scissors"
+                    }
                 }
-                Plate { id: readyPlate; term: "BuildReady" }
+                Plate { id: readyPlate; term: "BuildReady"; tapName: "buildReadyLabel"; button: readyButton }
             }
         }
     }

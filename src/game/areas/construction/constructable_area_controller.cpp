@@ -43,7 +43,7 @@ void ConstructableAreaController::Show(ConstructionStatus status) {
             OfferFinishForGems();
             break;
         case ConstructionStatus::CanInaugurate:
-            _view.BuildReadyButton.OnClickAsObservable().Subscribe([this] { Celebrate(); }).AddTo(_stateLifecycle);
+            _view.OnBuildReadyClicked().Subscribe([this] { Celebrate(); }).AddTo(_stateLifecycle);
             break;
         case ConstructionStatus::IsConstructed:
         case ConstructionStatus::HasStaffAssigned: break;
@@ -57,7 +57,7 @@ void ConstructableAreaController::OfferConstruction() {
         .Subscribe([this](bool canStart) { _view.SetCanStartConstruction(canStart); })
         .AddTo(_stateLifecycle);
     _areaClicks.Do([this] { _soundEffectService.Play(SoundEffectId::ButtonDefault); })
-        .Merge(_view.BuildButton.OnClickAsObservable())
+        .Merge(_view.OnBuildClicked())
         .Subscribe([this, id] { _trigger.ShowBuildArea(id); })
         .AddTo(_stateLifecycle);
 }

@@ -33,6 +33,15 @@ ConstructableAreaView::ConstructableAreaView(const AreaView& area, widgets::Inst
     _staffMissingButton.OnClickAsObservable().Subscribe([&area] { area.Tap(); }).AddTo(Lifetime());
 }
 
+rx::Observable<> ConstructableAreaView::OnBuildClicked() const {
+    return rx::Merge(BuildButton.OnClickAsObservable(), _buildLabel.OnClickAsObservable(),
+                     _requirementLabel.OnClickAsObservable());
+}
+
+rx::Observable<> ConstructableAreaView::OnBuildReadyClicked() const {
+    return BuildReadyButton.OnClickAsObservable().Merge(_buildReadyLabel.OnClickAsObservable());
+}
+
 void ConstructableAreaView::SetState(ConstructionStatus status) {
     Set("status", ToString(status));
     _area.SetBuilt(status >= ConstructionStatus::IsConstructed);

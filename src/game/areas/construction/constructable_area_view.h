@@ -42,6 +42,10 @@ public:
     ReactiveButton SkipBuildTimeCooldownButton{*this, "skipCooldownButton"};
     ReactiveButton FinishBuildTimeButton{*this, "finishButton"};
 
+    /// Taps on the button, and on the words of the sign around it.
+    rx::Observable<> OnBuildClicked() const;
+    rx::Observable<> OnBuildReadyClicked() const;
+
     void SetState(ConstructionStatus status);
     std::vector<Vector3> SmokePuffList() const;
 
@@ -63,6 +67,9 @@ public:
 
 private:
     const AreaView& _area;
+    ReactiveButton _buildLabel{*this, "buildLabel"};
+    ReactiveButton _requirementLabel{*this, "requirementLabel"};
+    ReactiveButton _buildReadyLabel{*this, "buildReadyLabel"};
     TimeProgressIndicatorView _timeIndicator{*this, "timeIndicator"};
     widgets::Item _staffMissing{*this, "staffMissing"};
     ReactiveButton _staffMissingButton{*this, "staffMissing/staffMissingButton"};

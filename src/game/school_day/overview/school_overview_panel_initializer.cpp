@@ -1,5 +1,8 @@
 #include "game/school_day/overview/school_overview_panel_initializer.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "core/views/view_factory.h"
 #include "game/school_day/overview/school_overview_item_controller.h"
 #include "game/school_day/overview/school_overview_item_model.h"
@@ -38,12 +41,11 @@ void SchoolOverviewPanelInitializer::Fill(SchoolOverviewPanelView& view) {
 }
 
 void SchoolOverviewPanelInitializer::PlaceDivisor(SchoolOverviewPanelView& view) const {
-    size_t after = 1;
-    for (size_t school = 0; school < _unlocked.size(); ++school) {
-        if (_unlocked[school].Value()) after = school + 1;
-    }
-    view.Divisor.SetVisible(after < _unlocked.size());
-    view.Divisor.SetSiblingIndex(int(after));
+    const bool isAnyOtherUnlocked = std::ranges::any_of(
+        _unlocked | std::views::drop(1), [](const rx::ReadOnlyProperty<bool>& unlocked) { return unlocked.Value(); });
+    view.Divisor.SetTerm(isAnyOtherUnlocked ? "OtherSchools" : "MoreSchools");
+    view.Divisor.SetVisible(_unlocked.size() > 1);
+    view.Divisor.SetSiblingIndex(1);
 }
 
 SchoolOverviewItemView& SchoolOverviewPanelInitializer::ItemOf(SchoolId id) const {

@@ -60,7 +60,7 @@ public:
 
 private:
     void Fill(SchoolOverviewPanelView& view);
-    /// Puts the heading of the schools still to discover after the last unlocked one, or hides it if none is left.
+    /// Parts the first school from the others, and calls them still to discover until one of them is unlocked.
     void PlaceDivisor(SchoolOverviewPanelView& view) const;
     SchoolOverviewItemView& ItemOf(SchoolId id) const;
 

@@ -10,7 +10,7 @@ public:
     using PanelView::PanelView;
 
     widgets::Item SchoolContainer{*this, "schoolContainer"};
-    widgets::Item Divisor{*this, "divisor"};
+    widgets::Text Divisor{*this, "divisor"};
 };
 
 class SchoolOverviewItemView final : public widgets::View {
