@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -9,6 +11,7 @@
 #include "game/economy/feedback/cash_gain_view.h"
 #include "game/school_day/overview/school_overview_panel_view.h"
 #include "game/school_day/reputation/reputation_hud_view.h"
+#include "platform/render/picture.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/inspection.h"
@@ -264,23 +267,43 @@ INSTANTIATE_TEST_SUITE_P(Windows, HudAndSigns,
                                          glm::ivec2(540, 720)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
-/// The rectangle of the screen that an item takes with all that shows inside it.
-Rect Extent(const widgets::Item& item) {
-    Rect box = item.ScreenBounds();
-    for (const auto& child : item.Children()) {
-        if (!child.IsShown() || child.Alpha() == 0) continue;
-        const Rect part = Extent(child);
-        const float left = std::min(box.X, part.X);
-        const float top = std::min(box.Y, part.Y);
-        box = {left, top, std::max(box.X + box.Width, part.X + part.Width) - left,
-               std::max(box.Y + box.Height, part.Y + part.Height) - top};
-    }
-    return box;
+/// The box of the pixels that differ between two pictures of the screen, if any do.
+std::optional<Rect> WhereApart(const render::Picture& a, const render::Picture& b) {
+    // Beyond what smoothing and blending leave.
+    constexpr int Levels = 8;
+    int left = a.Width, top = a.Height, right = -1, bottom = -1;
+    for (int y = 0; y < a.Height; ++y)
+        for (int x = 0; x < a.Width; ++x) {
+            const size_t at = 4 * (size_t(y) * size_t(a.Width) + size_t(x));
+            for (size_t channel = at; channel < at + 3; ++channel) {
+                if (std::abs(int(a.Pixels[channel]) - int(b.Pixels[channel])) <= Levels) continue;
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+                break;
+            }
+        }
+    if (right < 0) return std::nullopt;
+    return Rect{float(left), float(top), float(right - left + 1), float(bottom - top + 1)};
 }
 
 // What of the HUD is drawn beneath a tall panel shows whole beside it, or not at all: no header cuts the clock, the
 // happiness bar or the gifts' label.
-class HudBesideTallPanels : public Hud, public testing::WithParamInterface<glm::ivec2> {};
+class HudBesideTallPanels : public Hud, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    /// Where the item is drawn, as the pixels that change when it fades out tell: seen on the screen, rather than
+    /// summed from the views, it takes in all that the item draws beyond its own rectangle, a caption or a badge.
+    std::optional<Rect> DrawnExtent(const widgets::Item& item) {
+        if (!item.IsShown() || item.Alpha() == 0) return std::nullopt;
+        const render::Picture shown = Frame();
+        const float alpha = item.Alpha();
+        item.SetAlpha(0);
+        const render::Picture faded = Frame();
+        item.SetAlpha(alpha);
+        return WhereApart(shown, faded);
+    }
+};
 
 TEST_P(HudBesideTallPanels, CutNoPartOfIt) {
     using enum HudStateItem;
@@ -312,9 +335,22 @@ TEST_P(HudBesideTallPanels, CutNoPartOfIt) {
         {"ShopPanelView", [&] { TapWhenReady("shopButton"); }},
     };
     auto& hud = Get<HudView>();
+    const std::vector<widgets::Item> parts = {hud.ScheduleSlot, hud.HappinessSlot,    hud.SettingsButton,
+                                              hud.AdBubbleSlot, hud.DailyRewardsSlot, hud.BoostsSlot,
+                                              hud.BubbleGroup,  hud.MissionsSlot};
+    const auto beneath = [&](const widgets::Item& part) {
+        if (part == hud.ScheduleSlot) return state.Schedule == Underlay;
+        if (part == hud.HappinessSlot || part == hud.SettingsButton) return state.RightHud == Underlay;
+        if (part == hud.AdBubbleSlot) return state.AdBubbles == Underlay;
+        return true;
+    };
     for (const auto& [panel, open] : panels) {
         Get<IPanelManagementService>().CloseAllPanels();
         Wait(0.5);
+        // Before the panel comes, each part is drawn whole where it stays.
+        std::vector<std::optional<Rect>> whole;
+        for (const auto& part : parts)
+            whole.push_back(DrawnExtent(part));
         open();
         Until([&] { return IsOpen(panel); });
         Wait(1);
@@ -322,20 +358,16 @@ TEST_P(HudBesideTallPanels, CutNoPartOfIt) {
         const auto* view = dynamic_cast<const PanelView*>(Get<IPanelManagementService>().OpenPanelViews().Peek());
         ASSERT_NE(view, nullptr);
         const Rect body = widgets::Item(*view, "panelRoot").ScreenBounds();
-        const std::pair<widgets::Item, bool> parts[] = {
-            {hud.ScheduleSlot, state.Schedule == Underlay},
-            {hud.HappinessSlot, state.RightHud == Underlay},
-            {hud.SettingsButton, state.RightHud == Underlay},
-            {hud.AdBubbleSlot, state.AdBubbles == Underlay},
-            {hud.DailyRewardsSlot, true},
-            {hud.BoostsSlot, true},
-            {hud.BubbleGroup, true},
-            {hud.MissionsSlot, true},
-        };
-        for (const auto& [part, beneath] : parts) {
-            const Rect bounds = Extent(part);
-            if (!beneath || !part.IsShown() || part.Alpha() == 0 || bounds.Width == 0 || !bounds.Overlaps(body))
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const widgets::Item& part = parts[i];
+            if (!beneath(part) || !part.IsShown() || part.Alpha() == 0) continue;
+            // What draws nothing cannot be cut; what draws only beside the panel cannot be measured whole.
+            if (!whole[i]) {
+                EXPECT_FALSE(DrawnExtent(part)) << part.Name() << " shows only beside " << panel;
                 continue;
+            }
+            const Rect& bounds = *whole[i];
+            if (!bounds.Overlaps(body)) continue;
             const bool covered = bounds.X >= body.X && bounds.Y >= body.Y &&
                                  bounds.X + bounds.Width <= body.X + body.Width &&
                                  bounds.Y + bounds.Height <= body.Y + body.Height;

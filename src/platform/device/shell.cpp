@@ -2,11 +2,17 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QProcess>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <array>
 #include <fstream>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/base/assets.h"
 #include "platform/base/error_log.h"
@@ -16,6 +22,9 @@ namespace homeroom::device {
 namespace {
 
 constexpr std::string_view AssetScheme = "asset:";
+/// How often an opener is looked at while the game waits to hear how it went, and afterwards.
+constexpr auto WatchInterval = std::chrono::milliseconds(50);
+constexpr auto ReapInterval = std::chrono::seconds(1);
 
 /// Other programs cannot look into ours, so they are given a copy.
 QUrl CopyOfAsset(std::string_view asset, const std::filesystem::path& folder) {
@@ -40,34 +49,101 @@ UnopenedLink Unopened(const QUrl& target) {
 
 }  // namespace
 
+/// A link handed to the opener, while the game still waits to hear how it went, or to reap the opener as it ends.
+struct DesktopShell::Opener {
+    pid_t Id = 0;
+    std::chrono::steady_clock::time_point Started;
+    QUrl Target;
+    bool Decided = false;
+};
+
+DesktopShell::DesktopShell(std::filesystem::path dataFolder, std::string opener, std::chrono::milliseconds handOver)
+    : _dataFolder(std::move(dataFolder)),
+      _opener(std::move(opener)),
+      _handOver(handOver),
+      _watch(std::make_unique<QTimer>()) {
+    QObject::connect(_watch.get(), &QTimer::timeout, [this] { Watch(); });
+}
+
+// What is still at work is left to itself: the system takes over the openers as the game ends.
+DesktopShell::~DesktopShell() = default;
+
 void DesktopShell::OpenUrl(std::string_view url) {
     const QUrl target = Target(url, _dataFolder);
-    const std::string scheme = target.scheme().toStdString();
-    const std::string shown =
-        target.isLocalFile() ? target.toLocalFile().toStdString() : target.toString().toStdString();
-    // The application deletes an opener that is still at work as it quits; what the opener started stays open.
-    auto* process = new QProcess(QCoreApplication::instance());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    // An opener still at work as the application quits may report after the shell has gone: it keeps its own handle
-    // to the stream.
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, scheme, target, notOpened = _onNotOpened](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart) return;
-                         error_log::Write("No program is set up to open " + scheme + " links.");
-                         process->deleteLater();
-                         notOpened.OnNext(Unopened(target));
-                     });
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, shown, target, opener = _opener, notOpened = _onNotOpened](int exitCode,
-                                                                                          QProcess::ExitStatus status) {
-                         process->deleteLater();
-                         if (status == QProcess::NormalExit && exitCode == 0) return;
-                         error_log::Write(fmt::format("Nothing could open {}: {} ended with exit status {}.", shown,
-                                                      opener, status == QProcess::NormalExit ? exitCode : -1));
-                         notOpened.OnNext(Unopened(target));
-                     });
-    process->start(QString::fromStdString(_opener), {target.toString(QUrl::FullyEncoded)});
+    const std::string argument = target.toString(QUrl::FullyEncoded).toStdString();
+
+    // Nothing of the game's goes with it: no descriptor, no blocked or ignored signal, not the terminal's session, so
+    // that a Ctrl+C or a closed terminal that ends the game leaves the browser be.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&files, descriptor, "/dev/null",
+                                         descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    }
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
+
+    std::array<char*, 3> arguments{_opener.data(), const_cast<char*>(argument.c_str()), nullptr};
+    pid_t id = 0;
+    const int failure = posix_spawnp(&id, _opener.c_str(), &files, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+
+    if (failure != 0) {
+        error_log::Write("No program is set up to open " + target.scheme().toStdString() + " links.");
+        // Told later, as when the opener fails, for the caller may not be ready to hear it yet.
+        QTimer::singleShot(0, _watch.get(), [this, target] { _onNotOpened.OnNext(Unopened(target)); });
+        return;
+    }
+    _openers.push_back({id, std::chrono::steady_clock::now(), target});
+    _watch->start(WatchInterval);
+}
+
+size_t DesktopShell::Undecided() const {
+    return std::ranges::count(_openers, false, &Opener::Decided);
+}
+
+void DesktopShell::Watch() {
+    const auto now = std::chrono::steady_clock::now();
+    // Reported after the list is settled, for whoever hears it may open another link.
+    std::vector<QUrl> notOpened;
+    std::erase_if(_openers, [&](Opener& opener) {
+        int status = 0;
+        const pid_t ended = waitpid(opener.Id, &status, WNOHANG);
+        const bool early = !opener.Decided && now - opener.Started < _handOver;
+        if (ended == 0) {
+            opener.Decided = !early;
+            return false;
+        }
+        // Only a quick end says whether anything could show the link: every failure of xdg-open's own (a bad
+        // argument, a missing file, no program found, a program that failed to start) comes at once. An opener that
+        // someone else reaped is not heard of again.
+        if (early && ended > 0 && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+            const std::string shown = opener.Target.isLocalFile() ? opener.Target.toLocalFile().toStdString()
+                                                                  : opener.Target.toString().toStdString();
+            const std::string how = WIFEXITED(status) ? fmt::format("ended with exit status {}", WEXITSTATUS(status))
+                                                      : fmt::format("was ended by signal {}", WTERMSIG(status));
+            error_log::Write(fmt::format("Nothing could open {}: {} {}.", shown, _opener, how));
+            notOpened.push_back(opener.Target);
+        }
+        return true;
+    });
+    if (_openers.empty()) {
+        _watch->stop();
+    } else if (Undecided() == 0) {
+        // A browser may run for hours; its end only needs reaping.
+        _watch->setInterval(ReapInterval);
+    }
+    for (const QUrl& target : notOpened)
+        _onNotOpened.OnNext(Unopened(target));
 }
 
 void DesktopShell::SetClipboardText(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/base/error_log.h"
@@ -16,8 +17,13 @@ namespace homeroom::device {
 namespace {
 
 using namespace testing;
+using namespace std::chrono_literals;
 
-/// A desktop's opener that notes what it was given, and ends as it is told.
+/// Long enough for a script to start and end on a busy machine, short enough to outlast in a test.
+constexpr auto HandOver = 1s;
+
+/// A desktop's opener that notes what it was given and its process id, works for a while, notes that it is done and
+/// ends as it is told.
 class ShellTest : public Test {
 protected:
     ShellTest() {
@@ -29,12 +35,20 @@ protected:
         std::filesystem::remove_all(_folder);
     }
 
-    std::string Opener(int exitCode) {
+    std::string Opener(int exitCode, std::chrono::milliseconds work = 0ms) {
         const auto path = _folder / "opener";
-        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << (_folder / "given").string()
-                            << "\"\nexit " << exitCode << "\n";
+        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << Path("given") << "\"\necho $$ > \""
+                            << Path("id") << "\"\nsleep " << std::chrono::duration<double>(work).count() << "\ntouch \""
+                            << Path("done") << "\"\nexit " << exitCode << "\n";
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         return path.string();
+    }
+    std::string Path(const std::string& name) const { return (_folder / name).string(); }
+    /// The opener's process id, once it has noted it.
+    pid_t Id() const {
+        pid_t id = 0;
+        std::ifstream(_folder / "id") >> id;
+        return id;
     }
 
     std::vector<std::string> Given() {
@@ -45,14 +59,31 @@ protected:
         return lines;
     }
 
-    /// The opener reports through the event loop.
-    void Settle() {
+    /// Runs the event loop until the condition holds; the bound only keeps a failing test from hanging.
+    static void Until(const std::function<bool()>& condition) {
         QElapsedTimer timer;
         timer.start();
-        while (!timer.hasExpired(_lines.empty() ? 1500 : 100)) {
+        while (!condition()) {
+            ASSERT_LT(timer.elapsed(), 20'000) << "Waited in vain";
             QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(2ms);
         }
+    }
+
+    /// Opens the link and waits until the shell knows how it went.
+    std::unique_ptr<DesktopShell> Open(const std::string& opener, const std::vector<std::string>& urls) {
+        auto shell = std::make_unique<DesktopShell>(_folder / "data", opener, HandOver);
+        shell->OnNotOpened()
+            .Subscribe([this](const UnopenedLink& link) {
+                _reports.push_back((link.IsMail ? "mail " : "link ") + link.Where);
+            })
+            .AddTo(_subscriptions);
+        for (const auto& url : urls)
+            shell->OpenUrl(url);
+        return shell;
+    }
+    void Decide(const DesktopShell& shell) {
+        Until([&] { return shell.Undecided() == 0; });
     }
 
     const bool _qt = (host::EnsureQtApplication(), true);
@@ -61,49 +92,73 @@ protected:
         std::filesystem::temp_directory_path() /
         ("homeroom-shell-test-" + std::to_string(getpid()) + UnitTest::GetInstance()->current_test_info()->name());
     /// What the shell reported as not opened, as "mail WHERE" or "link WHERE".
-    std::vector<std::string> Reports(DesktopShell& shell) {
-        shell.OnNotOpened()
-            .Subscribe([this](const UnopenedLink& link) {
-                _reports.push_back((link.IsMail ? "mail " : "link ") + link.Where);
-            })
-            .AddTo(_subscriptions);
-        Settle();
-        return _reports;
-    }
-
-    std::vector<std::string> _lines;
     std::vector<std::string> _reports;
+    std::vector<std::string> _lines;
     rx::CompositeDisposable _subscriptions;
     error_log::Listener _listener{[this](std::string_view line) { _lines.emplace_back(line); }};
 };
 
 TEST_F(ShellTest, HandsTheLinkToTheOpenerAsOneArgument) {
-    DesktopShell shell(_folder / "data", Opener(0));
-    shell.OpenUrl("https://example.org/a b;true");
-    EXPECT_THAT(Reports(shell), IsEmpty());
+    auto shell = Open(Opener(0), {"https://example.org/a b;true"});
+    Decide(*shell);
+    EXPECT_THAT(_reports, IsEmpty());
     EXPECT_THAT(_lines, IsEmpty());
     EXPECT_THAT(Given(), ElementsAre("1", "https://example.org/a%20b;true"));
 }
 
 TEST_F(ShellTest, SaysSoWhenNothingCanOpenADocument) {
-    DesktopShell shell(_folder / "data", Opener(3));
-    shell.OpenUrl("asset:documents/privacy.html");
-    const std::string copy = (_folder / "data" / "documents" / "privacy.html").string();
-    EXPECT_THAT(Reports(shell), ElementsAre("link " + copy));
+    auto shell = Open(Opener(3), {"asset:documents/privacy.html"});
+    Decide(*shell);
+    const std::string copy = Path("data/documents/privacy.html");
+    EXPECT_THAT(_reports, ElementsAre("link " + copy));
     EXPECT_TRUE(std::filesystem::exists(copy));
     EXPECT_THAT(Given(), ElementsAre("1", "file://" + copy));
-    EXPECT_THAT(_lines, ElementsAre("Nothing could open " + copy + ": " + (_folder / "opener").string() +
-                                    " ended with exit status 3."));
+    EXPECT_THAT(_lines,
+                ElementsAre("Nothing could open " + copy + ": " + Path("opener") + " ended with exit status 3."));
+}
+
+// Where it finds no desktop, xdg-open runs a browser and ends as it does, or tries the next browser and ends with 3.
+TEST_F(ShellTest, TakesALinkForOpenedOnceSomethingShowsIt) {
+    for (const int exitCode : {3, 4}) {
+        _reports.clear();
+        std::filesystem::remove(Path("done"));
+        auto shell = Open(Opener(exitCode, 2 * HandOver), {"https://example.org/homeroom"});
+        Decide(*shell);
+        Until([&] { return std::filesystem::exists(Path("done")); });
+        // Reaped once it has ended.
+        const pid_t id = Id();
+        Until([&] { return kill(id, 0) != 0; });
+        EXPECT_THAT(_reports, IsEmpty()) << exitCode;
+        EXPECT_THAT(_lines, IsEmpty()) << exitCode;
+    }
 }
 
 TEST_F(ShellTest, SaysSoWhenThereIsNoOpener) {
-    DesktopShell shell(_folder / "data", (_folder / "missing").string());
-    shell.OpenUrl("mailto:help@example.org?subject=Hi&body=x");
-    shell.OpenUrl("https://example.org/homeroom");
-    // The two fail in either order.
-    EXPECT_THAT(Reports(shell), UnorderedElementsAre("mail help@example.org", "link https://example.org/homeroom"));
+    auto shell = Open(Path("missing"), {"mailto:help@example.org?subject=Hi&body=x", "https://example.org/homeroom"});
+    Until([&] { return _reports.size() == 2; });
+    EXPECT_THAT(_reports, UnorderedElementsAre("mail help@example.org", "link https://example.org/homeroom"));
     EXPECT_THAT(_lines, UnorderedElementsAre("No program is set up to open mailto links.",
                                              "No program is set up to open https links."));
+}
+
+// As the game quits, a browser that the opener runs in the foreground goes on, and nothing is said of it.
+TEST_F(ShellTest, LeavesTheOpenerAloneAsTheGameEnds) {
+    auto shell = Open(Opener(1, 2 * HandOver), {"https://example.org/homeroom"});
+    Until([&] { return Id() != 0; });
+    const pid_t id = Id();
+    // Out of reach of a Ctrl+C or a closed terminal that ends the game.
+    EXPECT_NE(getsid(id), getsid(0));
+    shell.reset();
+
+    Until([&] { return std::filesystem::exists(Path("done")); });
+    // The game's own until it ends too: nothing else has waited for it.
+    int status = 0;
+    ASSERT_EQ(waitpid(id, &status, 0), id);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "Killed";
+    for (int i = 0; i < 100; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_THAT(_reports, IsEmpty());
+    EXPECT_THAT(_lines, IsEmpty());
 }
 
 }  // namespace

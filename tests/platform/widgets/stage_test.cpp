@@ -416,5 +416,21 @@ TEST_F(StageTest, LabelsFollowTheLanguageWrapAndFindTheirLinks) {
     EXPECT_EQ(message.LinkAt({bounds.Center().x, bounds.Y + bounds.Height - 5}), std::nullopt);
 }
 
+// A path longer than a line breaks after a slash, where the words around it have no room to break, rather than shrink
+// the whole text; and a word that cannot break at all still shrinks.
+TEST_F(StageTest, RunningTextBreaksALongPathAfterItsSlashes) {
+    const Text message(Load("DialogGallery"), "message");
+    message.SetText("Short");
+    const float line = message.Size().y;
+    const std::string path = "/home/player/.local/share/homeroom/documents/privacy.html";
+
+    message.SetText("You can find it here: " + path + path);
+    const float lines = message.Size().y / line;
+    EXPECT_GE(lines, 2.5);
+    EXPECT_NEAR(lines, std::round(lines), 0.01) << "Shrunk";
+    message.SetText("<nobr>" + path + path + "</nobr>");
+    EXPECT_LT(message.Size().y, line * 0.9);
+}
+
 }  // namespace
 }  // namespace homeroom::widgets

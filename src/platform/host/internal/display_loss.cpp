@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QtGlobal>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/base/info_log.h"
@@ -28,6 +29,10 @@ void Hear(QtMsgType type, const QMessageLogContext& context, const QString& mess
     if (!TellsOfABrokenConnection(message) || std::exchange(watch->HasLeft, true)) return;
     info_log::Write("The display has gone, so the game saves and ends");
     watch->Leave();
+    // Qt's `exit` would run the handlers and destructors of statics beneath a game that is still whole: Xlib's, which
+    // meet the broken connection and end the process once more from inside `exit`, and the leak check, which takes the
+    // views that the script engine's own heap holds for lost. The game has saved: it ends at once, with Qt's status.
+    std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace

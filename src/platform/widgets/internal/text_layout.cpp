@@ -99,15 +99,17 @@ void TextLayout::AddWords(size_t run) {
     for (qsizetype begin = 0, end = 1; begin < text.size(); begin = end++) {
         const Kind kind = text[begin] == '\n' ? Kind::Break : text[begin] == ' ' ? Kind::Space : Kind::Word;
         // A zero-width space, too, lets a line break after it.
-        const auto afterHyphen = [&] {
-            return end - begin > 1 && (text[end - 1] == '-' || text[end - 1] == QChar(0x200B));
-        };
-        while (kind == Kind::Word && end < text.size() && text[end] != ' ' && text[end] != '\n' && !afterHyphen()) {
+        const auto after = [&](auto... marks) { return end - begin > 1 && ((text[end - 1] == marks) || ...); };
+        const auto afterHyphen = [&] { return after('-', QChar(0x200B)); };
+        while (kind == Kind::Word && end < text.size() && text[end] != ' ' && text[end] != '\n' && !afterHyphen() &&
+               !after('/')) {
             ++end;
         }
         const QString word = text.mid(begin, end - begin);
         const qreal width = kind == Kind::Break ? 0 : Measure(word, _bold) * _runs[run].Size;
-        _pieces.push_back({kind, run, word, width, !_runs[run].Unbreakable && (kind == Kind::Space || afterHyphen())});
+        const bool breakable = !_runs[run].Unbreakable;
+        _pieces.push_back(
+            {kind, run, word, width, breakable && (kind == Kind::Space || afterHyphen()), breakable && after('/')});
     }
 }
 
@@ -129,19 +131,23 @@ void TextLayout::BreakLines(qreal width) {
     _size = {0, 0};
     size_t begin = 0;
     size_t lastChance = 0;
+    size_t lastResort = 0;
     qreal used = 0;
     for (size_t i = 0; i < _pieces.size(); ++i) {
         const Piece& piece = _pieces[i];
         used += piece.Width;
-        const bool overflows = piece.Type != Kind::Space && used > width + Tolerance && lastChance > begin;
+        const size_t chance = lastChance > begin ? lastChance : lastResort;
+        const bool overflows = piece.Type != Kind::Space && used > width + Tolerance && chance > begin;
         if (overflows || piece.Type == Kind::Break) {
-            const size_t end = overflows ? lastChance : i + 1;
+            const size_t end = overflows ? chance : i + 1;
             AddLine(begin, end);
             begin = end;
             i = end - 1;
             used = 0;
         } else if (piece.MayBreakAfter) {
             lastChance = i + 1;
+        } else if (piece.MayBreakAfterIfNeeded) {
+            lastResort = i + 1;
         }
     }
     if (begin < _pieces.size() || _lines.empty()) AddLine(begin, _pieces.size());

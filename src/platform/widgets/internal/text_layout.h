@@ -50,6 +50,9 @@ private:
         QString Text;
         qreal Width = 0;
         bool MayBreakAfter = false;
+        /// Where a line has no other place to break: after a slash, so that a long path wraps instead of shrinking
+        /// all the text around it.
+        bool MayBreakAfterIfNeeded = false;
         /// The left end of its baseline, before shrinking.
         QPointF Origin;
     };
