@@ -29,6 +29,7 @@
 #include "local_backend/local_backend.h"
 #include "platform/host/outside_work.h"
 #include "platform/host/scene_loader.h"
+#include "platform/loop/loop.h"
 #include "playtest/temporary_folder.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
@@ -154,6 +155,62 @@ TEST_F(UnstartableSavegame, WithoutAGoodBackupEndsInANewGame) {
         EXPECT_TRUE(Sees("It is kept in the game's folder as savegame_kept_1.json")) << testing::PrintToString(Texts());
         EXPECT_FALSE(IsOpen("Error"));
     }
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+/// Every value of the records by its path, as "SessionSavegame.OverallPlayTimeTicks".
+void Flatten(const json::Value& value, const std::string& path, std::map<std::string, std::string>& values) {
+    if (value.IsObject()) {
+        for (const json::Member& member : value.AsObject())
+            Flatten(member.Value, path.empty() ? member.Key : path + '.' + member.Key, values);
+    } else if (value.IsArray()) {
+        for (size_t index = 0; index < value.AsArray().size(); ++index)
+            Flatten(value.AsArray()[index], fmt::format("{}[{}]", path, index), values);
+    } else {
+        values[path] = value.ToString();
+    }
+}
+
+TEST_F(UnstartableSavegame, PlaysASessionOnItsBackupThatCountsAsAnOrdinaryOne) {
+    const json::Value root = PlayedRoot(MainCash);
+    const std::string backup = Envelope(root);
+    struct Session {
+        std::map<std::string, std::string> Values;
+        /// From the start of the program to the start of the level.
+        TimeSpan UntilLevel;
+    };
+    // A day after the school was last played, for a minute from the level's start.
+    const DateTime start = Options().Start.UtcStart.AddDays(1);
+    const auto play = [&](const std::string& main, TimeSpan later = {}) {
+        ClearSavegames();
+        WriteFile("savegame.json", main);
+        WriteFile("savegame_bkp.json", backup);
+        Options().Start.UtcStart = start + later;
+        Start();
+        UntilLevel();
+        Session session{.UntilLevel = Get<Loop>().UtcNow() - start - later};
+        Wait(60);
+        Quit();
+        Flatten(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Data"], "", session.Values);
+        return session;
+    };
+    ExpectError("The savegame's level cannot start, so its backup is played");
+    const Session fallback = play(Damaged(root, Cases[3].Make));
+    // The ordinary start begins later by the time that the failed start took, so that its level starts at the same
+    // moment.
+    const Session ordinary = play(backup, fallback.UntilLevel - play(backup).UntilLevel);
+    std::vector<std::string> differences;
+    for (const auto& [path, value] : ordinary.Values) {
+        const auto found = fallback.Values.find(path);
+        if (found == fallback.Values.end() || found->second != value) {
+            differences.push_back(fmt::format("{}: {} after an ordinary start, {} after a fallback", path, value,
+                                              found == fallback.Values.end() ? "nothing" : found->second));
+        }
+    }
+    EXPECT_THAT(differences, testing::IsEmpty());
+    EXPECT_EQ(fallback.Values.size(), ordinary.Values.size());
+    EXPECT_GE(std::stoll(fallback.Values.at("SessionSavegame.OverallPlayTimeTicks")),
+              root["Data"]["SessionSavegame"]["OverallPlayTimeTicks"].AsInt64() + TimeSpan::FromSeconds(59).Ticks());
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
 
