@@ -209,7 +209,15 @@ TEST(DataFolder, SaysWhyAFolderCannotBeMadeOrOpened) {
     };
     for (const auto& [name, path, fault] : cases) {
         SCOPED_TRACE(name);
+        std::vector<std::string> errors;
+        const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
         EXPECT_EQ(DataFolder(path).Fault(), fault) << DataFolder(path).Fault().message();
+        // Its preferences cannot be read either, which says nothing of their bytes.
+        EXPECT_THAT(errors, testing::Each(testing::Not(HasSubstr("damaged"))));
+        if (fault && fault != std::errc::permission_denied) {
+            EXPECT_THAT(errors,
+                        testing::Contains(testing::StartsWith("preferences.json cannot be read: Could not open")));
+        }
     }
     fs::remove_all(folder);
 }
