@@ -143,7 +143,7 @@ TEST_F(UnstartableSavegame, WithoutAGoodBackupEndsInANewGame) {
         UntilLevel();
         EXPECT_NE(Get<ISavegame>().Id(), main["Id"].AsString());
         EXPECT_EQ(ReadFile("savegame_kept_1.json"), damaged);
-        EXPECT_TRUE(Sees("It is kept in the game's folder as savegame_kept_1.json")) << testing::PrintToString(Texts());
+        Until([&] { return Sees("It is kept in the game's folder as savegame_kept_1.json"); });
         EXPECT_FALSE(IsOpen("Error"));
     }
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
