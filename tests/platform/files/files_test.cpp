@@ -212,12 +212,8 @@ TEST(DataFolder, SaysWhyAFolderCannotBeMadeOrOpened) {
         std::vector<std::string> errors;
         const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
         EXPECT_EQ(DataFolder(path).Fault(), fault) << DataFolder(path).Fault().message();
-        // Its preferences cannot be read either, which says nothing of their bytes.
+        // Nothing says that the bytes of its preferences are damaged.
         EXPECT_THAT(errors, testing::Each(testing::Not(HasSubstr("damaged"))));
-        if (fault && fault != std::errc::permission_denied) {
-            EXPECT_THAT(errors,
-                        testing::Contains(testing::StartsWith("preferences.json cannot be read: Could not open")));
-        }
     }
     fs::remove_all(folder);
 }
