@@ -114,6 +114,24 @@ TEST_F(DamagedFiles, AMainSavegameWithALyingVersionOrNoEndIsKeptAsideAndTheBacku
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
 
+// For the player, both mean that the school is gone, as when a savegame cannot start and its backup cannot either.
+TEST_F(DamagedFiles, BothSavegameFilesDamagedBeginANewGameAndTellWhereTheyAreKept) {
+    StartAgain();
+    ClearSavegames();
+    WriteFile("savegame.json", "torn");
+    WriteFile("savegame_bkp.json", "worn");
+    ExpectError("JsonParsing");
+    StartAgain();
+    EXPECT_FALSE(IsOpen("Error"));
+    Until([&] { return Sees("It is kept in the game's folder as savegame_kept_1.json, savegame_bkp_kept_1.json"); });
+    const std::string played = Get<ISavegame>().Id();
+    Quit();
+    EXPECT_EQ(ReadFile("savegame_kept_1.json"), "torn");
+    EXPECT_EQ(ReadFile("savegame_bkp_kept_1.json"), "worn");
+    EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"].AsString(), played);
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
 TEST_F(DamagedFiles, AKeptNameThatIsTakenIsPassedOver) {
     StartLevel();
     Quit();

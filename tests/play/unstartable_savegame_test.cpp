@@ -1,21 +1,12 @@
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <span>
 
-#include <fcntl.h>
-#include <linux/capability.h>
-#include <sched.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/savegame/savegame.h"
@@ -29,6 +20,7 @@
 #include "local_backend/local_backend.h"
 #include "platform/host/outside_work.h"
 #include "platform/host/scene_loader.h"
+#include "platform/loop/loop.h"
 #include "playtest/temporary_folder.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
@@ -151,9 +143,65 @@ TEST_F(UnstartableSavegame, WithoutAGoodBackupEndsInANewGame) {
         UntilLevel();
         EXPECT_NE(Get<ISavegame>().Id(), main["Id"].AsString());
         EXPECT_EQ(ReadFile("savegame_kept_1.json"), damaged);
-        EXPECT_TRUE(Sees("It is kept in the game's folder as savegame_kept_1.json")) << testing::PrintToString(Texts());
+        Until([&] { return Sees("It is kept in the game's folder as savegame_kept_1.json"); });
         EXPECT_FALSE(IsOpen("Error"));
     }
+    EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
+}
+
+/// Every value of the records by its path, as "SessionSavegame.OverallPlayTimeTicks".
+void Flatten(const json::Value& value, const std::string& path, std::map<std::string, std::string>& values) {
+    if (value.IsObject()) {
+        for (const json::Member& member : value.AsObject())
+            Flatten(member.Value, path.empty() ? member.Key : path + '.' + member.Key, values);
+    } else if (value.IsArray()) {
+        for (size_t index = 0; index < value.AsArray().size(); ++index)
+            Flatten(value.AsArray()[index], fmt::format("{}[{}]", path, index), values);
+    } else {
+        values[path] = value.ToString();
+    }
+}
+
+TEST_F(UnstartableSavegame, PlaysASessionOnItsBackupThatCountsAsAnOrdinaryOne) {
+    const json::Value root = PlayedRoot(MainCash);
+    const std::string backup = Envelope(root);
+    struct Session {
+        std::map<std::string, std::string> Values;
+        /// From the start of the program to the start of the level.
+        TimeSpan UntilLevel;
+    };
+    // A day after the school was last played, for a minute from the level's start.
+    const DateTime start = Options().Start.UtcStart.AddDays(1);
+    const auto play = [&](const std::string& main, TimeSpan later = {}) {
+        ClearSavegames();
+        WriteFile("savegame.json", main);
+        WriteFile("savegame_bkp.json", backup);
+        Options().Start.UtcStart = start + later;
+        Start();
+        UntilLevel();
+        Session session{.UntilLevel = Get<Loop>().UtcNow() - start - later};
+        Wait(60);
+        Quit();
+        Flatten(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Data"], "", session.Values);
+        return session;
+    };
+    ExpectError("The savegame's level cannot start, so its backup is played");
+    const Session fallback = play(Damaged(root, Cases[3].Make));
+    // The ordinary start begins later by the time that the failed start took, so that its level starts at the same
+    // moment.
+    const Session ordinary = play(backup, fallback.UntilLevel - play(backup).UntilLevel);
+    std::vector<std::string> differences;
+    for (const auto& [path, value] : ordinary.Values) {
+        const auto found = fallback.Values.find(path);
+        if (found == fallback.Values.end() || found->second != value) {
+            differences.push_back(fmt::format("{}: {} after an ordinary start, {} after a fallback", path, value,
+                                              found == fallback.Values.end() ? "nothing" : found->second));
+        }
+    }
+    EXPECT_THAT(differences, testing::IsEmpty());
+    EXPECT_EQ(fallback.Values.size(), ordinary.Values.size());
+    EXPECT_GE(std::stoll(fallback.Values.at("SessionSavegame.OverallPlayTimeTicks")),
+              root["Data"]["SessionSavegame"]["OverallPlayTimeTicks"].AsInt64() + TimeSpan::FromSeconds(59).Ticks());
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
 
@@ -238,11 +286,9 @@ std::unique_ptr<host::IGame> MakeGameWithoutLevels(host::Engine& engine) {
     return game;
 }
 
-/// A data folder that the test can make full or read-only: a file system of its own where one can be mounted. Root may
-/// mount one; anyone else, and root without the right to mount (as in some containers), runs the test in namespaces of
-/// its own (`RunInNamespacesOfItsOwn`). Where the kernel allows neither, the folder's permissions make it read-only and
-/// a limit on the size of the files that the program writes makes it full, for a user other than root
-/// (`RunAsAnotherUser`).
+/// A data folder that the test makes full or read-only: a file system of its own where one can be mounted. Elsewhere a
+/// limit on the size of the files that the program writes makes it full, and its permissions make it read-only, but not
+/// for root.
 class MountedFolder {
 public:
     explicit MountedFolder(const fs::path& path) : _path(path) {
@@ -250,19 +296,18 @@ public:
         _isMounted = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=256k") == 0;
     }
     ~MountedFolder() {
-        if (_isMounted) ::umount(_path.c_str());
-        if (_isStandIn) {
-            Empty();
+        Empty();
+        if (_isMounted) {
+            ::umount(_path.c_str());
+        } else {
             SetReadOnly(false);
         }
         fs::remove_all(_path);
     }
     const fs::path& Path() const { return _path; }
-    bool IsMounted() const { return _isMounted; }
-    /// Refuses writes by permissions and a file size limit from now on, where nothing can be mounted.
-    void StandIn() { _isStandIn = true; }
+    bool CanBeReadOnly() const { return _isMounted || ::geteuid() != 0; }
     void SetReadOnly(bool isReadOnly) {
-        if (_isStandIn) {
+        if (!_isMounted) {
             const fs::perms files = fs::perms::owner_read | (isReadOnly ? fs::perms::none : fs::perms::owner_write);
             for (const auto& entry : fs::directory_iterator(_path))
                 fs::permissions(entry.path(), files);
@@ -274,7 +319,7 @@ public:
     }
     /// Takes all the room there is, until `Empty`.
     void Fill() {
-        if (_isStandIn) {
+        if (!_isMounted) {
             // A write past the limit then fails as on a full disk, rather than ending the program.
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{};
@@ -290,158 +335,16 @@ public:
         }
     }
     void Empty() {
-        if (_isStandIn) {
-            if (_sizeLimit) ::setrlimit(RLIMIT_FSIZE, &*_sizeLimit);
-            _sizeLimit.reset();
-            return;
-        }
-        fs::remove(_path / "filler");
+        if (_sizeLimit) ::setrlimit(RLIMIT_FSIZE, &*_sizeLimit);
+        _sizeLimit.reset();
+        if (_isMounted) fs::remove(_path / "filler");
     }
 
 private:
     fs::path _path;
     bool _isMounted = false;
-    bool _isStandIn = false;
     std::optional<rlimit> _sizeLimit;
 };
-
-/// Writes all of `text` to the file, with system calls only.
-bool WriteWhole(const char* path, std::string_view text) {
-    const int file = ::open(path, O_WRONLY | O_CLOEXEC);
-    const bool isWritten = file >= 0 && ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    if (file >= 0) ::close(file);
-    return isWritten;
-}
-
-/// Set for the program that `RunInNamespacesOfItsOwn` runs.
-constexpr char InNamespacesOfItsOwn[] = "HOMEROOM_TEST_IN_NAMESPACES_OF_ITS_OWN";
-/// Set for the program that `RunAsAnotherUser` runs.
-constexpr char AsAnotherUser[] = "HOMEROOM_TEST_AS_ANOTHER_USER";
-/// The user and group nobody and nogroup.
-constexpr long NobodyId = 65534;
-
-/// Why a child program could not run the test.
-struct Unstarted {
-    std::string Why;
-    /// Its preparation was done, and only the test program itself could not start.
-    bool IsStarting = false;
-};
-
-/// Runs the running test again, alone, in a child program with `marker` set, once `prepare` has run in the child.
-/// `prepare` makes system calls only and returns the index of the step of `steps` that failed, or -1. Returns why the
-/// test could not be started there, or nothing once it ran there and its outcome is reported.
-std::optional<Unstarted> RunAgainInAChild(std::string_view marker, std::span<const char* const> steps,
-                                          const std::function<int()>& prepare) {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
-    char self[] = "/proc/self/exe";
-    char* const arguments[] = {self, const_cast<char*>(filter.c_str()), nullptr};
-    // A shard of a program that runs one test would most likely run none.
-    std::vector<char*> environment;
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string_view name(*variable);
-        if (!name.starts_with("GTEST_SHARD_INDEX=") && !name.starts_with("GTEST_TOTAL_SHARDS=")) {
-            environment.push_back(*variable);
-        }
-    }
-    std::string markerSet = fmt::format("{}=1", marker);
-    environment.push_back(markerSet.data());
-    environment.push_back(nullptr);
-    const int starting = static_cast<int>(steps.size());
-
-    // The child is a copy of a program that may have threads: until it starts the program anew, it makes system calls
-    // only.
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << std::strerror(errno);
-        return std::nullopt;
-    }
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ADD_FAILURE() << std::strerror(errno);
-        return std::nullopt;
-    }
-    if (child == 0) {
-        ::close(report[0]);
-        const auto fail = [&](int step) {
-            const int failure[] = {step, errno};
-            [[maybe_unused]] const ssize_t written = ::write(report[1], failure, sizeof failure);
-            ::_exit(127);
-        };
-        if (const int step = prepare(); step >= 0) fail(step);
-        // After any change of its user, which clears it.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::execve(self, arguments, environment.data());
-        fail(starting);
-    }
-    ::close(report[1]);
-    int failure[2];
-    const bool hasFailed = ::read(report[0], failure, sizeof failure) == sizeof failure;
-    ::close(report[0]);
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child) << std::strerror(errno);
-    if (hasFailed) {
-        const bool isStarting = failure[0] >= starting;
-        const char* step = isStarting ? "starting the test program" : steps[failure[0]];
-        return Unstarted{fmt::format("{} failed: {}", step, std::strerror(failure[1])), isStarting};
-    }
-    if (WIFSIGNALED(status)) {
-        ADD_FAILURE() << "The test in the child program ended by signal " << WTERMSIG(status);
-    } else if (WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << "The test in the child program failed, as it says above";
-    }
-    return std::nullopt;
-}
-
-/// Runs the running test again in a child program with a user and a mount namespace of its own, in which the same
-/// user may mount: a tmpfs there is still read-only and full for it. Its mounts and its right to make them end with the
-/// child, so a test after this one in the same program runs as before. Returns why not, where the kernel gives a user
-/// no namespace in which `probe` can be mounted.
-std::optional<std::string> RunInNamespacesOfItsOwn(const fs::path& probe) {
-    const std::string users = fmt::format("{0} {0} 1", ::getuid());
-    const std::string groups = fmt::format("{0} {0} 1", ::getgid());
-    const char* const steps[] = {"making a user namespace", "mapping the user in it", "mounting in it"};
-    const auto unstarted = RunAgainInAChild(InNamespacesOfItsOwn, steps, [&] {
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 0;
-        if (!WriteWhole("/proc/self/setgroups", "deny") || !WriteWhole("/proc/self/uid_map", users) ||
-            !WriteWhole("/proc/self/gid_map", groups)) {
-            return 1;
-        }
-        // Of all its rights in the namespace, it keeps the one to mount as it starts the program.
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
-        if (::mount("tmpfs", probe.c_str(), "tmpfs", 0, "size=4k") != 0 || ::umount(probe.c_str()) != 0 ||
-            ::syscall(SYS_capget, &header, rights) != 0) {
-            return 2;
-        }
-        rights[CAP_TO_INDEX(CAP_SYS_ADMIN)].inheritable |= CAP_TO_MASK(CAP_SYS_ADMIN);
-        if (::syscall(SYS_capset, &header, rights) != 0 ||
-            ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_SYS_ADMIN, 0, 0) != 0) {
-            return 2;
-        }
-        return -1;
-    });
-    if (!unstarted) return std::nullopt;
-    // The same user could start it as this program was started.
-    if (unstarted->IsStarting) {
-        ADD_FAILURE() << unstarted->Why;
-        return std::nullopt;
-    }
-    return unstarted->Why;
-}
-
-/// Runs the running test again in a child program of the user nobody, for whom a folder's permissions hold, unlike
-/// for root. Returns why not, such as a test program that only root may read.
-std::optional<std::string> RunAsAnotherUser() {
-    const char* const steps[] = {"giving up the groups", "becoming the user nobody"};
-    const auto unstarted = RunAgainInAChild(AsAnotherUser, steps, [] {
-        if (::syscall(SYS_setgroups, 0, nullptr) != 0) return 0;
-        if (::syscall(SYS_setgid, NobodyId) != 0 || ::syscall(SYS_setuid, NobodyId) != 0) return 1;
-        return -1;
-    });
-    return unstarted ? std::optional(unstarted->Why) : std::nullopt;
-}
 
 class StartFallbacks : public UnstartableSavegame {
 protected:
@@ -450,58 +353,43 @@ protected:
     MountedFolder _folder;
 };
 
+// What the unit table cannot show: a real folder that refuses writes, the banner that the player sees meanwhile, and a
+// school that the player puts back while the fallback waits for the folder.
 TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackHasStarted) {
-    if (!_folder.IsMounted()) {
-        ASSERT_EQ(std::getenv(InNamespacesOfItsOwn), nullptr) << "The folder was not mounted where a tmpfs was.";
-        const bool isOtherUser = std::getenv(AsAnotherUser) != nullptr;
-        std::string whyNot;
-        if (!isOtherUser) {
-            const auto why = RunInNamespacesOfItsOwn(_folder.Path());
-            if (!why) return;
-            whyNot = *why;
-        }
-        if (::geteuid() == 0) {
-            ASSERT_FALSE(isOtherUser) << "The test program runs as root where it was to run as nobody.";
-            const auto why = RunAsAnotherUser();
-            if (!why) return;
-            GTEST_SKIP() << "A folder that refuses writes needs a file system of its own or a user other than root; "
-                         << whyNot << "; " << *why;
-        }
-        // Nothing can be mounted here: the folder's permissions and a file size limit stand in.
-        _folder.StandIn();
-    }
     const json::Value main = PlayedRoot(MainCash);
     const std::string unstartable = Damaged(main, Cases[3].Make);
     const std::string backup = Envelope(PlayedRoot(BackupCash));
-    json::Value newerRoot = SavegameFormat::FromStorable(backup).Root;
-    newerRoot.Set("Version", 99);
-    const std::string newer = Enveloped(newerRoot.ToString(), 99);
+    const std::string putBack = Envelope(PlayedRoot(9999));
     const std::string preferences = ReadFile("preferences.json");
-    Options().DataFolder = DataFolder().string() + "-mounted";
+    Options().DataFolder = _folder.Path().string();
 
-    enum class State { Writable, ReadOnly, Full };
-    enum class Ends { Backup, NewGame, UpdatePanel };
+    enum class State { ReadOnly, Full };
     const struct {
         std::string_view Name;
-        std::string Backup;
         State Folder;
-        Ends End;
+        bool IsPutBack = false;
     } cases[] = {
-        {"a backup from a newer build", newer, State::Writable, Ends::UpdatePanel},
-        {"a read-only folder", backup, State::ReadOnly, Ends::Backup},
-        {"a full disk", backup, State::Full, Ends::Backup},
+        {"a full disk", State::Full},
+        {"a read-only folder", State::ReadOnly},
+        {"a school put back while the fallback waits", State::ReadOnly, true},
     };
-    ExpectError("The savegame's level cannot start");
-    ExpectError("cannot be kept aside yet");
-    ExpectError("Savegame version 99 is too high to migrate");
-    ExpectError("preferences");
-    ExpectError("savegame");
+    ExpectError("The savegame's level cannot start, so its backup is played");
+    ExpectError("The replaced savegame files cannot be kept aside yet, so nothing is saved until they can be");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
+        if (c.Folder == State::ReadOnly && !_folder.CanBeReadOnly()) {
+            GTEST_SKIP() << "Nothing can be mounted here, and root may write into any folder.";
+        }
+        // The preferences are written again and again meanwhile, and fail as the savegame's files do.
+        const std::string refusal = c.Folder == State::Full
+                                        ? (_folder.CanBeReadOnly() ? "No space left on device" : "File too large")
+                                        : (_folder.CanBeReadOnly() ? "Read-only file system" : "Permission denied");
+        ExpectError("preferences.json.tmp: " + refusal);
+        ExpectError("preferences_bkp.json.tmp: " + refusal);
         ClearSavegames();
         WriteFile("preferences.json", preferences);
         WriteFile("savegame.json", unstartable);
-        WriteFile("savegame_bkp.json", c.Backup);
+        WriteFile("savegame_bkp.json", backup);
         const auto filesNow = [&] {
             std::map<std::string, std::string> files;
             for (const auto& entry : fs::directory_iterator(DataFolder())) {
@@ -516,38 +404,21 @@ TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackH
         if (c.Folder == State::Full) _folder.Fill();
 
         Start();
-        if (c.End == Ends::UpdatePanel) {
-            Until("writeButton");
-            EXPECT_TRUE(Sees("Please update the game")) << testing::PrintToString(Texts());
-            Wait(30);
-            Quit();
-            EXPECT_EQ(filesNow(), before);
-            continue;
-        }
         UntilLevel();
         EXPECT_FALSE(IsOpen("Error"));
-        if (c.End == Ends::Backup) {
-            EXPECT_EQ(Cash(), BackupCash);
-        }
-        const std::string played = Get<ISavegame>().Id();
-        if (c.End == Ends::NewGame) {
-            EXPECT_NE(played, main["Id"].AsString());
-        }
+        EXPECT_EQ(Cash(), BackupCash);
         Until([&] { return Sees("can't be saved right now"); }, 60);
         EXPECT_EQ(filesNow(), before);
 
-        // As soon as the folder takes writes, the file is kept and the game saves again.
+        // As soon as the folder takes writes, the files are kept and the game saves again.
         if (c.Folder == State::ReadOnly) _folder.SetReadOnly(false);
         if (c.Folder == State::Full) _folder.Empty();
+        if (c.IsPutBack) WriteFile("savegame.json", putBack);
         Wait(12);
         EXPECT_EQ(ReadFile("savegame_kept_1.json"), unstartable);
-        if (c.End == Ends::NewGame) {
-            EXPECT_TRUE(Sees("savegame_kept_1.json")) << testing::PrintToString(Texts());
-        }
+        EXPECT_EQ(ReadFile("savegame_kept_2.json"), c.IsPutBack ? putBack : "");
         Quit();
-        EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"], played);
-        if (c.Folder == State::ReadOnly) _folder.SetReadOnly(false);
-        _folder.Empty();
+        EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"], main["Id"]);
     }
 }
 

@@ -33,6 +33,10 @@ public:
         Begin({});
         return Files.contains(name);
     }
+    std::optional<uint64_t> SizeOfFile(const std::string& name) override {
+        Begin({});
+        return Files.contains(name) ? std::optional<uint64_t>(Files[name].size()) : std::nullopt;
+    }
     /// Two operations, as on a disk: the write, then the sync.
     void Write(const std::string& name, std::string_view bytes) override {
         _isUnsynced[name] = true;

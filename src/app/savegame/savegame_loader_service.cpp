@@ -35,6 +35,7 @@ std::shared_ptr<ISavegame> SavegameLoaderService::LoadLocal() {
 }
 
 StartFallback SavegameLoaderService::FallBack() {
+    _replacement.reset();
     if (_source == Source::None || _source == Source::NewGame) return StartFallback::None;
     const files::FoundFile main = ReadFile(Filename);
     const files::FoundFile backupFile = ReadFile(BackupFileName);
@@ -49,41 +50,16 @@ StartFallback SavegameLoaderService::FallBack() {
         }
         if (_fallback) {
             _source = Source::Backup;
-            _replacement = Replacement{.Main = main, .NewMainFile = backupFile.Bytes};
+            _replacement = SavegameFileReplacement{.Main = main, .NewMainFile = *backupFile.Bytes};
             return StartFallback::Backup;
         }
     }
-    _fallback = CreateNew();
-    _source = Source::NewGame;
-    _replacement = Replacement{.Main = main,
-                               .Backup = isOther ? std::optional(backupFile) : std::nullopt,
-                               .RemovesBackup = true,
-                               .NewMainFile = SavegameFormat::ToStorable(*_fallback),
-                               .IsTold = true};
+    _fallback = NewGameInPlaceOf(main, backupFile);
     return StartFallback::NewGame;
 }
 
-std::vector<std::string> SavegameLoaderService::KeepAsideReplaced() {
-    if (!_replacement) return {};
-    Replacement& replacement = *_replacement;
-    if (replacement.Main) {
-        const std::string kept = _files.KeepAside(Filename, *replacement.Main);
-        if (!kept.empty()) replacement.Kept.push_back(kept);
-        replacement.Main.reset();
-    }
-    if (replacement.Backup) {
-        const std::string kept = _files.KeepAside(BackupFileName, *replacement.Backup);
-        if (!kept.empty()) replacement.Kept.push_back(kept);
-        replacement.Backup.reset();
-    }
-    if (std::exchange(replacement.RemovesBackup, false)) _files.Remove(BackupFileName);
-    if (replacement.NewMainFile) {
-        _files.Write(Filename, *replacement.NewMainFile);
-        replacement.NewMainFile.reset();
-    }
-    const std::vector<std::string> told = replacement.IsTold ? replacement.Kept : std::vector<std::string>();
-    _replacement.reset();
-    return told;
+std::optional<SavegameFileReplacement> SavegameLoaderService::TakeFileReplacement() {
+    return std::exchange(_replacement, std::nullopt);
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadByText(std::string_view text) {
@@ -126,20 +102,25 @@ std::shared_ptr<ISavegame> SavegameLoaderService::StartWithoutMainFile() {
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::Recover(const files::FoundFile& damaged) {
-    // The backup is judged first, so that nothing has been written if it turns out to be one to leave alone.
+    // The backup is judged first: if it is one to leave alone, the error panel opens with nothing changed.
     const files::FoundFile backupFile = ReadFile(BackupFileName);
     auto backup = backupFile.Bytes ? LoadFileText(*backupFile.Bytes) : nullptr;
-    _source = backup ? Source::Backup : Source::NewGame;
-    _replacement = backup ? Replacement{.Main = damaged, .NewMainFile = backupFile.Bytes}
-                          : Replacement{.Main = damaged, .Backup = backupFile};
-    // A folder that takes no writes keeps the damaged file as it is, and the game tries again as it saves.
-    try {
-        KeepAsideReplaced();
-    } catch (const files::FileException&) {
-        _logger.Error("The damaged savegame cannot be kept aside yet, so nothing is saved until it can be",
-                      std::current_exception());
-    }
-    return backup ? backup : CreateNew();
+    if (!backup) return NewGameInPlaceOf(damaged, backupFile);
+    _source = Source::Backup;
+    _replacement = SavegameFileReplacement{.Main = damaged, .NewMainFile = *backupFile.Bytes};
+    return backup;
+}
+
+std::shared_ptr<ISavegame> SavegameLoaderService::NewGameInPlaceOf(const files::FoundFile& main,
+                                                                   const files::FoundFile& backup) {
+    auto savegame = CreateNew();
+    _source = Source::NewGame;
+    _replacement = SavegameFileReplacement{.Main = main,
+                                           .ReplacesBackup = true,
+                                           .Backup = backup,
+                                           .NewMainFile = SavegameFormat::ToStorable(*savegame),
+                                           .IsTold = true};
+    return savegame;
 }
 
 files::FoundFile SavegameLoaderService::ReadFile(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/savegame/savegame_file_replacement.h"
 #include "platform/base/errors.h"
 #include "platform/files/file_store.h"
 
@@ -28,18 +29,16 @@ public:
     virtual ~ISavegameLoaderService() = default;
 
     /// The main file; the backup if that is damaged; else a new savegame. Null if the error panel was opened. After
-    /// `FallBack`, the fallback that it chose, once. What it hands out replaces the damaged file only after
-    /// `KeepAsideReplaced`.
+    /// `FallBack`, the fallback that it chose, once. Only a missing main file has its backup kept aside here: what it
+    /// hands out in the place of a damaged file replaces it by `TakeFileReplacement`.
     virtual std::shared_ptr<ISavegame> LoadLocal() = 0;
     /// The savegame that `LoadLocal` handed out last cannot start. From the main file, the backup is next, unless it
     /// does not load or holds the same bytes; then, or from the backup, a new game; from a new game, nothing. It only
-    /// reads: the files are replaced by `KeepAsideReplaced`, once the fallback has started. A backup that a later
-    /// build may load is refused and left as it is. Throws `FileException`.
+    /// reads. A backup that a later build may load is refused and left as it is. Throws `FileException`.
     virtual StartFallback FallBack() = 0;
-    /// Keeps aside the files that the savegame in play replaces, and puts it in their place, if that is still to do.
-    /// Throws `FileException`, with what is done so far not done again. Answers the kept names of a school that a
-    /// new game replaces, for the player to be told.
-    virtual std::vector<std::string> KeepAsideReplaced() = 0;
+    /// The step that puts what `LoadLocal` handed out last in the place of the files, once its level has started;
+    /// nothing for a savegame that its own files hold. Each is handed out once.
+    virtual std::optional<SavegameFileReplacement> TakeFileReplacement() = 0;
     /// A new savegame if the text is damaged. Null if the error panel was opened.
     virtual std::shared_ptr<ISavegame> LoadByText(std::string_view text) = 0;
     /// Null unless the text really loaded. It never opens the error panel: the running game goes on.
@@ -68,7 +67,7 @@ public:
 
     std::shared_ptr<ISavegame> LoadLocal() override;
     StartFallback FallBack() override;
-    std::vector<std::string> KeepAsideReplaced() override;
+    std::optional<SavegameFileReplacement> TakeFileReplacement() override;
     std::shared_ptr<ISavegame> LoadByText(std::string_view text) override;
     std::shared_ptr<ISavegame> TryLoadByText(std::string_view text) override;
     std::shared_ptr<ISavegame> CreateNew() override;
@@ -77,20 +76,11 @@ private:
     /// What `LoadLocal` handed out last.
     enum class Source { None, Main, Backup, NewGame };
 
-    /// The steps that put a savegame in the place of the files it replaces; each is dropped once done.
-    struct Replacement {
-        std::optional<files::FoundFile> Main;
-        std::optional<files::FoundFile> Backup;
-        bool RemovesBackup = false;
-        std::optional<std::string> NewMainFile;
-        /// Whether the kept names are for the player: a new game takes the place of a school that could not start.
-        bool IsTold = false;
-        std::vector<std::string> Kept;
-    };
-
     std::shared_ptr<ISavegame> LoadOrRecover();
     std::shared_ptr<ISavegame> StartWithoutMainFile();
     std::shared_ptr<ISavegame> Recover(const files::FoundFile& damaged);
+    /// A new game in the place of both files, which the player is told of.
+    std::shared_ptr<ISavegame> NewGameInPlaceOf(const files::FoundFile& main, const files::FoundFile& backup);
     /// A file that is too large to read counts as damaged.
     files::FoundFile ReadFile(const std::string& name);
     /// These two answer null for a damaged text, and throw the `LoadError` of one that must be left alone.
@@ -102,7 +92,7 @@ private:
     Source _source = Source::None;
     /// The savegame that the next `LoadLocal` hands out in place of the files.
     std::shared_ptr<ISavegame> _fallback;
-    std::optional<Replacement> _replacement;
+    std::optional<SavegameFileReplacement> _replacement;
 };
 
 }  // namespace homeroom

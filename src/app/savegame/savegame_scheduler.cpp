@@ -19,6 +19,7 @@ SavegameScheduler::SavegameScheduler(Deps deps, std::shared_ptr<ISavegame> saveg
     for (ISavegameSaver* saver : _savers) {
         const auto save = [this, saver] {
             if (!CanSave()) return;
+            _startGuard.ReplaceFiles();
             _onBeforeTimedSaving.OnNext();
             Save(*saver);
         };
@@ -27,6 +28,7 @@ SavegameScheduler::SavegameScheduler(Deps deps, std::shared_ptr<ISavegame> saveg
 }
 
 void SavegameScheduler::SaveAll() {
+    _startGuard.ReplaceFiles();
     _onBeforeSaving.OnNext();
     if (!_savegame) return;
     for (ISavegameSaver* saver : _savers) {

@@ -55,7 +55,8 @@ struct SavegameSchedulerDeps {
 
 /// Runs each saver on its own timer, and all of them on pause and quit. The backup waits while no level plays the
 /// savegame: one whose level cannot start must not replace the copy to fall back on. Nothing is saved while the start
-/// guard forbids it: a savegame whose start failed, or a fallback before the files it replaces are kept aside.
+/// guard forbids it: a savegame whose start failed, or a fallback before the files it replaces are kept aside, which
+/// each save round asks the guard to do.
 class SavegameScheduler final : public ISavegameScheduler,
                                 public ISavegameReplacerService,
                                 private SavegameSchedulerDeps {

@@ -6,6 +6,7 @@
 #include "app/savegame/savegame_loader_service.h"
 #include "app/scenes/scene_management_service.h"
 #include "core/logging/savegame_logger.h"
+#include "platform/files/file_store.h"
 #include "platform/text/format.h"
 #include "platform/text/strings.h"
 #include "ui/banner/text_banner_service.h"
@@ -20,28 +21,39 @@ void SavegameStartGuard::Initialize() {
     _applicationState.OnLevelInitialized().Subscribe([this] { OnLevelStarted(); }).AddTo(_disposer);
 }
 
-bool SavegameStartGuard::MaySave() {
-    return !_hasFailed && KeepAsideReplaced();
+void SavegameStartGuard::Dispose() {
+    _files.Flush();
+}
+
+void SavegameStartGuard::NoteStart() {
+    ++_start;
+    _replacement = _loaderService.TakeFileReplacement();
+    _isReplacementUnderWay = false;
+    _stage = _replacement ? Stage::StartingInstead : Stage::Starting;
 }
 
 void SavegameStartGuard::OnStartFailed(const StartFailure& failure) {
     const Error& error = failure.Cause;
     if (failure.IsRestart) return Stop(error);
     // A level that fails after its savegame has started (a prestige, a new language) is no fault of the files: the
-    // game starts over from them, and that start is guarded.
-    if (!_isGuarding) {
+    // game starts over from them, and that start is guarded. Files not yet replaced hold what could not start.
+    if (_stage == Stage::Playing || _stage == Stage::Replacing) {
         _logger.Error("The level cannot start, so the game starts over from its savegame: {0}", error,
                       MessageOf(error));
+        _stage = _stage == Stage::Playing ? Stage::Starting : Stage::Failed;
         return Restart();
     }
-    _hasFailed = true;
+    // The restart that the first failure asked for is under way, and tells of itself.
+    if (_stage == Stage::Failed) return;
+    _stage = Stage::Failed;
+    // The loader's chain ends: main file, backup, new game, nothing.
     StartFallback fallback = StartFallback::None;
     try {
-        if (_fallbacks < MostFallbacks) fallback = _loaderService.FallBack();
+        fallback = _loaderService.FallBack();
     } catch (const std::exception&) {
         _logger.Error("The savegame's files cannot be read for a fallback", std::current_exception());
     }
-    if (std::exchange(_isReplacementPending, false)) {
+    if (std::exchange(_isReplacementNoted, false)) {
         _onReplacementRefused.OnNext(fallback == StartFallback::Backup);
     }
     if (fallback == StartFallback::Refused) {
@@ -50,14 +62,12 @@ void SavegameStartGuard::OnStartFailed(const StartFailure& failure) {
         return;
     }
     if (fallback == StartFallback::None) return Stop(error);
-    ++_fallbacks;
     _logger.Error("The savegame's level cannot start, so {0} is played instead: {1}", error,
                   fallback == StartFallback::Backup ? "its backup" : "a new game", MessageOf(error));
     Restart();
 }
 
 void SavegameStartGuard::Restart() {
-    _isGuarding = true;
     _sceneManagementService.RestartAfterFailure();
 }
 
@@ -67,30 +77,50 @@ void SavegameStartGuard::Stop(const Error& error) {
 }
 
 void SavegameStartGuard::OnLevelStarted() {
-    _fallbacks = 0;
-    _isGuarding = false;
-    _hasFailed = false;
-    _isReplacementPending = false;
-    KeepAsideReplaced();
+    _isReplacementNoted = false;
+    // Another level of the same savegame, as after a prestige, leaves a replacement as it stands.
+    if (_stage == Stage::Replacing) return;
+    if (_stage != Stage::StartingInstead) {
+        _stage = Stage::Playing;
+        return;
+    }
+    _stage = Stage::Replacing;
+    ReplaceFiles();
 }
 
-bool SavegameStartGuard::KeepAsideReplaced() {
-    std::vector<std::string> kept;
-    try {
-        kept = _loaderService.KeepAsideReplaced();
-    } catch (const std::exception&) {
-        if (!std::exchange(_isKeepingAsideFailing, true)) {
-            _logger.Error("The replaced savegame files cannot be kept aside yet, so nothing is saved until they can be",
-                          std::current_exception());
-        }
-        _failureNotice.OnFailed();
-        return false;
+void SavegameStartGuard::ReplaceFiles() {
+    if (_stage != Stage::Replacing || _isReplacementUnderWay) return;
+    _isReplacementUnderWay = true;
+    auto kept = std::make_shared<std::vector<std::string>>();
+    _files.RunInBackground(
+        [replacement = *_replacement, kept](files::IFileSystem& fileSystem) { *kept = replacement.Run(fileSystem); },
+        [this, start = _start](const Error& error) { OnReplacementFailed(error, start); },
+        [this, kept, isTold = _replacement->IsTold, start = _start] {
+            OnReplaced(isTold ? *kept : std::vector<std::string>(), start);
+        });
+}
+
+void SavegameStartGuard::OnReplaced(const std::vector<std::string>& told, int start) {
+    if (start == _start) {
+        _stage = Stage::Playing;
+        _replacement.reset();
+        _isReplacementUnderWay = false;
+        _isReplacementFailing = false;
     }
-    _isKeepingAsideFailing = false;
-    if (!kept.empty()) {
-        _textBannerService.ShowBanner(text::Format(ScriptLocalization::SchoolKeptAside(), text::Join(", ", kept)));
+    _failureNotice.OnSaved();
+    if (!told.empty()) {
+        _textBannerService.ShowBanner(text::Format(ScriptLocalization::SchoolKeptAside(), text::Join(", ", told)));
     }
-    return true;
+}
+
+void SavegameStartGuard::OnReplacementFailed(const Error& error, int start) {
+    if (start != _start) return;
+    _isReplacementUnderWay = false;
+    if (!std::exchange(_isReplacementFailing, true)) {
+        _logger.Error("The replaced savegame files cannot be kept aside yet, so nothing is saved until they can be",
+                      error);
+    }
+    _failureNotice.OnFailed();
 }
 
 }  // namespace homeroom

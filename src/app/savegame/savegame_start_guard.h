@@ -18,22 +18,26 @@ class ITextBannerService;
 struct StartFailure;
 
 /// Falls back from a savegame whose level cannot start, as from a damaged file: to its backup, else to a new game.
-/// The fallback replaces the player's files only once its level has started, and a new game that cannot start either
+/// It is the one place that knows where the savegame in play stands, and it replaces the player's files in one step,
+/// on the writer's thread, only once the level of what replaces them has started. A new game that cannot start either
 /// ends at the error panel with the files as they were.
 class ISavegameStartGuard {
 public:
     virtual ~ISavegameStartGuard() = default;
 
-    /// A savegame's start begins: until its level has started, a failure falls back.
+    /// The loader's scene has loaded a savegame: until its level has started, a failure falls back.
     virtual void NoteStart() = 0;
     /// The running savegame is being replaced; if the replacement cannot start, `OnReplacementRefused` says so.
     virtual void NoteReplacement() = 0;
     /// Fires when a replacement cannot start, before its fallback is played: true if that is the savegame from before
     /// it, false if not (a new game, or none).
     virtual rx::Observable<bool> OnReplacementRefused() const = 0;
-    /// Whether a savegame may be written now. Not a savegame whose start has failed, nor its fallback until its level
-    /// has started; and not before the files that the fallback replaces are kept aside, which this tries to do.
-    virtual bool MaySave() = 0;
+    /// Whether a savegame may be written now: not one whose start has failed, nor one that replaces the player's files
+    /// until `ReplaceFiles` has done so. It only answers.
+    virtual bool MaySave() const = 0;
+    /// Puts the savegame in play in the place of the files that it replaces, in the background, if its level has
+    /// started and that is neither done nor under way. Each save round asks for it, until it has been done.
+    virtual void ReplaceFiles() = 0;
 };
 
 struct SavegameStartGuardDeps {
@@ -44,38 +48,55 @@ struct SavegameStartGuardDeps {
     ITextBannerService& _textBannerService;
     ISaveFailureNotice& _failureNotice;
     ISavegameLogger& _logger;
+    files::FileStore& _files;
     IDisposer& _disposer;
 };
 
-class SavegameStartGuard final : public ISavegameStartGuard, public IInitializable, private SavegameStartGuardDeps {
+class SavegameStartGuard final : public ISavegameStartGuard,
+                                 public IInitializable,
+                                 public IDisposable,
+                                 private SavegameStartGuardDeps {
 public:
     using Deps = SavegameStartGuardDeps;
     explicit SavegameStartGuard(Deps deps) : Deps(deps) {}
 
     void Initialize() override;
-    void NoteStart() override { _isGuarding = true; }
-    void NoteReplacement() override { _isReplacementPending = true; }
+    /// Waits for a replacement under way.
+    void Dispose() override;
+    void NoteStart() override;
+    void NoteReplacement() override { _isReplacementNoted = true; }
     rx::Observable<bool> OnReplacementRefused() const override { return _onReplacementRefused; }
-    bool MaySave() override;
+    bool MaySave() const override { return _stage == Stage::Starting || _stage == Stage::Playing; }
+    void ReplaceFiles() override;
 
 private:
-    /// The backup, then a new game; one that fails as well ends at the error panel rather than going round.
-    static constexpr int MostFallbacks = 2;
+    enum class Stage {
+        /// Loaded from its own files, before its level has started: a failure falls back, and it may be saved.
+        Starting,
+        /// It is to replace the player's files, and its level has not started: a failure falls back further.
+        StartingInstead,
+        /// Its start, or its fallback's, has failed, and no level has started since.
+        Failed,
+        /// Its level has started, and its files are still to be replaced by `_replacement`.
+        Replacing,
+        /// Its level has started from its own files, or they have been replaced: a failure starts over from them.
+        Playing,
+    };
 
     void OnStartFailed(const StartFailure& failure);
     void OnLevelStarted();
     void Restart();
     void Stop(const Error& error);
-    /// False while the files that the savegame in play replaces cannot be kept aside.
-    bool KeepAsideReplaced();
+    void OnReplaced(const std::vector<std::string>& kept, int start);
+    void OnReplacementFailed(const Error& error, int start);
 
-    /// A start of a savegame, or a restart after a failure, is under way until a level has started.
-    bool _isGuarding = true;
-    /// A guarded start has failed, and no level has started since.
-    bool _hasFailed = false;
-    bool _isKeepingAsideFailing = false;
-    int _fallbacks = 0;
-    bool _isReplacementPending = false;
+    Stage _stage = Stage::Starting;
+    std::optional<SavegameFileReplacement> _replacement;
+    bool _isReplacementUnderWay = false;
+    bool _isReplacementFailing = false;
+    /// Counts the starts, so that a replacement that ends after another start has begun is told of, and no more.
+    int _start = 0;
+    bool _isReplacementNoted = false;
     rx::Subject<bool> _onReplacementRefused;
 };
 

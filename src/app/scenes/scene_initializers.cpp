@@ -12,8 +12,8 @@
 namespace homeroom {
 
 void SavegameSceneInitializer::Initialize() {
-    _startGuard.NoteStart();
     _loaded = _savegameLoaderService.LoadLocal();
+    _startGuard.NoteStart();
     if (_loaded) _sceneManagementService.InitializeGame();
 }
 

@@ -28,7 +28,9 @@ int64_t SessionService::OverallPlayTimeTicks() const {
 }
 
 void SessionService::SetSavegame(std::shared_ptr<ISavegame> savegame) {
-    _awaitsFirstLevel = !_savegame || _savegame->Id() != savegame->Id();
+    // The same savegame loaded again (a restart after a level that failed later) goes on with its session. One whose
+    // level never started leaves its session to what takes its place: a fallback from its backup has its id too.
+    _awaitsFirstLevel = _awaitsFirstLevel || !_savegame || _savegame->Id() != savegame->Id();
     _savegame = std::move(savegame);
     _lastSessionEndTicks.SetValue(Record().SessionEndTimestampTicks);
 }

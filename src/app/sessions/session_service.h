@@ -35,7 +35,8 @@ public:
     virtual rx::Observable<> OnSessionStart() const = 0;
 
     virtual void SetSavegame(std::shared_ptr<ISavegame> savegame) = 0;
-    /// Called at every level start. Only the first one with a savegame may start a session.
+    /// Called at every level start. Only the first one with a savegame, or with a savegame in place of one whose level
+    /// never started, may start a session.
     virtual void OnGameSceneStartEvent() = 0;
 };
 

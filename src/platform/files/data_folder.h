@@ -81,7 +81,7 @@ public:
     void SetForeignFolderCheck(ForeignFolderCheck check) { _lock.SetForeignFolderCheck(std::move(check)); }
 
 private:
-    /// Runs on the thread of each write.
+    /// Runs on the writer's thread, which does every write of the folder, so what it keeps needs no lock.
     void BeforeWrite();
 
     std::string _path;

@@ -13,10 +13,11 @@ namespace homeroom::files {
 
 namespace {
 
-/// Whether the file holds these bytes. A folder, or a file too large to be read, holds others.
+/// Whether the file holds these bytes. Only a plain file of their size is read: a link, a folder, a device or a file
+/// of another size holds others, whatever it leads to.
 bool Holds(IFileSystem& fileSystem, const std::string& name, std::string_view bytes) {
     try {
-        return fileSystem.Read(name) == bytes;
+        return fileSystem.SizeOfFile(name) == bytes.size() && fileSystem.Read(name) == bytes;
     } catch (const FileException&) {
         return false;
     }
@@ -50,11 +51,14 @@ std::string KeepAside(IFileSystem& fileSystem, const std::string& name, const Fo
 class FileStore::Writer {
 public:
     struct Job {
+        /// Named jobs are writes of that file; a newer one takes the place of one that has not begun.
         std::string Name;
-        std::function<std::string()> MakeBytes;
+        Work Task;
         FailureHandler OnFailure;
         WrittenHandler OnWritten;
         Error Failure;
+        /// Set for a job that someone waits for, who hears of it rather than `TakeFinished`.
+        bool* IsAwaitedDone = nullptr;
     };
 
     explicit Writer(IFileSystem& fileSystem)
@@ -62,9 +66,29 @@ public:
 
     void Enqueue(Job job) {
         const std::scoped_lock lock(_mutex);
-        std::erase_if(_waiting, [&](const Job& older) { return older.Name == job.Name; });
+        if (!job.Name.empty()) std::erase_if(_waiting, [&](const Job& older) { return older.Name == job.Name; });
         _waiting.push_back(std::move(job));
         _changed.notify_all();
+    }
+
+    /// Does the work on the writer's thread after everything queued, and rethrows what it threw.
+    void RunAndWait(Work work) {
+        if (std::this_thread::get_id() == _thread.get_id()) return work(_fileSystem);
+        std::unique_lock lock(_mutex);
+        bool isDone = false;
+        Error failure;
+        _waiting.push_back({.Task =
+                                [&](IFileSystem& fileSystem) {
+                                    try {
+                                        work(fileSystem);
+                                    } catch (...) {
+                                        failure = std::current_exception();
+                                    }
+                                },
+                            .IsAwaitedDone = &isDone});
+        _changed.notify_all();
+        _changed.wait(lock, [&] { return isDone; });
+        if (failure) std::rethrow_exception(failure);
     }
 
     void WaitUntilIdle() {
@@ -88,14 +112,18 @@ private:
             Perform(job);
             lock.lock();
             _isWriting = false;
-            _finished.push_back(std::move(job));
+            if (job.IsAwaitedDone) {
+                *job.IsAwaitedDone = true;
+            } else {
+                _finished.push_back(std::move(job));
+            }
             _changed.notify_all();
         }
     }
 
     void Perform(Job& job) {
         try {
-            WriteAtomically(_fileSystem, job.Name, std::exchange(job.MakeBytes, {})());
+            std::exchange(job.Task, {})(_fileSystem);
         } catch (...) {
             job.Failure = std::current_exception();
         }
@@ -125,7 +153,14 @@ void FileStore::WriteInBackground(std::string name, std::string bytes, FailureHa
 
 void FileStore::WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure,
                                   WrittenHandler onWritten) {
-    _writer->Enqueue({std::move(name), std::move(makeBytes), std::move(onFailure), std::move(onWritten)});
+    auto write = [name, makeBytes = std::move(makeBytes)](IFileSystem& fileSystem) {
+        WriteAtomically(fileSystem, name, makeBytes());
+    };
+    _writer->Enqueue({std::move(name), std::move(write), std::move(onFailure), std::move(onWritten)});
+}
+
+void FileStore::RunInBackground(Work work, FailureHandler onFailure, WrittenHandler onDone) {
+    _writer->Enqueue({{}, std::move(work), std::move(onFailure), std::move(onDone)});
 }
 
 std::optional<std::string> FileStore::Read(const std::string& name) {
@@ -142,18 +177,17 @@ FoundFile FileStore::Find(const std::string& name) {
 }
 
 void FileStore::Write(const std::string& name, std::string_view bytes) {
-    _writer->WaitUntilIdle();
-    WriteAtomically(_fileSystem, name, bytes);
+    _writer->RunAndWait([&](IFileSystem& fileSystem) { WriteAtomically(fileSystem, name, bytes); });
 }
 
 void FileStore::Remove(const std::string& name) {
-    _writer->WaitUntilIdle();
-    _fileSystem.Remove(name);
+    _writer->RunAndWait([&](IFileSystem& fileSystem) { fileSystem.Remove(name); });
 }
 
 std::string FileStore::KeepAside(const std::string& name, const FoundFile& file) {
-    _writer->WaitUntilIdle();
-    return files::KeepAside(_fileSystem, name, file);
+    std::string kept;
+    _writer->RunAndWait([&](IFileSystem& fileSystem) { kept = files::KeepAside(fileSystem, name, file); });
+    return kept;
 }
 
 void FileStore::Flush() {

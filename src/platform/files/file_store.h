@@ -16,12 +16,15 @@ struct FoundFile {
     bool IsThere() const { return Bytes || TooLarge; }
 };
 
-/// The game's way to the files of its data folder. Writes are atomic and happen in order on one background thread;
-/// everything else waits for them, and so does the destructor.
+/// The game's way to the files of its data folder. Writes are atomic and happen in order on one background thread,
+/// even those that the caller waits for, so that the file system's hook before a write runs on that thread alone;
+/// reads wait for them, and so does the destructor.
 class FileStore {
 public:
     using FailureHandler = std::function<void(const Error&)>;
     using WrittenHandler = std::function<void()>;
+    /// Work on the folder's files, on the writer's thread. It has to own all it reads.
+    using Work = std::function<void(IFileSystem& fileSystem)>;
 
     explicit FileStore(IFileSystem& fileSystem);
     ~FileStore();
@@ -35,7 +38,10 @@ public:
     void WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure = {},
                            WrittenHandler onWritten = {});
 
-    /// These throw `FileException`.
+    /// Runs the work after the writes queued before it, and is never dropped; reports as a write does.
+    void RunInBackground(Work work, FailureHandler onFailure = {}, WrittenHandler onDone = {});
+
+    /// These throw `FileException`. The three that change files wait for the writer to do it.
     std::optional<std::string> Read(const std::string& name);
     /// As `Read`, but a file too large to be read is found so, for it may be damaged.
     FoundFile Find(const std::string& name);

@@ -100,6 +100,16 @@ bool DiskFileSystem::Exists(const std::string& name) {
     return false;
 }
 
+std::optional<uint64_t> DiskFileSystem::SizeOfFile(const std::string& name) {
+    const std::string path = PathOf(name);
+    struct stat status{};
+    if (lstat(path.c_str(), &status) == 0) {
+        return S_ISREG(status.st_mode) ? std::optional(static_cast<uint64_t>(status.st_size)) : std::nullopt;
+    }
+    if (errno != ENOENT) Fail("look for", path);
+    return std::nullopt;
+}
+
 void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ public:
     virtual std::optional<std::string> Read(const std::string& name) = 0;
     /// Whether anything holds the name: a file, a folder, even a link to nothing.
     virtual bool Exists(const std::string& name) = 0;
+    /// The size of the plain file under the name, told without reading it; nothing for a link, a folder, a device or
+    /// no file at all.
+    virtual std::optional<uint64_t> SizeOfFile(const std::string& name) = 0;
     /// Writes a new file under the name, and returns once its bytes are on the disk. Whatever held the name is put out
     /// of the way first, never written through: a link planted there or a file that shares its bytes with another is
     /// unlinked, an empty folder removed, and any other folder kept aside under `KeptName`. A failure may leave a
@@ -62,6 +66,7 @@ public:
 
     std::optional<std::string> Read(const std::string& name) override;
     bool Exists(const std::string& name) override;
+    std::optional<uint64_t> SizeOfFile(const std::string& name) override;
     void Write(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
     void SyncFolder() override;

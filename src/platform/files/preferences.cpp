@@ -29,8 +29,10 @@ StoredValues Read(FileStore& files, const std::string& name) {
     try {
         stored.File = files.Find(name);
     } catch (const FileException& error) {
+        // Such as one in a data folder that could not be made: nothing says that its bytes are damaged.
         stored.IsUnreadable = true;
-        damage = error.Message();
+        error_log::Write(fmt::format("{} cannot be read: {}", name, error.Message()));
+        return stored;
     }
     if (stored.File.TooLarge) damage = MessageOf(stored.File.TooLarge);
     try {

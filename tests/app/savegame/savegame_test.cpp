@@ -130,6 +130,16 @@ protected:
     }
 
     ISavegameLoaderService& Loader() { return _project.Resolve<ISavegameLoaderService>(); }
+    ISavegameStartGuard& Guard() { return _project.Resolve<ISavegameStartGuard>(); }
+
+    /// Loads as the loader's scene does, and starts its level, so that whatever it replaces is replaced.
+    std::shared_ptr<ISavegame> LoadAndPlay() {
+        auto savegame = Loader().LoadLocal();
+        Guard().NoteStart();
+        _level.Start();
+        _files.Flush();
+        return savegame;
+    }
     ISavegameScheduler& Scheduler() { return _scope.Resolve<ISavegameScheduler>(); }
     double& Gems() { return _scope.Resolve<SuperCashSavegame>().SuperCash; }
     double StoredGems(const std::string& file) {
@@ -421,8 +431,8 @@ TEST_F(SavegameTest, ADamagedMainFileIsKeptAndTheBackupTakesItsPlace) {
     for (const auto& [damaged, reason] : cases) {
         SCOPED_TRACE(damaged.substr(0, 60));
         Disk() = {{Main, damaged}, {Backup, GoodFile()}};
-        EXPECT_EQ(Loader().LoadLocal()->Id(), FixtureId);
-        EXPECT_EQ(Loader().LoadLocal()->Id(), FixtureId);
+        EXPECT_EQ(LoadAndPlay()->Id(), FixtureId);
+        EXPECT_EQ(LoadAndPlay()->Id(), FixtureId);
         EXPECT_TRUE(Disk() == (Folder{{Main, GoodFile()}, {Backup, GoodFile()}, {KeptMain, damaged}}));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(ToString(reason) + ' ')));
     }
@@ -440,7 +450,7 @@ TEST_F(SavegameTest, NoMutationOfAFileLosesItsBytes) {
             Disk() = {{Main, mutated}, {Backup, GoodFile()}};
             _panels.clear();
 
-            const bool hasLoaded = Loader().LoadLocal() != nullptr;
+            const bool hasLoaded = LoadAndPlay() != nullptr;
             EXPECT_EQ(hasLoaded, _panels.empty());
             EXPECT_TRUE(Disk()[Main] == mutated || Disk()[KeptMain] == mutated);
         }
@@ -459,14 +469,20 @@ TEST_F(SavegameTest, AFileTooLargeToReadIsMovedAsideAsDamaged) {
         {{{Main, "endless"}, {Backup, GoodFile()}}, {{Main, GoodFile()}, {Backup, GoodFile()}, {KeptMain, "endless"}}},
         {{{Main, "endless"}, {Backup, GoodFile()}, {KeptMain, "endless"}},
          {{Main, GoodFile()}, {Backup, GoodFile()}, {KeptMain, "endless"}, {"savegame_kept_2.json", "endless"}}},
-        {{{Main, "torn"}, {Backup, "endless"}}, {{Main, "torn"}, {KeptMain, "torn"}, {KeptBackup, "endless"}}},
+        // A new game takes the place of both.
+        {{{Main, "torn"}, {Backup, "endless"}}, {{KeptMain, "torn"}, {KeptBackup, "endless"}}},
         {{{Backup, "endless"}}, {{KeptBackup, "endless"}}},
     };
     for (const auto& [before, after] : cases) {
         Disk() = before;
-        EXPECT_TRUE(Loader().LoadLocal());
-        EXPECT_TRUE(Loader().LoadLocal());
-        EXPECT_EQ(FinishedFiles(), after);
+        EXPECT_TRUE(LoadAndPlay());
+        EXPECT_TRUE(LoadAndPlay());
+        Folder files = FinishedFiles();
+        if (!after.contains(Main) && files.contains(Main)) {
+            EXPECT_TRUE(Loader().TryLoadByText(files[Main]));
+            files.erase(Main);
+        }
+        EXPECT_EQ(files, after);
     }
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("JsonParsing The file savegame.json is too large to be a savegame.")));
     EXPECT_THAT(_panels, IsEmpty());
@@ -501,14 +517,22 @@ TEST_F(SavegameTest, ImpossibleAmountsLoadAsZeroAndAreLogged) {
 }
 
 TEST_F(SavegameTest, ANewGameBeginsOnlyOnceEverythingElseIsKept) {
-    Disk() = {{Main, "torn"}, {Backup, "worn"}, {KeptMain, "older"}};
+    const Folder damaged{{Main, "torn"}, {Backup, "worn"}, {KeptMain, "older"}};
+    Disk() = damaged;
+    // Nothing is replaced before the new game's level has started.
     EXPECT_TRUE(Loader().LoadLocal());
-    EXPECT_TRUE(Loader().LoadLocal());
-    EXPECT_EQ(Disk(), (Folder{{Main, "torn"},
-                              {Backup, "worn"},
-                              {KeptMain, "older"},
-                              {"savegame_kept_2.json", "torn"},
-                              {KeptBackup, "worn"}}));
+    const auto savegame = Loader().LoadLocal();
+    Guard().NoteStart();
+    EXPECT_FALSE(Guard().MaySave());
+    EXPECT_EQ(Disk(), damaged);
+    _level.Start();
+    Folder after = Disk();
+    EXPECT_EQ(Loader().TryLoadByText(after[Main])->Id(), savegame->Id());
+    after.erase(Main);
+    EXPECT_EQ(after, (Folder{{KeptMain, "older"}, {"savegame_kept_2.json", "torn"}, {KeptBackup, "worn"}}));
+    // The player hears of it as of a school that could not start.
+    EXPECT_THAT(_banners, ElementsAre(HasSubstr("savegame_kept_2.json, savegame_bkp_kept_1.json")));
+    EXPECT_TRUE(Guard().MaySave());
 
     Disk() = {{Backup, GoodFile()}};
     EXPECT_NE(Loader().LoadLocal()->Id(), FixtureId);
@@ -549,7 +573,7 @@ TEST_F(SavegameTest, RecoveryThatFailsAtAnyStepPlaysTheBackupAndKeepsTheDamagedF
         Disk() = {{Main, "torn"}, {Backup, GoodFile()}};
         _panels.clear();
         _disk.FailOperation(step);
-        const auto savegame = Loader().LoadLocal();
+        const auto savegame = LoadAndPlay();
         if (_disk.IsFailurePending()) break;
         _disk.CutPower();
         // Only a file that cannot be read stops the start, and then nothing has changed.
@@ -562,8 +586,10 @@ TEST_F(SavegameTest, RecoveryThatFailsAtAnyStepPlaysTheBackupAndKeepsTheDamagedF
         EXPECT_THAT(_panels, IsEmpty());
         EXPECT_TRUE(Disk()[Main] == "torn" || Disk()[KeptMain] == "torn");
 
-        EXPECT_THAT(Loader().KeepAsideReplaced(), IsEmpty());
+        // The next save round tries again.
+        Guard().ReplaceFiles();
         EXPECT_EQ(FinishedFiles(), recovered);
+        EXPECT_TRUE(Guard().MaySave());
     }
     TakeErrors();
 }
@@ -571,6 +597,7 @@ TEST_F(SavegameTest, RecoveryThatFailsAtAnyStepPlaysTheBackupAndKeepsTheDamagedF
 TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallbackHasStarted) {
     const std::string main = GoodFile();
     const std::string other = FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 7.5})");
+    const std::string putBack = FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 99})");
     const std::string newer = R"({"Version":18})";
     // Every write goes through a temporary file first.
     const auto refuseWrites = [](const std::string& name) {
@@ -584,6 +611,8 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
         int MoreFailures = 0;
         bool IsRestartFailing = false;
         bool IsReadOnly = false;
+        /// Written as the main file while the fallback waits for a folder that takes writes, as a sync tool would.
+        std::optional<std::string> PutBack;
         bool IsUnreadable = false;
         Ends End;
         LoadErrorReason Panel = Unknown;
@@ -621,6 +650,11 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
          .IsRestartFailing = true,
          .End = Ends::Panel,
          .After = {{Main, main}, {Backup, other}}},
+        {.Name = "files that cannot be read for a fallback",
+         .Backup = other,
+         .IsUnreadable = true,
+         .End = Ends::Panel,
+         .After = {{Main, main}, {Backup, other}}},
         {.Name = "a read-only folder",
          .Backup = other,
          .IsReadOnly = true,
@@ -631,6 +665,18 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
          .IsReadOnly = true,
          .End = Ends::NewGame,
          .After = {{KeptMain, main}}},
+        {.Name = "a file put back while the backup waits",
+         .Backup = other,
+         .IsReadOnly = true,
+         .PutBack = putBack,
+         .End = Ends::Backup,
+         .After = {{Main, other}, {Backup, other}, {KeptMain, main}, {"savegame_kept_2.json", putBack}}},
+        {.Name = "a file put back while a new game waits",
+         .Backup = main,
+         .IsReadOnly = true,
+         .PutBack = putBack,
+         .End = Ends::NewGame,
+         .After = {{KeptMain, main}, {"savegame_kept_2.json", putBack}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -641,14 +687,15 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
         _banners.clear();
         _scenes.Restarts = 0;
         _level.IsPlaying.SetValue(false);
-        auto& guard = _project.Resolve<ISavegameStartGuard>();
-        guard.NoteStart();
+        auto& guard = Guard();
         ASSERT_EQ(Loader().LoadLocal()->Id(), FixtureId);
+        guard.NoteStart();
 
         if (c.IsUnreadable) _disk.FailOperation(1);
         FailStart();
         for (int failure = 1; failure <= c.MoreFailures; ++failure) {
             EXPECT_TRUE(Loader().LoadLocal());
+            guard.NoteStart();
             FailStart(c.IsRestartFailing && failure == c.MoreFailures);
         }
         EXPECT_FALSE(guard.MaySave());
@@ -664,14 +711,24 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
         EXPECT_THAT(_panels, IsEmpty());
         EXPECT_EQ(_scenes.Restarts, c.MoreFailures + 1);
         const auto fallback = Loader().LoadLocal();
+        guard.NoteStart();
         EXPECT_EQ(fallback->Id() == FixtureId, c.End == Ends::Backup);
+        EXPECT_FALSE(guard.MaySave());
         if (c.IsReadOnly) _disk.BeforeOperation = refuseWrites;
         _level.Start();
+        _files.Flush();
         EXPECT_EQ(guard.MaySave(), !c.IsReadOnly);
         if (c.IsReadOnly) {
             EXPECT_EQ(FinishedFiles(), before);
             EXPECT_THAT(_banners, IsEmpty());
+            // Each save round tries again, and nothing is saved meanwhile.
+            guard.ReplaceFiles();
+            _files.Flush();
+            EXPECT_FALSE(guard.MaySave());
+            if (c.PutBack) Disk()[Main] = *c.PutBack;
             _disk.BeforeOperation = {};
+            guard.ReplaceFiles();
+            _files.Flush();
             EXPECT_TRUE(guard.MaySave());
         }
         Folder after = FinishedFiles();
@@ -683,6 +740,9 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
             EXPECT_THAT(_banners, IsEmpty());
         }
         EXPECT_EQ(after, c.After);
+        // Once done, it is not done again.
+        guard.ReplaceFiles();
+        EXPECT_EQ(FinishedFiles().size(), c.After.size() + (c.End == Ends::NewGame));
         EXPECT_TRUE(guard.MaySave());
     }
     TakeErrors();

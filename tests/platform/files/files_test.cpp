@@ -1,7 +1,9 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <latch>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <pwd.h>
@@ -73,6 +75,48 @@ TEST(FileStore, ReportsEachWriteThatCompletedOrFailedAndNoneThatWasDropped) {
 
     store.Flush();
     EXPECT_THAT(reports, ElementsAre("fails failed", "kept written"));
+}
+
+// The data folder's hook before a write keeps what it found without a lock: it must only ever run on one thread.
+TEST(FileStore, DoesEveryWriteOnTheWritersThreadEvenOneThatTheCallerWaitsFor) {
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(root.data());
+    std::set<std::thread::id> threads;
+    DiskFileSystem disk(folder, [&] { threads.insert(std::this_thread::get_id()); });
+    FileStore store(disk);
+    store.WriteInBackground("a", "background");
+    store.Write("b", "waited for");
+    store.KeepAside("b", {"kept"});
+    store.RunInBackground([](IFileSystem& fileSystem) { WriteAtomically(fileSystem, "c", "work"); });
+    store.Flush();
+    EXPECT_EQ(store.Read("b_kept_1"), "kept");
+    EXPECT_EQ(threads.size(), 1);
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
+    EXPECT_THROW(store.Write("a/b", "nowhere"), FileException);
+    std::filesystem::remove_all(folder);
+}
+
+// Each taken name used to be read whole, up to 64 MiB: a link to a device without end cost a tenth of a second or so.
+TEST(FileStore, PassesOverTakenKeptNamesWithoutReadingWhatCannotHoldTheBytes) {
+    namespace fs = std::filesystem;
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const fs::path folder = mkdtemp(root.data());
+    constexpr int Links = 200;
+    for (int number = 1; number <= Links; ++number)
+        fs::create_symlink("/dev/zero", folder / KeptName("savegame.json", number));
+    // Of the same size but other bytes, and a link to the very bytes: neither holds them as a kept file does.
+    std::ofstream(folder / KeptName("savegame.json", Links + 1)) << "damageX";
+    std::ofstream(folder / "elsewhere") << "damaged";
+    fs::create_symlink(folder / "elsewhere", folder / KeptName("savegame.json", Links + 2));
+    DiskFileSystem disk(folder);
+    FileStore store(disk);
+
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(store.KeepAside("savegame.json", {"damaged"}), KeptName("savegame.json", Links + 3));
+    EXPECT_EQ(store.KeepAside("savegame.json", {"damaged"}), KeptName("savegame.json", Links + 3));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+    EXPECT_EQ(store.Read(KeptName("savegame.json", Links + 1)), "damageX");
+    fs::remove_all(folder);
 }
 
 TEST(DataFolder, IsExclusiveAndKeepsPreferencesBetweenRuns) {
@@ -165,7 +209,11 @@ TEST(DataFolder, SaysWhyAFolderCannotBeMadeOrOpened) {
     };
     for (const auto& [name, path, fault] : cases) {
         SCOPED_TRACE(name);
+        std::vector<std::string> errors;
+        const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
         EXPECT_EQ(DataFolder(path).Fault(), fault) << DataFolder(path).Fault().message();
+        // Nothing says that the bytes of its preferences are damaged.
+        EXPECT_THAT(errors, testing::Each(testing::Not(HasSubstr("damaged"))));
     }
     fs::remove_all(folder);
 }

@@ -1,0 +1,63 @@
+#include "app/savegame/savegame_file_replacement.h"
+
+#include <algorithm>
+
+#include "app/savegame/savegame_format.h"
+
+namespace homeroom {
+namespace {
+
+using SavegameFormat::BackupFileName;
+using SavegameFormat::Filename;
+
+/// What the file holds now. One that cannot be read at all fails the step, to be tried again.
+files::FoundFile FindNow(files::IFileSystem& fileSystem, const std::string& name) {
+    try {
+        return {fileSystem.Read(name)};
+    } catch (const files::FileTooLargeException&) {
+        return {std::nullopt, std::current_exception()};
+    }
+}
+
+class Keeper {
+public:
+    /// The bytes that are to take the files' place need no keeping: a file that holds them is a step done before.
+    Keeper(files::IFileSystem& fileSystem, const std::string& newBytes) : _fileSystem(fileSystem), _bytes{newBytes} {}
+
+    /// Keeps the bytes found before, unless the file holds them still, and then what it holds now.
+    void Keep(const std::string& name, const files::FoundFile& before, const files::FoundFile& now) {
+        if (before.Bytes && before.Bytes != now.Bytes) Keep(name, before);
+        Keep(name, now);
+    }
+
+    /// Bytes kept under one name already are not kept under the other: an identical backup is no second school.
+    void Keep(const std::string& name, const files::FoundFile& file) {
+        if (file.Bytes && std::ranges::find(_bytes, *file.Bytes) != _bytes.end()) return;
+        const std::string kept = files::KeepAside(_fileSystem, name, file);
+        if (kept.empty()) return;
+        if (file.Bytes) _bytes.push_back(*file.Bytes);
+        if (std::ranges::find(_names, kept) == _names.end()) _names.push_back(kept);
+    }
+
+    std::vector<std::string> Names() && { return std::move(_names); }
+
+private:
+    files::IFileSystem& _fileSystem;
+    std::vector<std::string> _bytes;
+    std::vector<std::string> _names;
+};
+
+}  // namespace
+
+std::vector<std::string> SavegameFileReplacement::Run(files::IFileSystem& fileSystem) const {
+    Keeper keeper(fileSystem, NewMainFile);
+    keeper.Keep(Filename, Main, FindNow(fileSystem, Filename));
+    if (ReplacesBackup) {
+        keeper.Keep(BackupFileName, Backup, FindNow(fileSystem, BackupFileName));
+        fileSystem.Remove(BackupFileName);
+    }
+    files::WriteAtomically(fileSystem, Filename, NewMainFile);
+    return std::move(keeper).Names();
+}
+
+}  // namespace homeroom

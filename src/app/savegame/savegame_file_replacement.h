@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/files/file_store.h"
+
+namespace homeroom {
+
+/// The one step that puts a savegame in the place of the player's files: a fallback from a savegame that could not
+/// start, or a backup or a new game in the place of a damaged file. What the files hold when it runs is kept aside
+/// first, so that a file put back meanwhile (a copy restored, a sync tool) is kept too rather than written over; only
+/// then is the backup removed, where a new game takes its place, and the main file written.
+struct SavegameFileReplacement {
+    /// The main file as the loader found it: these bytes are kept even if the file holds others by now.
+    files::FoundFile Main;
+    /// A new game replaces the backup as well, which is then kept aside and removed.
+    bool ReplacesBackup = false;
+    /// The backup as the loader found it, if it is to be kept.
+    files::FoundFile Backup;
+    std::string NewMainFile;
+    /// Whether the player is told of the kept names: a new game takes the place of a school.
+    bool IsTold = false;
+
+    /// Runs on the writer's thread, and throws `FileException`. Run again after a failure, it keeps nothing twice.
+    /// Answers the names under which the replaced files are kept.
+    std::vector<std::string> Run(files::IFileSystem& fileSystem) const;
+};
+
+}  // namespace homeroom
