@@ -106,7 +106,7 @@ std::optional<uint64_t> DiskFileSystem::SizeOfFile(const std::string& name) {
     if (lstat(path.c_str(), &status) == 0) {
         return S_ISREG(status.st_mode) ? std::optional(static_cast<uint64_t>(status.st_size)) : std::nullopt;
     }
-    if (errno != ENOENT) Fail("look for", path);
+    if (!NamesNothing(errno)) Fail("look for", path);
     return std::nullopt;
 }
 
