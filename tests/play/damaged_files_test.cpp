@@ -357,7 +357,7 @@ TEST_F(DamagedFiles, AnAdvertBoostThatNoAdvertGrantsIsDroppedAndIncomeIsPaidAsUs
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
 
-TEST_F(DamagedFiles, ABoughtBoostThatNoBundleGrantsIsDroppedAndTheOthersArePaid) {
+TEST_F(DamagedFiles, ABoughtBoostThatTheGameNeverGrantsIsDroppedAndTheOthersArePaid) {
     constexpr int64_t AYear = 365 * 24 * 3600;
     const struct {
         double Factor;
@@ -368,7 +368,7 @@ TEST_F(DamagedFiles, ABoughtBoostThatNoBundleGrantsIsDroppedAndTheOthersArePaid)
         // Bundles bought again add up.
         {5, AYear, true},
         {1e9, AYear, false},
-        {7, 60, false},
+        {2.0000000000000004, 3600, false},
         {0, 3600, false},
         {-2, 3600, false},
         {NaN, 3600, false},
@@ -386,16 +386,18 @@ TEST_F(DamagedFiles, ABoughtBoostThatNoBundleGrantsIsDroppedAndTheOthersArePaid)
         EXPECT_EQ(Get<ISavegame>().Record<BoostPoolSavegame>().BoostSavegames.size(), isKept ? 1U : 0U);
         ExpectIncomeBoostedBy(isKept ? factor : 1);
     }
+    EXPECT_TRUE(Errors().HasLogged("a factor of 2.0000000000000004 for 3600 s")) << "not as a factor of 2";
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
 
-TEST_F(DamagedFiles, ACountdownToTheExamLongerThanAnExamLeavesEndsAtTheFirstDaysEnd) {
+TEST_F(DamagedFiles, ACountdownToTheExamLongerThanAWeekEndsAtTheFirstDaysEnd) {
     const struct {
         int Days;
         bool IsMended;
     } cases[] = {
         {1'000'000, true},
         {std::numeric_limits<int>::max(), true},
+        {IExamsFrequencyModel::MostDaysUntilExam + 1, true},
         {IExamsFrequencyModel::DaysPerExam, false},
     };
     ExpectError("The savegame's days until the exam");

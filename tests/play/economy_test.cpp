@@ -1,5 +1,4 @@
 #include "app/scenes/scene_management_service.h"
-#include "core/formatting/number_formatter.h"
 #include "core/formatting/time_formatter.h"
 #include "game/areas/views/school_areas_view.h"
 #include "game/characters/staff/staff_config.h"
@@ -9,7 +8,6 @@
 #include "game/economy/boosts/boost_pool.h"
 #include "game/economy/boosts/boost_savegame.h"
 #include "game/economy/currency/cash_persistence.h"
-#include "game/economy/feedback/currency_particle_service.h"
 #include "game/economy/funding/cash_income_model.h"
 #include "game/economy/funding/funding_model.h"
 #include "game/economy/game_items/game_item_data.h"
@@ -26,7 +24,6 @@
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "ui/camera/game_camera_controller.h"
-#include "ui/hud/hud_view.h"
 #include "ui/localization/localization_keys.h"
 
 namespace homeroom {
@@ -270,35 +267,6 @@ TEST_F(Economy, AdvertDoublesIdleCashEvenIfThePlayerLeavesDuringIt) {
     TapWhenReady("collectDoubledCashButton");
     EXPECT_EQ(Earned(), 2 * IdleCashFor(2 * Hour));
     EXPECT_FALSE(IsIdleCashOffered());
-}
-
-TEST_F(Economy, TheCounterTakesIdleCashAsTheCoinsLand) {
-    const auto counter = [this] { return Get<HudView>().CashHudView.GetString("text"); };
-    const auto inFlight = [this] { return Get<ICurrencyParticleService>().CashInFlight().Value(); };
-    StopClock();
-    for (const bool doubled : {false, true}) {
-        Away(3 * Hour);
-        Until("collectIdleCashButton");
-        const std::string before = counter();
-        if (doubled) {
-            TapWhenReady("doubleIdleCashButton");
-            Until("collectDoubledCashButton");
-            EXPECT_GT(Earned(), 0) << "the advert pays as it ends";
-            EXPECT_EQ(counter(), before) << "and the coins bring it";
-            TapWhenReady("collectDoubledCashButton");
-        } else {
-            TapWhenReady("collectIdleCashButton");
-        }
-        const double paid = inFlight();
-        EXPECT_GT(paid, 0) << doubled;
-        Wait(0.3);
-        EXPECT_EQ(counter(), before) << doubled;
-        Until([&] { return inFlight() < paid; });
-        EXPECT_GT(inFlight(), 0) << "the first coins have landed, the last not yet";
-        Wait(1.5);
-        EXPECT_EQ(inFlight(), 0);
-        EXPECT_EQ(counter(), NumberFormatter::MinifyFormat(Cash())) << doubled;
-    }
 }
 
 TEST_F(Economy, AdvertBoostDoublesIncomeUntilItRunsOut) {

@@ -26,6 +26,10 @@ const std::multimap<Service, std::string_view> OutageLines{
 
 constexpr std::string_view SignsOfNonsense[] = {"{0", "{1", "NaN", "Infinity", "∞"};
 
+/// What the debug build's quick load logs for an empty slot, which it reads as a text that is no savegame.
+constexpr std::string_view EmptyQuickSaveLine =
+    "parse error at line 1, column 1: syntax error while parsing value - unexpected end of input";
+
 }  // namespace
 
 RandomPlayer::RandomPlayer(Driver& driver, uint64_t seed, Witness witness)
@@ -117,7 +121,13 @@ void RandomPlayer::TapHastily(Vector2 point) {
 void RandomPlayer::TapBlindly() {
     const Vector2 point = PickPoint();
     _witness(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
+    ExpectWhatATapLogs(point);
     _driver.Tap(point);
+}
+
+void RandomPlayer::ExpectWhatATapLogs(Vector2 point) {
+    const auto quickLoad = _driver.FindTarget("quickLoadButton");
+    if (quickLoad && quickLoad->Bounds.Contains(point)) _driver.ExpectError(std::string(EmptyQuickSaveLine));
 }
 
 void RandomPlayer::Hold() {
@@ -235,6 +245,7 @@ Vector2 RandomPlayer::PickTarget() {
     }
     const Target& target = targets[PickWeighted(weights)];
     ++_tapCounts[target.Name];
+    ExpectWhatATapLogs(target.Point);
     _witness(fmt::format("tap {}  [{}]", target.Name, fmt::join(panels, ", ")));
     return target.Point;
 }

@@ -31,6 +31,8 @@ private:
     void TapSeveralAtOnce();
     void TapHastily(Vector2 point);
     void TapBlindly();
+    /// A tap on the debug build's quick load logs an error where the slot is empty.
+    void ExpectWhatATapLogs(Vector2 point);
     void Hold();
     void Drag();
     void TurnWheel();

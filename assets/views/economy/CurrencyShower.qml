@@ -10,8 +10,6 @@ Item {
     readonly property real duration: 1.3
     readonly property int count: 16
     readonly property real burst: 1 - Math.pow(1 - Math.min(1, progress / 0.3), 3)
-    // The share of the icons that have reached the target; the last lands as the shower ends.
-    readonly property real landed: Math.min(1, Math.max(0, Math.floor((progress - 0.65) / 0.35 * count + 1) / count))
 
     anchors.fill: parent
     visible: progress > 0 && progress < 1

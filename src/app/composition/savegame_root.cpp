@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/savegame/load_error.h"
 #include "core/logging/logger.h"
 #include "game/economy/ad_boost/ad_timed_boost_model.h"
@@ -14,6 +16,14 @@
 #include "ui/client_version/client_version_service.h"
 
 namespace homeroom {
+namespace {
+
+/// A factor as it is stored, so that one a hair beside a good one does not read as that one.
+std::string Exactly(double value) {
+    return std::isfinite(value) ? fmt::format("{}", value) : text::ToString(value);
+}
+
+}  // namespace
 
 json::Value Savegame::ToJson() const {
     json::Value root = json::Object{{"Id", _id}, {"Version", _version}};
@@ -69,12 +79,11 @@ void SavegameFactory::RepairImpossibleValues(SavegameData& data) const {
         AdBoostSavegame& boost = school.AdBoostSavegame;
         if (!IAdTimedBoostModel::CanBeGranted(boost)) {
             _logger.Error("The savegame's advert boost of {0}, a factor of {1} for {2} s, is dropped", id.Value(),
-                          boost.Factor, boost.ActiveTime);
+                          Exactly(boost.Factor), boost.ActiveTime);
             boost = {};
         }
-        // A longer countdown than an exam leaves would hold the reputation still for as many days.
         int& examDays = school.ExamsSavegame.RemainingDaysUntilExam;
-        if (examDays > IExamsFrequencyModel::DaysPerExam) {
+        if (examDays > IExamsFrequencyModel::MostDaysUntilExam) {
             _logger.Error("The savegame's days until the exam of {0} were {1}, and are now {2}", id.Value(), examDays,
                           IExamsFrequencyModel::DaysPerExam);
             examDays = IExamsFrequencyModel::DaysPerExam;
@@ -82,8 +91,8 @@ void SavegameFactory::RepairImpossibleValues(SavegameData& data) const {
     }
     std::erase_if(data.BoostPoolSavegame.BoostSavegames, [this](const BoostSavegame& boost) {
         if (_boostBundles.CanGrant(boost)) return false;
-        _logger.Error("The savegame's boost bought with gems, a factor of {0} for {1} s, is dropped", boost.Factor,
-                      boost.ActiveTime);
+        _logger.Error("The savegame's boost bought with gems, a factor of {0} for {1} s, is dropped",
+                      Exactly(boost.Factor), boost.ActiveTime);
         return true;
     });
     RepairMissionRecords(data.MissionFeatureSavegame, _missions, _logger);

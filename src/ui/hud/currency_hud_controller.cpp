@@ -3,7 +3,6 @@
 #include "core/formatting/number_formatter.h"
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/currency/super_cash_persistence.h"
-#include "game/economy/feedback/currency_particle_service.h"
 #include "game/shop/shop/shop_model.h"
 #include "game/shop/shop/shop_unlock_model.h"
 #include "platform/text/format.h"
@@ -23,11 +22,7 @@ void CurrencyHudController::Initialize() {
 }
 
 void CurrencyHudController::BindCash(ResourcesHudView& view) {
-    const rx::Observable<double> paid = _cashPersistence.Cash();
-    const rx::Observable<double> inFlight = _currencyParticleService.CashInFlight();
-    const auto cash = rx::CombineLatest(paid, inFlight)
-                          .Select([](double total, double coming) { return total - coming; })
-                          .ToReadOnlyProperty(_disposer);
+    const auto cash = _cashPersistence.Cash();
     cash.Subscribe([&view](double amount) { view.SetCashText(NumberFormatter::MinifyFormat(amount)); })
         .AddTo(_disposer);
     rx::Interval(CashChangeDisplayInterval)

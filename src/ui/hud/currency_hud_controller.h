@@ -6,7 +6,6 @@ namespace homeroom {
 
 class HudView;
 class ICashPersistence;
-class ICurrencyParticleService;
 class IShopModel;
 class IShopUnlockModel;
 class ISuperCashPersistence;
@@ -18,12 +17,11 @@ struct CurrencyHudControllerDeps {
     HudView& _hud;
     ICashPersistence& _cashPersistence;
     ISuperCashPersistence& _superCashPersistence;
-    ICurrencyParticleService& _currencyParticleService;
     IShopModel& _shopModel;
     IShopUnlockModel& _shopUnlockModel;
 };
 
-/// Feeds the counters of cash and gems. The cash counter leaves out what coins on their way to it are yet to bring.
+/// Feeds the counters of cash and gems.
 class CurrencyHudController final : public IInitializable, private CurrencyHudControllerDeps {
 public:
     using Deps = CurrencyHudControllerDeps;

@@ -4,6 +4,7 @@
 #include "backend/event_hub/economy_transaction_payload.h"
 #include "game/economy/boosts/boost_persistence.h"
 #include "game/economy/boosts/boost_savegame.h"
+#include "game/economy/boosts/debug_boosts.h"
 #include "game/economy/currency/super_cash_persistence.h"
 
 namespace homeroom {
@@ -16,9 +17,11 @@ void BoostsBundlesConfig::Validate() const {
 }
 
 bool BoostsBundlesConfig::CanGrant(const BoostSavegame& boost) const {
-    // Bundles bought again add up, so only a length below 0 is past what they give.
+    // Boosts bought again add up, so only a length below 0 is past what they give.
     const auto isBundles = [&](const BoostsPackageData& bundle) { return bundle.Multiplier == boost.Factor; };
-    return boost.ActiveTime >= 0 && std::ranges::any_of(Bundles, isBundles);
+    const auto isDebugBoosts = [&](const DebugBoost& debugBoost) { return debugBoost.Factor == boost.Factor; };
+    return boost.ActiveTime >= 0 &&
+           (std::ranges::any_of(Bundles, isBundles) || std::ranges::any_of(DebugBoosts, isDebugBoosts));
 }
 
 bool BoostsBundleModel::CanBuy() const {

@@ -30,7 +30,8 @@ struct BoostsBundlesConfig {
     JSON_FIELDS(Bundles);
 
     void Validate() const;
-    /// Whether bought bundles can have made this boost: one of their factors, and a length of no less than 0.
+    /// Whether bundles or the debug console's boosts can have made this boost: one of their factors, and a length of
+    /// no less than 0.
     bool CanGrant(const BoostSavegame& boost) const;
 };
 

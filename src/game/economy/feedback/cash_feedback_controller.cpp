@@ -22,13 +22,8 @@ void CashFeedbackController::Initialize() {
 }
 
 void CashFeedbackController::PlayParticles(CurrencyType currencyType) {
-    if (currencyType != CurrencyType::Cash) return _particlesView.PlayFor(currencyType, _hudView.SuperCashHudView.Icon);
-    // A shower that starts anew carries what the one before had yet to bring.
-    const double carried = _currencyParticleService.CashInFlight().Value();
-    _particlesView.PlayFor(currencyType, _hudView.CashHudView.Icon,
-                           [&service = _currencyParticleService, carried](float landed) {
-                               service.SetCashInFlight(carried * (1 - landed));
-                           });
+    const auto& counter = currencyType == CurrencyType::Cash ? _hudView.CashHudView : _hudView.SuperCashHudView;
+    _particlesView.PlayFor(currencyType, counter.Icon);
 }
 
 void CashFeedbackController::ShowIncome(const HourlyIncome& income) {

@@ -4,16 +4,12 @@
 
 namespace homeroom {
 
-void CurrencyParticleSystemView::PlayFor(CurrencyType currencyType, const widgets::Item& counter,
-                                         std::function<void(float landed)> onLanding) {
+void CurrencyParticleSystemView::PlayFor(CurrencyType currencyType, const widgets::Item& counter) {
     auto& [particles, flight] = currencyType == CurrencyType::Cash ? _coins : _gems;
     widgets::Item(particles, "target").SetScreenPosition(counter.ScreenPosition());
     flight.Reset();
     tween::Animate(float(particles.GetNumber("duration")),
-                   [item = particles, onLanding = std::move(onLanding)](float share) {
-                       item.Set("progress", share);
-                       if (onLanding) onLanding(share >= 1 ? 1.0F : float(item.GetNumber("landed")));
-                   })
+                   [item = particles](float share) { item.Set("progress", share); })
         .SetEase(tween::Ease::Linear)
         .SetTiming(tween::Timing::Unscaled)
         .AddTo(flight);

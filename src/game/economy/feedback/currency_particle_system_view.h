@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "core/lifetime/custom_lifecycle.h"
 #include "game/economy/currency/currency_type.h"
 #include "platform/widgets/view.h"
@@ -14,10 +12,8 @@ public:
     static constexpr std::string_view File = "economy/CurrencyParticles.qml";
     using View::View;
 
-    /// Starts that currency's shower anew. `onLanding` hears what share of its icons have reached the counter, until
-    /// all have, or until the shower starts anew.
-    void PlayFor(CurrencyType currencyType, const widgets::Item& counter,
-                 std::function<void(float landed)> onLanding = {});
+    /// Starts that currency's shower anew.
+    void PlayFor(CurrencyType currencyType, const widgets::Item& counter);
 
 private:
     struct Shower {

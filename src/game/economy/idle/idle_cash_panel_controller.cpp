@@ -18,10 +18,6 @@ void IdleCashPanelController::Initialize() {
     _idleCashModel.TriggerPanelOpen()
         .Subscribe([this](const IdleCashPanelDto& offer) { Open(offer); })
         .AddTo(_disposer);
-    // Coins bring the cash to the counter: at once, or, when an advert doubled it, once its popup is collected.
-    _idleCashModel.IdleCashReceived()
-        .Subscribe([this](double paid) { _currencyParticleService.HoldBackCash(paid); })
-        .AddTo(_disposer);
 }
 
 void IdleCashPanelController::Bind(IdleCashPanelView& view) {

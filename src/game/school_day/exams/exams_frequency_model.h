@@ -16,8 +16,11 @@ class IStudentStatModelRepository;
 
 class IExamsFrequencyModel {
 public:
-    /// The countdown starts here after each exam, and a stored one is never longer.
+    /// The countdown starts here after each exam.
     static constexpr int DaysPerExam = 1;
+    /// A stored countdown may put the next exam off, by no more than a week of school days: nothing in the game sets
+    /// a longer one, and a million days would hold the reputation still for good.
+    static constexpr int MostDaysUntilExam = 7;
 
     virtual ~IExamsFrequencyModel() = default;
 

@@ -2,6 +2,7 @@
 
 #include "extensions/time_extensions.h"
 #include "game/economy/boosts/boost_persistence.h"
+#include "game/economy/boosts/debug_boosts.h"
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/currency/super_cash_persistence.h"
 #include "game/economy/idle/idle_offline_seconds_model.h"
@@ -47,10 +48,9 @@ void IdleCashCheatsContainer::AddOfflineTime(CheatOptions& options, std::string 
 
 void BoostCheatsContainer::AddOptions(CheatOptions& options) {
     options.Category("Boost");
-    options.Button("Add2x30secondsBoost", [this] { _boosts.AddBoostTime(30, 2); });
-    options.Button("Add7x1minBoost", [this] { _boosts.AddBoostTime(60, 7); });
-    options.Button("Add50x2minBoost", [this] { _boosts.AddBoostTime(120, 50); });
-    options.Button("Add1000x10secondsBoost", [this] { _boosts.AddBoostTime(10, 1000); });
+    for (const DebugBoost& boost : DebugBoosts) {
+        options.Button(std::string(boost.Name), [this, boost] { _boosts.AddBoostTime(boost.Seconds, boost.Factor); });
+    }
 }
 
 }  // namespace homeroom

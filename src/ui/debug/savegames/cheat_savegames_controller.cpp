@@ -35,15 +35,10 @@ void CheatSavegamesController::Bind(CheatSavegamesView& view) {
             .AddTo(_disposer);
     }
     view.QuickSaveButton.OnClickAsObservable().Subscribe([this] { QuickSave(); }).AddTo(_disposer);
-    view.QuickLoadButton.OnClickAsObservable().Subscribe([this] { QuickLoad(); }).AddTo(_disposer);
-}
-
-// An empty slot gives a new game, which is the quickest way to start over. It is no savegame to be read.
-void CheatSavegamesController::QuickLoad() {
-    const std::string text = _preferences.GetString(QuickSavePrefName);
-    if (!text.empty()) return Load(text);
-    _replacer.ReplaceSavegame(_loader.CreateNew());
-    _sceneManagementService.ReloadSavegame();
+    // An empty slot reads as a text that is no savegame: its error is logged, and a new game starts.
+    view.QuickLoadButton.OnClickAsObservable()
+        .Subscribe([this] { Load(_preferences.GetString(QuickSavePrefName)); })
+        .AddTo(_disposer);
 }
 
 void CheatSavegamesController::QuickSave() {

@@ -47,7 +47,6 @@ public:
 private:
     void Bind(CheatSavegamesView& view);
     void QuickSave();
-    void QuickLoad();
     void Load(std::string_view text);
 };
 
