@@ -15,7 +15,14 @@ SavegameScheduler::SavegameScheduler(Deps deps, std::shared_ptr<ISavegame> saveg
         if (CanSave()) SaveAll();
     };
     _dispatcher.OnApplicationPauseEnter().Subscribe(saveAll).AddTo(_disposer);
-    _dispatcher.OnApplicationQuit().Do([this] { _onBeforeFinalSaving.OnNext(); }).Subscribe(saveAll).AddTo(_disposer);
+    _dispatcher.OnApplicationQuit()
+        .Do([this] {
+            _onBeforeFinalSaving.OnNext();
+            // The files may have come to take writes since the last round: the session is saved after them.
+            if (CanSave()) _startGuard.ReplaceFilesBeforeLeaving();
+        })
+        .Subscribe(saveAll)
+        .AddTo(_disposer);
     for (ISavegameSaver* saver : _savers) {
         const auto save = [this, saver] {
             if (!CanSave()) return;

@@ -100,6 +100,11 @@ void SavegameStartGuard::ReplaceFiles() {
         });
 }
 
+void SavegameStartGuard::ReplaceFilesBeforeLeaving() {
+    ReplaceFiles();
+    if (_isReplacementUnderWay) _files.Flush();
+}
+
 void SavegameStartGuard::OnReplaced(const std::vector<std::string>& told, int start) {
     if (start == _start) {
         _stage = Stage::Playing;

@@ -38,6 +38,8 @@ public:
     /// Puts the savegame in play in the place of the files that it replaces, in the background, if its level has
     /// started and that is neither done nor under way. Each save round asks for it, until it has been done.
     virtual void ReplaceFiles() = 0;
+    /// As `ReplaceFiles`, and waits for it, so that the last save of a game that leaves may follow it.
+    virtual void ReplaceFilesBeforeLeaving() = 0;
 };
 
 struct SavegameStartGuardDeps {
@@ -68,6 +70,7 @@ public:
     rx::Observable<bool> OnReplacementRefused() const override { return _onReplacementRefused; }
     bool MaySave() const override { return _stage == Stage::Starting || _stage == Stage::Playing; }
     void ReplaceFiles() override;
+    void ReplaceFilesBeforeLeaving() override;
 
 private:
     enum class Stage {

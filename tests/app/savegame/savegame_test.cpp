@@ -748,6 +748,35 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
     TakeErrors();
 }
 
+TEST_F(SavegameTest, AQuitAsTheFolderTakesWritesAgainReplacesTheFilesAndThenSavesTheSession) {
+    const std::string main = GoodFile();
+    const std::string other = FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 7.5})");
+    Disk() = {{Main, main}, {Backup, other}};
+    Loader().LoadLocal();
+    Guard().NoteStart();
+    FailStart();
+    _scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
+    InstallSavegame(_scope, Loader().LoadLocal());
+    Guard().NoteStart();
+    _scope.Bind<SavegameStorageModel>();
+    _scope.Bind<TutorialPoolPersistence>();
+    _scope.Start();
+    _disk.BeforeOperation = [](const std::string& name) {
+        if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
+    };
+    _level.Start();
+    _files.Flush();
+    ASSERT_FALSE(Guard().MaySave());
+
+    // The folder takes writes again, and the player quits before the next save round.
+    _disk.BeforeOperation = {};
+    Gems() = 77;
+    _loop.Quit();
+    EXPECT_EQ(Disk().at(KeptMain), main);
+    EXPECT_EQ(StoredGems(Main), 77);
+    TakeErrors();
+}
+
 TEST_F(SavegameTest, ASavegameWhoseStartFailedSavesNothing) {
     StartPlaying();
     const Folder before = Disk();
