@@ -287,8 +287,9 @@ std::unique_ptr<host::IGame> MakeGameWithoutLevels(host::Engine& engine) {
 }
 
 /// A data folder that the test makes full or read-only: a file system of its own where one can be mounted. Elsewhere a
-/// limit on the size of the files that the program writes makes it full, and its permissions make it read-only, but not
-/// for root.
+/// limit on the size of the files that the program writes makes it full, and its permissions make it read-only; root,
+/// whom permissions do not stop, takes the folder as nobody for as long as it is read-only (every thread of the process
+/// changes its effective user at once).
 class MountedFolder {
 public:
     explicit MountedFolder(const fs::path& path) : _path(path) {
@@ -305,13 +306,23 @@ public:
         fs::remove_all(_path);
     }
     const fs::path& Path() const { return _path; }
-    bool CanBeReadOnly() const { return _isMounted || ::geteuid() != 0; }
+    bool IsMounted() const { return _isMounted; }
     void SetReadOnly(bool isReadOnly) {
         if (!_isMounted) {
-            const fs::perms files = fs::perms::owner_read | (isReadOnly ? fs::perms::none : fs::perms::owner_write);
+            if (!isReadOnly && _isNobody) {
+                ASSERT_EQ(::seteuid(0), 0) << std::strerror(errno);
+                _isNobody = false;
+            }
+            // Readable by anyone, so that nobody reads it as its owner would.
+            const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+            const fs::perms files = readable | (isReadOnly ? fs::perms::none : fs::perms::owner_write);
             for (const auto& entry : fs::directory_iterator(_path))
                 fs::permissions(entry.path(), files);
-            fs::permissions(_path, files | fs::perms::owner_exec);
+            fs::permissions(_path, files | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+            if (isReadOnly && ::geteuid() == 0) {
+                ASSERT_EQ(::seteuid(Nobody), 0) << std::strerror(errno);
+                _isNobody = true;
+            }
             return;
         }
         const unsigned long flags = MS_REMOUNT | (isReadOnly ? MS_RDONLY : 0);
@@ -341,8 +352,11 @@ public:
     }
 
 private:
+    static constexpr uid_t Nobody = 65534;
+
     fs::path _path;
     bool _isMounted = false;
+    bool _isNobody = false;
     std::optional<rlimit> _sizeLimit;
 };
 
@@ -377,13 +391,10 @@ TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackH
     ExpectError("The replaced savegame files cannot be kept aside yet, so nothing is saved until they can be");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        if (c.Folder == State::ReadOnly && !_folder.CanBeReadOnly()) {
-            GTEST_SKIP() << "Nothing can be mounted here, and root may write into any folder.";
-        }
         // The preferences are written again and again meanwhile, and fail as the savegame's files do.
         const std::string refusal = c.Folder == State::Full
-                                        ? (_folder.CanBeReadOnly() ? "No space left on device" : "File too large")
-                                        : (_folder.CanBeReadOnly() ? "Read-only file system" : "Permission denied");
+                                        ? (_folder.IsMounted() ? "No space left on device" : "File too large")
+                                        : (_folder.IsMounted() ? "Read-only file system" : "Permission denied");
         ExpectError("preferences.json.tmp: " + refusal);
         ExpectError("preferences_bkp.json.tmp: " + refusal);
         ClearSavegames();
