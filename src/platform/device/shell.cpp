@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -25,6 +26,10 @@ constexpr std::string_view AssetScheme = "asset:";
 /// How often an opener is looked at while the game waits to hear how it went, and afterwards.
 constexpr auto WatchInterval = std::chrono::milliseconds(50);
 constexpr auto ReapInterval = std::chrono::seconds(1);
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
 
 /// Other programs cannot look into ours, so they are given a copy.
 QUrl CopyOfAsset(std::string_view asset, const std::filesystem::path& folder) {
@@ -72,36 +77,60 @@ void DesktopShell::OpenUrl(std::string_view url) {
     const QUrl target = Target(url, _dataFolder);
     const std::string argument = target.toString(QUrl::FullyEncoded).toStdString();
 
+    // Told later, as when the opener fails, for the caller may not be ready to hear it yet.
+    const auto notOpened = [&](const std::string& line) {
+        error_log::Write(line);
+        QTimer::singleShot(0, _watch.get(), [this, target] { _onNotOpened.OnNext(Unopened(target)); });
+    };
+
     // Nothing of the game's goes with it: no descriptor, no blocked or ignored signal, not the terminal's session, so
     // that a Ctrl+C or a closed terminal that ends the game leaves the browser be.
     posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        posix_spawn_file_actions_addopen(&files, descriptor, "/dev/null",
-                                         descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    if (const int error = posix_spawn_file_actions_init(&files); error != 0) {
+        return notOpened(
+            fmt::format("Could not open {}: posix_spawn_file_actions_init failed ({}).", argument, Reason(error)));
     }
-    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
+    if (const int error = posix_spawnattr_init(&attributes); error != 0) {
+        posix_spawn_file_actions_destroy(&files);
+        return notOpened(fmt::format("Could not open {}: posix_spawnattr_init failed ({}).", argument, Reason(error)));
+    }
+    // The first step that fails, and how.
+    std::string_view failedStep;
+    int failure = 0;
+    const auto check = [&](std::string_view step, int result) {
+        if (failure != 0 || result == 0) return;
+        failedStep = step;
+        failure = result;
+    };
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        check("posix_spawn_file_actions_addopen",
+              posix_spawn_file_actions_addopen(&files, descriptor, "/dev/null",
+                                               descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0));
+    }
+    check("posix_spawn_file_actions_addclosefrom_np",
+          posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1));
     sigset_t none;
     sigemptyset(&none);
     sigset_t all;
     sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
+    check("posix_spawnattr_setsigmask", posix_spawnattr_setsigmask(&attributes, &none));
+    check("posix_spawnattr_setsigdefault", posix_spawnattr_setsigdefault(&attributes, &all));
+    check("posix_spawnattr_setflags",
+          posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID));
 
     std::array<char*, 3> arguments{_opener.data(), const_cast<char*>(argument.c_str()), nullptr};
     pid_t id = 0;
-    const int failure = posix_spawnp(&id, _opener.c_str(), &files, &attributes, arguments.data(), environ);
+    if (failure == 0) failure = posix_spawnp(&id, _opener.c_str(), &files, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
 
+    if (!failedStep.empty()) {
+        return notOpened(fmt::format("Could not open {}: {} failed ({}).", argument, failedStep, Reason(failure)));
+    }
     if (failure != 0) {
-        error_log::Write("No program is set up to open " + target.scheme().toStdString() + " links.");
-        // Told later, as when the opener fails, for the caller may not be ready to hear it yet.
-        QTimer::singleShot(0, _watch.get(), [this, target] { _onNotOpened.OnNext(Unopened(target)); });
-        return;
+        return notOpened(fmt::format("No program is set up to open {} links: {} could not be started ({}).",
+                                     target.scheme().toStdString(), _opener, Reason(failure)));
     }
     _openers.push_back({id, std::chrono::steady_clock::now(), target});
     _watch->start(WatchInterval);

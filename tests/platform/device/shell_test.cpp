@@ -2,16 +2,34 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <atomic>
 #include <fstream>
 #include <thread>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/base/error_log.h"
 #include "platform/host/internal/qt_application.h"
 #include "platform/rx/disposable.h"
+
+namespace {
+
+/// What the next settings of a spawn's flags fail with, if not 0.
+std::atomic<int> FailingSpawnFlags = 0;
+
+}  // namespace
+
+// Stands in for the C library's, so that a test can make the opener's setup fail.
+extern "C" int posix_spawnattr_setflags(posix_spawnattr_t* attributes, short flags) noexcept {
+    if (const int failure = FailingSpawnFlags.load(); failure != 0) return failure;
+    using Real = int (*)(posix_spawnattr_t*, short);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "posix_spawnattr_setflags"));
+    return real(attributes, flags);
+}
 
 namespace homeroom::device {
 namespace {
@@ -137,8 +155,20 @@ TEST_F(ShellTest, SaysSoWhenThereIsNoOpener) {
     auto shell = Open(Path("missing"), {"mailto:help@example.org?subject=Hi&body=x", "https://example.org/homeroom"});
     Until([&] { return _reports.size() == 2; });
     EXPECT_THAT(_reports, UnorderedElementsAre("mail help@example.org", "link https://example.org/homeroom"));
-    EXPECT_THAT(_lines, UnorderedElementsAre("No program is set up to open mailto links.",
-                                             "No program is set up to open https links."));
+    const std::string notStarted = Path("missing") + " could not be started (No such file or directory).";
+    EXPECT_THAT(_lines, UnorderedElementsAre("No program is set up to open mailto links: " + notStarted,
+                                             "No program is set up to open https links: " + notStarted));
+}
+
+TEST_F(ShellTest, SaysSoWhenTheOpenerCannotBeSetUp) {
+    FailingSpawnFlags = ENOMEM;
+    auto shell = Open(Opener(0), {"https://example.org/homeroom"});
+    FailingSpawnFlags = 0;
+    Until([&] { return _reports.size() == 1; });
+    EXPECT_THAT(_reports, ElementsAre("link https://example.org/homeroom"));
+    EXPECT_THAT(_lines, ElementsAre("Could not open https://example.org/homeroom: posix_spawnattr_setflags failed "
+                                    "(Cannot allocate memory)."));
+    EXPECT_THAT(Given(), IsEmpty());
 }
 
 // As the game quits, a browser that the opener runs in the foreground goes on, and nothing is said of it.
