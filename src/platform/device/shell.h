@@ -26,7 +26,7 @@ struct UnopenedLink {
     std::string NotCopiedTo;
 };
 
-/// Where shipped documents are copied for other programs, the first that takes one first: the session's own folder
+/// Where shipped documents are copied for other programs, tried in this order: the session's own folder
 /// (`$XDG_RUNTIME_DIR`), `$TMPDIR`, and `/tmp`. Never the data folder.
 std::vector<std::filesystem::path> DocumentPlaces();
 
