@@ -1,8 +1,11 @@
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_scheduler.h"
 #include "app/scenes/scene_management_service.h"
+#include "platform/base/assets.h"
 #include "platform/device/stand_in_control.h"
 #include "support/play_test.h"
 #include "ui/panels/panel_requests.h"
@@ -15,9 +18,33 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
-using Startup = PlayTest;
+class Startup : public PlayTest {
+protected:
+    static constexpr std::string_view Told = "Nothing on this computer could open the link. You can find it here: ";
+
+    /// Taps all over the consent's text until it says where to find a link.
+    void TapLinksUntilTold() {
+        const Rect text = FindTarget("links")->Bounds;
+        for (float y = text.Y + 4; !Sees(Told) && y < text.Y + text.Height; y += 10) {
+            for (float x = text.X + 4; !Sees(Told) && x < text.X + text.Width; x += 16) {
+                Tap(Vector2(x, y));
+                RunFrames(2);
+            }
+        }
+    }
+
+    /// Expects the consent to name a whole copy of the privacy policy, made outside the folder.
+    void ExpectACopyOutside(const std::filesystem::path& folder) {
+        const std::string copy = ShownAfter(Told);
+        EXPECT_THAT(copy, EndsWith("/privacy.html"));
+        EXPECT_FALSE(copy.starts_with(folder.string())) << copy;
+        std::ifstream file(copy, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), assets::Read("documents/privacy.html"));
+    }
+};
 
 TEST_F(Startup, NothingExistsBeforeConsentAndItIsAskedOnlyOnce) {
     Start();
@@ -59,20 +86,34 @@ TEST_F(Startup, TheConsentPanelSaysWhereToFindADocumentThatNothingCouldOpen) {
     Start();
     SetFailing(device::Service::Shell, true);
     Until("acceptButton");
-    const Rect text = FindTarget("links")->Bounds;
-    const std::string told = "Nothing on this computer could open the link. You can find it here: ";
-    for (float y = text.Y + 4; !Sees(told) && y < text.Y + text.Height; y += 10) {
-        for (float x = text.X + 4; !Sees(told) && x < text.X + text.Width; x += 16) {
-            Tap(Vector2(x, y));
-            RunFrames(2);
-        }
-    }
-    EXPECT_TRUE(Sees(told + (DataFolder() / "documents" / "privacy.html").string()));
+    TapLinksUntilTold();
+    ExpectACopyOutside(DataFolder());
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "documents"));
     EXPECT_TRUE(CanTap("acceptButton"));
 
     Tap("acceptButton");
     UntilLevel();
-    EXPECT_FALSE(Sees(told));
+    EXPECT_FALSE(Sees(Told));
+}
+
+// The documents need nothing of the data folder, so that they can be read before they are agreed to.
+TEST_F(Startup, AfterPlayingOnUnsavedTheConsentSaysWhereToFindADocumentThatNothingCouldOpen) {
+    const std::filesystem::path root = DataFolder();
+    std::ofstream(root / "file") << "in the way";
+    Options().DataFolder = root / "file";
+    ExpectError("cannot be made or opened");
+    ExpectError("Could not create");
+    Start();
+    TapWhenReady("playOnButton");
+    Until("acceptButton");
+    SetFailing(device::Service::Shell, true);
+    TapLinksUntilTold();
+    ExpectACopyOutside(root);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(root)), 1);
+
+    Tap("acceptButton");
+    UntilLevel();
+    EXPECT_FALSE(Sees(Told));
 }
 
 TEST_F(Startup, TheLevelAndTheSavegameReloadWithAPanelOpen) {

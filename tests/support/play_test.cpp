@@ -40,6 +40,13 @@ void PlayTest::StopClock() {
     Get<IGameTimeModifier>().SetIsEnabled(false);
 }
 
+std::string PlayTest::ShownAfter(std::string_view words) {
+    for (const std::string& text : Texts()) {
+        if (const size_t at = text.find(words); at != std::string::npos) return text.substr(at + words.size());
+    }
+    return {};
+}
+
 bool PlayTest::IsOpen(std::string_view panel) {
     return std::ranges::any_of(Report().Panels, [=](const std::string& name) { return text::Contains(name, panel); });
 }

@@ -66,6 +66,8 @@ protected:
     /// So that no income and no exam get in the way.
     void StopClock();
 
+    /// What the first text on the screen that holds `words` says after them; empty if none holds them.
+    std::string ShownAfter(std::string_view words);
     /// Whether the stack holds a panel with that in its name.
     bool IsOpen(std::string_view panel);
     double Cash();

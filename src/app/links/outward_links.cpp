@@ -14,6 +14,8 @@ namespace homeroom {
 
 std::string NotOpenedText(const device::UnopenedLink& link) {
     // A folder may be named like a tag.
+    if (link.Where.empty())
+        return text::Format(ScriptLocalization::DocumentNotCopied(), widgets::EscapeTags(link.NotCopiedTo));
     return text::Format(link.IsMail ? ScriptLocalization::MailNotOpened() : ScriptLocalization::LinkNotOpened(),
                         widgets::EscapeTags(link.Where));
 }

@@ -50,7 +50,8 @@ public:
     void WriteToSupport(std::string_view subject, std::string_view body) const;
 };
 
-/// "Nothing on this computer could open the link. …", in the player's language.
+/// "Nothing on this computer could open the link. …", in the player's language: where to find the link, or where a
+/// shipped document could not be copied for other programs.
 std::string NotOpenedText(const device::UnopenedLink& link);
 
 }  // namespace homeroom

@@ -34,11 +34,11 @@ DeviceServices::DeviceServices(files::DataFolder& folder, IStandInDialogs& dialo
       _adverts(_control, _reachability, dialogs),
       _notifications(_control, FirstNotificationId()) {
     if (useDesktop) {
-        _shell = std::make_unique<DesktopShell>(folder.Path());
+        _shell = std::make_unique<DesktopShell>();
         _screenSaver = std::make_unique<SessionScreenSaver>();
         _reachability.FollowSystem();
     } else {
-        _shell = std::make_unique<ShellStandIn>(_control, folder.Path());
+        _shell = std::make_unique<ShellStandIn>(_control);
         _screenSaver = std::make_unique<ScreenSaverStandIn>(_control);
         // A script must give the same game on every machine.
         _device.LanguageCode = "en";

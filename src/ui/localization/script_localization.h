@@ -96,6 +96,7 @@ TERM(SchoolPrestige)
 TERM(SchoolUnlockedTittle)
 
 // Settings and consent
+TERM(DocumentNotCopied)
 TERM(Feedback)
 TERM(FeedbackMailBody)
 TERM(GdprPanelContent)

@@ -2,16 +2,38 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <atomic>
 #include <fstream>
+#include <set>
 #include <thread>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/base/assets.h"
 #include "platform/base/error_log.h"
+#include "platform/device/stand_in_control.h"
 #include "platform/host/internal/qt_application.h"
 #include "platform/rx/disposable.h"
+
+namespace {
+
+/// What the next settings of a spawn's flags fail with, if not 0.
+std::atomic<int> FailingSpawnFlags = 0;
+
+}  // namespace
+
+// Stands in for the C library's, so that a test can make the opener's setup fail.
+extern "C" int posix_spawnattr_setflags(posix_spawnattr_t* attributes, short flags) noexcept {
+    if (const int failure = FailingSpawnFlags.load(); failure != 0) return failure;
+    using Real = int (*)(posix_spawnattr_t*, short);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "posix_spawnattr_setflags"));
+    return real(attributes, flags);
+}
 
 namespace homeroom::device {
 namespace {
@@ -28,7 +50,7 @@ class ShellTest : public Test {
 protected:
     ShellTest() {
         std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
+        std::filesystem::create_directories(_folder / "places");
     }
     ~ShellTest() override {
         _subscriptions.Dispose();
@@ -72,10 +94,15 @@ protected:
 
     /// Opens the link and waits until the shell knows how it went.
     std::unique_ptr<DesktopShell> Open(const std::string& opener, const std::vector<std::string>& urls) {
-        auto shell = std::make_unique<DesktopShell>(_folder / "data", opener, HandOver);
+        return Open(opener, urls, {_folder / "places"});
+    }
+    std::unique_ptr<DesktopShell> Open(const std::string& opener, const std::vector<std::string>& urls,
+                                       std::vector<std::filesystem::path> places) {
+        auto shell = std::make_unique<DesktopShell>(std::move(places), opener, HandOver);
         shell->OnNotOpened()
             .Subscribe([this](const UnopenedLink& link) {
-                _reports.push_back((link.IsMail ? "mail " : "link ") + link.Where);
+                _reports.push_back(link.Where.empty() ? "not copied to " + link.NotCopiedTo
+                                                      : (link.IsMail ? "mail " : "link ") + link.Where);
             })
             .AddTo(_subscriptions);
         for (const auto& url : urls)
@@ -87,11 +114,13 @@ protected:
     }
 
     const bool _qt = (host::EnsureQtApplication(), true);
-    // Each test its own, for they may run side by side.
-    const std::filesystem::path _folder =
-        std::filesystem::temp_directory_path() /
-        ("homeroom-shell-test-" + std::to_string(getpid()) + UnitTest::GetInstance()->current_test_info()->name());
-    /// What the shell reported as not opened, as "mail WHERE" or "link WHERE".
+    // Each test its own, for they may run side by side, and short, as the places for documents must be.
+    const std::filesystem::path _folder = [] {
+        std::string folder = (std::filesystem::temp_directory_path() / "hr-shell-XXXXXX").string();
+        if (mkdtemp(folder.data()) == nullptr) throw std::system_error(errno, std::generic_category(), folder);
+        return std::filesystem::path(folder);
+    }();
+    /// What the shell reported as not opened, as "mail WHERE", "link WHERE" or "not copied to PLACE".
     std::vector<std::string> _reports;
     std::vector<std::string> _lines;
     rx::CompositeDisposable _subscriptions;
@@ -109,12 +138,64 @@ TEST_F(ShellTest, HandsTheLinkToTheOpenerAsOneArgument) {
 TEST_F(ShellTest, SaysSoWhenNothingCanOpenADocument) {
     auto shell = Open(Opener(3), {"asset:documents/privacy.html"});
     Decide(*shell);
-    const std::string copy = Path("data/documents/privacy.html");
-    EXPECT_THAT(_reports, ElementsAre("link " + copy));
-    EXPECT_TRUE(std::filesystem::exists(copy));
+    ASSERT_THAT(_reports, ElementsAre(StartsWith("link " + Path("places/homeroom-"))));
+    const std::string copy = _reports[0].substr(5);
+    EXPECT_THAT(copy, EndsWith("/privacy.html"));
     EXPECT_THAT(Given(), ElementsAre("1", "file://" + copy));
     EXPECT_THAT(_lines,
                 ElementsAre("Nothing could open " + copy + ": " + Path("opener") + " ended with exit status 3."));
+}
+
+TEST_F(ShellTest, CopiesADocumentAnewEachTimeWhereOnlyThePlayerCanReadIt) {
+    const std::filesystem::path places = _folder / "places";
+    auto shell = Open(Opener(3), {"asset:documents/privacy.html", "asset:documents/privacy.html"});
+    Decide(*shell);
+    ASSERT_EQ(_reports.size(), 2);
+    std::set<std::filesystem::path> folders;
+    for (const std::string& report : _reports) {
+        const std::filesystem::path copy = report.substr(5);
+        folders.insert(copy.parent_path());
+        EXPECT_EQ(copy.parent_path().parent_path(), places);
+        std::ifstream file(copy, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), assets::Read("documents/privacy.html"));
+        struct stat status{};
+        ASSERT_EQ(lstat(copy.parent_path().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0700);
+        ASSERT_EQ(lstat(copy.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_mode & 07777, 0600);
+    }
+    EXPECT_EQ(folders.size(), 2);
+}
+
+TEST_F(ShellTest, TakesTheFirstPlaceThatCanHoldADocumentAndSaysSoWhenNoneCan) {
+    std::ofstream(_folder / "file") << "in the way";
+    const std::filesystem::path file = _folder / "file";
+    const std::filesystem::path missing = _folder / "missing";
+    const std::filesystem::path tooLong = _folder / std::string(64, 'a');
+    const std::filesystem::path longName = _folder / std::string(25, 'a');
+    std::filesystem::create_directory(tooLong);
+    std::filesystem::create_directory(longName);
+    const std::filesystem::path good = _folder / "places";
+    {
+        auto shell =
+            Open(Opener(3), {"asset:documents/terms.html"}, {"relative", tooLong, longName, file, missing, good});
+        Decide(*shell);
+        EXPECT_THAT(_reports, ElementsAre(StartsWith("link " + good.string() + "/homeroom-")));
+        EXPECT_TRUE(std::filesystem::is_empty(tooLong));
+        EXPECT_TRUE(std::filesystem::is_empty(longName));
+        // Passed over as the log says it was.
+        EXPECT_THAT(_lines, ElementsAre(HasSubstr("ended with exit status 3")));
+    }
+    _reports.clear();
+    _lines.clear();
+    std::filesystem::remove(Path("given"));
+    auto shell = Open(Opener(0), {"asset:documents/terms.html"}, {file, missing});
+    Decide(*shell);
+    EXPECT_THAT(_reports, ElementsAre("not copied to " + missing.string()));
+    EXPECT_THAT(_lines, ElementsAre("Could not copy documents/terms.html for other programs to read: " + file.string() +
+                                    ": Not a directory; " + missing.string() + ": No such file or directory."));
+    EXPECT_THAT(Given(), IsEmpty());
 }
 
 // Where it finds no desktop, xdg-open runs a browser and ends as it does, or tries the next browser and ends with 3.
@@ -137,8 +218,58 @@ TEST_F(ShellTest, SaysSoWhenThereIsNoOpener) {
     auto shell = Open(Path("missing"), {"mailto:help@example.org?subject=Hi&body=x", "https://example.org/homeroom"});
     Until([&] { return _reports.size() == 2; });
     EXPECT_THAT(_reports, UnorderedElementsAre("mail help@example.org", "link https://example.org/homeroom"));
-    EXPECT_THAT(_lines, UnorderedElementsAre("No program is set up to open mailto links.",
-                                             "No program is set up to open https links."));
+    const std::string notStarted = Path("missing") + " could not be started (No such file or directory).";
+    EXPECT_THAT(_lines, UnorderedElementsAre("No program is set up to open mailto links: " + notStarted,
+                                             "No program is set up to open https links: " + notStarted));
+}
+
+TEST_F(ShellTest, SaysSoWhenTheOpenerCannotBeSetUp) {
+    FailingSpawnFlags = ENOMEM;
+    auto shell = Open(Opener(0), {"https://example.org/homeroom"});
+    FailingSpawnFlags = 0;
+    Until([&] { return _reports.size() == 1; });
+    EXPECT_THAT(_reports, ElementsAre("link https://example.org/homeroom"));
+    EXPECT_THAT(_lines, ElementsAre("Could not open https://example.org/homeroom: posix_spawnattr_setflags failed "
+                                    "(Cannot allocate memory)."));
+    EXPECT_THAT(Given(), IsEmpty());
+}
+
+// Without a window, a document is copied as on the desktop, and the copies go as the stand-in does.
+TEST_F(ShellTest, TheStandInCopiesADocumentAsTheDesktopDoes) {
+    std::ofstream(_folder / "file") << "in the way";
+    const std::filesystem::path places = _folder / "places";
+    const struct {
+        std::filesystem::path Place;
+        bool Failing;
+        Matcher<const std::vector<std::string>&> Reports;
+        size_t Lines;
+    } cases[] = {
+        {places, true, ElementsAre(StartsWith("link " + places.string() + "/homeroom-")), 0},
+        {places, false, IsEmpty(), 0},
+        {_folder / "file", false, ElementsAre("not copied to " + Path("file")), 1},
+    };
+    for (const auto& [place, failing, reports, lines] : cases) {
+        SCOPED_TRACE(place.string() + (failing ? ", failing" : ""));
+        _reports.clear();
+        _lines.clear();
+        StandInControl control;
+        control.SetFailing(Service::Shell, failing);
+        {
+            ShellStandIn shell(control, {place});
+            shell.OnNotOpened()
+                .Subscribe([this](const UnopenedLink& link) {
+                    _reports.push_back(link.Where.empty() ? "not copied to " + link.NotCopiedTo : "link " + link.Where);
+                })
+                .AddTo(_subscriptions);
+            shell.OpenUrl("asset:documents/privacy.html");
+            EXPECT_THAT(_reports, IsEmpty());
+            control.DeliverAnswers();
+            EXPECT_THAT(_reports, reports);
+            EXPECT_EQ(_lines.size(), lines);
+            EXPECT_EQ(std::filesystem::is_empty(places), place != places);
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(places));
+    }
 }
 
 // As the game quits, a browser that the opener runs in the foreground goes on, and nothing is said of it.
