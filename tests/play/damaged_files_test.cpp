@@ -365,10 +365,14 @@ TEST_F(DamagedFiles, ABoughtBoostThatTheGameNeverGrantsIsDroppedAndTheOthersAreP
         bool IsKept;
     } cases[] = {
         {3, 3600, true},
+        // A factor that no bundle has today may be one that a bundle had when it was bought.
+        {4, 3600, true},
         // Bundles bought again add up.
         {5, AYear, true},
+        {1000, 3600, true},
+        {1000.0000000000001, 3600, false},
         {1e9, AYear, false},
-        {2.0000000000000004, 3600, false},
+        {Infinity, 3600, false},
         {0, 3600, false},
         {-2, 3600, false},
         {NaN, 3600, false},
@@ -386,7 +390,7 @@ TEST_F(DamagedFiles, ABoughtBoostThatTheGameNeverGrantsIsDroppedAndTheOthersAreP
         EXPECT_EQ(Get<ISavegame>().Record<BoostPoolSavegame>().BoostSavegames.size(), isKept ? 1U : 0U);
         ExpectIncomeBoostedBy(isKept ? factor : 1);
     }
-    EXPECT_TRUE(Errors().HasLogged("a factor of 2.0000000000000004 for 3600 s")) << "not as a factor of 2";
+    EXPECT_TRUE(Errors().HasLogged("a factor of 1000.0000000000001 for 3600 s")) << "not as a factor of 1000";
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
 
