@@ -11,10 +11,12 @@
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/funding/funding_model.h"
 #include "game/school_day/exams/exams_frequency_model.h"
+#include "game/tutorials/persistence/tutorial_persistence.h"
 #include "platform/device/device_info.h"
 #include "platform/files/data_folder.h"
 #include "platform/text/format.h"
 #include "playtest/temporary_folder.h"
+#include "playtest/tutorial_follower.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 
@@ -124,11 +126,19 @@ TEST_F(DamagedFiles, BothSavegameFilesDamagedBeginANewGameAndTellWhereTheyAreKep
     StartAgain();
     EXPECT_FALSE(IsOpen("Error"));
     Until([&] { return Sees("It is kept in the game's folder as savegame_kept_1.json, savegame_bkp_kept_1.json"); });
-    const std::string played = Get<ISavegame>().Id();
-    Quit();
     EXPECT_EQ(ReadFile("savegame_kept_1.json"), "torn");
     EXPECT_EQ(ReadFile("savegame_bkp_kept_1.json"), "worn");
+    EXPECT_FALSE(fs::exists(PathOf("savegame_bkp.json")));
+    // The first tutorial holds the saves, and the new game's first save writes the main file.
+    Wait(30);
+    EXPECT_EQ(ReadFile("savegame.json"), "torn");
+    auto& tutorials = Get<ITutorialPoolPersistence>();
+    playtest::TutorialFollower(*this).FollowUntil(
+        [&] { return tutorials[TutorialType::Introduction1Tutorial].IsCompleted().Value(); }, 200);
+    const std::string played = Get<ISavegame>().Id();
+    Until([&] { return ReadFile("savegame.json") != "torn"; });
     EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"].AsString(), played);
+    Quit();
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
 
