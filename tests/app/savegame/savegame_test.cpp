@@ -813,6 +813,36 @@ TEST_F(SavegameTest, EachStartWhoseFilesCannotBeReplacedYetSaysSo) {
         2);
 }
 
+TEST_F(SavegameTest, ASavegameReplacedInPlayWhileTheFilesWaitIsSavedAfterThem) {
+    const std::string main = GoodFile();
+    const std::string other = FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 7.5})");
+    Disk() = {{Main, main}, {Backup, other}};
+    Guard().Start();
+    FailStart();
+    _scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
+    InstallSavegame(_scope, Guard().Start());
+    _scope.Bind<SavegameStorageModel>();
+    _scope.Bind<TutorialPoolPersistence>();
+    _scope.Start();
+    _disk.BeforeOperation = [](const std::string& name) {
+        if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
+    };
+    _level.Start();
+    _files.Flush();
+    ASSERT_FALSE(Guard().MaySave());
+
+    // The folder takes writes again, and a cloud download comes before the next save round.
+    _disk.BeforeOperation = {};
+    const int reloads = _scenes.SavegameReloads;
+    ASSERT_TRUE(_scope.Resolve<SavegameStorageModel>().ReplaceLocal(
+        FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 55})")));
+    EXPECT_EQ(_scenes.SavegameReloads, reloads + 1);
+    EXPECT_EQ(Disk().at(KeptMain), main);
+    EXPECT_EQ(StoredGems(Main), 55);
+    EXPECT_EQ(Loader().LoadLocal().Savegame->Record<SuperCashSavegame>().SuperCash, 55);
+    TakeErrors();
+}
+
 TEST_F(SavegameTest, ASavegameWhoseStartFailedSavesNothing) {
     StartPlaying();
     const Folder before = Disk();
