@@ -744,30 +744,44 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
     TakeErrors();
 }
 
-TEST_F(SavegameTest, AQuitAsTheFolderTakesWritesAgainReplacesTheFilesAndThenSavesTheSession) {
+// A quit, or a savegame that replaces the one in play (a cloud download, the debug load), before the next save round.
+TEST_F(SavegameTest, WhatLeavesAsTheFolderTakesWritesAgainReplacesTheFilesAndThenSaves) {
     const std::string main = GoodFile();
     const std::string other = FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 7.5})");
-    Disk() = {{Main, main}, {Backup, other}};
-    Guard().Start();
-    FailStart();
-    _scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
-    InstallSavegame(_scope, Guard().Start());
-    _scope.Bind<SavegameStorageModel>();
-    _scope.Bind<TutorialPoolPersistence>();
-    _scope.Start();
-    _disk.BeforeOperation = [](const std::string& name) {
-        if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
-    };
-    _level.Start();
-    _files.Flush();
-    ASSERT_FALSE(Guard().MaySave());
+    for (const bool isQuit : {false, true}) {
+        SCOPED_TRACE(isQuit ? "a quit" : "a replacement");
+        Disk() = {{Main, main}, {Backup, other}};
+        _level.IsPlaying.SetValue(false);
+        Guard().Start();
+        FailStart();
+        di::Container scope{&_project};
+        scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
+        InstallSavegame(scope, Guard().Start());
+        scope.Bind<SavegameStorageModel>();
+        scope.Bind<TutorialPoolPersistence>();
+        scope.Start();
+        _disk.BeforeOperation = [](const std::string& name) {
+            if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
+        };
+        _level.Start();
+        _files.Flush();
+        ASSERT_FALSE(Guard().MaySave());
 
-    // The folder takes writes again, and the player quits before the next save round.
-    _disk.BeforeOperation = {};
-    Gems() = 77;
-    _loop.Quit();
-    EXPECT_EQ(Disk().at(KeptMain), main);
-    EXPECT_EQ(StoredGems(Main), 77);
+        _disk.BeforeOperation = {};
+        const int reloads = _scenes.SavegameReloads;
+        if (isQuit) {
+            scope.Resolve<SuperCashSavegame>().SuperCash = 77;
+            _loop.Quit();
+        } else {
+            ASSERT_TRUE(scope.Resolve<SavegameStorageModel>().ReplaceLocal(
+                FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 77})")));
+            EXPECT_EQ(_scenes.SavegameReloads, reloads + 1);
+        }
+        EXPECT_EQ(Disk().at(KeptMain), main);
+        EXPECT_EQ(StoredGems(Main), 77);
+        // The reload starts from it.
+        EXPECT_EQ(Loader().LoadLocal().Savegame->Record<SuperCashSavegame>().SuperCash, 77);
+    }
     TakeErrors();
 }
 
@@ -811,36 +825,6 @@ TEST_F(SavegameTest, EachStartWhoseFilesCannotBeReplacedYetSaysSo) {
         std::ranges::count_if(
             errors, [](const std::string& line) { return line.find("cannot be kept aside yet") != std::string::npos; }),
         2);
-}
-
-TEST_F(SavegameTest, ASavegameReplacedInPlayWhileTheFilesWaitIsSavedAfterThem) {
-    const std::string main = GoodFile();
-    const std::string other = FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 7.5})");
-    Disk() = {{Main, main}, {Backup, other}};
-    Guard().Start();
-    FailStart();
-    _scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
-    InstallSavegame(_scope, Guard().Start());
-    _scope.Bind<SavegameStorageModel>();
-    _scope.Bind<TutorialPoolPersistence>();
-    _scope.Start();
-    _disk.BeforeOperation = [](const std::string& name) {
-        if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
-    };
-    _level.Start();
-    _files.Flush();
-    ASSERT_FALSE(Guard().MaySave());
-
-    // The folder takes writes again, and a cloud download comes before the next save round.
-    _disk.BeforeOperation = {};
-    const int reloads = _scenes.SavegameReloads;
-    ASSERT_TRUE(_scope.Resolve<SavegameStorageModel>().ReplaceLocal(
-        FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 55})")));
-    EXPECT_EQ(_scenes.SavegameReloads, reloads + 1);
-    EXPECT_EQ(Disk().at(KeptMain), main);
-    EXPECT_EQ(StoredGems(Main), 55);
-    EXPECT_EQ(Loader().LoadLocal().Savegame->Record<SuperCashSavegame>().SuperCash, 55);
-    TakeErrors();
 }
 
 TEST_F(SavegameTest, ASavegameWhoseStartFailedSavesNothing) {
