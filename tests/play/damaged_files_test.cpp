@@ -11,10 +11,12 @@
 #include "game/economy/currency/cash_persistence.h"
 #include "game/economy/funding/funding_model.h"
 #include "game/school_day/exams/exams_frequency_model.h"
+#include "game/tutorials/persistence/tutorial_persistence.h"
 #include "platform/device/device_info.h"
 #include "platform/files/data_folder.h"
 #include "platform/text/format.h"
 #include "playtest/temporary_folder.h"
+#include "playtest/tutorial_follower.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 
@@ -124,11 +126,19 @@ TEST_F(DamagedFiles, BothSavegameFilesDamagedBeginANewGameAndTellWhereTheyAreKep
     StartAgain();
     EXPECT_FALSE(IsOpen("Error"));
     Until([&] { return Sees("It is kept in the game's folder as savegame_kept_1.json, savegame_bkp_kept_1.json"); });
-    const std::string played = Get<ISavegame>().Id();
-    Quit();
     EXPECT_EQ(ReadFile("savegame_kept_1.json"), "torn");
     EXPECT_EQ(ReadFile("savegame_bkp_kept_1.json"), "worn");
+    EXPECT_FALSE(fs::exists(PathOf("savegame_bkp.json")));
+    // The first tutorial holds the saves, and the new game's first save writes the main file.
+    Wait(30);
+    EXPECT_EQ(ReadFile("savegame.json"), "torn");
+    auto& tutorials = Get<ITutorialPoolPersistence>();
+    playtest::TutorialFollower(*this).FollowUntil(
+        [&] { return tutorials[TutorialType::Introduction1Tutorial].IsCompleted().Value(); }, 200);
+    const std::string played = Get<ISavegame>().Id();
+    Until([&] { return ReadFile("savegame.json") != "torn"; });
     EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"].AsString(), played);
+    Quit();
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
 
@@ -365,10 +375,14 @@ TEST_F(DamagedFiles, ABoughtBoostThatTheGameNeverGrantsIsDroppedAndTheOthersAreP
         bool IsKept;
     } cases[] = {
         {3, 3600, true},
+        // A factor that no bundle has today may be one that a bundle had when it was bought.
+        {4, 3600, true},
         // Bundles bought again add up.
         {5, AYear, true},
+        {1000, 3600, true},
+        {1000.0000000000001, 3600, false},
         {1e9, AYear, false},
-        {2.0000000000000004, 3600, false},
+        {Infinity, 3600, false},
         {0, 3600, false},
         {-2, 3600, false},
         {NaN, 3600, false},
@@ -386,7 +400,7 @@ TEST_F(DamagedFiles, ABoughtBoostThatTheGameNeverGrantsIsDroppedAndTheOthersAreP
         EXPECT_EQ(Get<ISavegame>().Record<BoostPoolSavegame>().BoostSavegames.size(), isKept ? 1U : 0U);
         ExpectIncomeBoostedBy(isKept ? factor : 1);
     }
-    EXPECT_TRUE(Errors().HasLogged("a factor of 2.0000000000000004 for 3600 s")) << "not as a factor of 2";
+    EXPECT_TRUE(Errors().HasLogged("a factor of 1000.0000000000001 for 3600 s")) << "not as a factor of 1000";
     EXPECT_THAT(Errors().Unexpected(), testing::IsEmpty());
 }
 

@@ -90,7 +90,7 @@ void SavegameFactory::RepairImpossibleValues(SavegameData& data) const {
         }
     }
     std::erase_if(data.BoostPoolSavegame.BoostSavegames, [this](const BoostSavegame& boost) {
-        if (_boostBundles.CanGrant(boost)) return false;
+        if (BoostsBundlesConfig::CanGrant(boost)) return false;
         _logger.Error("The savegame's boost bought with gems, a factor of {0} for {1} s, is dropped",
                       Exactly(boost.Factor), boost.ActiveTime);
         return true;

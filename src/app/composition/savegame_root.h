@@ -10,7 +10,6 @@ class IClientVersionService;
 class IMVPLogger;
 class Loop;
 class MissionsData;
-struct BoostsBundlesConfig;
 
 class Savegame final : public ISavegame {
 public:
@@ -37,7 +36,6 @@ struct SavegameFactoryDeps {
     IClientVersionService& _clientVersionService;
     IMVPLogger& _logger;
     const MissionsData& _missions;
-    const BoostsBundlesConfig& _boostBundles;
 };
 
 class SavegameFactory final : public ISavegameFactory, public ISavegameLifecycleProvider, private SavegameFactoryDeps {

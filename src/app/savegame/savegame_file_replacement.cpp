@@ -22,7 +22,10 @@ files::FoundFile FindNow(files::IFileSystem& fileSystem, const std::string& name
 class Keeper {
 public:
     /// The bytes that are to take the files' place need no keeping: a file that holds them is a step done before.
-    Keeper(files::IFileSystem& fileSystem, const std::string& newBytes) : _fileSystem(fileSystem), _bytes{newBytes} {}
+    Keeper(files::IFileSystem& fileSystem, const std::optional<std::string>& newBytes, std::vector<std::string>& names)
+        : _fileSystem(fileSystem), _names(names) {
+        if (newBytes) _bytes.push_back(*newBytes);
+    }
 
     /// Keeps the bytes found before, unless the file holds them still, and then what it holds now.
     void Keep(const std::string& name, const files::FoundFile& before, const files::FoundFile& now) {
@@ -39,25 +42,22 @@ public:
         if (std::ranges::find(_names, kept) == _names.end()) _names.push_back(kept);
     }
 
-    std::vector<std::string> Names() && { return std::move(_names); }
-
 private:
     files::IFileSystem& _fileSystem;
     std::vector<std::string> _bytes;
-    std::vector<std::string> _names;
+    std::vector<std::string>& _names;
 };
 
 }  // namespace
 
-std::vector<std::string> SavegameFileReplacement::Run(files::IFileSystem& fileSystem) const {
-    Keeper keeper(fileSystem, NewMainFile);
+void SavegameFileReplacement::Run(files::IFileSystem& fileSystem, std::vector<std::string>& kept) const {
+    Keeper keeper(fileSystem, NewMainFile, kept);
     keeper.Keep(Filename, Main, FindNow(fileSystem, Filename));
     if (ReplacesBackup) {
         keeper.Keep(BackupFileName, Backup, FindNow(fileSystem, BackupFileName));
         fileSystem.Remove(BackupFileName);
     }
-    files::WriteAtomically(fileSystem, Filename, NewMainFile);
-    return std::move(keeper).Names();
+    if (NewMainFile) files::WriteAtomically(fileSystem, Filename, *NewMainFile);
 }
 
 }  // namespace homeroom

@@ -15,51 +15,43 @@ namespace homeroom {
 using SavegameFormat::BackupFileName;
 using SavegameFormat::Filename;
 
-std::shared_ptr<ISavegame> SavegameLoaderService::LoadLocal() {
-    if (_fallback) {
-        _playerPrefs.SetSavegameId(_fallback->Id());
-        return std::exchange(_fallback, nullptr);
-    }
-    _replacement.reset();
+LoadedSavegame SavegameLoaderService::LoadLocal() {
     try {
-        auto savegame = LoadOrRecover();
-        _playerPrefs.SetSavegameId(savegame->Id());
-        return savegame;
+        LoadedSavegame loaded = LoadOrRecover();
+        _playerPrefs.SetSavegameId(loaded.Savegame->Id());
+        return loaded;
     } catch (const LoadError& error) {
         Refuse(error);
     } catch (const files::FileException&) {
         Refuse(LoadError(LoadErrorReason::Unknown, "Error when reading the local file:", std::current_exception()));
     }
     _source = Source::None;
-    return nullptr;
+    return {};
 }
 
-StartFallback SavegameLoaderService::FallBack() {
-    _replacement.reset();
-    if (_source == Source::None || _source == Source::NewGame) return StartFallback::None;
+Fallback SavegameLoaderService::FallBack() {
+    if (_source == Source::None || _source == Source::NewGame) return {};
     const files::FoundFile main = ReadFile(Filename);
     const files::FoundFile backupFile = ReadFile(BackupFileName);
     // A backup with the main file's bytes is the one that could not start; the log has its faults already.
     const bool isOther = backupFile.IsThere() && (!main.Bytes || backupFile.Bytes != main.Bytes);
+    Fallback fallback{.Kind = StartFallback::NewGame};
     if (_source == Source::Main && isOther && backupFile.Bytes) {
         try {
-            _fallback = LoadFileText(*backupFile.Bytes);
+            if (auto backup = LoadFileText(*backupFile.Bytes)) {
+                _source = Source::Backup;
+                fallback = {.Kind = StartFallback::Backup,
+                            .Loaded = {std::move(backup),
+                                       SavegameFileReplacement{.Main = main, .NewMainFile = *backupFile.Bytes}}};
+            }
         } catch (const LoadError& error) {
             Refuse(error);
-            return StartFallback::Refused;
-        }
-        if (_fallback) {
-            _source = Source::Backup;
-            _replacement = SavegameFileReplacement{.Main = main, .NewMainFile = *backupFile.Bytes};
-            return StartFallback::Backup;
+            return {.Kind = StartFallback::Refused};
         }
     }
-    _fallback = NewGameInPlaceOf(main, backupFile);
-    return StartFallback::NewGame;
-}
-
-std::optional<SavegameFileReplacement> SavegameLoaderService::TakeFileReplacement() {
-    return std::exchange(_replacement, std::nullopt);
+    if (fallback.Kind == StartFallback::NewGame) fallback.Loaded = NewGameInPlaceOf(main, backupFile);
+    _playerPrefs.SetSavegameId(fallback.Loaded.Savegame->Id());
+    return fallback;
 }
 
 std::shared_ptr<ISavegame> SavegameLoaderService::LoadByText(std::string_view text) {
@@ -85,42 +77,36 @@ std::shared_ptr<ISavegame> SavegameLoaderService::CreateNew() {
     return _savegameFactory.CreateNew();
 }
 
-std::shared_ptr<ISavegame> SavegameLoaderService::LoadOrRecover() {
+LoadedSavegame SavegameLoaderService::LoadOrRecover() {
     const files::FoundFile main = ReadFile(Filename);
     if (!main.IsThere()) return StartWithoutMainFile();
-    const auto savegame = main.Bytes ? LoadFileText(*main.Bytes) : nullptr;
+    auto savegame = main.Bytes ? LoadFileText(*main.Bytes) : nullptr;
     _source = Source::Main;
-    return savegame ? savegame : Recover(main);
+    return savegame ? LoadedSavegame{std::move(savegame)} : Recover(main);
 }
 
-std::shared_ptr<ISavegame> SavegameLoaderService::StartWithoutMainFile() {
+LoadedSavegame SavegameLoaderService::StartWithoutMainFile() {
     const bool hasPlayedBefore = !_playerPrefs.SavegameId().value_or("").empty();
     if (hasPlayedBefore) Log(LoadError(LoadErrorReason::NoFile, "Could not find the savegame file."));
     _files.KeepAside(BackupFileName, ReadFile(BackupFileName));
     _source = Source::NewGame;
-    return CreateNew();
+    return {CreateNew()};
 }
 
-std::shared_ptr<ISavegame> SavegameLoaderService::Recover(const files::FoundFile& damaged) {
+LoadedSavegame SavegameLoaderService::Recover(const files::FoundFile& damaged) {
     // The backup is judged first: if it is one to leave alone, the error panel opens with nothing changed.
     const files::FoundFile backupFile = ReadFile(BackupFileName);
     auto backup = backupFile.Bytes ? LoadFileText(*backupFile.Bytes) : nullptr;
     if (!backup) return NewGameInPlaceOf(damaged, backupFile);
     _source = Source::Backup;
-    _replacement = SavegameFileReplacement{.Main = damaged, .NewMainFile = *backupFile.Bytes};
-    return backup;
+    return {std::move(backup), SavegameFileReplacement{.Main = damaged, .NewMainFile = *backupFile.Bytes}};
 }
 
-std::shared_ptr<ISavegame> SavegameLoaderService::NewGameInPlaceOf(const files::FoundFile& main,
-                                                                   const files::FoundFile& backup) {
-    auto savegame = CreateNew();
+LoadedSavegame SavegameLoaderService::NewGameInPlaceOf(const files::FoundFile& main, const files::FoundFile& backup) {
     _source = Source::NewGame;
-    _replacement = SavegameFileReplacement{.Main = main,
-                                           .ReplacesBackup = true,
-                                           .Backup = backup,
-                                           .NewMainFile = SavegameFormat::ToStorable(*savegame),
-                                           .IsTold = true};
-    return savegame;
+    // The new game's first save writes the main file, as for a first start.
+    return {CreateNew(),
+            SavegameFileReplacement{.Main = main, .ReplacesBackup = true, .Backup = backup, .IsTold = true}};
 }
 
 files::FoundFile SavegameLoaderService::ReadFile(const std::string& name) {

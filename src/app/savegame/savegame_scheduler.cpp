@@ -49,6 +49,8 @@ void SavegameScheduler::Resume() {
 }
 
 void SavegameScheduler::ReplaceSavegame(std::shared_ptr<ISavegame> savegame) {
+    // Files still to be replaced take no saves, and the reload starts from them: they come first, as on a quit.
+    _startGuard.ReplaceFilesBeforeLeaving();
     _onBeforeSaving.OnNext();
     // So that a replacement whose level cannot start falls back to the savegame that the player had.
     for (ISavegameSaver* saver : _savers) {

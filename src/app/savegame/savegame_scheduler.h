@@ -39,7 +39,8 @@ public:
     virtual ~ISavegameReplacerService() = default;
 
     /// Saves this savegame at once and from now on, but not as the backup, which takes the one played until now; with
-    /// null, nothing is saved any more. The game plays on with the old one until the savegame scenes are reloaded.
+    /// null, nothing is saved any more. Files still to be replaced are replaced first, and waited for. The game plays
+    /// on with the old one until the savegame scenes are reloaded.
     virtual void ReplaceSavegame(std::shared_ptr<ISavegame> savegame) = 0;
 };
 

@@ -25,11 +25,15 @@ void SavegameStartGuard::Dispose() {
     _files.Flush();
 }
 
-void SavegameStartGuard::NoteStart() {
+std::shared_ptr<ISavegame> SavegameStartGuard::Start() {
+    LoadedSavegame loaded = _fallback ? *std::exchange(_fallback, std::nullopt) : _loaderService.LoadLocal();
     ++_start;
-    _replacement = _loaderService.TakeFileReplacement();
+    _replacement = std::move(loaded.Replacement);
+    _kept = std::make_shared<std::vector<std::string>>();
     _isReplacementUnderWay = false;
+    _isReplacementFailing = false;
     _stage = _replacement ? Stage::StartingInstead : Stage::Starting;
+    return std::move(loaded.Savegame);
 }
 
 void SavegameStartGuard::OnStartFailed(const StartFailure& failure) {
@@ -47,12 +51,13 @@ void SavegameStartGuard::OnStartFailed(const StartFailure& failure) {
     if (_stage == Stage::Failed) return;
     _stage = Stage::Failed;
     // The loader's chain ends: main file, backup, new game, nothing.
-    StartFallback fallback = StartFallback::None;
+    Fallback next;
     try {
-        fallback = _loaderService.FallBack();
+        next = _loaderService.FallBack();
     } catch (const std::exception&) {
         _logger.Error("The savegame's files cannot be read for a fallback", std::current_exception());
     }
+    const StartFallback fallback = next.Kind;
     if (std::exchange(_isReplacementNoted, false)) {
         _onReplacementRefused.OnNext(fallback == StartFallback::Backup);
     }
@@ -62,6 +67,7 @@ void SavegameStartGuard::OnStartFailed(const StartFailure& failure) {
         return;
     }
     if (fallback == StartFallback::None) return Stop(error);
+    _fallback = std::move(next.Loaded);
     _logger.Error("The savegame's level cannot start, so {0} is played instead: {1}", error,
                   fallback == StartFallback::Backup ? "its backup" : "a new game", MessageOf(error));
     Restart();
@@ -72,6 +78,7 @@ void SavegameStartGuard::Restart() {
 }
 
 void SavegameStartGuard::Stop(const Error& error) {
+    _fallback.reset();
     _logger.Error("The game cannot start, and the savegame's files are left as they are: {0}", error, MessageOf(error));
     _errorHandlerTrigger.OpenErrorPanel({LoadErrorReason::Unknown, MessageOf(error)});
 }
@@ -91,13 +98,13 @@ void SavegameStartGuard::OnLevelStarted() {
 void SavegameStartGuard::ReplaceFiles() {
     if (_stage != Stage::Replacing || _isReplacementUnderWay) return;
     _isReplacementUnderWay = true;
-    auto kept = std::make_shared<std::vector<std::string>>();
-    _files.RunInBackground(
-        [replacement = *_replacement, kept](files::IFileSystem& fileSystem) { *kept = replacement.Run(fileSystem); },
-        [this, start = _start](const Error& error) { OnReplacementFailed(error, start); },
-        [this, kept, isTold = _replacement->IsTold, start = _start] {
-            OnReplaced(isTold ? *kept : std::vector<std::string>(), start);
-        });
+    // The list lives on over the tries: a file that one of them moved aside is not there for the next to find.
+    _files.RunInBackground([replacement = *_replacement,
+                            kept = _kept](files::IFileSystem& fileSystem) { replacement.Run(fileSystem, *kept); },
+                           [this, start = _start](const Error& error) { OnReplacementFailed(error, start); },
+                           [this, kept = _kept, isTold = _replacement->IsTold, start = _start] {
+                               OnReplaced(isTold ? *kept : std::vector<std::string>(), start);
+                           });
 }
 
 void SavegameStartGuard::ReplaceFilesBeforeLeaving() {

@@ -18,15 +18,18 @@ class ITextBannerService;
 struct StartFailure;
 
 /// Falls back from a savegame whose level cannot start, as from a damaged file: to its backup, else to a new game.
-/// It is the one place that knows where the savegame in play stands, and it replaces the player's files in one step,
-/// on the writer's thread, only once the level of what replaces them has started. A new game that cannot start either
-/// ends at the error panel with the files as they were.
+/// The loader owns that chain and says what comes next; the guard owns the stage of the savegame in play: whether its
+/// level has started, whether it may be saved, and the step that puts it in the place of the player's files, which it
+/// runs on the writer's thread only once that level has started, and again while it fails. A new game that cannot
+/// start either ends at the error panel with the files as they were.
 class ISavegameStartGuard {
 public:
     virtual ~ISavegameStartGuard() = default;
 
-    /// The loader's scene has loaded a savegame: until its level has started, a failure falls back.
-    virtual void NoteStart() = 0;
+    /// The loader's scene starts a savegame: the fallback that a failed start chose, else what the loader finds in the
+    /// player's files, with what it replaces. Until its level has started, a failure falls back. Null if the error
+    /// panel was opened.
+    virtual std::shared_ptr<ISavegame> Start() = 0;
     /// The running savegame is being replaced; if the replacement cannot start, `OnReplacementRefused` says so.
     virtual void NoteReplacement() = 0;
     /// Fires when a replacement cannot start, before its fallback is played: true if that is the savegame from before
@@ -38,7 +41,8 @@ public:
     /// Puts the savegame in play in the place of the files that it replaces, in the background, if its level has
     /// started and that is neither done nor under way. Each save round asks for it, until it has been done.
     virtual void ReplaceFiles() = 0;
-    /// As `ReplaceFiles`, and waits for it, so that the last save of a game that leaves may follow it.
+    /// As `ReplaceFiles`, and waits for it, so that the last save of a savegame that leaves, or the first of one that
+    /// takes its place, may follow it.
     virtual void ReplaceFilesBeforeLeaving() = 0;
 };
 
@@ -65,7 +69,7 @@ public:
     void Initialize() override;
     /// Waits for a replacement under way.
     void Dispose() override;
-    void NoteStart() override;
+    std::shared_ptr<ISavegame> Start() override;
     void NoteReplacement() override { _isReplacementNoted = true; }
     rx::Observable<bool> OnReplacementRefused() const override { return _onReplacementRefused; }
     bool MaySave() const override { return _stage == Stage::Starting || _stage == Stage::Playing; }
@@ -90,11 +94,15 @@ private:
     void OnLevelStarted();
     void Restart();
     void Stop(const Error& error);
-    void OnReplaced(const std::vector<std::string>& kept, int start);
+    void OnReplaced(const std::vector<std::string>& told, int start);
     void OnReplacementFailed(const Error& error, int start);
 
     Stage _stage = Stage::Starting;
+    /// What a failed start falls back to, for the restart to start.
+    std::optional<LoadedSavegame> _fallback;
     std::optional<SavegameFileReplacement> _replacement;
+    /// The names under which the replacement has kept files so far, over its tries.
+    std::shared_ptr<std::vector<std::string>> _kept;
     bool _isReplacementUnderWay = false;
     bool _isReplacementFailing = false;
     /// Counts the starts, so that a replacement that ends after another start has begun is told of, and no more.

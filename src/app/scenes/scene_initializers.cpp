@@ -2,7 +2,6 @@
 
 #include "app/preferences/player_prefs.h"
 #include "app/savegame/savegame.h"
-#include "app/savegame/savegame_loader_service.h"
 #include "app/savegame/savegame_service.h"
 #include "app/savegame/savegame_start_guard.h"
 #include "app/scenes/scene_management_service.h"
@@ -12,8 +11,7 @@
 namespace homeroom {
 
 void SavegameSceneInitializer::Initialize() {
-    _loaded = _savegameLoaderService.LoadLocal();
-    _startGuard.NoteStart();
+    _loaded = _startGuard.Start();
     if (_loaded) _sceneManagementService.InitializeGame();
 }
 

@@ -8,19 +8,18 @@ namespace homeroom {
 class IPlayerPrefs;
 class IProgressModel;
 class ISavegame;
-class ISavegameLoaderService;
 class ISavegameService;
 class ISavegameStartGuard;
 class ISceneManagementService;
 struct SchoolCollectionConfig;
 
 struct SavegameSceneInitializerDeps {
-    ISavegameLoaderService& _savegameLoaderService;
     ISavegameStartGuard& _startGuard;
     ISceneManagementService& _sceneManagementService;
 };
 
-/// Starts the game if the local savegame loads. If it does not, the error panel is up and start-up ends here.
+/// Starts the game if the local savegame, or a fallback from it, loads. If it does not, the error panel is up and
+/// start-up ends here.
 class SavegameSceneInitializer final : public IInitializable, private SavegameSceneInitializerDeps {
 public:
     using Deps = SavegameSceneInitializerDeps;

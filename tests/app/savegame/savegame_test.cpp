@@ -17,7 +17,6 @@
 #include "core/lifetime/disposer.h"
 #include "core/logging/logger.h"
 #include "extensions/binding_extensions.h"
-#include "game/economy/boosts/boosts_bundle.h"
 #include "game/economy/game_items/game_item_data.h"
 #include "game/missions/data/mission_tables.h"
 #include "game/missions/data/missions_data.h"
@@ -115,7 +114,6 @@ protected:
             return MissionsData(MissionTables::Load(),
                                 GameItemData(ImportEntityProvider::GetEntity<GameItemsEntity>()));
         });
-        BindConfig<BoostsBundlesConfig>(_project, "config/boost_bundles.json");
         InstallSavegameServices(_project);
         _project.BindInstance(_lastSaver).As<ISavegameSaver>();
         _project.Start();
@@ -134,8 +132,7 @@ protected:
 
     /// Loads as the loader's scene does, and starts its level, so that whatever it replaces is replaced.
     std::shared_ptr<ISavegame> LoadAndPlay() {
-        auto savegame = Loader().LoadLocal();
-        Guard().NoteStart();
+        auto savegame = Guard().Start();
         _level.Start();
         _files.Flush();
         return savegame;
@@ -160,7 +157,7 @@ protected:
     void StartPlaying() {
         Disk() = {{Main, GoodFile()}, {Backup, GoodFile()}};
         _scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
-        InstallSavegame(_scope, Loader().LoadLocal());
+        InstallSavegame(_scope, Loader().LoadLocal().Savegame);
         _scope.Bind<SavegameStorageModel>();
         _scope.Bind<TutorialPoolPersistence>();
         _scope.Start();
@@ -200,7 +197,7 @@ TEST_F(SavegameTest, EveryRecordIsWrittenBackExactlyAsItWasRead) {
 }
 
 TEST_F(SavegameTest, FirstStartMakesANewSavegameThatLoadsAgain) {
-    const auto savegame = Loader().LoadLocal();
+    const auto savegame = Loader().LoadLocal().Savegame;
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_EQ(_preferences.GetString("SavegameId"), savegame->Id());
     const SchoolSavegame& school = savegame->Record<SchoolCollectionSavegame>().Schools.at(SchoolGlossary::FirstSchool);
@@ -213,7 +210,7 @@ TEST_F(SavegameTest, FirstStartMakesANewSavegameThatLoadsAgain) {
     savegame->Record<StatisticsSavegame>().CashEarnedLifetime = std::numeric_limits<double>::infinity();
     EXPECT_EQ(Loader().TryLoadByText(SavegameFormat::ToStorable(*savegame))->ToJson(), savegame->ToJson());
 
-    EXPECT_NE(Loader().LoadLocal()->Id(), savegame->Id());
+    EXPECT_NE(Loader().LoadLocal().Savegame->Id(), savegame->Id());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoFile Could not find the savegame file.\r\n")));
 }
 
@@ -470,19 +467,14 @@ TEST_F(SavegameTest, AFileTooLargeToReadIsMovedAsideAsDamaged) {
         {{{Main, "endless"}, {Backup, GoodFile()}, {KeptMain, "endless"}},
          {{Main, GoodFile()}, {Backup, GoodFile()}, {KeptMain, "endless"}, {"savegame_kept_2.json", "endless"}}},
         // A new game takes the place of both.
-        {{{Main, "torn"}, {Backup, "endless"}}, {{KeptMain, "torn"}, {KeptBackup, "endless"}}},
+        {{{Main, "torn"}, {Backup, "endless"}}, {{Main, "torn"}, {KeptMain, "torn"}, {KeptBackup, "endless"}}},
         {{{Backup, "endless"}}, {{KeptBackup, "endless"}}},
     };
     for (const auto& [before, after] : cases) {
         Disk() = before;
         EXPECT_TRUE(LoadAndPlay());
         EXPECT_TRUE(LoadAndPlay());
-        Folder files = FinishedFiles();
-        if (!after.contains(Main) && files.contains(Main)) {
-            EXPECT_TRUE(Loader().TryLoadByText(files[Main]));
-            files.erase(Main);
-        }
-        EXPECT_EQ(files, after);
+        EXPECT_EQ(FinishedFiles(), after);
     }
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("JsonParsing The file savegame.json is too large to be a savegame.")));
     EXPECT_THAT(_panels, IsEmpty());
@@ -516,26 +508,32 @@ TEST_F(SavegameTest, ImpossibleAmountsLoadAsZeroAndAreLogged) {
     }
 }
 
-TEST_F(SavegameTest, ANewGameBeginsOnlyOnceEverythingElseIsKept) {
+TEST_F(SavegameTest, ANewGameBeginsOnlyOnceEverythingElseIsKeptAndItsFirstSaveWritesIt) {
     const Folder damaged{{Main, "torn"}, {Backup, "worn"}, {KeptMain, "older"}};
     Disk() = damaged;
     // Nothing is replaced before the new game's level has started.
-    EXPECT_TRUE(Loader().LoadLocal());
-    const auto savegame = Loader().LoadLocal();
-    Guard().NoteStart();
+    EXPECT_TRUE(Loader().LoadLocal().Savegame);
+    const auto savegame = Guard().Start();
+    _scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
+    InstallSavegame(_scope, savegame);
+    _scope.Bind<TutorialPoolPersistence>();
+    _scope.Start();
     EXPECT_FALSE(Guard().MaySave());
     EXPECT_EQ(Disk(), damaged);
+    // The first tutorial holds the saves, and the main file waits for the first of them.
+    Scheduler().Suspend();
     _level.Start();
-    Folder after = Disk();
-    EXPECT_EQ(Loader().TryLoadByText(after[Main])->Id(), savegame->Id());
-    after.erase(Main);
-    EXPECT_EQ(after, (Folder{{KeptMain, "older"}, {"savegame_kept_2.json", "torn"}, {KeptBackup, "worn"}}));
+    Wait(60);
+    EXPECT_EQ(Disk(),
+              (Folder{{Main, "torn"}, {KeptMain, "older"}, {"savegame_kept_2.json", "torn"}, {KeptBackup, "worn"}}));
     // The player hears of it as of a school that could not start.
     EXPECT_THAT(_banners, ElementsAre(HasSubstr("savegame_kept_2.json, savegame_bkp_kept_1.json")));
     EXPECT_TRUE(Guard().MaySave());
+    Scheduler().Resume();
+    EXPECT_EQ(Loader().TryLoadByText(Disk().at(Main))->Id(), savegame->Id());
 
     Disk() = {{Backup, GoodFile()}};
-    EXPECT_NE(Loader().LoadLocal()->Id(), FixtureId);
+    EXPECT_NE(Loader().LoadLocal().Savegame->Id(), FixtureId);
     EXPECT_EQ(Disk(), (Folder{{Backup, GoodFile()}, {KeptBackup, GoodFile()}}));
     TakeErrors();
 }
@@ -552,7 +550,7 @@ TEST_F(SavegameTest, WhatALaterBuildMayLoadOpensThePanelAndChangesNothing) {
           Folder{{Main, Envelope(newerRoot, 17)}, {Backup, GoodFile()}},
           Folder{{Main, Envelope("AAA=", 18)}, {Backup, GoodFile()}}}) {
         Disk() = folder;
-        EXPECT_FALSE(Loader().LoadLocal());
+        EXPECT_FALSE(Loader().LoadLocal().Savegame);
         EXPECT_EQ(Disk(), folder);
     }
     EXPECT_THAT(_panels, ElementsAre(SavegameVersionTooHigh, MigrationError, SavegameVersionTooHigh, MigrationError,
@@ -688,14 +686,12 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
         _scenes.Restarts = 0;
         _level.IsPlaying.SetValue(false);
         auto& guard = Guard();
-        ASSERT_EQ(Loader().LoadLocal()->Id(), FixtureId);
-        guard.NoteStart();
+        ASSERT_EQ(guard.Start()->Id(), FixtureId);
 
         if (c.IsUnreadable) _disk.FailOperation(1);
         FailStart();
         for (int failure = 1; failure <= c.MoreFailures; ++failure) {
-            EXPECT_TRUE(Loader().LoadLocal());
-            guard.NoteStart();
+            EXPECT_TRUE(guard.Start());
             FailStart(c.IsRestartFailing && failure == c.MoreFailures);
         }
         EXPECT_FALSE(guard.MaySave());
@@ -710,8 +706,7 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
         }
         EXPECT_THAT(_panels, IsEmpty());
         EXPECT_EQ(_scenes.Restarts, c.MoreFailures + 1);
-        const auto fallback = Loader().LoadLocal();
-        guard.NoteStart();
+        const auto fallback = guard.Start();
         EXPECT_EQ(fallback->Id() == FixtureId, c.End == Ends::Backup);
         EXPECT_FALSE(guard.MaySave());
         if (c.IsReadOnly) _disk.BeforeOperation = refuseWrites;
@@ -733,7 +728,8 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
         }
         Folder after = FinishedFiles();
         if (c.End == Ends::NewGame) {
-            EXPECT_EQ(Loader().TryLoadByText(after[Main])->Id(), fallback->Id());
+            // The new game's first save writes the main file.
+            EXPECT_EQ(after[Main], c.PutBack.value_or(main));
             after.erase(Main);
             EXPECT_THAT(_banners, ElementsAre(HasSubstr(KeptMain)));
         } else {
@@ -748,33 +744,87 @@ TEST_F(SavegameTest, AStartThatFailsFallsBackAndReplacesTheFilesOnlyOnceTheFallb
     TakeErrors();
 }
 
-TEST_F(SavegameTest, AQuitAsTheFolderTakesWritesAgainReplacesTheFilesAndThenSavesTheSession) {
+// A quit, or a savegame that replaces the one in play (a cloud download, the debug load), before the next save round.
+TEST_F(SavegameTest, WhatLeavesAsTheFolderTakesWritesAgainReplacesTheFilesAndThenSaves) {
     const std::string main = GoodFile();
     const std::string other = FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 7.5})");
-    Disk() = {{Main, main}, {Backup, other}};
-    Loader().LoadLocal();
-    Guard().NoteStart();
-    FailStart();
-    _scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
-    InstallSavegame(_scope, Loader().LoadLocal());
-    Guard().NoteStart();
-    _scope.Bind<SavegameStorageModel>();
-    _scope.Bind<TutorialPoolPersistence>();
-    _scope.Start();
-    _disk.BeforeOperation = [](const std::string& name) {
-        if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
-    };
-    _level.Start();
-    _files.Flush();
-    ASSERT_FALSE(Guard().MaySave());
+    for (const bool isQuit : {false, true}) {
+        SCOPED_TRACE(isQuit ? "a quit" : "a replacement");
+        Disk() = {{Main, main}, {Backup, other}};
+        _level.IsPlaying.SetValue(false);
+        Guard().Start();
+        FailStart();
+        di::Container scope{&_project};
+        scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
+        InstallSavegame(scope, Guard().Start());
+        scope.Bind<SavegameStorageModel>();
+        scope.Bind<TutorialPoolPersistence>();
+        scope.Start();
+        _disk.BeforeOperation = [](const std::string& name) {
+            if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
+        };
+        _level.Start();
+        _files.Flush();
+        ASSERT_FALSE(Guard().MaySave());
 
-    // The folder takes writes again, and the player quits before the next save round.
-    _disk.BeforeOperation = {};
-    Gems() = 77;
-    _loop.Quit();
-    EXPECT_EQ(Disk().at(KeptMain), main);
-    EXPECT_EQ(StoredGems(Main), 77);
+        _disk.BeforeOperation = {};
+        const int reloads = _scenes.SavegameReloads;
+        if (isQuit) {
+            scope.Resolve<SuperCashSavegame>().SuperCash = 77;
+            _loop.Quit();
+        } else {
+            ASSERT_TRUE(scope.Resolve<SavegameStorageModel>().ReplaceLocal(
+                FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 77})")));
+            EXPECT_EQ(_scenes.SavegameReloads, reloads + 1);
+        }
+        EXPECT_EQ(Disk().at(KeptMain), main);
+        EXPECT_EQ(StoredGems(Main), 77);
+        // The reload starts from it.
+        EXPECT_EQ(Loader().LoadLocal().Savegame->Record<SuperCashSavegame>().SuperCash, 77);
+    }
     TakeErrors();
+}
+
+TEST_F(SavegameTest, ARetriedReplacementTellsOfEveryFileKeptOverItsTries) {
+    bool isWriteRefused = true;
+    _disk.BeforeOperation = [&](const std::string& name) {
+        if (name == Main && _disk.Files.contains(Main)) throw files::FileTooLargeException(name);
+        // Once the main file has been moved aside, the step fails.
+        if (name.ends_with(".tmp") && _disk.Files.contains(KeptMain) && std::exchange(isWriteRefused, false)) {
+            throw files::FileException("The disk is full.");
+        }
+    };
+    Disk() = {{Main, "endless"}, {Backup, "torn"}};
+    EXPECT_TRUE(LoadAndPlay());
+    EXPECT_THAT(_banners, IsEmpty());
+    Guard().ReplaceFiles();
+    _files.Flush();
+    EXPECT_EQ(FinishedFiles(), (Folder{{KeptMain, "endless"}, {KeptBackup, "torn"}}));
+    EXPECT_THAT(_banners, ElementsAre(HasSubstr("savegame_kept_1.json, savegame_bkp_kept_1.json")));
+    _disk.BeforeOperation = {};
+    TakeErrors();
+}
+
+TEST_F(SavegameTest, EachStartWhoseFilesCannotBeReplacedYetSaysSo) {
+    const std::string other = FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 7.5})");
+    for (int start = 0; start < 2; ++start) {
+        Disk() = {{Main, GoodFile()}, {Backup, other}};
+        _level.IsPlaying.SetValue(false);
+        Guard().Start();
+        FailStart();
+        ASSERT_EQ(Guard().Start()->Record<SuperCashSavegame>().SuperCash, 7.5);
+        _disk.BeforeOperation = [](const std::string& name) {
+            if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
+        };
+        _level.Start();
+        _files.Flush();
+        _disk.BeforeOperation = {};
+    }
+    const auto errors = TakeErrors();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            errors, [](const std::string& line) { return line.find("cannot be kept aside yet") != std::string::npos; }),
+        2);
 }
 
 TEST_F(SavegameTest, ASavegameWhoseStartFailedSavesNothing) {
@@ -896,7 +946,7 @@ TEST_F(SavegameTest, OnlyATextThatLoadsReplacesTheSavegame) {
 
     EXPECT_TRUE(storage.ReplaceLocal(Fixture(1)));
     EXPECT_EQ(_scenes.SavegameReloads, 1);
-    EXPECT_EQ(Loader().LoadLocal()->Record<SuperCashSavegame>().SuperCash, 25);
+    EXPECT_EQ(Loader().LoadLocal().Savegame->Record<SuperCashSavegame>().SuperCash, 25);
     Wait(6);
     EXPECT_EQ(StoredGems(Main), 25);
 }

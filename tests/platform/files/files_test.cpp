@@ -194,26 +194,33 @@ TEST(DataFolder, SaysWhyAFolderCannotBeMadeOrOpened) {
     std::ofstream(folder / "file") << "in the way";
     fs::create_directory(folder / "locked");
     fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_symlink("loop", folder / "loop");
     const bool isRoot = geteuid() == 0;
     const struct {
         std::string Case;
         std::string Path;
         std::error_code Fault;
+        /// Rather than missing, as they are where the folder's path names no file.
+        bool ArePreferencesUnreadable = false;
     } cases[] = {
         {"made", folder / "data", {}},
         {"a file in its place", folder / "file", std::make_error_code(std::errc::not_a_directory)},
         {"a file on its way", folder / "file/data", std::make_error_code(std::errc::not_a_directory)},
         {"too long", folder / std::string(300, 'a'), std::make_error_code(std::errc::filename_too_long)},
+        {"a link to itself", folder / "loop", std::make_error_code(std::errc::too_many_symbolic_link_levels), true},
         {"in a folder that may not be written", folder / "locked/data",
          isRoot ? std::error_code() : std::make_error_code(std::errc::permission_denied)},
     };
-    for (const auto& [name, path, fault] : cases) {
+    for (const auto& [name, path, fault, arePreferencesUnreadable] : cases) {
         SCOPED_TRACE(name);
         std::vector<std::string> errors;
         const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
         EXPECT_EQ(DataFolder(path).Fault(), fault) << DataFolder(path).Fault().message();
         // Nothing says that the bytes of its preferences are damaged.
         EXPECT_THAT(errors, testing::Each(testing::Not(HasSubstr("damaged"))));
+        if (arePreferencesUnreadable) {
+            EXPECT_THAT(errors, testing::Contains(HasSubstr("preferences.json cannot be read")));
+        }
     }
     fs::remove_all(folder);
 }

@@ -9,19 +9,24 @@
 
 namespace homeroom {
 
+static_assert(std::ranges::all_of(DebugBoosts,
+                                  [](const DebugBoost& boost) {
+                                      return boost.Factor > 0 && boost.Factor <= BoostsBundlesConfig::LargestFactor;
+                                  }),
+              "a savegame would drop a boost of the debug console");
+
 void BoostsBundlesConfig::Validate() const {
     for (const auto& bundle : Bundles) {
         json::Require(std::ranges::count(Bundles, bundle.BoostId, &BoostsPackageData::BoostId) == 1,
                       "two bundles have one BoostId");
+        json::Require(bundle.Multiplier > 0 && bundle.Multiplier <= LargestFactor,
+                      "a bundle's Multiplier is out of range");
     }
 }
 
-bool BoostsBundlesConfig::CanGrant(const BoostSavegame& boost) const {
-    // Boosts bought again add up, so only a length below 0 is past what they give.
-    const auto isBundles = [&](const BoostsPackageData& bundle) { return bundle.Multiplier == boost.Factor; };
-    const auto isDebugBoosts = [&](const DebugBoost& debugBoost) { return debugBoost.Factor == boost.Factor; };
-    return boost.ActiveTime >= 0 &&
-           (std::ranges::any_of(Bundles, isBundles) || std::ranges::any_of(DebugBoosts, isDebugBoosts));
+bool BoostsBundlesConfig::CanGrant(const BoostSavegame& boost) {
+    // Boosts bought again add up, so only a length below 0 is past what they give. NaN fails both comparisons.
+    return boost.Factor > 0 && boost.Factor <= LargestFactor && boost.ActiveTime >= 0;
 }
 
 bool BoostsBundleModel::CanBuy() const {

@@ -29,10 +29,13 @@ struct BoostsBundlesConfig {
     std::vector<BoostsPackageData> Bundles;
     JSON_FIELDS(Bundles);
 
+    /// No bundle, nor the debug console, grants a larger factor: one far past it would run the cash to infinity.
+    static constexpr double LargestFactor = 1000;
+
     void Validate() const;
-    /// Whether bundles or the debug console's boosts can have made this boost: one of their factors, and a length of
-    /// no less than 0.
-    bool CanGrant(const BoostSavegame& boost) const;
+    /// Whether a boost bought once may stand in a savegame: a factor above 0 and no larger than any boost grants, and a
+    /// length of no less than 0. Its factor need not be a bundle's of today, for bundles may change after a purchase.
+    static bool CanGrant(const BoostSavegame& boost);
 };
 
 class BoostTriggers {
