@@ -327,7 +327,7 @@ TEST_F(DataFolderChanges, WhatComesIntoTheHeldFolderIsKeptAsideBeforeItIsWritten
     };
     const struct {
         std::string_view Change;
-        /// Into the folder that the game holds, which it has saved into.
+        /// To the folder that the game holds, which it has saved into.
         std::function<void()> Make;
         /// Kept, by name, with the bytes that each has to hold.
         std::map<std::string, std::string> Kept;
@@ -335,6 +335,12 @@ TEST_F(DataFolderChanges, WhatComesIntoTheHeldFolderIsKeptAsideBeforeItIsWritten
         {"a restored savegame of another id", copyIn({"savegame.json", "savegame_bkp.json"}),
          keptOf({"savegame.json", "savegame_bkp.json"})},
         {"another player's preferences alone", copyIn({"preferences.json", "preferences_bkp.json"}),
+         keptOf({"preferences.json", "preferences_bkp.json"})},
+        {"the folder made again with another player's preferences alone",
+         [&] {
+             fs::remove_all(Folder());
+             copyIn({"preferences.json", "preferences_bkp.json"})();
+         },
          keptOf({"preferences.json", "preferences_bkp.json"})},
         {"the player's own files put back from a copy",
          [&] {
