@@ -5,7 +5,10 @@
 #include <iostream>
 #include <map>
 
+#include <fmt/core.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_format.h"
@@ -57,7 +60,9 @@ std::map<std::string, std::string> TheirFiles() {
     json::Value root = json::Parse(prepared.TutorialsDone().ToJson());
     root.Set("Id", Guid{2, 2}.ToString());
     const std::string savegame = root.ToString();
-    const std::string preferences = R"({"GdprConsentProvided": 1, "Device.UniqueIdentifier": "theirs"})";
+    const std::string preferences =
+        fmt::format(R"({{"GdprConsentProvided": 1, "Device.UniqueIdentifier": "theirs", "SavegameId": "{}"}})",
+                    Guid{2, 2}.ToString());
     return {{"savegame.json", savegame},
             {"savegame_bkp.json", savegame},
             {"preferences.json", preferences},
@@ -273,6 +278,134 @@ TEST_F(DataFolderChanges, ASavegameWithoutAnIdInAFolderPutInPlaceIsKeptAsideBefo
         EXPECT_EQ(SavegameFormat::FromStorable(contents.at("savegame.json")).Root["Id"], Get<ISavegame>().Id());
         EndSessionAndStartAgain();
     }
+}
+
+/// Counts the times that files of a folder are opened, by name.
+class Opens {
+public:
+    explicit Opens(const fs::path& folder)
+        : _descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          _watch(inotify_add_watch(_descriptor, folder.c_str(), IN_OPEN)) {}
+    Opens(const Opens&) = delete;
+    Opens& operator=(const Opens&) = delete;
+    ~Opens() { close(_descriptor); }
+
+    int Of(const std::string& name) {
+        alignas(inotify_event) char buffer[64 << 10];
+        for (ssize_t size; (size = read(_descriptor, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0) ++_counts[event->name];
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return _counts[name];
+    }
+    bool IsWatching() const { return _watch >= 0; }
+
+private:
+    int _descriptor;
+    int _watch;
+    std::map<std::string, int> _counts;
+};
+
+TEST_F(DataFolderChanges, WhatComesIntoTheHeldFolderIsKeptAsideBeforeItIsWrittenOverUnlessItIsTheGamesOwn) {
+    const std::map<std::string, std::string> theirs = TheirFiles();
+    const auto copyIn = [&](std::vector<std::string> names) {
+        return [&, names] {
+            for (const std::string& name : names) {
+                Put(Folder(), {{name, theirs.at(name)}});
+            }
+        };
+    };
+    const auto keptOf = [&](const std::vector<std::string>& names) {
+        std::map<std::string, std::string> kept;
+        for (const std::string& name : names) {
+            kept[files::KeptName(name, 1)] = theirs.at(name);
+        }
+        return kept;
+    };
+    const struct {
+        std::string_view Change;
+        /// To the folder that the game holds, which it has saved into.
+        std::function<void()> Make;
+        /// Kept, by name, with the bytes that each has to hold.
+        std::map<std::string, std::string> Kept;
+    } cases[] = {
+        {"a restored savegame of another id", copyIn({"savegame.json", "savegame_bkp.json"}),
+         keptOf({"savegame.json", "savegame_bkp.json"})},
+        {"another player's preferences alone", copyIn({"preferences.json", "preferences_bkp.json"}),
+         keptOf({"preferences.json", "preferences_bkp.json"})},
+        {"the folder made again with another player's preferences alone",
+         [&] {
+             fs::remove_all(Folder());
+             copyIn({"preferences.json", "preferences_bkp.json"})();
+         },
+         keptOf({"preferences.json", "preferences_bkp.json"})},
+        {"the player's own files put back from a copy",
+         [&] {
+             const std::vector<std::string> names = {"savegame.json", "savegame_bkp.json", "preferences.json",
+                                                     "preferences_bkp.json"};
+             fs::create_directory(Beside("-aside"));
+             for (const std::string& name : names) {
+                 fs::copy_file(Folder() / name, Beside("-aside") / name);
+             }
+             Wait(12);
+             Settle();
+             for (const std::string& name : names) {
+                 fs::copy_file(Beside("-aside") / name, Folder() / name, fs::copy_options::overwrite_existing);
+             }
+         },
+         {}},
+        {"the player's own files touched by a sync tool",
+         [&] {
+             for (const std::string name : {"savegame.json", "savegame_bkp.json", "preferences.json"}) {
+                 fs::last_write_time(Folder() / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+             }
+         },
+         {}},
+    };
+    for (const auto& [change, make, kept] : cases) {
+        SCOPED_TRACE(change);
+        StartSession();
+        Wait(4);
+        Settle();
+        make();
+        Wait(25);
+        Settle();
+        const auto contents = Contents(Folder());
+        std::map<std::string, std::string> keptFound;
+        for (const auto& [name, bytes] : contents) {
+            if (name.find("_kept_") != std::string::npos) keptFound[name] = bytes;
+        }
+        EXPECT_EQ(keptFound, kept);
+        // Written over by the game being played.
+        EXPECT_EQ(SavegameFormat::FromStorable(contents.at("savegame.json")).Root["Id"], Get<ISavegame>().Id());
+        EXPECT_EQ(SavegameFormat::FromStorable(contents.at("savegame_bkp.json")).Root["Id"], Get<ISavegame>().Id());
+        for (const std::string name : {"preferences.json", "preferences_bkp.json"}) {
+            EXPECT_EQ(json::Parse(contents.at(name))[DeviceIdKey].AsString(), _deviceId) << name;
+        }
+        EndSessionAndStartAgain();
+    }
+}
+
+TEST_F(DataFolderChanges, TheGamesOwnFilesAreNotReadAgainAtEverySave) {
+    StartSession();
+    Opens opens(Folder());
+    ASSERT_TRUE(opens.IsWatching());
+    Get<files::Preferences>().SetString("Probe", "one");
+    Get<files::Preferences>().Save();
+    Wait(40);
+    Settle();
+    for (const std::string name : {"savegame.json", "savegame_bkp.json", "preferences.json", "preferences_bkp.json"}) {
+        EXPECT_EQ(opens.Of(name), 0) << name;
+    }
+    // A sync tool that sets a file's time has it read once, and kept nowhere.
+    fs::last_write_time(Folder() / "savegame.json", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    Wait(40);
+    Settle();
+    EXPECT_EQ(opens.Of("savegame.json"), 1);
+    EXPECT_FALSE(fs::exists(Folder() / "savegame_kept_1.json"));
 }
 
 /// A file where the data folder, or a folder on the way to it, belongs.

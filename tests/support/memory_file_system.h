@@ -13,6 +13,8 @@ public:
     std::map<std::string, std::string> Files;
     /// Runs before every operation, with the name of the file that it opens, or none if it opens no file; it may throw.
     std::function<void(const std::string& name)> BeforeOperation;
+    /// How often each file has been read.
+    std::map<std::string, int> Reads;
 
     /// Fails the Nth operation from now, counting from 1. A write that fails leaves half of its bytes.
     void FailOperation(int number) { _operationsUntilFailure = number; }
@@ -25,8 +27,12 @@ public:
         }
     }
 
+    /// Gives the file another stamp, as a tool that sets its time does.
+    void Touch(const std::string& name) { _versions[name] = ++_lastVersion; }
+
     std::optional<std::string> Read(const std::string& name) override {
         Begin(name);
+        ++Reads[name];
         return Files.contains(name) ? std::optional(Files[name]) : std::nullopt;
     }
     bool Exists(const std::string& name) override {
@@ -37,8 +43,16 @@ public:
         Begin({});
         return Files.contains(name) ? std::optional<uint64_t>(Files[name].size()) : std::nullopt;
     }
+    /// A file that a test puts in place has the stamp of the one before it, of the same size, as a file written over in
+    /// place with its time set back would.
+    std::optional<files::FileStamp> StampOf(const std::string& name) override {
+        Begin({});
+        if (!Files.contains(name)) return std::nullopt;
+        return files::FileStamp{.Inode = uint64_t(_versions[name]), .Size = Files[name].size()};
+    }
     /// Two operations, as on a disk: the write, then the sync.
     void Write(const std::string& name, std::string_view bytes) override {
+        Touch(name);
         _isUnsynced[name] = true;
         Files[name] = bytes.substr(0, bytes.size() / 2);
         Begin(name);
@@ -49,6 +63,7 @@ public:
     void Rename(const std::string& from, const std::string& to) override {
         Begin(to);
         Files[to] = Files.at(from);
+        _versions[to] = _versions[from];
         _isUnsynced[to] = _isUnsynced[from];
         Files.erase(from);
     }
@@ -65,6 +80,8 @@ private:
     }
 
     std::map<std::string, bool> _isUnsynced;
+    std::map<std::string, int64_t> _versions;
+    int64_t _lastVersion = 0;
     int _operationsUntilFailure = 0;
 };
 

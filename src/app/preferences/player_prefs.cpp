@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view MusicMutedKey = "Audio.MusicMuted";
 constexpr std::string_view SoundMutedKey = "Audio.SoundMuted";
 constexpr std::string_view GdprConsentProvidedKey = "GdprConsentProvided";
-constexpr std::string_view SavegameIdKey = "SavegameId";
+constexpr std::string_view SavegameIdKey = SavegameIdPrefKey;
 constexpr std::string_view AdvertisingIdKey = "AdvertisingId";
 constexpr std::string_view OrganicKey = "Metadata.Organic";
 constexpr std::string_view PushNotificationCacheKey = "PushNotifications.ScheduleCache";

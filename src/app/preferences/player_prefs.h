@@ -18,6 +18,9 @@ public:
     virtual void SetPushNotificationCache(std::string_view value) = 0;
 };
 
+/// The key of the preferences under which the id of the savegame last loaded is kept.
+inline constexpr std::string_view SavegameIdPrefKey = "SavegameId";
+
 /// What belongs to the device rather than to the savegame. Every setter saves at once.
 class IPlayerPrefs : public ILocalPushNotificationPlayerPrefs {
 public:

@@ -1,25 +1,27 @@
 #include "app/savegame/folder_ownership.h"
 
+#include "app/preferences/player_prefs.h"
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_format.h"
 
 namespace homeroom {
 namespace {
 
-/// A savegame file as far as its id goes.
+/// A file as far as the savegame id in it goes.
 struct SavegameIdIn {
     bool IsThere = false;
     /// Nothing if the file is missing, unreadable or damaged, or has no id.
     std::optional<std::string> Id;
 };
 
-SavegameIdIn ReadId(const files::FolderReader& read, const std::string& name) {
+/// The id is the text under `key` in the file's object.
+SavegameIdIn ReadId(const files::FolderReader& read, const std::string& name, std::string_view key = "Id") {
     try {
         const std::optional<std::string> bytes = read(name);
         if (!bytes) return {};
         try {
             const json::Value root = json::Parse(*bytes);
-            const json::Value* id = root.IsObject() ? root.Find("Id") : nullptr;
+            const json::Value* id = root.IsObject() ? root.Find(key) : nullptr;
             return {true, id && id->IsString() ? std::optional(id->AsString()) : std::nullopt};
         } catch (const Exception&) {
             return {true};
@@ -46,10 +48,25 @@ files::FolderVerdict JudgeFolder(const files::FolderReader& read, const std::str
     return verdict;
 }
 
+std::vector<std::string> JudgeArrivals(const files::FolderReader& read, const std::string& savegameId) {
+    std::vector<std::string> strangers;
+    const auto judge = [&](const char* name, std::string_view key) {
+        const SavegameIdIn found = ReadId(read, name, key);
+        if (found.IsThere && found.Id != savegameId) strangers.emplace_back(name);
+    };
+    judge(SavegameFormat::Filename, "Id");
+    judge(SavegameFormat::BackupFileName, "Id");
+    judge(files::Preferences::FileName, SavegameIdPrefKey);
+    judge(files::Preferences::BackupFileName, SavegameIdPrefKey);
+    return strangers;
+}
+
 void FolderOwnership::Initialize() {
-    // The id is copied: the check runs on the writer's thread, and may outlive this scope.
+    // The id is copied: the checks run on the writer's thread, and may outlive this scope.
     _dataFolder.SetForeignFolderCheck(
         [id = _savegame.Id()](const files::FolderReader& read) { return JudgeFolder(read, id); });
+    _dataFolder.SetArrivalCheck(
+        [id = _savegame.Id()](const files::FolderReader& read) { return JudgeArrivals(read, id); });
 }
 
 }  // namespace homeroom

@@ -153,6 +153,49 @@ FolderVerdict InstanceLock::CheckIsOurs(int descriptor) {
     return verdict;
 }
 
+void KnownFiles::Note(IFileSystem& fileSystem, const std::string& name) {
+    try {
+        _stamps[name] = fileSystem.StampOf(name);
+    } catch (const FileException&) {
+        // Read the next time it is asked for.
+        _stamps.erase(name);
+    }
+}
+
+std::optional<std::string> KnownFiles::ReadIfChanged(IFileSystem& fileSystem, const std::string& name) {
+    // Taken before the bytes, so that a change while they are read shows the next time.
+    const std::optional<FileStamp> stamp = fileSystem.StampOf(name);
+    const auto known = _stamps.find(name);
+    if (known != _stamps.end() && known->second == stamp) return std::nullopt;
+    _stamps[name] = stamp;
+    // A link or a folder under a file's name is put out of the way by the write, and what it leads to is left alone.
+    return stamp ? fileSystem.Read(name) : std::nullopt;
+}
+
+KnownFiles DataFolder::KnownAtStart() {
+    KnownFiles known;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
+        known.Note(_fileSystem, entry->path().filename());
+    }
+    return known;
+}
+
+void DataFolder::SetArrivalCheck(ArrivalCheck check) {
+    const std::scoped_lock lock(_arrivalCheckMutex);
+    _arrivalCheck = std::move(check);
+}
+
+std::vector<std::string> DataFolder::Arrivals() {
+    ArrivalCheck check;
+    {
+        const std::scoped_lock lock(_arrivalCheckMutex);
+        check = _arrivalCheck;
+    }
+    if (!check) return {};
+    return check([this](const std::string& name) { return _known.ReadIfChanged(_fileSystem, name); });
+}
+
 void DataFolder::BeforeWrite() {
     // The copies kept aside are written into the folder just found.
     if (_isKeepingAside) return;
@@ -160,8 +203,18 @@ void DataFolder::BeforeWrite() {
         // A folder made anew, or put back from elsewhere, gets the preferences again along with the write that found
         // it.
         _toKeepAside = std::move(found->ToKeepAside);
+        _known.Forget();
         _preferences.WriteAgain();
     }
+    // Whatever has come into the folder since the game last wrote there, a copy restored or a sync tool's, is kept
+    // aside before the game writes in its place; the game's own files are told by their stamps, unread.
+    bool isPreferences = false;
+    for (std::string& name : Arrivals()) {
+        isPreferences |= name == files::Preferences::FileName || name == files::Preferences::BackupFileName;
+        if (std::ranges::find(_toKeepAside, name) == _toKeepAside.end()) _toKeepAside.push_back(std::move(name));
+    }
+    // The savegame's files are written again by the next saves, but the preferences only when they change.
+    if (isPreferences) _preferences.WriteAgain();
     _isKeepingAside = true;
     try {
         // Each file is crossed off once kept, so that one that fails is tried again before the next write, which

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -29,6 +30,27 @@ struct FolderVerdict {
 };
 /// Judges a folder found in the data folder's place. Runs on the writer's thread.
 using ForeignFolderCheck = std::function<FolderVerdict(const FolderReader& read)>;
+
+/// Judges the files that have come into the data folder that the game holds since the game last wrote or looked at
+/// them: `read` reads only those, and answers nothing for the rest. Answers those that this game did not write, which
+/// are kept aside before anything is written into the folder. Runs on the writer's thread.
+using ArrivalCheck = std::function<std::vector<std::string>(const FolderReader& read)>;
+
+/// What the game knows of the files of a folder without reading them: the stamp that each had when the game last wrote,
+/// moved or removed it, or read it to judge it. A file with another stamp is not as the game left it.
+class KnownFiles {
+public:
+    /// Knows the file under the name as it is now.
+    void Note(IFileSystem& fileSystem, const std::string& name);
+    /// Reads the plain file under the name if the game does not know it as it is now, and knows it from then on;
+    /// nothing for one that it knows, or for no plain file. Throws as `IFileSystem::Read` does.
+    std::optional<std::string> ReadIfChanged(IFileSystem& fileSystem, const std::string& name);
+    /// For a folder new to the game.
+    void Forget() { _stamps.clear(); }
+
+private:
+    std::map<std::string, std::optional<FileStamp>> _stamps;
+};
 
 /// Keeps other instances of the game out of a folder. The system lifts it when the process ends, however that happens.
 class InstanceLock {
@@ -79,17 +101,28 @@ public:
     files::Preferences& Preferences() { return _preferences; }
     /// Tells another player's folder, moved or linked into this one's place, from this game's own.
     void SetForeignFolderCheck(ForeignFolderCheck check) { _lock.SetForeignFolderCheck(std::move(check)); }
+    /// Tells the files that this game did not write, which come into the folder while it holds it, from its own. Until
+    /// one is set, every file is the game's. May be called while files are written.
+    void SetArrivalCheck(ArrivalCheck check);
 
 private:
     /// Runs on the writer's thread, which does every write of the folder, so what it keeps needs no lock.
     void BeforeWrite();
+    /// The files that have come into the folder, which this game did not write.
+    std::vector<std::string> Arrivals();
+    /// The folder's files at start are the player's.
+    KnownFiles KnownAtStart();
 
     std::string _path;
     InstanceLock _lock{_path};
     /// What the folder last found holds that this game did not write, until it is kept aside.
     std::vector<std::string> _toKeepAside;
     bool _isKeepingAside = false;
-    DiskFileSystem _fileSystem{_path, [this] { BeforeWrite(); }};
+    std::mutex _arrivalCheckMutex;
+    ArrivalCheck _arrivalCheck;
+    DiskFileSystem _fileSystem{_path, [this] { BeforeWrite(); },
+                               [this](const std::string& name) { _known.Note(_fileSystem, name); }};
+    KnownFiles _known = KnownAtStart();
     FileStore _files{_fileSystem};
     files::Preferences _preferences{_files};
 };

@@ -68,6 +68,14 @@ bool NamesNothing(int error) {
     return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG;
 }
 
+/// The status of the plain file at the path, never of what a link leads to; nothing for anything else.
+std::optional<struct stat> StatusOf(const std::string& path) {
+    struct stat status{};
+    if (lstat(path.c_str(), &status) == 0) return S_ISREG(status.st_mode) ? std::optional(status) : std::nullopt;
+    if (!NamesNothing(errno)) Fail("look for", path);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes) {
@@ -101,13 +109,19 @@ bool DiskFileSystem::Exists(const std::string& name) {
 }
 
 std::optional<uint64_t> DiskFileSystem::SizeOfFile(const std::string& name) {
-    const std::string path = PathOf(name);
-    struct stat status{};
-    if (lstat(path.c_str(), &status) == 0) {
-        return S_ISREG(status.st_mode) ? std::optional(static_cast<uint64_t>(status.st_size)) : std::nullopt;
-    }
-    if (!NamesNothing(errno)) Fail("look for", path);
-    return std::nullopt;
+    const std::optional<struct stat> status = StatusOf(PathOf(name));
+    return status ? std::optional(static_cast<uint64_t>(status->st_size)) : std::nullopt;
+}
+
+std::optional<FileStamp> DiskFileSystem::StampOf(const std::string& name) {
+    const std::optional<struct stat> status = StatusOf(PathOf(name));
+    if (!status) return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) { return int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec; };
+    return FileStamp{.Device = status->st_dev,
+                     .Inode = status->st_ino,
+                     .Size = static_cast<uint64_t>(status->st_size),
+                     .ModifiedNs = nanoseconds(status->st_mtim),
+                     .ChangedNs = nanoseconds(status->st_ctim)};
 }
 
 void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
@@ -126,6 +140,7 @@ void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
     const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
     file.WriteAll(bytes);
     file.Sync();
+    Changed(name);
 }
 
 void DiskFileSystem::PutFolderAside(const std::string& name) {
@@ -142,6 +157,8 @@ void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     const std::string source = PathOf(from);
     const std::string target = PathOf(to);
     if (std::rename(source.c_str(), target.c_str()) != 0) Fail("replace", target);
+    Changed(from);
+    Changed(to);
 }
 
 void DiskFileSystem::SyncFolder() {
@@ -151,6 +168,7 @@ void DiskFileSystem::SyncFolder() {
 void DiskFileSystem::Remove(const std::string& name) {
     const std::string path = PathOf(name);
     if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
+    Changed(name);
 }
 
 }  // namespace homeroom::files

@@ -19,6 +19,18 @@ struct FileTooLargeException : FileException {
     using FileException::FileException;
 };
 
+/// What tells a file from the one that stood under its name before, told without reading it: a file written, copied
+/// over, moved there or touched since has another stamp.
+struct FileStamp {
+    uint64_t Device = 0;
+    uint64_t Inode = 0;
+    uint64_t Size = 0;
+    int64_t ModifiedNs = 0;
+    int64_t ChangedNs = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 /// The files of one folder, by name. Every operation throws `FileException` when it fails.
 class IFileSystem {
 public:
@@ -32,6 +44,8 @@ public:
     /// The size of the plain file under the name, told without reading it; nothing for a link, a folder, a device or
     /// no file at all.
     virtual std::optional<uint64_t> SizeOfFile(const std::string& name) = 0;
+    /// The stamp of the plain file under the name; nothing as for `SizeOfFile`.
+    virtual std::optional<FileStamp> StampOf(const std::string& name) = 0;
     /// Writes a new file under the name, and returns once its bytes are on the disk. Whatever held the name is put out
     /// of the way first, never written through: a link planted there or a file that shares its bytes with another is
     /// unlinked, an empty folder removed, and any other folder kept aside under `KeptName`. A failure may leave a
@@ -59,14 +73,18 @@ public:
     /// Larger files are refused unread.
     static constexpr size_t MaxFileSize = 64 << 20;
 
+    /// Told, on the thread of the change, of each name whose file has been written, renamed or removed.
+    using ChangeHandler = std::function<void(const std::string& name)>;
+
     /// The folder is made when a write needs it. `beforeWrite` then runs on the thread of each write, and may refuse it
     /// by throwing.
-    explicit DiskFileSystem(std::string folder, std::function<void()> beforeWrite = {})
-        : _folder(std::move(folder)), _beforeWrite(std::move(beforeWrite)) {}
+    explicit DiskFileSystem(std::string folder, std::function<void()> beforeWrite = {}, ChangeHandler onChanged = {})
+        : _folder(std::move(folder)), _beforeWrite(std::move(beforeWrite)), _onChanged(std::move(onChanged)) {}
 
     std::optional<std::string> Read(const std::string& name) override;
     bool Exists(const std::string& name) override;
     std::optional<uint64_t> SizeOfFile(const std::string& name) override;
+    std::optional<FileStamp> StampOf(const std::string& name) override;
     void Write(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
     void SyncFolder() override;
@@ -76,9 +94,13 @@ private:
     std::string PathOf(const std::string& name) const { return _folder + '/' + name; }
     /// Removes the folder that holds the name if it is empty, and else moves it to the first free kept name.
     void PutFolderAside(const std::string& name);
+    void Changed(const std::string& name) {
+        if (_onChanged) _onChanged(name);
+    }
 
     std::string _folder;
     std::function<void()> _beforeWrite;
+    ChangeHandler _onChanged;
 };
 
 }  // namespace homeroom::files

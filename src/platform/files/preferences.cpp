@@ -10,9 +10,6 @@
 namespace homeroom::files {
 namespace {
 
-constexpr const char* FileName = "preferences.json";
-constexpr const char* BackupFileName = "preferences_bkp.json";
-
 /// A file of preferences as it was found.
 struct StoredValues {
     FoundFile File;

@@ -15,6 +15,10 @@ class FileStore;
 /// The device's key-value store, kept in "preferences.json". A key that holds another kind reads as absent.
 class Preferences {
 public:
+    static constexpr const char* FileName = "preferences.json";
+    /// Holds the same text, written just after.
+    static constexpr const char* BackupFileName = "preferences_bkp.json";
+
     /// A damaged file is logged, and counts as empty.
     explicit Preferences(FileStore& files);
     Preferences(const Preferences&) = delete;

@@ -269,6 +269,79 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
     fs::remove_all(folder);
 }
 
+TEST(KnownFiles, ReadsOnlyAFileThatIsNotAsTheGameLeftIt) {
+    const struct {
+        std::string_view Change;
+        std::function<void(MemoryFileSystem& disk)> Make;
+        /// Read once, and then known.
+        bool IsRead;
+    } cases[] = {
+        {"untouched", [](MemoryFileSystem&) {}, false},
+        {"touched by a sync tool", [](MemoryFileSystem& disk) { disk.Touch("savegame.json"); }, true},
+        {"copied over", [](MemoryFileSystem& disk) { WriteAtomically(disk, "savegame.json", "theirs"); }, true},
+        {"removed", [](MemoryFileSystem& disk) { disk.Files.erase("savegame.json"); }, false},
+    };
+    for (const auto& [change, make, isRead] : cases) {
+        SCOPED_TRACE(change);
+        MemoryFileSystem disk;
+        KnownFiles known;
+        WriteAtomically(disk, "savegame.json", "ours");
+        known.Note(disk, "savegame.json");
+        make(disk);
+        for (int save = 0; save < 3; ++save) {
+            EXPECT_EQ(known.ReadIfChanged(disk, "savegame.json").has_value(), isRead && save == 0);
+        }
+        EXPECT_EQ(disk.Reads["savegame.json"], isRead ? 1 : 0);
+    }
+    MemoryFileSystem disk;
+    KnownFiles known;
+    disk.Files["preferences.json"] = "{}";
+    EXPECT_EQ(known.ReadIfChanged(disk, "preferences.json"), "{}") << "One that the game never knew";
+}
+
+TEST(DiskFileSystem, StampsAFileAnewWhenItIsTouchedCopiedOverOrMovedThere) {
+    const std::string folder = testing::TempDir() + "stamps";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    DiskFileSystem disk(folder);
+    const std::filesystem::path file = folder + "/savegame.json";
+    const struct {
+        std::string_view Change;
+        std::function<void()> Make;
+        bool IsNew;
+    } cases[] = {
+        {"untouched", [] {}, false},
+        {"read", [&] { EXPECT_EQ(disk.Read("savegame.json"), "ours"); }, false},
+        {"touched",
+         [&] {
+             std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - std::chrono::hours(1));
+         },
+         true},
+        // In place, of the same size, with its time set back: only the change of its status tells.
+        {"copied over in place",
+         [&] {
+             const auto time = std::filesystem::last_write_time(file);
+             std::ofstream(file, std::ios::binary) << "ourz";
+             std::filesystem::last_write_time(file, time);
+         },
+         true},
+        {"moved there", [&] { WriteAtomically(disk, "savegame.json", "ours"); }, true},
+    };
+    for (const auto& [change, make, isNew] : cases) {
+        SCOPED_TRACE(change);
+        WriteAtomically(disk, "savegame.json", "ours");
+        const std::optional<FileStamp> stamp = disk.StampOf("savegame.json");
+        ASSERT_TRUE(stamp);
+        // The status of a file changes on a clock that may be coarse.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        make();
+        EXPECT_EQ(disk.StampOf("savegame.json") != stamp, isNew);
+    }
+    std::filesystem::create_directory_symlink(folder, folder + "/link");
+    EXPECT_EQ(disk.StampOf("link"), std::nullopt);
+    EXPECT_EQ(disk.StampOf("none"), std::nullopt);
+}
+
 TEST(Encoding, RefusesWhatIsDamagedOrTooLarge) {
     const std::string text(1000, 'x');
     std::string stream = gzip::Compress(text);
