@@ -458,6 +458,27 @@ TEST_F(Areas, ATapOnAnyPartOfASignOpensWhatTheSignIsForAndNotTheRoomBehind) {
     EXPECT_THAT(overRooms, ElementsAre("buildLabel", "requirementLabel")) << "no longer over a room";
 }
 
+TEST_F(Areas, EveryPartOfABuildingSitesTimerKeepsItsTapsFromTheRoomsBehind) {
+    StartLevel(RichSchool().WithClassrooms(1).ToJson());
+    StopClock();
+    Construction(Classroom2).StartConstruction();
+    Get<IGameCameraController>().InitializeAt(Get<SchoolAreasView>().GetAreaView(Classroom2).ButtonAnchor());
+    const ConstructableAreaView& sign = Get<ConstructableAreaViews>().GetConstructableAreaView(Classroom2);
+    // The hammer reaches out of the timer's plate, and hops and sways: each frame is looked at as it is drawn.
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(3);
+        for (const std::string_view part : {"timeIndicator", "buildHammer"}) {
+            const Rect bounds = widgets::Item(sign, part).ScreenBounds();
+            // Near the middle of each side, which a tilt leaves inside.
+            for (const Vector2 at : {Vector2(0.15F, 0.5F), {0.85F, 0.5F}, {0.5F, 0.15F}, {0.5F, 0.85F}, {0.5F, 0.5F}}) {
+                const Vector2 point{bounds.X + at.x * bounds.Width, bounds.Y + at.y * bounds.Height};
+                EXPECT_TRUE(Get<widgets::Stage>().TakesPointerAt(point))
+                    << part << " at " << at.x << ", " << at.y << " in frame " << frame;
+            }
+        }
+    }
+}
+
 TEST_F(Areas, TheCafeteriasTimersAreDrawnBeneathTheBoostSign) {
     StartLevel(PreparedSavegame().TutorialsDone().InSecondSchool().FullyBuilt().Rich().ToJson());
     StopClock();

@@ -4,14 +4,17 @@
 #include "game/school_day/clock/game_time_model.h"
 #include "game/school_day/confirmation/game_confirmation_service.h"
 #include "game/school_day/daily_cycle/daily_cycle_model.h"
+#include "game/school_day/overview/school_overview_panel_view.h"
 #include "game/school_day/prestige/prestige_model.h"
 #include "game/school_day/progress/progress_model.h"
 #include "game/school_day/reputation/reputation_model.h"
 #include "game/school_day/schedules/school_schedules_config.h"
 #include "game/school_day/schools/school_config.h"
 #include "game/tutorials/persistence/tutorial_savegame.h"
+#include "platform/widgets/inspection.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
+#include "ui/panels/panel_controller_service.h"
 #include "ui/panels/panel_management_service.h"
 #include "ui/reward_overlay/reward_overlay_panel_view.h"
 
@@ -117,14 +120,16 @@ TEST_F(Schools, TheSecondSchoolOpensToAGoodReputationAndKeepsItsOwn) {
     EXPECT_EQ(Reputation(), goal);
 }
 
-TEST_F(Schools, TheDividerFollowsTheFirstSchoolAndCallsTheOthersToDiscoverUntilOneIsUnlocked) {
+TEST_F(Schools, TheDividerFollowsTheFirstSchoolAndHasWordsOnlyWhileTheOthersAreToDiscover) {
     Begin();
     const auto& second = Get<SchoolCollectionConfig>().SchoolById(SecondSchool);
-    // What the panel shows just before the second school's name, and how often.
+    // What the panel shows just before the second school's name, and how often; nothing if the divider has no words.
     using Divider = std::pair<std::string, int>;
     const auto divider = [&] {
         TapWhenReady("schoolsButton");
         Until("prestigeButton");
+        if (widgets::VisibleWords(Get<IPanelControllerService<SchoolOverviewPanelView>>().View().Divisor).empty())
+            return Divider{"", 0};
         const std::vector<std::string> texts = Texts();
         const auto name = std::ranges::find(texts, second.SchoolNameKey);
         const std::string words = name == texts.begin() || name == texts.end() ? "" : *(name - 1);
@@ -134,10 +139,10 @@ TEST_F(Schools, TheDividerFollowsTheFirstSchoolAndCallsTheOthersToDiscoverUntilO
     EXPECT_EQ(divider(), Divider("More to discover", 1)) << "only the first school is unlocked";
     SetReputation(second.UnlockReputation);
     TapAndReload("goToSchoolButton");
-    EXPECT_EQ(divider(), Divider("Other schools", 1)) << "both are unlocked, and the second is played";
+    EXPECT_EQ(divider(), Divider("", 0)) << "both are unlocked, and the second is played";
     TapAndReload("goToSchoolButton");
     EXPECT_EQ(Get<SchoolConfig>().SchoolId, FirstSchool);
-    EXPECT_EQ(divider(), Divider("Other schools", 1)) << "both are unlocked, and the first is played";
+    EXPECT_EQ(divider(), Divider("", 0)) << "both are unlocked, and the first is played";
 }
 
 TEST_F(Schools, APrestigeNeedsItsReputationAndIsCelebratedOnceFromTheSecondOn) {

@@ -142,6 +142,7 @@ Item {
                         text: "12m 30s"
                     }
                     Wiggle {
+                        objectName: "buildHammer"
                         x: -24
                         y: -14
                         width: 96
@@ -149,6 +150,8 @@ Item {
                         repeatDelay: 400
 
                         Icon { size: parent.width; source: "hammer" }
+                        // It reaches out of the plate, and keeps its taps from the room behind as the plate does.
+                        TapArea { anchors.fill: parent }
                     }
                 }
                 Row {

@@ -30,7 +30,8 @@ std::string Cause(const std::error_code& fault) {
     return ScriptLocalization::DataFolderOtherCause();
 }
 
-/// The path with room to wrap after each slash and within a long name, so that it is not shrunk to fit one line.
+/// The path with room to wrap within a long name, so that it is not shrunk to fit one line. Labels break after a slash
+/// by themselves, where a line has no other place to break.
 std::string Breakable(std::string_view path) {
     constexpr std::string_view Room = "\u200B";
     constexpr size_t LongestRun = 24;
@@ -43,11 +44,7 @@ std::string Breakable(std::string_view path) {
             run = 0;
         }
         breakable += byte;
-        ++run;
-        if (byte == '/') {
-            breakable += Room;
-            run = 0;
-        }
+        run = byte == '/' ? 0 : run + 1;
     }
     return breakable;
 }

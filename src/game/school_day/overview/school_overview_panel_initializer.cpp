@@ -43,7 +43,13 @@ void SchoolOverviewPanelInitializer::Fill(SchoolOverviewPanelView& view) {
 void SchoolOverviewPanelInitializer::PlaceDivisor(SchoolOverviewPanelView& view) const {
     const bool isAnyOtherUnlocked = std::ranges::any_of(
         _unlocked | std::views::drop(1), [](const rx::ReadOnlyProperty<bool>& unlocked) { return unlocked.Value(); });
-    view.Divisor.SetTerm(isAnyOtherUnlocked ? "OtherSchools" : "MoreSchools");
+    // Its words must hold wherever the player is: once another school is open, the player may be at it, and the
+    // schools after the first are neither all to discover nor all the others.
+    if (isAnyOtherUnlocked) {
+        view.Divisor.SetText("");
+    } else {
+        view.Divisor.SetTerm("MoreSchools");
+    }
     view.Divisor.SetVisible(_unlocked.size() > 1);
     view.Divisor.SetSiblingIndex(1);
 }
