@@ -161,6 +161,8 @@ void DataFolder::BeforeWrite() {
         // it.
         _toKeepAside = std::move(found->ToKeepAside);
         _preferences.WriteAgain();
+        const std::scoped_lock lock(_onTakenMutex);
+        if (_onTaken) _onTaken();
     }
     _isKeepingAside = true;
     try {
@@ -183,6 +185,11 @@ void DataFolder::BeforeWrite() {
         throw;
     }
     _isKeepingAside = false;
+}
+
+void DataFolder::SetOnTaken(std::function<void()> onTaken) {
+    const std::scoped_lock lock(_onTakenMutex);
+    _onTaken = std::move(onTaken);
 }
 
 std::string DataFolder::DefaultPath() {

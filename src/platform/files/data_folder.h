@@ -79,6 +79,9 @@ public:
     files::Preferences& Preferences() { return _preferences; }
     /// Tells another player's folder, moved or linked into this one's place, from this game's own.
     void SetForeignFolderCheck(ForeignFolderCheck check) { _lock.SetForeignFolderCheck(std::move(check)); }
+    /// Called on the writer's thread, under a lock, when a folder new to this game is taken in the data folder's
+    /// place: made after start, or put there. It must not wait.
+    void SetOnTaken(std::function<void()> onTaken);
 
 private:
     /// Runs on the writer's thread, which does every write of the folder, so what it keeps needs no lock.
@@ -89,6 +92,8 @@ private:
     /// What the folder last found holds that this game did not write, until it is kept aside.
     std::vector<std::string> _toKeepAside;
     bool _isKeepingAside = false;
+    std::mutex _onTakenMutex;
+    std::function<void()> _onTaken;
     DiskFileSystem _fileSystem{_path, [this] { BeforeWrite(); }};
     FileStore _files{_fileSystem};
     files::Preferences _preferences{_files};
