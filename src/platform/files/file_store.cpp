@@ -86,14 +86,18 @@ public:
 
     /// Does the work on the writer's thread after everything queued, and rethrows what it threw. The work has to own
     /// all it reads, since the caller stops waiting at the deadline.
-    void RunAndWait(std::string name, Work work, Clock::time_point deadline, Clock::duration limit) {
+    void RunAndWait(std::string name, Work work, Clock::duration limit, const Deadline& leaving) {
         RefuseOwnThread();
+        const Clock::time_point deadline = leaving.After(limit);
+        const bool isRead = name.empty();
         auto waiter = std::make_shared<Awaited>();
         std::unique_lock lock(_mutex);
         _waiting.push_back(
             {.Name = std::move(name), .Task = std::move(work), .Number = ++_lastNumber, .Waiter = waiter});
         _changed.notify_all();
         if (!_changed.wait_until(lock, deadline, [&] { return waiter->IsDone; })) {
+            // A read that nobody waits for any more need not be done; a change is done as it would have been.
+            if (isRead) std::erase_if(_waiting, [&](const Job& job) { return job.Waiter == waiter; });
             throw FilesNotAnsweringException(
                 fmt::format("The data folder's files did not answer within {} ms; the work is done once they do.",
                             std::chrono::duration_cast<std::chrono::milliseconds>(limit).count()));
@@ -102,8 +106,9 @@ public:
     }
 
     /// Whether everything queued was done by the deadline.
-    bool WaitUntilIdle(Clock::time_point deadline) {
+    bool WaitUntilIdle(Clock::duration limit, const Deadline& leaving) {
         RefuseOwnThread();
+        const Clock::time_point deadline = leaving.After(limit);
         std::unique_lock lock(_mutex);
         return _changed.wait_until(lock, deadline, [this] { return _waiting.empty() && !_current; });
     }
@@ -210,8 +215,7 @@ void FileStore::RunInBackground(Work work, FailureHandler onFailure, WrittenHand
 std::optional<std::string> FileStore::Read(const std::string& name) {
     auto bytes = std::make_shared<std::optional<std::string>>();
     _writer->RunAndWait(
-        {}, [name, bytes](IFileSystem& fileSystem) { *bytes = fileSystem.Read(name); }, DeadlineAfter(LoadWaitLimit),
-        LoadWaitLimit);
+        {}, [name, bytes](IFileSystem& fileSystem) { *bytes = fileSystem.Read(name); }, LoadWaitLimit, _leaving);
     return std::move(*bytes);
 }
 
@@ -226,13 +230,11 @@ FoundFile FileStore::Find(const std::string& name) {
 void FileStore::Write(const std::string& name, std::string_view bytes) {
     _writer->RunAndWait(
         name, [name, bytes = std::string(bytes)](IFileSystem& fileSystem) { WriteAtomically(fileSystem, name, bytes); },
-        DeadlineAfter(PlayWaitLimit), PlayWaitLimit);
+        PlayWaitLimit, _leaving);
 }
 
 void FileStore::Remove(const std::string& name) {
-    _writer->RunAndWait(
-        name, [name](IFileSystem& fileSystem) { fileSystem.Remove(name); }, DeadlineAfter(PlayWaitLimit),
-        PlayWaitLimit);
+    _writer->RunAndWait(name, [name](IFileSystem& fileSystem) { fileSystem.Remove(name); }, PlayWaitLimit, _leaving);
 }
 
 std::string FileStore::KeepAside(const std::string& name, const FoundFile& file) {
@@ -240,12 +242,12 @@ std::string FileStore::KeepAside(const std::string& name, const FoundFile& file)
     auto kept = std::make_shared<std::string>();
     _writer->RunAndWait(
         name, [name, file, kept](IFileSystem& fileSystem) { *kept = files::KeepAside(fileSystem, name, file); },
-        DeadlineAfter(LoadWaitLimit), LoadWaitLimit);
+        LoadWaitLimit, _leaving);
     return *kept;
 }
 
 void FileStore::Flush() {
-    if (!_writer->WaitUntilIdle(DeadlineAfter(LoadWaitLimit))) _unheardUpTo = _writer->LastNumber();
+    if (!_writer->WaitUntilIdle(LoadWaitLimit, _leaving)) _unheardUpTo = _writer->LastNumber();
     ReportFailures();
 }
 
@@ -262,16 +264,11 @@ void FileStore::ReportFailures() {
 }
 
 FileStore::Clock::time_point FileStore::Leave(Clock::duration limit) {
-    if (!_leavingDeadline) _leavingDeadline = Clock::now() + limit;
-    return *_leavingDeadline;
+    return _leaving.Set(Clock::now() + limit);
 }
 
 FileStore::Unfinished FileStore::FindUnfinished() const {
     return _writer->FindUnfinished();
-}
-
-FileStore::Clock::time_point FileStore::DeadlineAfter(Clock::duration limit) const {
-    return _leavingDeadline.value_or(Clock::now() + limit);
 }
 
 }  // namespace homeroom::files

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -92,10 +93,27 @@ public:
 private:
     class Writer;
 
-    Clock::time_point DeadlineAfter(Clock::duration limit) const;
+    /// The one deadline of every wait once the store is leaving. Set on the main thread, and read where a wait begins.
+    class Deadline {
+    public:
+        /// The first one set stays.
+        Clock::time_point Set(Clock::time_point deadline) {
+            Clock::rep none = 0;
+            _ticks.compare_exchange_strong(none, deadline.time_since_epoch().count());
+            return Clock::time_point(Clock::duration(_ticks.load()));
+        }
+        /// The deadline of a wait that begins now.
+        Clock::time_point After(Clock::duration limit) const {
+            const Clock::rep ticks = _ticks.load();
+            return ticks != 0 ? Clock::time_point(Clock::duration(ticks)) : Clock::now() + limit;
+        }
+
+    private:
+        std::atomic<Clock::rep> _ticks = 0;
+    };
 
     std::unique_ptr<Writer> _writer;
-    std::optional<Clock::time_point> _leavingDeadline;
+    Deadline _leaving;
     /// Jobs up to this number have had their handlers dropped by a flush that gave up.
     uint64_t _unheardUpTo = 0;
 };

@@ -73,6 +73,8 @@ struct LogFile::Shared {
     bool IsOpen = false;
     bool MustOpen = true;
     bool IsEnding = false;
+    /// Whether the thread is at the output, without the lock.
+    bool IsWriting = false;
     std::thread Thread;
 
     void Run() {
@@ -93,6 +95,7 @@ struct LogFile::Shared {
             std::vector<std::string> lines = std::exchange(Waiting, {});
             // These came while the lines taken waited, and so after them.
             const uint64_t refused = std::exchange(Refused, 0);
+            IsWriting = true;
             lock.unlock();
             if (mustOpen) IsOpen = Output->Open();
             for (const std::string& line : lines) {
@@ -102,6 +105,7 @@ struct LogFile::Shared {
             untold += refused;
             tell();
             lock.lock();
+            IsWriting = false;
             Done += lines.size();
             Changed.notify_all();
         }
@@ -123,7 +127,7 @@ LogFile::~LogFile() {
     {
         const std::scoped_lock lock(_shared->Mutex);
         _shared->IsEnding = true;
-        isHeld = _shared->Done != _shared->Accepted;
+        isHeld = _shared->IsWriting || !_shared->Waiting.empty();
         _shared->Changed.notify_all();
     }
     if (isHeld) {

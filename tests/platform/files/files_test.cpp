@@ -137,6 +137,7 @@ TEST(FileStore, NoCallWaitsWithoutEndOnAFolderThatHasStoppedAnswering) {
     bool isHandlerCalled = false;
     store.WriteInBackground(
         "preferences.json", "consent", [&](const Error&) { isHandlerCalled = true; }, [&] { isHandlerCalled = true; });
+    store.RunInBackground([](IFileSystem& fileSystem) { fileSystem.Remove("old.json"); });
     constexpr auto Limit = 300ms;
     EXPECT_LT(Timed([&] {
                   store.Leave(Limit);
@@ -147,6 +148,7 @@ TEST(FileStore, NoCallWaitsWithoutEndOnAFolderThatHasStoppedAnswering) {
               Limit + Slack);
     const FileStore::Unfinished unfinished = store.FindUnfinished();
     EXPECT_THAT(unfinished.Names, ElementsAre("savegame.json", "ledger.json", "preferences.json"));
+    // The read given up is not done at all; the work is.
     EXPECT_EQ(unfinished.Others, 1);
 
     // Once the folder answers, what was queued is written whole, and the handlers that were given up are not called.
