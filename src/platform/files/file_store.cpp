@@ -99,8 +99,9 @@ public:
             // A read that nobody waits for any more need not be done; a change is done as it would have been.
             if (isRead) std::erase_if(_waiting, [&](const Job& job) { return job.Waiter == waiter; });
             throw FilesNotAnsweringException(
-                fmt::format("The data folder's files did not answer within {} ms; the work is done once they do.",
-                            std::chrono::duration_cast<std::chrono::milliseconds>(limit).count()));
+                fmt::format("The data folder's files did not answer within {} ms{}.",
+                            std::chrono::duration_cast<std::chrono::milliseconds>(limit).count(),
+                            isRead ? "" : "; the change is made once they do"));
         }
         if (waiter->Failure) std::rethrow_exception(waiter->Failure);
     }
@@ -259,7 +260,7 @@ void FileStore::ReportFailures() {
             continue;
         }
         error_log::Guarded(
-            [&] { job.OnFailure&& isHeard ? job.OnFailure(job.Failure) : error_log::Write(job.Failure); });
+            [&] { (job.OnFailure && isHeard) ? job.OnFailure(job.Failure) : error_log::Write(job.Failure); });
     }
 }
 

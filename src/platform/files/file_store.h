@@ -27,7 +27,8 @@ inline constexpr std::chrono::seconds LoadWaitLimit{10};
 /// How long the last writes may take, all together, once the game is leaving.
 inline constexpr std::chrono::seconds LastWritesLimit{10};
 
-/// The files did not answer within the time that the caller waits. The work stays queued, and is done once they do.
+/// The files did not answer within the time that the caller waits. A change stays queued, and is made once they do;
+/// a read is given up.
 struct FilesNotAnsweringException : FileException {
     using FileException::FileException;
 };
