@@ -15,7 +15,7 @@ void EngineTest::WriteFile(const std::string& name, std::string_view bytes) {
 }
 
 std::string EngineTest::ReadFile(const std::string& name) {
-    if (IsRunning()) Get<files::FileStore>().Flush();
+    if (IsRunning()) Engine().FlushFiles();
     return files::DiskFileSystem(DataFolder()).Read(name).value_or("");
 }
 

@@ -48,7 +48,7 @@ void Driver::Quit() {
 
 void Driver::Kill() {
     // Virtual seconds pass in no time: in real ones, the writes that were begun would be done.
-    Get<files::FileStore>().Flush();
+    Engine().FlushFiles();
     const TemporaryFolder snapshot;
     CopyContents(DataFolder(), snapshot.Path());
     Stop();
@@ -77,7 +77,7 @@ void Driver::RunFrames(int count) {
 void Driver::Wait(double seconds) {
     for (int64_t frames = FramesIn(seconds); frames > 0 && IsRunning(); --frames)
         RunFrames();
-    if (IsRunning()) Get<files::FileStore>().Flush();
+    if (IsRunning()) Engine().FlushFiles();
 }
 
 void Driver::Until(std::string_view name, double seconds) {

@@ -205,6 +205,8 @@ void DataFolder::BeforeWrite() {
         _toKeepAside = std::move(found->ToKeepAside);
         _known.Forget();
         _preferences.WriteAgain();
+        const std::scoped_lock lock(_onTakenMutex);
+        if (_onTaken) _onTaken();
     }
     // Whatever has come into the folder since the game last wrote there, a copy restored or a sync tool's, is kept
     // aside before the game writes in its place; the game's own files are told by their stamps, unread.
@@ -236,6 +238,11 @@ void DataFolder::BeforeWrite() {
         throw;
     }
     _isKeepingAside = false;
+}
+
+void DataFolder::SetOnTaken(std::function<void()> onTaken) {
+    const std::scoped_lock lock(_onTakenMutex);
+    _onTaken = std::move(onTaken);
 }
 
 std::string DataFolder::DefaultPath() {

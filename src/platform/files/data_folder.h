@@ -104,6 +104,9 @@ public:
     /// Tells the files that this game did not write, which come into the folder while it holds it, from its own. Until
     /// one is set, every file is the game's. May be called while files are written.
     void SetArrivalCheck(ArrivalCheck check);
+    /// Called on the writer's thread, under a lock, when a folder new to this game is taken in the data folder's
+    /// place: made after start, or put there. It must not wait.
+    void SetOnTaken(std::function<void()> onTaken);
 
 private:
     /// Runs on the writer's thread, which does every write of the folder, so what it keeps needs no lock.
@@ -118,6 +121,8 @@ private:
     /// What the folder last found holds that this game did not write, until it is kept aside.
     std::vector<std::string> _toKeepAside;
     bool _isKeepingAside = false;
+    std::mutex _onTakenMutex;
+    std::function<void()> _onTaken;
     std::mutex _arrivalCheckMutex;
     ArrivalCheck _arrivalCheck;
     DiskFileSystem _fileSystem{_path, [this] { BeforeWrite(); },

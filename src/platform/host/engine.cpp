@@ -1,6 +1,11 @@
 #include "platform/host/engine.h"
 
 #include <QQuickWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include <fmt/core.h>
 
 #include "platform/audio/mixer.h"
 #include "platform/device/device_services.h"
@@ -18,6 +23,7 @@
 #include "platform/render/internal/picture_image.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
+#include "platform/text/strings.h"
 #include "platform/widgets/internal/mount.h"
 
 namespace homeroom::host {
@@ -50,6 +56,9 @@ struct Engine::Parts {
     void BeginFrame();
     void FitCamera();
     void OnPause(bool paused);
+    /// Gives the last writes of the files and the log their time, and answers whether they are done; says on the
+    /// terminal what could not be written.
+    bool FinishWrites();
 
     files::DataFolder Folder;
     LogFile Log;
@@ -68,6 +77,7 @@ struct Engine::Parts {
     rx::CompositeDisposable Subscriptions;
     di::Container Services;
     std::unique_ptr<IGame> Game;
+    bool HasToldOfUnwrittenFiles = false;
 };
 
 Engine::Parts::Parts(const EngineOptions& options)
@@ -77,6 +87,7 @@ Engine::Parts::Parts(const EngineOptions& options)
       Surface(MakeSurface(options)),
       Mixer(options.Windowed ? audio::Output::DefaultDevice : audio::Output::None),
       Devices(Folder, Dialogs, options.Platform, options.Windowed) {
+    Folder.SetOnTaken([this] { Log.Follow(); });
     Surface->SetBackdrop(WorldBackdrop(World));
     Stage->SetProjection([this](Vector3 point) { return World.Camera().WorldToScreen(point); });
     FitCamera();
@@ -104,6 +115,8 @@ void Engine::Parts::JoinLoop() {
     Loop.On(Phase::Input).Subscribe([this] { BeginFrame(); }).AddTo(Subscriptions);
     Loop.On(Phase::SceneLoads).Subscribe([this] { Scenes.Step(); }).AddTo(Subscriptions);
     Loop.OnPause().Subscribe([this](bool paused) { OnPause(paused); }).AddTo(Subscriptions);
+    // Before the game hears of it: its last saves share the time that the last writes have.
+    Loop.OnQuit().Subscribe([this] { Folder.Files().Leave(); }).AddTo(Subscriptions);
     Input.OnWorldTap()
         .Subscribe([this](Vector2 point) {
             if (const scene::Node node = World.Pick(point)) node.Tap();
@@ -133,17 +146,42 @@ void Engine::Parts::OnPause(bool paused) {
     Stage->CancelPresses();
 }
 
+bool Engine::Parts::FinishWrites() {
+    const auto deadline = Folder.Files().Leave();
+    Folder.Preferences().Save();
+    Folder.Files().Flush();
+    const files::FileStore::Unfinished unfinished = Folder.Files().FindUnfinished();
+    Log.Flush(deadline);
+    if (unfinished.IsEmpty()) return true;
+    if (std::exchange(HasToldOfUnwrittenFiles, true)) return false;
+    // Every write is atomic: a file whose write is given up holds what it held before.
+    std::string what = text::Join(", ", unfinished.Names);
+    if (unfinished.Others > 0) {
+        what += fmt::format("{}{} other change{} of its files", what.empty() ? "" : ", and ", unfinished.Others,
+                            unfinished.Others == 1 ? "" : "s");
+    }
+    fmt::print(stderr, "The data folder {} has not answered for {} s, so the game ends without writing {}.\n",
+               Folder.Path(), files::LastWritesLimit.count(), what);
+    std::fflush(stderr);
+    return false;
+}
+
 Engine::Engine(const EngineOptions& options) : _parts(std::make_unique<Parts>(options)) {}
 
 Engine::~Engine() {
+    // Whatever the game still writes as it ends shares the last writes' time.
+    _parts->Folder.Files().Leave();
     _parts->Scenes.UnloadAll();
     _parts->Game.reset();
     _parts->Dialogs.Dispose();
     _parts->Subscriptions.Dispose();
     DrainDeferred();
     // While the log is still there to hear of a failure.
-    _parts->Folder.Preferences().Save();
-    _parts->Folder.Files().Flush();
+    const bool isWritten = _parts->FinishWrites();
+    _parts->Folder.SetOnTaken({});
+    // The writer is held in the folder's files, and the rest of the engine cannot end before it: the process ends
+    // here, with the status that it would have had.
+    if (!isWritten) std::_Exit(std::uncaught_exceptions() > 0 ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 di::Container& Engine::Services() {
@@ -164,8 +202,12 @@ void Engine::Start(const GameFactory& makeGame) {
 
 void Engine::SaveOnLeaving() {
     Loop().Quit();
-    _parts->Folder.Preferences().Save();
+    _parts->FinishWrites();
+}
+
+void Engine::FlushFiles() {
     _parts->Folder.Files().Flush();
+    _parts->Log.Flush(std::chrono::steady_clock::now() + files::LoadWaitLimit);
 }
 
 di::Container& Engine::InnermostScope() {

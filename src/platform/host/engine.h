@@ -59,6 +59,9 @@ public:
     void Start(const GameFactory& makeGame);
     /// Quits, and waits until the files are written, for a process that is ending without destroying the engine.
     void SaveOnLeaving();
+    /// Waits, within the files' limits, until the data folder and the log hold what was written so far, and reports
+    /// the writes: for tools and tests that read the folder.
+    void FlushFiles();
     /// The game's innermost scope, or the root if there is no game.
     di::Container& InnermostScope();
 

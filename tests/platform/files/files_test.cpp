@@ -96,6 +96,96 @@ TEST(FileStore, DoesEveryWriteOnTheWritersThreadEvenOneThatTheCallerWaitsFor) {
     std::filesystem::remove_all(folder);
 }
 
+/// A folder that has stopped answering, as a network home does when its server goes away: every call waits until the
+/// folder is let go.
+class HeldFolder {
+public:
+    HeldFolder() {
+        Disk.BeforeOperation = [this](const std::string&) { _answers.wait(); };
+    }
+    void LetGo() { _answers.count_down(); }
+
+    MemoryFileSystem Disk;
+
+private:
+    std::latch _answers{1};
+};
+
+/// How long the call took.
+template <class F>
+std::chrono::steady_clock::duration Timed(F&& call) {
+    const auto began = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::steady_clock::now() - began;
+}
+
+TEST(FileStore, NoCallWaitsWithoutEndOnAFolderThatHasStoppedAnswering) {
+    using namespace std::chrono_literals;
+    // A slow machine may take a little longer than the limit to wake the caller, but nothing like its double.
+    constexpr auto Slack = 200ms;
+    HeldFolder folder;
+    std::vector<std::string> errors;
+    const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+    FileStore store(folder.Disk);
+    store.WriteInBackground("savegame.json", "played");
+
+    // In play: a write that its caller waits for gives up at its limit, and stays queued.
+    EXPECT_LT(Timed([&] { EXPECT_THROW(store.Write("ledger.json", "bought"), FilesNotAnsweringException); }),
+              PlayWaitLimit + Slack);
+
+    // Leaving: every wait shares one deadline, and whoever gave handlers may end once the flush has given up.
+    bool isHandlerCalled = false;
+    store.WriteInBackground(
+        "preferences.json", "consent", [&](const Error&) { isHandlerCalled = true; }, [&] { isHandlerCalled = true; });
+    store.RunInBackground([](IFileSystem& fileSystem) { fileSystem.Remove("old.json"); });
+    constexpr auto Limit = 300ms;
+    EXPECT_LT(Timed([&] {
+                  store.Leave(Limit);
+                  store.Flush();
+                  EXPECT_THROW(store.Read("savegame.json"), FilesNotAnsweringException);
+                  store.Flush();
+              }),
+              Limit + Slack);
+    const FileStore::Unfinished unfinished = store.FindUnfinished();
+    EXPECT_THAT(unfinished.Names, ElementsAre("savegame.json", "ledger.json", "preferences.json"));
+    // The read given up is not done at all; the work is.
+    EXPECT_EQ(unfinished.Others, 1);
+
+    // Once the folder answers, what was queued is written whole, and the handlers that were given up are not called.
+    folder.LetGo();
+    while (!store.FindUnfinished().IsEmpty())
+        std::this_thread::sleep_for(1ms);
+    store.ReportFailures();
+    EXPECT_FALSE(isHandlerCalled);
+    EXPECT_EQ(folder.Disk.Files["preferences.json"], "consent");
+    EXPECT_EQ(folder.Disk.Files["ledger.json"], "bought");
+}
+
+TEST(FileStore, ACallThatWaitsForTheWriterIsRefusedOnItsThread) {
+    MemoryFileSystem disk;
+    FileStore store(disk);
+    const std::function<void()> calls[] = {
+        [&] { store.Read("savegame.json"); },
+        [&] { store.Find("savegame.json"); },
+        [&] { store.Write("savegame.json", "nested"); },
+        [&] { store.Flush(); },
+    };
+    for (const auto& call : calls) {
+        std::string failure;
+        store.RunInBackground([&](IFileSystem&) { call(); },
+                              [&](const Error& error) {
+                                  try {
+                                      std::rethrow_exception(error);
+                                  } catch (const InvalidOperationException& refusal) {
+                                      failure = refusal.Message();
+                                  }
+                              });
+        store.Flush();
+        EXPECT_THAT(failure, HasSubstr("from the writer's own thread"));
+    }
+    EXPECT_FALSE(disk.Files.contains("savegame.json"));
+}
+
 // Each taken name used to be read whole, up to 64 MiB: a link to a device without end cost a tenth of a second or so.
 TEST(FileStore, PassesOverTakenKeptNamesWithoutReadingWhatCannotHoldTheBytes) {
     namespace fs = std::filesystem;

@@ -1,6 +1,11 @@
 #include "support/engine_test.h"
 
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "platform/files/data_folder.h"
 #include "platform/host/command_line.h"
@@ -282,6 +287,40 @@ TEST_F(HostTest, AScriptWithABadCommandGoesOnAndFails) {
     for (size_t i = 0; i < answers.size(); ++i) {
         EXPECT_EQ(answers[i].Contains("error"), i < 8) << answers[i].ToString();
     }
+}
+
+// A folder that stops answering as the game ends, as a network home does when its server goes away. A lost display
+// saves as the game leaves, and its end then follows; a quit ends the engine alone.
+TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringTakesTheLastWritesTimeSaysWhatItCouldNotWriteAndEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::string folder = mkdtemp(root.data());
+    const auto hold = [](files::FileStore& files) {
+        files.RunInBackground([](files::IFileSystem&) { std::promise<void>().get_future().wait(); });
+        files.WriteInBackground("savegame.json", "the session");
+    };
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EXIT(
+        {
+            Engine engine({.DataFolder = folder});
+            hold(engine.Services().Resolve<files::FileStore>());
+            const auto leaving = std::chrono::steady_clock::now();
+            engine.SaveOnLeaving();
+            if (std::chrono::steady_clock::now() - leaving > files::LastWritesLimit + std::chrono::seconds(2)) {
+                std::_Exit(3);
+            }
+        },
+        ExitedWithCode(EXIT_SUCCESS),
+        "has not answered for 10 s, so the game ends without writing savegame.json, and 1 other change of its files");
+    EXPECT_EXIT(
+        {
+            Engine engine({.DataFolder = folder});
+            hold(engine.Services().Resolve<files::FileStore>());
+            engine.Loop().Quit();
+        },
+        ExitedWithCode(EXIT_SUCCESS), "so the game ends without writing savegame.json");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 2 * files::LastWritesLimit + std::chrono::seconds(10));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CommandLineTest, ReadsOptionsAndRefusesBadOnes) {
