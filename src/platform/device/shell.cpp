@@ -21,6 +21,7 @@
 #include "platform/base/assets.h"
 #include "platform/base/error_log.h"
 #include "platform/device/stand_in_control.h"
+#include "platform/files/file_system.h"
 
 namespace homeroom::device {
 namespace {
@@ -47,28 +48,24 @@ std::string Reason(int error) {
 /// A shipped document copied for other programs to read, or why it could not be.
 struct DocumentCopy {
     std::filesystem::path Path;
-    /// Each place that was tried in vain, and why: "/tmp: No space left on device".
+    /// Each place that was tried in vain, and why: "/tmp: Permission denied".
     std::vector<std::pair<std::string, std::string>> Failures;
 };
 
-/// Writes the whole document into a new file of the folder, never through a link. Gives 0, or what failed.
-int WriteNew(const std::string& folder, const std::string& name, std::string_view content) {
-    const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (directory < 0) return errno;
-    const int file = openat(directory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    int error = file < 0 ? errno : 0;
-    for (size_t written = 0; error == 0 && written < content.size();) {
-        const ssize_t wrote = write(file, content.data() + written, content.size() - written);
-        if (wrote > 0) {
-            written += wrote;
-        } else if (wrote == 0 || errno != EINTR) {
-            error = wrote == 0 ? EIO : errno;
+/// Writes the whole document as a new file of the folder, never through a link. Gives nothing, or what failed.
+std::optional<std::string> WriteNew(const std::string& folder, const std::string& name, std::string_view content) {
+    files::DiskFileSystem fileSystem(folder);
+    try {
+        fileSystem.Write(name, content);
+        return std::nullopt;
+    } catch (const files::FileException& error) {
+        try {
+            fileSystem.Remove(name);
+        } catch (const files::FileException&) {
+            // The folder is left to the system, as the copies are.
         }
+        return error.Message();
     }
-    if (file >= 0 && close(file) != 0 && error == 0 && errno != EINTR) error = errno;
-    if (file >= 0 && error != 0) unlinkat(directory, name.c_str(), 0);
-    close(directory);
-    return error;
 }
 
 /// Other programs cannot look into ours, so they are given a copy, in a folder that only the player can enter, made
@@ -84,9 +81,9 @@ DocumentCopy CopyDocument(std::string_view asset, std::string_view content,
             copy.Failures.emplace_back(place.string(), Reason(errno));
             continue;
         }
-        if (const int error = WriteNew(folder, name, content); error != 0) {
+        if (std::optional<std::string> failure = WriteNew(folder, name, content)) {
             rmdir(folder.c_str());
-            copy.Failures.emplace_back(place.string(), Reason(error));
+            copy.Failures.emplace_back(place.string(), std::move(*failure));
             continue;
         }
         copy.Path = std::filesystem::path(folder) / name;
