@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <thread>
 
 #include <fmt/core.h>
 #include <sys/inotify.h>
@@ -178,7 +179,7 @@ TEST_F(DataFolderChanges, ThePlayersOwnFolderIsSavedIntoHoweverItComesBack) {
         make();
         Wait(12);
         // Locked again: a second game on the same path is refused.
-        EXPECT_THROW(files::InstanceLock{Folder().string()}, files::FolderInUseException);
+        EXPECT_THROW(files::InstanceLock{Folder().string()}.Take(), files::FolderInUseException);
         for (const std::string name : {"savegame.json", "savegame_bkp.json", "preferences.json"}) {
             EXPECT_TRUE(fs::exists(Folder() / name)) << name;
         }
@@ -225,7 +226,8 @@ TEST_F(DataFolderChanges, AnotherPlayersFolderIsLeftAsItIsUntilThePlayersOwnIsBa
         {"made by another game that took the path first, and has ended since",
          [&] {
              fs::remove_all(Folder());
-             const files::InstanceLock other(Folder().string());
+             files::InstanceLock other(Folder().string());
+             other.Take();
              Put(Folder(), TheirFiles());
              Wait(12);
              Settle();
@@ -285,28 +287,38 @@ class Opens {
 public:
     explicit Opens(const fs::path& folder)
         : _descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
-          _watch(inotify_add_watch(_descriptor, folder.c_str(), IN_OPEN)) {}
+          _watch(inotify_add_watch(_descriptor, folder.c_str(), IN_OPEN | IN_MOVED_TO)) {}
     Opens(const Opens&) = delete;
     Opens& operator=(const Opens&) = delete;
     ~Opens() { close(_descriptor); }
 
     int Of(const std::string& name) {
-        alignas(inotify_event) char buffer[64 << 10];
-        for (ssize_t size; (size = read(_descriptor, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t at = 0; at < size;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0) ++_counts[event->name];
-                at += ssize_t(sizeof(inotify_event) + event->len);
-            }
-        }
+        Take();
         return _counts[name];
+    }
+    /// The writes that put a file in the name's place.
+    int WritesOf(const std::string& name) {
+        Take();
+        return _moves[name];
     }
     bool IsWatching() const { return _watch >= 0; }
 
 private:
+    void Take() {
+        alignas(inotify_event) char buffer[64 << 10];
+        for (ssize_t size; (size = read(_descriptor, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0) ++((event->mask & IN_MOVED_TO) != 0 ? _moves : _counts)[event->name];
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
     int _descriptor;
     int _watch;
     std::map<std::string, int> _counts;
+    std::map<std::string, int> _moves;
 };
 
 TEST_F(DataFolderChanges, WhatComesIntoTheHeldFolderIsKeptAsideBeforeItIsWrittenOverUnlessItIsTheGamesOwn) {
@@ -318,6 +330,7 @@ TEST_F(DataFolderChanges, WhatComesIntoTheHeldFolderIsKeptAsideBeforeItIsWritten
             }
         };
     };
+    std::string older;
     const auto keptOf = [&](const std::vector<std::string>& names) {
         std::map<std::string, std::string> kept;
         for (const std::string& name : names) {
@@ -325,7 +338,7 @@ TEST_F(DataFolderChanges, WhatComesIntoTheHeldFolderIsKeptAsideBeforeItIsWritten
         }
         return kept;
     };
-    const struct {
+    struct {
         std::string_view Change;
         /// To the folder that the game holds, which it has saved into.
         std::function<void()> Make;
@@ -342,19 +355,29 @@ TEST_F(DataFolderChanges, WhatComesIntoTheHeldFolderIsKeptAsideBeforeItIsWritten
              copyIn({"preferences.json", "preferences_bkp.json"})();
          },
          keptOf({"preferences.json", "preferences_bkp.json"})},
-        {"the player's own files put back from a copy",
+        {"the player's own files put back byte for byte",
          [&] {
              const std::vector<std::string> names = {"savegame.json", "savegame_bkp.json", "preferences.json",
                                                      "preferences_bkp.json"};
              fs::create_directory(Beside("-aside"));
              for (const std::string& name : names) {
                  fs::copy_file(Folder() / name, Beside("-aside") / name);
-             }
-             Wait(12);
-             Settle();
-             for (const std::string& name : names) {
                  fs::copy_file(Beside("-aside") / name, Folder() / name, fs::copy_options::overwrite_existing);
              }
+             fs::remove_all(Beside("-aside"));
+         },
+         {}},
+        // Of the same id, but not what the game wrote last: from a sync tool, it may hold more play than this game.
+        {"an older copy of the player's own school put back",
+         [&] {
+             fs::create_directory(Beside("-aside"));
+             fs::copy_file(Folder() / "savegame.json", Beside("-aside") / "savegame.json");
+             older = Contents(Beside("-aside")).at("savegame.json");
+             Wait(12);
+             Settle();
+             fs::copy_file(Beside("-aside") / "savegame.json", Folder() / "savegame.json",
+                           fs::copy_options::overwrite_existing);
+             fs::remove_all(Beside("-aside"));
          },
          {}},
         {"the player's own files touched by a sync tool",
@@ -365,12 +388,14 @@ TEST_F(DataFolderChanges, WhatComesIntoTheHeldFolderIsKeptAsideBeforeItIsWritten
          },
          {}},
     };
-    for (const auto& [change, make, kept] : cases) {
+    for (auto& [change, make, kept] : cases) {
         SCOPED_TRACE(change);
         StartSession();
         Wait(4);
         Settle();
+        older.clear();
         make();
+        if (!older.empty()) kept[files::KeptName("savegame.json", 1)] = older;
         Wait(25);
         Settle();
         const auto contents = Contents(Folder());
@@ -389,23 +414,37 @@ TEST_F(DataFolderChanges, WhatComesIntoTheHeldFolderIsKeptAsideBeforeItIsWritten
     }
 }
 
-TEST_F(DataFolderChanges, TheGamesOwnFilesAreNotReadAgainAtEverySave) {
+// A stamp taken within the tick of the file system's clock cannot tell a change in place of the same size: the file
+// is read after each write until its time is past that tick, and never again while nothing changes it. The saves come
+// at the pace of real play, which the tick is measured against.
+TEST_F(DataFolderChanges, TheGamesOwnFilesAreReadOnlyJustAfterEachWrite) {
+    const auto play = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            Wait(1);
+            Settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    };
     StartSession();
     Opens opens(Folder());
     ASSERT_TRUE(opens.IsWatching());
     Get<files::Preferences>().SetString("Probe", "one");
     Get<files::Preferences>().Save();
-    Wait(40);
-    Settle();
+    play(40);
+    EXPECT_GE(opens.WritesOf("savegame.json"), 3);
     for (const std::string name : {"savegame.json", "savegame_bkp.json", "preferences.json", "preferences_bkp.json"}) {
-        EXPECT_EQ(opens.Of(name), 0) << name;
+        // Once just after the write, as its twin is written, and once a save later.
+        EXPECT_LE(opens.Of(name), 2 * opens.WritesOf(name)) << name;
     }
-    // A sync tool that sets a file's time has it read once, and kept nowhere.
-    fs::last_write_time(Folder() / "savegame.json", fs::file_time_type::clock::now() - std::chrono::hours(1));
-    Wait(40);
-    Settle();
-    EXPECT_EQ(opens.Of("savegame.json"), 1);
-    EXPECT_FALSE(fs::exists(Folder() / "savegame_kept_1.json"));
+    const int readBefore = opens.Of("preferences.json");
+    play(20);
+    EXPECT_EQ(opens.Of("preferences.json"), readBefore);
+    // A sync tool that sets a file's time has it read, and kept nowhere.
+    fs::last_write_time(Folder() / "preferences.json", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    play(20);
+    EXPECT_GE(opens.Of("preferences.json"), readBefore + 1);
+    EXPECT_LE(opens.Of("preferences.json"), readBefore + 2);
+    EXPECT_FALSE(fs::exists(Folder() / "preferences_kept_1.json"));
 }
 
 /// A file where the data folder, or a folder on the way to it, belongs.
@@ -525,7 +564,7 @@ TEST_F(PlayTest, FromADataFolderThatCannotBeMadeThePlayerPlaysOnUnsavedUntilItCa
     fs::remove(root / "file");
     Wait(16);
     Get<files::FileStore>().Flush();
-    EXPECT_THROW(files::InstanceLock{folder.string()}, files::FolderInUseException);
+    EXPECT_THROW(files::InstanceLock{folder.string()}.Take(), files::FolderInUseException);
     const auto contents = Contents(folder);
     for (const std::string name : {"savegame.json", "savegame_bkp.json", "preferences.json"}) {
         EXPECT_TRUE(contents.contains(name)) << name;

@@ -15,6 +15,9 @@ public:
     std::function<void(const std::string& name)> BeforeOperation;
     /// How often each file has been read.
     std::map<std::string, int> Reads;
+    /// The time that a write gives its file, in nanoseconds of the calendar; a file system whose times tick once a
+    /// second has none but whole seconds.
+    int64_t TimeOfWritesNs = 0;
 
     /// Fails the Nth operation from now, counting from 1. A write that fails leaves half of its bytes.
     void FailOperation(int number) { _operationsUntilFailure = number; }
@@ -48,11 +51,15 @@ public:
     std::optional<files::FileStamp> StampOf(const std::string& name) override {
         Begin({});
         if (!Files.contains(name)) return std::nullopt;
-        return files::FileStamp{.Inode = uint64_t(_versions[name]), .Size = Files[name].size()};
+        return files::FileStamp{.Inode = uint64_t(_versions[name]),
+                                .Size = Files[name].size(),
+                                .ModifiedNs = _times[name],
+                                .ChangedNs = _times[name]};
     }
     /// Two operations, as on a disk: the write, then the sync.
     void Write(const std::string& name, std::string_view bytes) override {
         Touch(name);
+        _times[name] = TimeOfWritesNs;
         _isUnsynced[name] = true;
         Files[name] = bytes.substr(0, bytes.size() / 2);
         Begin(name);
@@ -64,6 +71,7 @@ public:
         Begin(to);
         Files[to] = Files.at(from);
         _versions[to] = _versions[from];
+        _times[to] = _times[from];
         _isUnsynced[to] = _isUnsynced[from];
         Files.erase(from);
     }
@@ -81,6 +89,7 @@ private:
 
     std::map<std::string, bool> _isUnsynced;
     std::map<std::string, int64_t> _versions;
+    std::map<std::string, int64_t> _times;
     int64_t _lastVersion = 0;
     int _operationsUntilFailure = 0;
 };

@@ -48,25 +48,11 @@ files::FolderVerdict JudgeFolder(const files::FolderReader& read, const std::str
     return verdict;
 }
 
-std::vector<std::string> JudgeArrivals(const files::FolderReader& read, const std::string& savegameId) {
-    std::vector<std::string> strangers;
-    const auto judge = [&](const char* name, std::string_view key) {
-        const SavegameIdIn found = ReadId(read, name, key);
-        if (found.IsThere && found.Id != savegameId) strangers.emplace_back(name);
-    };
-    judge(SavegameFormat::Filename, "Id");
-    judge(SavegameFormat::BackupFileName, "Id");
-    judge(files::Preferences::FileName, SavegameIdPrefKey);
-    judge(files::Preferences::BackupFileName, SavegameIdPrefKey);
-    return strangers;
-}
-
 void FolderOwnership::Initialize() {
     // The id is copied: the checks run on the writer's thread, and may outlive this scope.
     _dataFolder.SetForeignFolderCheck(
         [id = _savegame.Id()](const files::FolderReader& read) { return JudgeFolder(read, id); });
-    _dataFolder.SetArrivalCheck(
-        [id = _savegame.Id()](const files::FolderReader& read) { return JudgeArrivals(read, id); });
+    _dataFolder.GuardFiles({SavegameFormat::Filename, SavegameFormat::BackupFileName});
 }
 
 }  // namespace homeroom

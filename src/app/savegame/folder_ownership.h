@@ -16,19 +16,14 @@ class ISavegame;
 /// is kept aside before it is written over.
 files::FolderVerdict JudgeFolder(const files::FolderReader& read, const std::string& savegameId);
 
-/// Which of the files that have come into the folder the game holds are not this game's: a savegame, main or backup,
-/// of another id or of none that can be read, and preferences that are not of this savegame. The player's own, put
-/// back or touched by a sync tool, holds this savegame's id.
-std::vector<std::string> JudgeArrivals(const files::FolderReader& read, const std::string& savegameId);
-
 struct FolderOwnershipDeps {
     files::DataFolder& _dataFolder;
     ISavegame& _savegame;
 };
 
 /// Tells the data folder which savegame is this game's, so that another player's folder put in its place is left as
-/// it is, the player's own, restored or moved back, is saved into again, and a savegame or preferences of another
-/// copied into the folder are kept aside before they are written over.
+/// it is, the player's own, restored or moved back, is saved into again, and a savegame that this game did not write
+/// last, copied into the folder, is kept aside before it is written over.
 class FolderOwnership final : public IInitializable, private FolderOwnershipDeps {
 public:
     using Deps = FolderOwnershipDeps;

@@ -3,6 +3,7 @@
 #include "app/savegame/save_failure_notice.h"
 #include "app/savegame/savegame_format.h"
 #include "core/logging/savegame_logger.h"
+#include "platform/base/error_log.h"
 #include "platform/files/file_store.h"
 
 namespace homeroom {
@@ -10,17 +11,20 @@ namespace homeroom {
 void FileSaver::Save(const ISavegame& savegame) {
     _files.WriteInBackground(
         _fileName, SavegameFormat::ToStorableLater(savegame),
-        [this](const Error& error) {
+        [this, isAlive = _isAlive](const Error& error) {
+            if (!*isAlive) return error_log::Write(error);
             _logger.Error(error);
             if (_isNoticed) _failureNotice.OnFailed();
         },
-        [this] {
-            if (_isNoticed) _failureNotice.OnSaved();
+        [this, isAlive = _isAlive] {
+            if (*isAlive && _isNoticed) _failureNotice.OnSaved();
         });
 }
 
 void FileSaver::Dispose() {
     _files.Flush();
+    // A write that the folder still holds reports after this saver has gone.
+    *_isAlive = false;
 }
 
 LocalSaver::LocalSaver(Deps deps) : FileSaver(deps, SavegameFormat::Filename, true) {}

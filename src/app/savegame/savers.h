@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/di/scope.h"
 #include "platform/time/time.h"
 
@@ -48,6 +50,7 @@ protected:
 private:
     const char* _fileName;
     bool _isNoticed;
+    std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
 };
 
 class LocalSaver final : public FileSaver {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/base/error_log.h"
 
 namespace homeroom::files {
 namespace {
@@ -79,8 +82,10 @@ std::string HomeFolder() {
 
 }  // namespace
 
-InstanceLock::InstanceLock(const std::string& folder) : _folder(folder) {
-    if (const int descriptor = Lock(folder, _fault); descriptor >= 0) _held.push_back(descriptor);
+std::error_code InstanceLock::Take() {
+    std::error_code fault;
+    if (const int descriptor = Lock(_folder, fault); descriptor >= 0) _held.push_back(descriptor);
+    return fault;
 }
 
 InstanceLock::~InstanceLock() {
@@ -153,70 +158,270 @@ FolderVerdict InstanceLock::CheckIsOurs(int descriptor) {
     return verdict;
 }
 
-void KnownFiles::Note(IFileSystem& fileSystem, const std::string& name) {
+KnownFiles::Hash KnownFiles::HashOf(std::string_view bytes) {
+    // FNV-1a: what tells the game's own bytes from others needs no secret, only to be the same in every run.
+    Hash hash = 14695981039346656037ULL;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+namespace {
+
+/// Whether a change made to the file now could leave its stamp as it is: the file's times are still within the tick
+/// of the file system's clock. A file system whose times have no fraction of a second ticks once a second (twice as
+/// slowly on some removable disks); others tick with the kernel's clock.
+bool IsWithinTick(const FileStamp& stamp) {
+    using namespace std::chrono;
+    const bool isCoarse = stamp.ModifiedNs % 1'000'000'000 == 0 && stamp.ChangedNs % 1'000'000'000 == 0;
+    const int64_t tick = isCoarse ? duration_cast<nanoseconds>(2s).count() : duration_cast<nanoseconds>(20ms).count();
+    const int64_t now = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+    return now < std::max(stamp.ModifiedNs, stamp.ChangedNs) + tick;
+}
+
+}  // namespace
+
+void KnownFiles::Note(IFileSystem& fileSystem, const std::string& name, std::optional<Hash> bytes) {
     try {
-        _stamps[name] = fileSystem.StampOf(name);
+        const std::optional<FileStamp> stamp = fileSystem.StampOf(name);
+        _files[name] = {stamp, stamp ? bytes : std::nullopt, stamp && IsWithinTick(*stamp)};
     } catch (const FileException&) {
-        // Read the next time it is asked for.
-        _stamps.erase(name);
+        // Judged by its bytes the next time it is asked for.
+        _files[name] = {std::nullopt, bytes, true};
+    }
+}
+
+void KnownFiles::NoteFound(IFileSystem& fileSystem, const std::string& name) {
+    try {
+        _files[name] = {fileSystem.StampOf(name)};
+    } catch (const FileException&) {
+        _files.erase(name);
     }
 }
 
 std::optional<std::string> KnownFiles::ReadIfChanged(IFileSystem& fileSystem, const std::string& name) {
     // Taken before the bytes, so that a change while they are read shows the next time.
     const std::optional<FileStamp> stamp = fileSystem.StampOf(name);
-    const auto known = _stamps.find(name);
-    if (known != _stamps.end() && known->second == stamp) return std::nullopt;
-    _stamps[name] = stamp;
+    const auto known = _files.find(name);
+    if (known != _files.end() && known->second.Stamp == stamp && !known->second.IsRacy) return std::nullopt;
     // A link or a folder under a file's name is put out of the way by the write, and what it leads to is left alone.
-    return stamp ? fileSystem.Read(name) : std::nullopt;
+    std::optional<std::string> bytes = stamp ? fileSystem.Read(name) : std::nullopt;
+    const bool isOwn = known != _files.end() &&
+                       (bytes ? known->second.Bytes == HashOf(*bytes) : !known->second.Stamp && !known->second.Bytes);
+    // Whatever it holds is known from now on: as the game's, or as what is kept aside before it is written over.
+    _files[name] = {stamp, bytes ? std::optional(HashOf(*bytes)) : std::nullopt, stamp && IsWithinTick(*stamp)};
+    if (isOwn) return std::nullopt;
+    return bytes;
 }
 
-KnownFiles DataFolder::KnownAtStart() {
-    KnownFiles known;
+bool KnownFiles::IsAsNoted(const std::string& name, const std::optional<FileStamp>& stamp) const {
+    const auto known = _files.find(name);
+    if (known == _files.end() || known->second.IsRacy) return false;
+    // The very file, whose status a rename may have changed since.
+    const std::optional<FileStamp>& noted = known->second.Stamp;
+    return noted && stamp && noted->Device == stamp->Device && noted->Inode == stamp->Inode &&
+           noted->Size == stamp->Size && noted->ModifiedNs == stamp->ModifiedNs;
+}
+
+bool KnownFiles::IsOwn(const std::string& name, std::string_view bytes) const {
+    const auto known = _files.find(name);
+    return known != _files.end() && known->second.Bytes == HashOf(bytes);
+}
+
+/// The folder's files as the game's writes see them: each write is judged as it replaces a file, and what it leaves
+/// is known.
+class DataFolder::OwnFiles final : public IFileSystem {
+public:
+    OwnFiles(DataFolder& folder, const std::string& path)
+        : _folder(folder), _disk(path, [this] { _folder.BeforeWrite(); }) {}
+
+    /// Each call of the disk that comes back, whatever it answers, is a sign of life, also those made in one write.
+    template <class Call>
+    auto Heard(Call&& call) {
+        struct Answer {
+            FileStore& Files;
+            ~Answer() { Files.NoteAnswer(); }
+        } answer{_folder._files};
+        if (_folder._beforeEachCall) _folder._beforeEachCall();
+        return call();
+    }
+
+    std::optional<std::string> Read(const std::string& name) override {
+        return Heard([&] { return _disk.Read(name); });
+    }
+    bool Exists(const std::string& name) override {
+        return Heard([&] { return _disk.Exists(name); });
+    }
+    std::optional<uint64_t> SizeOfFile(const std::string& name) override {
+        return Heard([&] { return _disk.SizeOfFile(name); });
+    }
+    std::optional<FileStamp> StampOf(const std::string& name) override {
+        return Heard([&] { return _disk.StampOf(name); });
+    }
+    bool Exchange(const std::string& from, const std::string& to) override {
+        return Heard([&] { return _disk.Exchange(from, to); });
+    }
+    void SyncFolder() override {
+        Heard([&] { return _disk.SyncFolder(); });
+    }
+
+    void Write(const std::string& name, std::string_view bytes) override {
+        if (_folder._isUnanswered) {
+            throw FileException(
+                fmt::format("Nothing is written into the data folder {}, which did not answer as the game started.",
+                            _folder._path));
+        }
+        Heard([&] { return _disk.Write(name, bytes); });
+        _written[name] = KnownFiles::HashOf(bytes);
+        _folder._known.Note(_disk, name, _written[name]);
+    }
+
+    void Rename(const std::string& from, const std::string& to) override {
+        const auto written = _written.find(from);
+        const std::optional<KnownFiles::Hash> bytes =
+            written != _written.end() ? std::optional(written->second) : std::nullopt;
+        if (IsGuarded(to)) {
+            ReplaceJudged(from, to);
+        } else {
+            Heard([&] { return _disk.Rename(from, to); });
+        }
+        _written.erase(from);
+        _folder._known.Note(_disk, from, std::nullopt);
+        _folder._known.Note(_disk, to, bytes);
+    }
+
+    void Remove(const std::string& name) override {
+        Heard([&] { return _disk.Remove(name); });
+        _written.erase(name);
+        _folder._known.Note(_disk, name, std::nullopt);
+    }
+
+private:
+    bool IsGuarded(const std::string& name) {
+        const std::vector<std::string> guarded = _folder.Guarded();
+        return std::ranges::find(guarded, name) != guarded.end();
+    }
+
+    /// What stands under the name at the moment that it is replaced is kept aside if the game did not leave it there:
+    /// the two are exchanged where the file system can, so that nothing comes in between; elsewhere the name is judged
+    /// just before the rename.
+    void ReplaceJudged(const std::string& from, const std::string& to) {
+        // Only a plain file is exchanged: a link or a folder in the name's place is put out of the way by the rename.
+        if (Heard([&] { return _disk.StampOf(to); }) && Heard([&] { return _disk.Exchange(from, to); })) {
+            KeepIfStranger(to, from);
+            Heard([&] { return _disk.Remove(from); });
+            return;
+        }
+        if (Heard([&] { return _disk.Exists(to); })) KeepIfStranger(to, to);
+        Heard([&] { return _disk.Rename(from, to); });
+    }
+
+    /// Keeps what `holder` holds as a file of `name`, unless it is the game's own.
+    void KeepIfStranger(const std::string& name, const std::string& holder) {
+        const std::optional<FileStamp> stamp = Heard([&] { return _disk.StampOf(holder); });
+        // A link or a folder is put out of the way by the rename, and what it leads to is left alone.
+        if (!stamp || _folder._known.IsAsNoted(name, stamp)) return;
+        FoundFile found;
+        try {
+            found.Bytes = Heard([&] { return _disk.Read(holder); });
+        } catch (const FileException&) {
+            found.TooLarge = std::current_exception();
+        }
+        if (found.Bytes && _folder._known.IsOwn(name, *found.Bytes)) return;
+        if (found.Bytes) {
+            KeepAside(*this, name, found);
+            return;
+        }
+        // One that cannot be read moves aside whole.
+        int number = 1;
+        while (Heard([&] { return _disk.Exists(KeptName(name, number)); }))
+            ++number;
+        Heard([&] { return _disk.Rename(holder, KeptName(name, number)); });
+        Heard([&] { return _disk.SyncFolder(); });
+    }
+
+    DataFolder& _folder;
+    DiskFileSystem _disk;
+    /// The hash of what each write wrote, until it is renamed into its place.
+    std::map<std::string, KnownFiles::Hash> _written;
+};
+
+DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, std::function<void()> beforeEachCall)
+    : _path(std::move(path)),
+      _beforeEachCall(std::move(beforeEachCall)),
+      _lock(_path),
+      _guarded{Preferences::FileName, Preferences::BackupFileName},
+      _fileSystem(std::make_unique<OwnFiles>(*this, _path)),
+      _files(*_fileSystem, silenceLimit) {
+    // The lock and the listing are the folder's first calls, and are made by its owner like every other: a folder
+    // that does not answer them gives up as any wait does, and is named at start.
+    try {
+        _files.RunAndWait([this](IFileSystem& fileSystem) {
+            if (_beforeEachCall) _beforeEachCall();
+            _fault = _lock.Take();
+            KnowAtStart(fileSystem);
+        });
+    } catch (const FilesNotAnsweringException& error) {
+        error_log::Write(fmt::format("The data folder {} does not answer: {}", _path, error.Message()));
+        _isUnanswered = true;
+    }
+    _preferences.emplace(_files);
+    _writesAgain = &*_preferences;
+    _isUnanswered = _isUnanswered || _preferences->IsUnanswered();
+    if (_isUnanswered) _fault = std::make_error_code(std::errc::timed_out);
+}
+
+DataFolder::~DataFolder() {
+    _preferences->Save();
+    _files.Flush();
+    // From now on the writer's thread, if a folder that has stopped answering holds it still, writes nothing again.
+    _writesAgain = nullptr;
+    _preferences.reset();
+}
+
+void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
-        known.Note(_fileSystem, entry->path().filename());
+        _known.NoteFound(fileSystem, entry->path().filename());
     }
-    return known;
 }
 
-void DataFolder::SetArrivalCheck(ArrivalCheck check) {
-    const std::scoped_lock lock(_arrivalCheckMutex);
-    _arrivalCheck = std::move(check);
+void DataFolder::GuardFiles(std::vector<std::string> names) {
+    const std::scoped_lock lock(_guardedMutex);
+    for (std::string& name : names) {
+        if (std::ranges::find(_guarded, name) == _guarded.end()) _guarded.push_back(std::move(name));
+    }
 }
 
-std::vector<std::string> DataFolder::Arrivals() {
-    ArrivalCheck check;
-    {
-        const std::scoped_lock lock(_arrivalCheckMutex);
-        check = _arrivalCheck;
-    }
-    if (!check) return {};
-    return check([this](const std::string& name) { return _known.ReadIfChanged(_fileSystem, name); });
+std::vector<std::string> DataFolder::Guarded() {
+    const std::scoped_lock lock(_guardedMutex);
+    return _guarded;
 }
 
 void DataFolder::BeforeWrite() {
     // The copies kept aside are written into the folder just found.
     if (_isKeepingAside) return;
+    IFileSystem& disk = *_fileSystem;
     if (std::optional<FolderVerdict> found = _lock.Hold()) {
         // A folder made anew, or put back from elsewhere, gets the preferences again along with the write that found
         // it.
         _toKeepAside = std::move(found->ToKeepAside);
         _known.Forget();
-        _preferences.WriteAgain();
+        WriteAgain();
         const std::scoped_lock lock(_onTakenMutex);
         if (_onTaken) _onTaken();
     }
     // Whatever has come into the folder since the game last wrote there, a copy restored or a sync tool's, is kept
-    // aside before the game writes in its place; the game's own files are told by their stamps, unread.
+    // aside before the game writes in its place; the game's own files are told by their stamps and bytes.
     bool isPreferences = false;
-    for (std::string& name : Arrivals()) {
+    for (const std::string& name : Guarded()) {
+        if (!_known.ReadIfChanged(disk, name)) continue;
         isPreferences |= name == files::Preferences::FileName || name == files::Preferences::BackupFileName;
-        if (std::ranges::find(_toKeepAside, name) == _toKeepAside.end()) _toKeepAside.push_back(std::move(name));
+        if (std::ranges::find(_toKeepAside, name) == _toKeepAside.end()) _toKeepAside.push_back(name);
     }
     // The savegame's files are written again by the next saves, but the preferences only when they change.
-    if (isPreferences) _preferences.WriteAgain();
+    if (isPreferences) WriteAgain();
     _isKeepingAside = true;
     try {
         // Each file is crossed off once kept, so that one that fails is tried again before the next write, which
@@ -226,11 +431,11 @@ void DataFolder::BeforeWrite() {
             // One that cannot be read at all moves aside, as one too large to be read does.
             FoundFile file;
             try {
-                file.Bytes = _fileSystem.Read(name);
+                file.Bytes = disk.Read(name);
             } catch (const FileException&) {
                 file.TooLarge = std::current_exception();
             }
-            files::KeepAside(_fileSystem, name, file);
+            files::KeepAside(disk, name, file);
             _toKeepAside.pop_back();
         }
     } catch (...) {

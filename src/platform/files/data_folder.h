@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -31,38 +34,53 @@ struct FolderVerdict {
 /// Judges a folder found in the data folder's place. Runs on the writer's thread.
 using ForeignFolderCheck = std::function<FolderVerdict(const FolderReader& read)>;
 
-/// Judges the files that have come into the data folder that the game holds since the game last wrote or looked at
-/// them: `read` reads only those, and answers nothing for the rest. Answers those that this game did not write, which
-/// are kept aside before anything is written into the folder. Runs on the writer's thread.
-using ArrivalCheck = std::function<std::vector<std::string>(const FolderReader& read)>;
-
-/// What the game knows of the files of a folder without reading them: the stamp that each had when the game last wrote,
-/// moved or removed it, or read it to judge it. A file with another stamp is not as the game left it.
+/// What the game knows of the files of a folder: the stamp that each had when the game last wrote, moved or removed
+/// it, or judged it, and the bytes that the game last wrote there, by their hash. A file whose bytes are not those is
+/// not the game's own, whatever it holds; one whose stamp is as noted is known unread, unless the stamp was taken
+/// within the file system's clock's tick of the file's time, when a change in place could have left it as it was.
 class KnownFiles {
 public:
-    /// Knows the file under the name as it is now.
-    void Note(IFileSystem& fileSystem, const std::string& name);
-    /// Reads the plain file under the name if the game does not know it as it is now, and knows it from then on;
-    /// nothing for one that it knows, or for no plain file. Throws as `IFileSystem::Read` does.
+    using Hash = uint64_t;
+    static Hash HashOf(std::string_view bytes);
+
+    /// Knows the file under the name as the game has just left it, holding these bytes; nothing for a file that is not
+    /// there.
+    void Note(IFileSystem& fileSystem, const std::string& name, std::optional<Hash> bytes);
+    /// Knows the file as found at start, unread: it is the player's, as it is.
+    void NoteFound(IFileSystem& fileSystem, const std::string& name);
+    /// The bytes of the plain file under the name if they are not what the game knows it to hold, and from then on
+    /// knows it so; nothing for one that it knows, or for no plain file. Throws as `IFileSystem::Read` does.
     std::optional<std::string> ReadIfChanged(IFileSystem& fileSystem, const std::string& name);
+    /// Whether the file of this stamp is the one that the game knows under the name, told unread.
+    bool IsAsNoted(const std::string& name, const std::optional<FileStamp>& stamp) const;
+    /// Whether the bytes are what the game last wrote under the name.
+    bool IsOwn(const std::string& name, std::string_view bytes) const;
     /// For a folder new to the game.
-    void Forget() { _stamps.clear(); }
+    void Forget() { _files.clear(); }
 
 private:
-    std::map<std::string, std::optional<FileStamp>> _stamps;
+    struct Known {
+        std::optional<FileStamp> Stamp;
+        /// Nothing for a file found at start, which the game has not written yet.
+        std::optional<Hash> Bytes;
+        /// The stamp cannot tell a change made within the clock's tick of it.
+        bool IsRacy = false;
+    };
+
+    std::map<std::string, Known> _files;
 };
 
 /// Keeps other instances of the game out of a folder. The system lifts it when the process ends, however that happens.
 class InstanceLock {
 public:
-    /// Makes the folder if need be. Throws `FolderInUseException`.
-    explicit InstanceLock(const std::string& folder);
+    explicit InstanceLock(std::string folder) : _folder(std::move(folder)) {}
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
-    /// Why the folder could not be made or opened at start; nothing if it could.
-    const std::error_code& Fault() const { return _fault; }
+    /// Makes the folder if need be, and locks it. Throws `FolderInUseException`. Answers why the folder could not be
+    /// made or opened; nothing if it could.
+    std::error_code Take();
 
     /// Until one is set, every folder that can be read is this game's. May be called while files are written.
     void SetForeignFolderCheck(ForeignFolderCheck check);
@@ -78,58 +96,78 @@ private:
     FolderVerdict CheckIsOurs(int descriptor);
 
     std::string _folder;
-    std::error_code _fault;
     /// Every folder held and still there, kept open so that no other folder can take on its identity.
     std::vector<int> _held;
     std::mutex _checkMutex;
     ForeignFolderCheck _isForeign;
 };
 
-/// The folder of the savegames, the preferences and the log, held by this process alone. Its end waits for every write.
+/// The folder of the savegames, the preferences and the log, held by this process alone, and the one owner of its
+/// files: every call into it, the lock and the listing at start among them, is made on the one thread of its
+/// `FileStore`, by the store's rule that a wait gives up only on a folder that has answered nothing for its limit. Its
+/// end waits for every write.
 class DataFolder {
 public:
     /// $XDG_DATA_HOME/homeroom, or ~/.local/share/homeroom where that is unset or relative.
     static std::string DefaultPath();
 
-    /// Throws as `InstanceLock` does.
-    explicit DataFolder(std::string path) : _path(std::move(path)) {}
+    /// Throws as `InstanceLock` does. `beforeEachCall` runs on the writer's thread before each call into the folder, as
+    /// a slow or held folder would hold it, for tests.
+    explicit DataFolder(std::string path, FileStore::Clock::duration silenceLimit = FolderSilenceLimit,
+                        std::function<void()> beforeEachCall = {});
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder();
 
     const std::string& Path() const { return _path; }
-    /// Why the folder could not be made or opened at start, so that nothing can be saved; nothing if it could.
-    const std::error_code& Fault() const { return _lock.Fault(); }
+    /// Why the folder could not be made, opened or read at start, so that nothing can be saved; nothing if it could.
+    /// A folder that answered nothing is `std::errc::timed_out`.
+    const std::error_code& Fault() const { return _fault; }
+    /// The folder did not answer at start: nothing is written into it in this run, so that no file that could not be
+    /// read is written over.
+    bool IsUnanswered() const { return _isUnanswered; }
     FileStore& Files() { return _files; }
-    files::Preferences& Preferences() { return _preferences; }
+    files::Preferences& Preferences() { return *_preferences; }
     /// Tells another player's folder, moved or linked into this one's place, from this game's own.
     void SetForeignFolderCheck(ForeignFolderCheck check) { _lock.SetForeignFolderCheck(std::move(check)); }
-    /// Tells the files that this game did not write, which come into the folder while it holds it, from its own. Until
-    /// one is set, every file is the game's. May be called while files are written.
-    void SetArrivalCheck(ArrivalCheck check);
+    /// The files that the game writes and that may come in from elsewhere (a copy restored, a sync tool): whatever
+    /// they hold that the game did not write last is kept aside before it is written over. The preferences are among
+    /// them from the start. May be called while files are written.
+    void GuardFiles(std::vector<std::string> names);
     /// Called on the writer's thread, under a lock, when a folder new to this game is taken in the data folder's
     /// place: made after start, or put there. It must not wait.
     void SetOnTaken(std::function<void()> onTaken);
 
 private:
+    class OwnFiles;
+
     /// Runs on the writer's thread, which does every write of the folder, so what it keeps needs no lock.
     void BeforeWrite();
-    /// The files that have come into the folder, which this game did not write.
-    std::vector<std::string> Arrivals();
+    std::vector<std::string> Guarded();
     /// The folder's files at start are the player's.
-    KnownFiles KnownAtStart();
+    void KnowAtStart(IFileSystem& fileSystem);
 
     std::string _path;
-    InstanceLock _lock{_path};
+    std::function<void()> _beforeEachCall;
+    std::error_code _fault;
+    bool _isUnanswered = false;
+    InstanceLock _lock;
     /// What the folder last found holds that this game did not write, until it is kept aside.
     std::vector<std::string> _toKeepAside;
     bool _isKeepingAside = false;
     std::mutex _onTakenMutex;
     std::function<void()> _onTaken;
-    std::mutex _arrivalCheckMutex;
-    ArrivalCheck _arrivalCheck;
-    DiskFileSystem _fileSystem{_path, [this] { BeforeWrite(); },
-                               [this](const std::string& name) { _known.Note(_fileSystem, name); }};
-    KnownFiles _known = KnownAtStart();
-    FileStore _files{_fileSystem};
-    files::Preferences _preferences{_files};
+    std::mutex _guardedMutex;
+    std::vector<std::string> _guarded;
+    KnownFiles _known;
+    std::unique_ptr<OwnFiles> _fileSystem;
+    FileStore _files;
+    std::optional<files::Preferences> _preferences;
+    /// The preferences as the writer's thread reaches them, while they are there.
+    std::atomic<files::Preferences*> _writesAgain = nullptr;
+    void WriteAgain() {
+        if (files::Preferences* preferences = _writesAgain.load()) preferences->WriteAgain();
+    }
 };
 
 }  // namespace homeroom::files

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/error_log.h"
+#include "platform/text/strings.h"
 
 namespace homeroom::files {
 
@@ -51,11 +52,15 @@ std::string KeepAside(IFileSystem& fileSystem, const std::string& name, const Fo
     return kept;
 }
 
-class FileStore::Writer {
+/// The writer's thread, and what it has to do. Shared with that thread, which may outlive the store on a folder that
+/// has stopped answering.
+class FileStore::Writer : public std::enable_shared_from_this<Writer> {
 public:
     /// What someone who waits for a job hears of it, rather than `TakeFinished`. Shared, since the waiter may give up.
     struct Awaited {
         bool IsDone = false;
+        /// The waiter has stopped waiting: what comes of the job is reported as of a job in the background.
+        bool IsGivenUp = false;
         Error Failure;
     };
 
@@ -66,62 +71,78 @@ public:
         FailureHandler OnFailure;
         WrittenHandler OnWritten;
         Error Failure;
-        /// In the order queued, from 1.
-        uint64_t Number = 0;
         std::shared_ptr<Awaited> Waiter;
+        /// Dropped unbegun when a newer write of the same name comes.
+        bool IsReplaceable = true;
     };
 
-    explicit Writer(IFileSystem& fileSystem)
-        : _fileSystem(fileSystem), _thread([this](const std::stop_token& stop) { Run(stop); }) {}
+    void NoteAnswer() { _lastAnswer = Clock::now().time_since_epoch().count(); }
+
+    Writer(IFileSystem& fileSystem, Clock::duration silenceLimit)
+        : _fileSystem(fileSystem), _silenceLimit(silenceLimit) {}
+
+    void Start() {
+        _thread = std::thread([self = shared_from_this()] { self->Run(); });
+    }
+
+    /// Lets the thread end once it is idle. Answers whether it has: a thread held by the folder is left to itself.
+    bool Stop() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _isStopping = true;
+            _changed.notify_all();
+            if (!IsIdle()) {
+                _thread.detach();
+                return false;
+            }
+        }
+        _thread.join();
+        return true;
+    }
 
     void Enqueue(Job job) {
         const std::scoped_lock lock(_mutex);
-        if (!job.Name.empty()) {
-            std::erase_if(_waiting, [&](const Job& older) { return older.Name == job.Name && !older.Waiter; });
+        if (!job.Name.empty() && job.IsReplaceable) {
+            std::erase_if(_waiting, [&](const Job& older) {
+                return older.Name == job.Name && older.IsReplaceable && !older.Waiter;
+            });
         }
-        job.Number = ++_lastNumber;
-        _waiting.push_back(std::move(job));
-        _changed.notify_all();
+        Add(std::move(job));
     }
 
     /// Does the work on the writer's thread after everything queued, and rethrows what it threw. The work has to own
-    /// all it reads, since the caller stops waiting at the deadline.
-    void RunAndWait(std::string name, Work work, Clock::duration limit, const Deadline& leaving) {
+    /// all it reads, since the caller may stop waiting. `most` bounds the wait whether or not the folder answers.
+    void RunAndWait(std::string name, Work work, std::optional<Clock::duration> most) {
         RefuseOwnThread();
-        const Clock::time_point deadline = leaving.After(limit);
         const bool isRead = name.empty();
         auto waiter = std::make_shared<Awaited>();
         std::unique_lock lock(_mutex);
-        _waiting.push_back(
-            {.Name = std::move(name), .Task = std::move(work), .Number = ++_lastNumber, .Waiter = waiter});
-        _changed.notify_all();
-        if (!_changed.wait_until(lock, deadline, [&] { return waiter->IsDone; })) {
+        Add({.Name = std::move(name), .Task = std::move(work), .Waiter = waiter, .IsReplaceable = false});
+        const Outcome outcome = WaitWhileAnswering(lock, [&] { return waiter->IsDone; }, most);
+        if (outcome != Outcome::Done) {
             // A read that nobody waits for any more need not be done; a change is done as it would have been.
             if (isRead) std::erase_if(_waiting, [&](const Job& job) { return job.Waiter == waiter; });
+            waiter->IsGivenUp = true;
+            const std::string change = isRead ? "" : "; the change is made once they answer";
             throw FilesNotAnsweringException(
-                fmt::format("The data folder's files did not answer within {} ms{}.",
-                            std::chrono::duration_cast<std::chrono::milliseconds>(limit).count(),
-                            isRead ? "" : "; the change is made once they do"));
+                outcome == Outcome::Silent ? fmt::format("The data folder's files have answered nothing for {} ms{}.",
+                                                         Milliseconds(_silenceLimit), change)
+                                           : fmt::format("The data folder's files did not finish within {} ms{}.",
+                                                         Milliseconds(*most), change));
         }
         if (waiter->Failure) std::rethrow_exception(waiter->Failure);
     }
 
-    /// Whether everything queued was done by the deadline.
-    bool WaitUntilIdle(Clock::duration limit, const Deadline& leaving) {
+    /// Whether everything queued was done before the folder fell silent for the limit.
+    bool WaitUntilIdle() {
         RefuseOwnThread();
-        const Clock::time_point deadline = leaving.After(limit);
         std::unique_lock lock(_mutex);
-        return _changed.wait_until(lock, deadline, [this] { return _waiting.empty() && !_current; });
+        return WaitWhileAnswering(lock, [this] { return IsIdle(); }, std::nullopt) == Outcome::Done;
     }
 
     std::vector<Job> TakeFinished() {
         const std::scoped_lock lock(_mutex);
         return std::exchange(_finished, {});
-    }
-
-    uint64_t LastNumber() {
-        const std::scoped_lock lock(_mutex);
-        return _lastNumber;
     }
 
     Unfinished FindUnfinished() {
@@ -141,6 +162,66 @@ public:
     }
 
 private:
+    enum class Outcome { Done, Silent, TooLong };
+
+    /// The folder as the jobs see it: each call that comes back, whatever it answers, is a sign of life.
+    class Answering final : public IFileSystem {
+    public:
+        explicit Answering(Writer& writer) : _writer(writer) {}
+
+        template <class Operation, class... Arguments>
+        auto Call(Operation operation, Arguments&&... arguments) {
+            struct Answered {
+                Writer& Of;
+                ~Answered() { Of.NoteAnswer(); }
+            } answered{_writer};
+            return (_writer._fileSystem.*operation)(std::forward<Arguments>(arguments)...);
+        }
+
+        std::optional<std::string> Read(const std::string& name) override { return Call(&IFileSystem::Read, name); }
+        bool Exists(const std::string& name) override { return Call(&IFileSystem::Exists, name); }
+        std::optional<uint64_t> SizeOfFile(const std::string& name) override {
+            return Call(&IFileSystem::SizeOfFile, name);
+        }
+        std::optional<FileStamp> StampOf(const std::string& name) override { return Call(&IFileSystem::StampOf, name); }
+        void Write(const std::string& name, std::string_view bytes) override { Call(&IFileSystem::Write, name, bytes); }
+        void Rename(const std::string& from, const std::string& to) override { Call(&IFileSystem::Rename, from, to); }
+        void SyncFolder() override { Call(&IFileSystem::SyncFolder); }
+        void Remove(const std::string& name) override { Call(&IFileSystem::Remove, name); }
+
+    private:
+        Writer& _writer;
+    };
+
+    static int64_t Milliseconds(Clock::duration duration) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+    }
+
+    bool IsIdle() const { return _waiting.empty() && !_current; }
+
+    /// Under the lock. Work that comes to an idle writer begins at once: the silence is counted from then.
+    void Add(Job job) {
+        if (IsIdle()) NoteAnswer();
+        _waiting.push_back(std::move(job));
+        _changed.notify_all();
+    }
+
+    /// Waits under the lock until `isDone`, or until the folder has answered nothing for the silence limit, counted
+    /// from its last answer (so that a wait that follows one given up on a folder still silent gives up at once), or
+    /// until `most` has passed.
+    template <class Predicate>
+    Outcome WaitWhileAnswering(std::unique_lock<std::mutex>& lock, Predicate isDone,
+                               std::optional<Clock::duration> most) {
+        const Clock::time_point began = Clock::now();
+        while (!isDone()) {
+            const Clock::time_point silent = Clock::time_point(Clock::duration(_lastAnswer.load())) + _silenceLimit;
+            const Clock::time_point deadline = most ? std::min(silent, began + *most) : silent;
+            if (Clock::now() >= deadline) return deadline == silent ? Outcome::Silent : Outcome::TooLong;
+            _changed.wait_until(lock, deadline, isDone);
+        }
+        return Outcome::Done;
+    }
+
     void RefuseOwnThread() const {
         if (std::this_thread::get_id() != _thread.get_id()) return;
         throw InvalidOperationException(
@@ -148,18 +229,22 @@ private:
             "itself: work there uses the file system that it is given.");
     }
 
-    /// Once the store ends, no job begins: the last flush has given up on what is left.
-    void Run(const std::stop_token& stop) {
+    /// Once the store ends, the thread ends when it is idle: the store's end has waited for the rest.
+    void Run() {
         std::unique_lock lock(_mutex);
-        while (_changed.wait(lock, stop, [this] { return !_waiting.empty(); }) && !stop.stop_requested()) {
+        while (true) {
+            _changed.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
+            if (_waiting.empty()) return;
             Job job = std::move(_waiting.front());
             _waiting.pop_front();
             _current = job.Name;
+            NoteAnswer();
             lock.unlock();
             Perform(job);
             lock.lock();
+            NoteAnswer();
             _current.reset();
-            if (job.Waiter) {
+            if (job.Waiter && !job.Waiter->IsGivenUp) {
                 job.Waiter->Failure = job.Failure;
                 job.Waiter->IsDone = true;
             } else {
@@ -171,28 +256,38 @@ private:
 
     void Perform(Job& job) {
         try {
-            std::exchange(job.Task, {})(_fileSystem);
+            Answering answering(*this);
+            std::exchange(job.Task, {})(answering);
         } catch (...) {
             job.Failure = std::current_exception();
         }
     }
 
     IFileSystem& _fileSystem;
+    const Clock::duration _silenceLimit;
+    std::atomic<Clock::rep> _lastAnswer = 0;
     std::mutex _mutex;
-    std::condition_variable_any _changed;
+    std::condition_variable _changed;
     std::deque<Job> _waiting;
     std::vector<Job> _finished;
     /// The name of the job under way, if one is.
     std::optional<std::string> _current;
-    uint64_t _lastNumber = 0;
-    std::jthread _thread;
+    bool _isStopping = false;
+    std::thread _thread;
 };
 
-FileStore::FileStore(IFileSystem& fileSystem) : _writer(std::make_unique<Writer>(fileSystem)) {}
+FileStore::FileStore(IFileSystem& fileSystem, Clock::duration silenceLimit)
+    : _silenceLimit(silenceLimit), _writer(std::make_shared<Writer>(fileSystem, silenceLimit)) {
+    _writer->Start();
+}
 
 FileStore::~FileStore() {
-    Leave();
     Flush();
+    const Unfinished unfinished = FindUnfinished();
+    if (_writer->Stop()) return;
+    // Whatever it still holds belongs to a process that is ending.
+    fmt::print(stderr, "The data folder's files have answered nothing for {} ms, and {} could not be written.\n",
+               std::chrono::duration_cast<std::chrono::milliseconds>(_silenceLimit).count(), unfinished.ToString());
 }
 
 void FileStore::WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure,
@@ -210,13 +305,20 @@ void FileStore::WriteInBackground(std::string name, std::function<std::string()>
 }
 
 void FileStore::RunInBackground(Work work, FailureHandler onFailure, WrittenHandler onDone) {
-    _writer->Enqueue({{}, std::move(work), std::move(onFailure), std::move(onDone)});
+    RunInBackground({}, std::move(work), std::move(onFailure), std::move(onDone));
+}
+
+void FileStore::RunInBackground(std::string name, Work work, FailureHandler onFailure, WrittenHandler onDone) {
+    _writer->Enqueue({.Name = std::move(name),
+                      .Task = std::move(work),
+                      .OnFailure = std::move(onFailure),
+                      .OnWritten = std::move(onDone),
+                      .IsReplaceable = false});
 }
 
 std::optional<std::string> FileStore::Read(const std::string& name) {
     auto bytes = std::make_shared<std::optional<std::string>>();
-    _writer->RunAndWait(
-        {}, [name, bytes](IFileSystem& fileSystem) { *bytes = fileSystem.Read(name); }, LoadWaitLimit, _leaving);
+    _writer->RunAndWait({}, [name, bytes](IFileSystem& fileSystem) { *bytes = fileSystem.Read(name); }, std::nullopt);
     return std::move(*bytes);
 }
 
@@ -231,11 +333,11 @@ FoundFile FileStore::Find(const std::string& name) {
 void FileStore::Write(const std::string& name, std::string_view bytes) {
     _writer->RunAndWait(
         name, [name, bytes = std::string(bytes)](IFileSystem& fileSystem) { WriteAtomically(fileSystem, name, bytes); },
-        PlayWaitLimit, _leaving);
+        PlayWaitLimit);
 }
 
 void FileStore::Remove(const std::string& name) {
-    _writer->RunAndWait(name, [name](IFileSystem& fileSystem) { fileSystem.Remove(name); }, PlayWaitLimit, _leaving);
+    _writer->RunAndWait(name, [name](IFileSystem& fileSystem) { fileSystem.Remove(name); }, PlayWaitLimit);
 }
 
 std::string FileStore::KeepAside(const std::string& name, const FoundFile& file) {
@@ -243,33 +345,45 @@ std::string FileStore::KeepAside(const std::string& name, const FoundFile& file)
     auto kept = std::make_shared<std::string>();
     _writer->RunAndWait(
         name, [name, file, kept](IFileSystem& fileSystem) { *kept = files::KeepAside(fileSystem, name, file); },
-        LoadWaitLimit, _leaving);
+        std::nullopt);
     return *kept;
 }
 
-void FileStore::Flush() {
-    if (!_writer->WaitUntilIdle(LoadWaitLimit, _leaving)) _unheardUpTo = _writer->LastNumber();
+void FileStore::RunAndWait(Work work) {
+    _writer->RunAndWait({}, std::move(work), std::nullopt);
+}
+
+void FileStore::NoteAnswer() {
+    _writer->NoteAnswer();
+}
+
+bool FileStore::Flush() {
+    const bool isDone = _writer->WaitUntilIdle();
     ReportFailures();
+    return isDone;
 }
 
 void FileStore::ReportFailures() {
     for (const Writer::Job& job : _writer->TakeFinished()) {
-        const bool isHeard = job.Number > _unheardUpTo;
         if (!job.Failure) {
-            if (job.OnWritten && isHeard) error_log::Guarded(job.OnWritten);
+            if (job.OnWritten) error_log::Guarded(job.OnWritten);
             continue;
         }
-        error_log::Guarded(
-            [&] { (job.OnFailure && isHeard) ? job.OnFailure(job.Failure) : error_log::Write(job.Failure); });
+        error_log::Guarded([&] { job.OnFailure ? job.OnFailure(job.Failure) : error_log::Write(job.Failure); });
     }
-}
-
-FileStore::Clock::time_point FileStore::Leave(Clock::duration limit) {
-    return _leaving.Set(Clock::now() + limit);
 }
 
 FileStore::Unfinished FileStore::FindUnfinished() const {
     return _writer->FindUnfinished();
+}
+
+std::string FileStore::Unfinished::ToString() const {
+    std::string what = text::Join(", ", Names);
+    if (Others > 0) {
+        what += fmt::format("{}{} other change{} of its files", what.empty() ? "" : ", and ", Others,
+                            Others == 1 ? "" : "s");
+    }
+    return what;
 }
 
 }  // namespace homeroom::files

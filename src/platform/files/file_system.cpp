@@ -161,6 +161,19 @@ void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     Changed(to);
 }
 
+bool DiskFileSystem::Exchange(const std::string& from, const std::string& to) {
+    const std::string source = PathOf(from);
+    const std::string target = PathOf(to);
+    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        Changed(from);
+        Changed(to);
+        return true;
+    }
+    // Many network and FUSE file systems have no exchange, and answer so.
+    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP || errno == ENOENT) return false;
+    Fail("replace", target);
+}
+
 void DiskFileSystem::SyncFolder() {
     OpenFile(_folder, O_RDONLY | O_DIRECTORY).Sync();
 }

@@ -52,6 +52,13 @@ public:
     /// part; what must not be torn goes through `WriteAtomically`.
     virtual void Write(const std::string& name, std::string_view bytes) = 0;
     virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Swaps the two names' files at once, so that nothing can come in between; false where the file system cannot, or
+    /// where either name holds nothing.
+    virtual bool Exchange(const std::string& from, const std::string& to) {
+        (void)from;
+        (void)to;
+        return false;
+    }
     /// Returns once the folder's renames are on the disk.
     virtual void SyncFolder() = 0;
     /// A missing file is no failure.
@@ -87,6 +94,7 @@ public:
     std::optional<FileStamp> StampOf(const std::string& name) override;
     void Write(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
+    bool Exchange(const std::string& from, const std::string& to) override;
     void SyncFolder() override;
     void Remove(const std::string& name) override;
 

@@ -8,7 +8,6 @@
 #include "platform/files/file_store.h"
 
 namespace homeroom::files {
-namespace {
 
 /// A file of preferences as it was found.
 struct StoredValues {
@@ -16,9 +15,13 @@ struct StoredValues {
     std::optional<json::Value> Values;
     /// A file that is there but could not be read, which `File` cannot tell from none.
     bool IsUnreadable = false;
+    /// The folder answered nothing while it was read.
+    bool IsUnanswered = false;
 
     bool IsThere() const { return IsUnreadable || File.IsThere(); }
 };
+
+namespace {
 
 StoredValues Read(FileStore& files, const std::string& name) {
     StoredValues stored;
@@ -26,8 +29,9 @@ StoredValues Read(FileStore& files, const std::string& name) {
     try {
         stored.File = files.Find(name);
     } catch (const FileException& error) {
-        // Such as one in a data folder that could not be made: nothing says that its bytes are damaged.
+        // Such as one in a folder that the player may not read: nothing says that its bytes are damaged.
         stored.IsUnreadable = true;
+        stored.IsUnanswered = dynamic_cast<const FilesNotAnsweringException*>(&error) != nullptr;
         error_log::Write(fmt::format("{} cannot be read: {}", name, error.Message()));
         return stored;
     }
@@ -51,17 +55,29 @@ Preferences::Preferences(FileStore& files) : _files(files) {
     // As for the savegame: a damaged file is kept aside and the backup takes its place; without a file of preferences,
     // the backup belongs to someone who removed them, and is kept aside too.
     const StoredValues main = Read(files, FileName);
+    if (main.IsUnreadable) {
+        Unread(main);
+        return;
+    }
     if (main.Values) {
         _values = *main.Values;
         _storedText = main.File.Bytes;
         // Otherwise the backup would be of no help on the day the main file is damaged.
         const StoredValues backup = Read(files, BackupFileName);
+        if (backup.IsUnreadable) {
+            Unread(backup);
+            return;
+        }
         if (backup.File.Bytes == main.File.Bytes) return;
         if (!backup.Values) KeepAside(files, BackupFileName, backup);
         WriteInBackground(BackupFileName, *main.File.Bytes);
         return;
     }
     const StoredValues backup = Read(files, BackupFileName);
+    if (backup.IsUnreadable) {
+        Unread(backup);
+        return;
+    }
     if (main.IsThere()) KeepAside(files, FileName, main);
     if (main.IsThere() && backup.Values) {
         _values = *backup.Values;
@@ -76,6 +92,8 @@ Preferences::Preferences(FileStore& files) : _files(files) {
 Preferences::~Preferences() {
     Save();
     _files.Flush();
+    // A write that the folder still holds reports after these preferences have gone.
+    *_isAlive = false;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -96,7 +114,17 @@ void Preferences::DeleteKey(std::string_view key) {
     if (_values.Remove(key)) _hasChanged = true;
 }
 
+void Preferences::Unread(const StoredValues& file) {
+    _isUnread = true;
+    _isUnanswered = file.IsUnanswered;
+    error_log::Write(
+        fmt::format("The preferences are not saved in this run, so that {} and {}, which could not be read, "
+                    "are not written over.",
+                    FileName, BackupFileName));
+}
+
 void Preferences::Save() {
+    if (_isUnread) return;
     if (!_hasChanged.exchange(false)) return;
     const std::scoped_lock lock(_storedMutex);
     _storedText = _values.ToIndentedString();
@@ -109,15 +137,15 @@ void Preferences::Save() {
 void Preferences::WriteAgain() {
     // Under the lock, so that no older text can be queued after a newer one.
     const std::scoped_lock lock(_storedMutex);
-    if (!_storedText) return;
+    if (_isUnread || !_storedText) return;
     for (const char* name : {FileName, BackupFileName}) {
         WriteInBackground(name, *_storedText);
     }
 }
 
 void Preferences::WriteInBackground(std::string name, std::string text) {
-    _files.WriteInBackground(std::move(name), std::move(text), [this](const Error& error) {
-        _hasChanged = true;
+    _files.WriteInBackground(std::move(name), std::move(text), [this, isAlive = _isAlive](const Error& error) {
+        if (*isAlive) _hasChanged = true;
         error_log::Write(error);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 namespace homeroom::files {
 
 class FileStore;
+struct StoredValues;
 
 /// The device's key-value store, kept in "preferences.json". A key that holds another kind reads as absent.
 class Preferences {
@@ -35,19 +37,29 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, value); }
     void DeleteKey(std::string_view key);
 
-    /// Writes the file in the background, if anything has changed.
+    /// Writes the file in the background, if anything has changed, and if both files could be read at start: a file
+    /// that could not be read is never written over.
     void Save();
+    /// Whether the folder answered nothing while the preferences were read at start: they are as if new, and are
+    /// never saved.
+    bool IsUnanswered() const { return _isUnanswered; }
     /// Writes the values last saved or read once more, for a data folder that has lost them. Safe on any thread.
     void WriteAgain();
 
 private:
     void Set(std::string_view key, json::Value value);
+    /// Starts as if new, and never writes: `file` could not be read.
+    void Unread(const StoredValues& file);
     /// A failure is logged, and the next `Save` writes both files again.
     void WriteInBackground(std::string name, std::string text);
 
     FileStore& _files;
+    /// Read on the main thread by the handlers of the writes, which may report after these preferences have ended.
+    std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
     json::Value _values = json::Object{};
     std::atomic<bool> _hasChanged = false;
+    bool _isUnread = false;
+    bool _isUnanswered = false;
     /// What the files hold, as far as the game knows; guarded, as `WriteAgain` reads it from another thread.
     std::mutex _storedMutex;
     std::optional<std::string> _storedText;

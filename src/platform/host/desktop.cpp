@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <atomic>
 #include <csignal>
 #include <random>
 
@@ -21,11 +22,19 @@ namespace {
 
 constexpr int UsageError = 2;
 
-/// A descriptor that becomes readable when the process is asked to end. The handler can do no more than say so.
+/// Whether the game has begun to play. Before, nothing of the player's is in memory, and the start may be waiting for a
+/// data folder that does not answer: an end signal ends the process at once.
+std::atomic<bool> isPlaying = false;
+
+/// A descriptor that becomes readable when the process is asked to end. Once the game plays, the handler can do no
+/// more than say so.
 int CatchEndSignals() {
     static const int event = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     struct sigaction action{};
-    action.sa_handler = [](int) { eventfd_write(event, 1); };
+    action.sa_handler = [](int signal) {
+        if (!isPlaying) _exit(128 + signal);
+        eventfd_write(event, 1);
+    };
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         sigaction(signal, &action, nullptr);
@@ -53,6 +62,7 @@ void Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactor
     FramePacer pacer(engine, calendarShift);
     // Qt ends the process when the display goes away, as at a logout, without returning from its loop.
     const DisplayLossWatch displayLoss([&engine] { engine.SaveOnLeaving(); });
+    isPlaying = true;
     QGuiApplication::exec();
     quitting.Dispose();
     engine.Loop().Quit();

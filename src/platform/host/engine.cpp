@@ -56,8 +56,8 @@ struct Engine::Parts {
     void BeginFrame();
     void FitCamera();
     void OnPause(bool paused);
-    /// Gives the last writes of the files and the log their time, and answers whether they are done; says on the
-    /// terminal what could not be written.
+    /// Waits for the last writes of the files and the log for as long as the folder answers, and answers whether they
+    /// are done; says on the terminal what could not be written.
     bool FinishWrites();
 
     files::DataFolder Folder;
@@ -81,7 +81,7 @@ struct Engine::Parts {
 };
 
 Engine::Parts::Parts(const EngineOptions& options)
-    : Folder(options.DataFolder),
+    : Folder(options.DataFolder, options.FolderSilenceLimit),
       Log(Folder.Path(), options.Windowed),
       Loop(options.Start),
       Surface(MakeSurface(options)),
@@ -115,8 +115,8 @@ void Engine::Parts::JoinLoop() {
     Loop.On(Phase::Input).Subscribe([this] { BeginFrame(); }).AddTo(Subscriptions);
     Loop.On(Phase::SceneLoads).Subscribe([this] { Scenes.Step(); }).AddTo(Subscriptions);
     Loop.OnPause().Subscribe([this](bool paused) { OnPause(paused); }).AddTo(Subscriptions);
-    // Before the game hears of it: its last saves share the time that the last writes have.
-    Loop.OnQuit().Subscribe([this] { Folder.Files().Leave(); }).AddTo(Subscriptions);
+    // Before the game hears of it: the player sees the game end at once, whatever its last writes take.
+    Loop.OnQuit().Subscribe([this] { Surface->Window().hide(); }).AddTo(Subscriptions);
     Input.OnWorldTap()
         .Subscribe([this](Vector2 point) {
             if (const scene::Node node = World.Pick(point)) node.Tap();
@@ -147,21 +147,17 @@ void Engine::Parts::OnPause(bool paused) {
 }
 
 bool Engine::Parts::FinishWrites() {
-    const auto deadline = Folder.Files().Leave();
     Folder.Preferences().Save();
     Folder.Files().Flush();
     const files::FileStore::Unfinished unfinished = Folder.Files().FindUnfinished();
-    Log.Flush(deadline);
+    Log.Flush(std::chrono::steady_clock::now() + Folder.Files().SilenceLimit());
     if (unfinished.IsEmpty()) return true;
     if (std::exchange(HasToldOfUnwrittenFiles, true)) return false;
     // Every write is atomic: a file whose write is given up holds what it held before.
-    std::string what = text::Join(", ", unfinished.Names);
-    if (unfinished.Others > 0) {
-        what += fmt::format("{}{} other change{} of its files", what.empty() ? "" : ", and ", unfinished.Others,
-                            unfinished.Others == 1 ? "" : "s");
-    }
-    fmt::print(stderr, "The data folder {} has not answered for {} s, so the game ends without writing {}.\n",
-               Folder.Path(), files::LastWritesLimit.count(), what);
+    fmt::print(stderr, "The data folder {} has answered nothing for {} s, so the game ends without writing {}.\n",
+               Folder.Path(),
+               std::chrono::duration_cast<std::chrono::duration<double>>(Folder.Files().SilenceLimit()).count(),
+               unfinished.ToString());
     std::fflush(stderr);
     return false;
 }
@@ -169,8 +165,6 @@ bool Engine::Parts::FinishWrites() {
 Engine::Engine(const EngineOptions& options) : _parts(std::make_unique<Parts>(options)) {}
 
 Engine::~Engine() {
-    // Whatever the game still writes as it ends shares the last writes' time.
-    _parts->Folder.Files().Leave();
     _parts->Scenes.UnloadAll();
     _parts->Game.reset();
     _parts->Dialogs.Dispose();
@@ -180,8 +174,8 @@ Engine::~Engine() {
     const bool isWritten = _parts->FinishWrites();
     _parts->Folder.SetOnTaken({});
     // The writer is held in the folder's files, and the rest of the engine cannot end before it: the process ends
-    // here, with the status that it would have had.
-    if (!isWritten) std::_Exit(std::uncaught_exceptions() > 0 ? EXIT_FAILURE : EXIT_SUCCESS);
+    // here, and says by its status that something was not written.
+    if (!isWritten) std::_Exit(EXIT_FAILURE);
 }
 
 di::Container& Engine::Services() {
@@ -207,7 +201,7 @@ void Engine::SaveOnLeaving() {
 
 void Engine::FlushFiles() {
     _parts->Folder.Files().Flush();
-    _parts->Log.Flush(std::chrono::steady_clock::now() + files::LoadWaitLimit);
+    _parts->Log.Flush(std::chrono::steady_clock::now() + _parts->Folder.Files().SilenceLimit());
 }
 
 di::Container& Engine::InnermostScope() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ struct EngineOptions {
     device::RuntimePlatform Platform = device::RuntimePlatform::Linux;
     /// A window on the desktop, with its sound device, its network state and its other programs.
     bool Windowed = false;
+    /// How long the data folder may answer nothing before a wait for it gives up.
+    std::chrono::milliseconds FolderSilenceLimit{10'000};
 };
 
 /// The platform's services for one run of the game. One exists at a time, and another may follow.

@@ -50,40 +50,5 @@ TEST(FolderOwnership, AFolderIsAnotherPlayersOnlyIfItsSavegamesAreOfAnotherIdAlo
     }
 }
 
-TEST(FolderOwnership, WhatComesIntoAHeldFolderIsAStrangersUnlessItHoldsThisSavegamesId) {
-    const std::string ours = R"({"Id": "ours", "Version": 17, "Data": ""})";
-    const std::string theirs = R"({"Id": "theirs", "Version": 17, "Data": ""})";
-    const std::string ourPreferences = R"({"SavegameId": "ours", "Device.UniqueIdentifier": "mine"})";
-    const std::string theirPreferences = R"({"SavegameId": "theirs", "Device.UniqueIdentifier": "theirs"})";
-    const struct {
-        std::string_view Arrived;
-        std::map<std::string, std::string> Files;
-        std::vector<std::string> Strangers;
-    } cases[] = {
-        {"nothing", {}, {}},
-        {"our savegame and preferences, put back", {{"savegame.json", ours}, {"preferences.json", ourPreferences}}, {}},
-        {"their savegame",
-         {{"savegame.json", theirs}, {"savegame_bkp.json", theirs}},
-         {"savegame.json", "savegame_bkp.json"}},
-        {"their backup alone", {{"savegame_bkp.json", theirs}}, {"savegame_bkp.json"}},
-        {"a savegame without an id", {{"savegame.json", "{}"}}, {"savegame.json"}},
-        {"their preferences",
-         {{"preferences.json", theirPreferences}, {"preferences_bkp.json", theirPreferences}},
-         {"preferences.json", "preferences_bkp.json"}},
-        {"preferences of no savegame, or damaged",
-         {{"preferences.json", R"({"GdprConsentProvided": 1})"}, {"preferences_bkp.json", "{"}},
-         {"preferences.json", "preferences_bkp.json"}},
-        {"a note", {{"notes.txt", "mine"}}, {}},
-    };
-    for (const auto& [arrived, files, strangers] : cases) {
-        SCOPED_TRACE(arrived);
-        const files::FolderReader read = [&](const std::string& name) -> std::optional<std::string> {
-            if (const auto found = files.find(name); found != files.end()) return found->second;
-            return std::nullopt;
-        };
-        EXPECT_EQ(JudgeArrivals(read, "ours"), strangers);
-    }
-}
-
 }  // namespace
 }  // namespace homeroom

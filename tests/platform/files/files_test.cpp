@@ -17,6 +17,7 @@
 namespace homeroom::files {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -119,46 +120,55 @@ std::chrono::steady_clock::duration Timed(F&& call) {
     return std::chrono::steady_clock::now() - began;
 }
 
-TEST(FileStore, NoCallWaitsWithoutEndOnAFolderThatHasStoppedAnswering) {
+TEST(FileStore, WaitsForAFolderThatAnswersHoweverSlowlyAndGivesUpOnlyOnSilence) {
     using namespace std::chrono_literals;
+    constexpr auto Silence = 300ms;
     // A slow machine may take a little longer than the limit to wake the caller, but nothing like its double.
     constexpr auto Slack = 200ms;
+
+    // Each call answers within the limit, and so everything waits: a flush of far longer than the limit is done.
+    MemoryFileSystem slow;
+    slow.BeforeOperation = [&](const std::string&) { std::this_thread::sleep_for(Silence / 3); };
+    FileStore patient(slow, Silence);
+    for (const char* name : {"savegame.json", "savegame_bkp.json", "preferences.json"})
+        patient.WriteInBackground(name, "played");
+    EXPECT_GT(Timed([&] { EXPECT_TRUE(patient.Flush()); }), 3 * Silence);
+    EXPECT_EQ(patient.Read("preferences.json"), "played");
+
     HeldFolder folder;
     std::vector<std::string> errors;
     const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
-    FileStore store(folder.Disk);
+    std::vector<std::string> reports;
+    FileStore store(folder.Disk, Silence);
     store.WriteInBackground("savegame.json", "played");
-
     // In play: a write that its caller waits for gives up at its limit, and stays queued.
     EXPECT_LT(Timed([&] { EXPECT_THROW(store.Write("ledger.json", "bought"), FilesNotAnsweringException); }),
               PlayWaitLimit + Slack);
-
-    // Leaving: every wait shares one deadline, and whoever gave handlers may end once the flush has given up.
-    bool isHandlerCalled = false;
     store.WriteInBackground(
-        "preferences.json", "consent", [&](const Error&) { isHandlerCalled = true; }, [&] { isHandlerCalled = true; });
+        "preferences.json", "consent", [&](const Error&) { reports.emplace_back("failed"); },
+        [&] { reports.emplace_back("written"); });
     store.RunInBackground([](IFileSystem& fileSystem) { fileSystem.Remove("old.json"); });
-    constexpr auto Limit = 300ms;
-    EXPECT_LT(Timed([&] {
-                  store.Leave(Limit);
-                  store.Flush();
-                  EXPECT_THROW(store.Read("savegame.json"), FilesNotAnsweringException);
-                  store.Flush();
-              }),
-              Limit + Slack);
+    // A folder that answers nothing is given up on after the silence limit; a wait that follows it on the folder still
+    // silent gives up at once, rather than wait the limit over again.
+    EXPECT_LT(Timed([&] { EXPECT_FALSE(store.Flush()); }), Silence + Slack);
+    EXPECT_LT(Timed([&] { EXPECT_THROW(store.Read("savegame.json"), FilesNotAnsweringException); }), Slack);
     const FileStore::Unfinished unfinished = store.FindUnfinished();
     EXPECT_THAT(unfinished.Names, ElementsAre("savegame.json", "ledger.json", "preferences.json"));
     // The read given up is not done at all; the work is.
     EXPECT_EQ(unfinished.Others, 1);
+    EXPECT_EQ(unfinished.ToString(), "savegame.json, ledger.json, preferences.json, and 1 other change of its files");
 
-    // Once the folder answers, what was queued is written whole, and the handlers that were given up are not called.
+    // Once the folder answers, what was queued is written whole, and every write's outcome is heard however late: the
+    // ledger's, which its caller gave up waiting for, fails and reaches the log.
+    folder.Disk.FailOperation(5);
     folder.LetGo();
     while (!store.FindUnfinished().IsEmpty())
         std::this_thread::sleep_for(1ms);
-    store.ReportFailures();
-    EXPECT_FALSE(isHandlerCalled);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_THAT(reports, ElementsAre("written"));
     EXPECT_EQ(folder.Disk.Files["preferences.json"], "consent");
-    EXPECT_EQ(folder.Disk.Files["ledger.json"], "bought");
+    EXPECT_FALSE(folder.Disk.Files.contains("ledger.json"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("The disk failed.")));
 }
 
 TEST(FileStore, ACallThatWaitsForTheWriterIsRefusedOnItsThread) {
@@ -234,6 +244,75 @@ TEST(DataFolder, IsExclusiveAndKeepsPreferencesBetweenRuns) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("preferences.json is damaged")));
     EXPECT_EQ(DataFolder(path).Files().Read("preferences_kept_1.json"), "[1");
     std::filesystem::remove_all(root);
+}
+
+// What a sync tool or a copy by hand puts in the place of a guarded file while the game's write of it is under way,
+// after the folder was judged, is kept aside unless it is what the game last wrote there.
+TEST(DataFolder, KeepsWhatStandsInAGuardedFileAtTheMomentThatAWriteReplacesIt) {
+    namespace fs = std::filesystem;
+    const struct {
+        std::string_view Arrival;
+        std::string Bytes;
+        bool IsKept;
+    } cases[] = {
+        {"another school", "theirs", true},
+        {"the same school with a day more of play", "ours, a day on", true},
+        {"the game's own file put back byte for byte", "ours", false},
+    };
+    for (const auto& [arrival, bytes, isKept] : cases) {
+        SCOPED_TRACE(arrival);
+        std::string root = testing::TempDir() + "homeroom-XXXXXX";
+        const fs::path path = fs::path(mkdtemp(root.data())) / "data";
+        {
+            DataFolder folder(path);
+            folder.GuardFiles({"savegame.json"});
+            folder.Files().Write("savegame.json", "ours");
+            folder.Files().RunAndWait([&](IFileSystem& fileSystem) {
+                fileSystem.Write("savegame.json.tmp", "ours, saved again");
+                std::ofstream(path / "arriving") << bytes;
+                fs::rename(path / "arriving", path / "savegame.json");
+                fileSystem.Rename("savegame.json.tmp", "savegame.json");
+            });
+            EXPECT_EQ(folder.Files().Read("savegame.json"), "ours, saved again");
+            EXPECT_EQ(folder.Files().Read("savegame_kept_1.json"), isKept ? std::optional(bytes) : std::nullopt);
+            EXPECT_FALSE(fs::exists(path / "savegame.json.tmp"));
+        }
+        fs::remove_all(path.parent_path());
+    }
+}
+
+// A read given up at start leaves every file of the folder as it was, also once the folder answers again.
+TEST(DataFolder, ThatDoesNotAnswerAtStartIsNamedAndNothingInItIsWrittenOver) {
+    using namespace std::chrono_literals;
+    namespace fs = std::filesystem;
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const fs::path path = fs::path(mkdtemp(root.data())) / "data";
+    {
+        DataFolder folder(path);
+        folder.Preferences().SetString("Consent", "given");
+    }
+    const auto before = fs::last_write_time(path / "preferences.json");
+    std::vector<std::string> errors;
+    const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+    {
+        // As a network home whose server holds every call for a while, and then answers again.
+        std::latch answers(1);
+        DataFolder folder(path, 300ms, [&] { answers.wait(); });
+        EXPECT_TRUE(folder.IsUnanswered());
+        EXPECT_EQ(folder.Fault(), std::errc::timed_out);
+        EXPECT_FALSE(folder.Preferences().FindString("Consent"));
+        folder.Preferences().SetString("Consent", "asked again");
+        folder.Preferences().Save();
+        answers.count_down();
+        while (!folder.Files().FindUnfinished().IsEmpty())
+            std::this_thread::sleep_for(1ms);
+        EXPECT_THROW(folder.Files().Write("savegame.json", "new"), FileException);
+        EXPECT_THAT(errors, Contains(HasSubstr("does not answer")));
+    }
+    EXPECT_EQ(fs::last_write_time(path / "preferences.json"), before);
+    EXPECT_FALSE(fs::exists(path / "savegame.json"));
+    EXPECT_EQ(DataFolder(path).Preferences().FindString("Consent"), "given");
+    fs::remove_all(path.parent_path());
 }
 
 /// Sets an environment variable, or unsets it, until its end.
@@ -359,34 +438,52 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
     fs::remove_all(folder);
 }
 
-TEST(KnownFiles, ReadsOnlyAFileThatIsNotAsTheGameLeftIt) {
+TEST(KnownFiles, TellsTheGamesOwnBytesFromAnyOthersHoweverTheyCame) {
+    using namespace std::chrono;
+    const int64_t thisSecond =
+        duration_cast<nanoseconds>(duration_cast<seconds>(system_clock::now().time_since_epoch())).count();
     const struct {
         std::string_view Change;
+        /// When the game wrote: long ago, or just now on a file system whose times tick once a second.
+        int64_t WrittenNs;
         std::function<void(MemoryFileSystem& disk)> Make;
-        /// Read once, and then known.
-        bool IsRead;
+        /// What the first look after the change finds that is not the game's; from then on, nothing.
+        std::optional<std::string> Stranger;
+        int Reads;
     } cases[] = {
-        {"untouched", [](MemoryFileSystem&) {}, false},
-        {"touched by a sync tool", [](MemoryFileSystem& disk) { disk.Touch("savegame.json"); }, true},
-        {"copied over", [](MemoryFileSystem& disk) { WriteAtomically(disk, "savegame.json", "theirs"); }, true},
-        {"removed", [](MemoryFileSystem& disk) { disk.Files.erase("savegame.json"); }, false},
+        {"untouched", 0, [](MemoryFileSystem&) {}, std::nullopt, 0},
+        {"touched by a sync tool", 0, [](MemoryFileSystem& disk) { disk.Touch("savegame.json"); }, std::nullopt, 1},
+        {"copied over", 0, [](MemoryFileSystem& disk) { WriteAtomically(disk, "savegame.json", "theirs"); }, "theirs",
+         1},
+        {"put back byte for byte", 0, [](MemoryFileSystem& disk) { WriteAtomically(disk, "savegame.json", "ours"); },
+         std::nullopt, 1},
+        {"removed", 0, [](MemoryFileSystem& disk) { disk.Files.erase("savegame.json"); }, std::nullopt, 0},
+        // Its stamp is as the game noted it, but the game took that stamp within the clock's tick.
+        {"written over in place, of the same size, just after the game wrote", thisSecond,
+         [](MemoryFileSystem& disk) { disk.Files["savegame.json"] = "ourz"; }, "ourz", 1},
+        {"untouched just after the game wrote", thisSecond, [](MemoryFileSystem&) {}, std::nullopt, 1},
     };
-    for (const auto& [change, make, isRead] : cases) {
+    for (const auto& [change, writtenNs, make, stranger, reads] : cases) {
         SCOPED_TRACE(change);
         MemoryFileSystem disk;
+        disk.TimeOfWritesNs = writtenNs;
         KnownFiles known;
         WriteAtomically(disk, "savegame.json", "ours");
-        known.Note(disk, "savegame.json");
+        known.Note(disk, "savegame.json", KnownFiles::HashOf("ours"));
         make(disk);
-        for (int save = 0; save < 3; ++save) {
-            EXPECT_EQ(known.ReadIfChanged(disk, "savegame.json").has_value(), isRead && save == 0);
-        }
-        EXPECT_EQ(disk.Reads["savegame.json"], isRead ? 1 : 0);
+        EXPECT_EQ(known.ReadIfChanged(disk, "savegame.json"), stranger);
+        disk.TimeOfWritesNs = 0;
+        disk.Touch("unrelated");
+        EXPECT_EQ(known.ReadIfChanged(disk, "savegame.json"), std::nullopt);
+        EXPECT_LE(disk.Reads["savegame.json"], reads + (writtenNs != 0 ? 1 : 0));
+        EXPECT_GE(disk.Reads["savegame.json"], reads);
     }
     MemoryFileSystem disk;
     KnownFiles known;
     disk.Files["preferences.json"] = "{}";
     EXPECT_EQ(known.ReadIfChanged(disk, "preferences.json"), "{}") << "One that the game never knew";
+    known.NoteFound(disk, "savegame.json");
+    EXPECT_EQ(known.ReadIfChanged(disk, "savegame.json"), std::nullopt) << "The player's, as found at start";
 }
 
 TEST(DiskFileSystem, StampsAFileAnewWhenItIsTouchedCopiedOverOrMovedThere) {

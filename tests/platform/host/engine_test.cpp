@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <sstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -229,7 +230,7 @@ TEST_F(HostTest, AQuitKeepsWhatAKillLoses) {
     Restart();
     Get<files::Preferences>().SetInt("BeforeKill", 1);
     Note(Engine().Loop().OnQuit(), "quit");
-    EXPECT_THROW(files::InstanceLock{DataFolder()}, files::FolderInUseException);
+    EXPECT_THROW(files::InstanceLock{DataFolder()}.Take(), files::FolderInUseException);
     Kill();
     Restart();
 
@@ -290,11 +291,14 @@ TEST_F(HostTest, AScriptWithABadCommandGoesOnAndFails) {
 }
 
 // A folder that stops answering as the game ends, as a network home does when its server goes away. A lost display
-// saves as the game leaves, and its end then follows; a quit ends the engine alone.
-TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringTakesTheLastWritesTimeSaysWhatItCouldNotWriteAndEnds) {
+// saves as the game leaves, and its end then follows; a quit ends the engine alone. Either ends once the folder has
+// answered nothing for its limit, says so, and says by its status that something was not written.
+TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringWaitsItsLimitSaysWhatItCouldNotWriteAndFails) {
+    using namespace std::chrono_literals;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string root = testing::TempDir() + "homeroom-XXXXXX";
     const std::string folder = mkdtemp(root.data());
+    constexpr auto Silence = 500ms;
     const auto hold = [](files::FileStore& files) {
         files.RunInBackground([](files::IFileSystem&) { std::promise<void>().get_future().wait(); });
         files.WriteInBackground("savegame.json", "the session");
@@ -302,24 +306,42 @@ TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringTakesTheLastWritesTimeSaysWhatIt
     const auto began = std::chrono::steady_clock::now();
     EXPECT_EXIT(
         {
-            Engine engine({.DataFolder = folder});
+            Engine engine({.DataFolder = folder, .FolderSilenceLimit = Silence});
             hold(engine.Services().Resolve<files::FileStore>());
             const auto leaving = std::chrono::steady_clock::now();
             engine.SaveOnLeaving();
-            if (std::chrono::steady_clock::now() - leaving > files::LastWritesLimit + std::chrono::seconds(2)) {
-                std::_Exit(3);
-            }
+            if (std::chrono::steady_clock::now() - leaving > Silence + 2s) std::_Exit(3);
         },
-        ExitedWithCode(EXIT_SUCCESS),
-        "has not answered for 10 s, so the game ends without writing savegame.json, and 1 other change of its files");
+        ExitedWithCode(EXIT_FAILURE),
+        "has answered nothing for 0.5 s, so the game ends without writing savegame.json, and 1 other change of its "
+        "files");
     EXPECT_EXIT(
         {
-            Engine engine({.DataFolder = folder});
+            Engine engine({.DataFolder = folder, .FolderSilenceLimit = Silence});
             hold(engine.Services().Resolve<files::FileStore>());
             engine.Loop().Quit();
         },
-        ExitedWithCode(EXIT_SUCCESS), "so the game ends without writing savegame.json");
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 2 * files::LastWritesLimit + std::chrono::seconds(10));
+        ExitedWithCode(EXIT_FAILURE), "so the game ends without writing savegame.json");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 2 * Silence + 10s);
+    std::filesystem::remove_all(folder);
+}
+
+// A folder that answers every call, however slowly, gets every last write.
+TEST(EngineEnd, OnASlowFolderWritesEverythingAndEndsWell) {
+    using namespace std::chrono_literals;
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::string folder = mkdtemp(root.data());
+    {
+        Engine engine({.DataFolder = folder, .FolderSilenceLimit = 300ms});
+        auto& files = engine.Services().Resolve<files::FileStore>();
+        for (const char* name : {"a.json", "b.json", "c.json"}) {
+            files.RunInBackground([](files::IFileSystem&) { std::this_thread::sleep_for(200ms); });
+            files.WriteInBackground(name, "kept");
+        }
+        engine.Loop().Quit();
+    }
+    for (const char* name : {"a.json", "b.json", "c.json"})
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / name)) << name;
     std::filesystem::remove_all(folder);
 }
 
