@@ -33,12 +33,13 @@ DeviceServices::DeviceServices(files::DataFolder& folder, IStandInDialogs& dialo
       _store(_control, _reachability, dialogs, folder.Files()),
       _adverts(_control, _reachability, dialogs),
       _notifications(_control, FirstNotificationId()) {
+    const DocumentCopying documents{.DataFolder = folder.Path()};
     if (useDesktop) {
-        _shell = std::make_unique<DesktopShell>();
+        _shell = std::make_unique<DesktopShell>(documents);
         _screenSaver = std::make_unique<SessionScreenSaver>();
         _reachability.FollowSystem();
     } else {
-        _shell = std::make_unique<ShellStandIn>(_control);
+        _shell = std::make_unique<ShellStandIn>(_control, documents);
         _screenSaver = std::make_unique<ScreenSaverStandIn>(_control);
         // A script must give the same game on every machine.
         _device.LanguageCode = "en";

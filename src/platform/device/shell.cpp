@@ -6,15 +6,19 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +28,14 @@
 #include "platform/files/file_system.h"
 
 namespace homeroom::device {
+
+/// A shipped document copied for other programs to read, or why it could not be.
+struct DocumentCopy {
+    std::filesystem::path Path;
+    /// Each place that was tried in vain, and why: "/tmp: Permission denied".
+    std::vector<std::pair<std::string, std::string>> Failures;
+};
+
 namespace {
 
 constexpr std::string_view AssetScheme = "asset:";
@@ -45,13 +57,6 @@ std::string Reason(int error) {
     return std::generic_category().message(error);
 }
 
-/// A shipped document copied for other programs to read, or why it could not be.
-struct DocumentCopy {
-    std::filesystem::path Path;
-    /// Each place that was tried in vain, and why: "/tmp: Permission denied".
-    std::vector<std::pair<std::string, std::string>> Failures;
-};
-
 /// Writes the whole document as a new file of the folder, never through a link. Gives nothing, or what failed.
 std::optional<std::string> WriteNew(const std::string& folder, const std::string& name, std::string_view content) {
     files::DiskFileSystem fileSystem(folder);
@@ -62,37 +67,85 @@ std::optional<std::string> WriteNew(const std::string& folder, const std::string
         try {
             fileSystem.Remove(name);
         } catch (const files::FileException&) {
-            // The folder is left to the system, as the copies are.
+            // The folder goes with the run's copies.
         }
         return error.Message();
     }
 }
 
-/// Other programs cannot look into ours, so they are given a copy, in a folder that only the player can enter, made
-/// new for it in the first place that takes it. May run on any thread.
-DocumentCopy CopyDocument(std::string_view asset, std::string_view content,
-                          const std::vector<std::filesystem::path>& places) {
-    const std::string name = std::filesystem::path(asset).filename().string();
-    DocumentCopy copy;
-    for (const std::filesystem::path& place : places) {
-        if (!place.is_absolute() || !IsShortEnough(place)) continue;
-        std::string folder = (place / "homeroom-XXXXXX").string();
-        if (mkdtemp(folder.data()) == nullptr) {
-            copy.Failures.emplace_back(place.string(), Reason(errno));
+/// Whether the place is the folder or lies within it, once links are followed. A folder not made yet counts by its
+/// path, as far as that leads.
+bool IsWithin(const std::filesystem::path& place, const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(place, error);
+    // A place that is not there cannot hold a copy, and says why as the copy is tried.
+    if (error) return false;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    if (error) absolute = folder;
+    std::filesystem::path realFolder = std::filesystem::weakly_canonical(absolute, error);
+    if (error) realFolder = absolute.lexically_normal();
+    if (!realFolder.has_filename() && realFolder.has_relative_path()) realFolder = realFolder.parent_path();
+    // By whole names, so that "/x/homeroom2" does not lie within "/x/homeroom".
+    return std::mismatch(realFolder.begin(), realFolder.end(), real.begin(), real.end()).first == realFolder.end();
+}
+
+/// Whether a name is one that `mkdtemp` gives a folder of copies: "homeroom-" and six letters or digits.
+bool IsNameOfCopies(const std::string& name) {
+    constexpr std::string_view Prefix = "homeroom-";
+    return name.size() == Prefix.size() + 6 && name.starts_with(Prefix) &&
+           std::all_of(name.begin() + std::ssize(Prefix), name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+/// Whether the path still names the folder that the descriptor holds.
+bool StillNames(const std::string& path, int descriptor) {
+    struct stat named{};
+    struct stat held{};
+    return stat(path.c_str(), &named) == 0 && fstat(descriptor, &held) == 0 && S_ISDIR(named.st_mode) &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+/// Whether the folder holds copies of documents and nothing else: at least one, and no folder. Other things of ours
+/// take names of the same pattern, a data folder made for a test among them.
+bool HoldsOnlyCopies(const std::filesystem::path& folder) {
+    std::error_code error;
+    size_t copies = 0;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        const std::filesystem::file_type type = entry->symlink_status(ignored).type();
+        if ((type != std::filesystem::file_type::regular && type != std::filesystem::file_type::symlink) ||
+            entry->path().extension() != ".html") {
+            return false;
+        }
+        ++copies;
+    }
+    return !error && copies > 0;
+}
+
+/// Removes the folders of copies that earlier runs left in the place: only real folders of this user, of the very
+/// pattern of their names, holding only copies, that no running game holds; and what they hold without following a
+/// link.
+void ClearLeftBehind(const std::filesystem::path& place, const std::string& own) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(place, error), end; !error && entry != end; entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        std::error_code ignored;
+        if (path == own || !IsNameOfCopies(path.filename().string()) ||
+            entry->symlink_status(ignored).type() != std::filesystem::file_type::directory) {
             continue;
         }
-        if (std::optional<std::string> failure = WriteNew(folder, name, content)) {
-            rmdir(folder.c_str());
-            copy.Failures.emplace_back(place.string(), std::move(*failure));
-            continue;
+        const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0) continue;
+        struct stat status{};
+        // A game still running holds its folder's lock.
+        if (fstat(folder, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+            flock(folder, LOCK_EX | LOCK_NB) == 0 && HoldsOnlyCopies(path)) {
+            std::filesystem::remove_all(path, ignored);
         }
-        copy.Path = std::filesystem::path(folder) / name;
-        return copy;
+        close(folder);
     }
-    if (copy.Failures.empty()) {
-        copy.Failures.emplace_back(places.empty() ? "" : places.back().string(), "no place that can be used");
-    }
-    return copy;
 }
 
 /// Logs why a document could not be copied, and names to the player the last place tried, where the list ends.
@@ -124,6 +177,198 @@ std::vector<std::filesystem::path> DocumentPlaces() {
     return places;
 }
 
+/// Other programs cannot look into ours, so they are given copies, in a folder that only the player can enter, made
+/// for the run in the first place that takes it and locked for as long as the run keeps it. A place may stop
+/// answering (a network that has gone), so each is tried on a thread of its own, and no longer waited for than the
+/// limit; that thread holds all that it touches, so it may outlive the shell. Only one thread at a time is at work in a
+/// place, and only it touches the place's folder and lock.
+class DocumentFolders : public std::enable_shared_from_this<DocumentFolders> {
+public:
+    explicit DocumentFolders(DocumentCopying copying)
+        : _dataFolder(std::move(copying.DataFolder)),
+          _limit(copying.Limit),
+          _write(copying.Write ? std::move(copying.Write) : WriteNew) {
+        for (std::filesystem::path& place : copying.Places)
+            _places.push_back({std::move(place)});
+    }
+    ~DocumentFolders() {
+        for (const Place& place : _places) {
+            if (place.Lock >= 0) close(place.Lock);
+        }
+    }
+    DocumentFolders(const DocumentFolders&) = delete;
+    DocumentFolders& operator=(const DocumentFolders&) = delete;
+
+    /// Copies the document into the first place that takes it.
+    DocumentCopy Copy(std::string_view asset, std::string_view content) {
+        const std::string name = std::filesystem::path(asset).filename().string();
+        DocumentCopy copy;
+        for (size_t index = 0; index < _places.size(); ++index) {
+            const std::filesystem::path& place = _places[index].Path;
+            if (!place.is_absolute() || !IsShortEnough(place)) continue;
+            Attempt attempt = InPlace(index, [this, index, name, content] { return CopyInto(index, name, content); });
+            if (attempt.Failure.empty()) {
+                copy.Path = std::move(attempt.Copy);
+                return copy;
+            }
+            copy.Failures.emplace_back(place.string(), std::move(attempt.Failure));
+        }
+        if (copy.Failures.empty()) {
+            copy.Failures.emplace_back(_places.empty() ? "" : _places.back().Path.string(),
+                                       "no place that can be used");
+        }
+        return copy;
+    }
+
+    /// Removes the run's folders, but for one where a thread of ours still waits for an answer, and makes no more.
+    void Clear() {
+        std::vector<size_t> made;
+        {
+            const std::lock_guard lock(_mutex);
+            _cleared = true;
+            for (size_t index = 0; index < _places.size(); ++index) {
+                if (!_places[index].Folder.empty()) made.push_back(index);
+            }
+        }
+        for (const size_t index : made) {
+            InPlace(index, [this, index] {
+                Place& place = _places[index];
+                std::error_code ignored;
+                // Only the folder that the lock holds: one put in its place since is not ours.
+                if (!place.Folder.empty() && StillNames(place.Folder, place.Lock)) {
+                    std::filesystem::remove_all(place.Folder, ignored);
+                }
+                Forget(place);
+                return Attempt{};
+            });
+        }
+    }
+
+private:
+    struct Place {
+        std::filesystem::path Path;
+        /// The run's folder of copies there, and the descriptor that holds its lock.
+        std::string Folder;
+        int Lock = -1;
+        bool LeftBehindCleared = false;
+        /// Since when a thread of ours has been at work there, while one is.
+        std::optional<std::chrono::steady_clock::time_point> BusySince;
+    };
+    /// A copy made, or why it was not.
+    struct Attempt {
+        std::filesystem::path Copy;
+        std::string Failure;
+    };
+
+    /// Runs the work in the place on a thread of its own, once no other is at work there, and waits no longer than
+    /// the limit for either.
+    Attempt InPlace(size_t index, const std::function<Attempt()>& work) {
+        std::unique_lock lock(_mutex);
+        Place& place = _places[index];
+        const Attempt unanswered{.Failure = "does not answer"};
+        // So a place that holds its calls holds one thread of ours at most.
+        if (place.BusySince &&
+            !_changed.wait_until(lock, *place.BusySince + _limit, [&] { return !place.BusySince; })) {
+            return unanswered;
+        }
+        place.BusySince = std::chrono::steady_clock::now();
+        const auto done = std::make_shared<std::optional<Attempt>>();
+        const auto run = [self = shared_from_this(), index, work, done] {
+            Attempt attempt = work();
+            const std::lock_guard lock(self->_mutex);
+            *done = std::move(attempt);
+            self->_places[index].BusySince.reset();
+            self->_changed.notify_all();
+        };
+        try {
+            std::thread(run).detach();
+        } catch (const std::system_error&) {
+            // Better a wait without a bound than a document that cannot be read.
+            lock.unlock();
+            run();
+            lock.lock();
+        }
+        if (!_changed.wait_for(lock, _limit, [&] { return done->has_value(); })) return unanswered;
+        return std::move(**done);
+    }
+
+    /// On the place's thread.
+    Attempt CopyInto(size_t index, const std::string& name, std::string_view content) {
+        Place& place = _places[index];
+        const bool made = place.Folder.empty() || !StillNames(place.Folder, place.Lock);
+        if (made) {
+            if (std::optional<std::string> failure = MakeFolder(place)) return {.Failure = std::move(*failure)};
+        }
+        if (std::optional<std::string> failure = _write(place.Folder, name, content)) {
+            if (made) {
+                rmdir(place.Folder.c_str());
+                Forget(place);
+            }
+            return {.Failure = std::move(*failure)};
+        }
+        return {.Copy = std::filesystem::path(place.Folder) / name};
+    }
+
+    /// Makes the run's folder in the place, and clears what earlier runs left there. Gives nothing, or what failed.
+    std::optional<std::string> MakeFolder(Place& place) {
+        Forget(place);
+        {
+            const std::lock_guard lock(_mutex);
+            if (_cleared) return "the game is ending";
+        }
+        if (!_dataFolder.empty() && IsWithin(place.Path, _dataFolder)) return "within the data folder";
+        // Another game that clears the folder as one left behind, between its making and its lock, holds the lock
+        // itself, or has removed it: then a new one is made.
+        for (int tries = 1;; ++tries) {
+            std::string folder = (place.Path / "homeroom-XXXXXX").string();
+            if (mkdtemp(folder.data()) == nullptr) return Reason(errno);
+            const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (lock < 0) {
+                const int error = errno;
+                if (error == ENOENT && tries < 3) continue;
+                rmdir(folder.c_str());
+                return Reason(error);
+            }
+            // Where the system has no such locks, the folder is used all the same.
+            if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+                close(lock);
+                if (tries < 3) continue;
+                return Reason(EWOULDBLOCK);
+            }
+            if (!StillNames(folder, lock)) {
+                close(lock);
+                if (tries < 3) continue;
+                return Reason(ENOENT);
+            }
+            const std::lock_guard held(_mutex);
+            place.Folder = std::move(folder);
+            place.Lock = lock;
+            break;
+        }
+        if (!place.LeftBehindCleared) {
+            place.LeftBehindCleared = true;
+            ClearLeftBehind(place.Path, place.Folder);
+        }
+        return std::nullopt;
+    }
+
+    void Forget(Place& place) {
+        if (place.Lock >= 0) close(place.Lock);
+        const std::lock_guard lock(_mutex);
+        place.Lock = -1;
+        place.Folder.clear();
+    }
+
+    std::vector<Place> _places;
+    std::filesystem::path _dataFolder;
+    std::chrono::milliseconds _limit;
+    DocumentCopying::Writer _write;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    /// Whether the shell has ended, and its copies gone.
+    bool _cleared = false;
+};
+
 /// A link handed to the opener, while the game still waits to hear how it went, or to reap the opener as it ends.
 struct DesktopShell::Opener {
     pid_t Id = 0;
@@ -138,9 +383,8 @@ struct DesktopShell::Copying {
     std::future<DocumentCopy> Copy;
 };
 
-DesktopShell::DesktopShell(std::vector<std::filesystem::path> documentPlaces, std::string opener,
-                           std::chrono::milliseconds handOver)
-    : _documentPlaces(std::move(documentPlaces)),
+DesktopShell::DesktopShell(DocumentCopying documents, std::string opener, std::chrono::milliseconds handOver)
+    : _documents(std::make_shared<DocumentFolders>(std::move(documents))),
       _opener(std::move(opener)),
       _handOver(handOver),
       _watch(std::make_unique<QTimer>()) {
@@ -149,7 +393,9 @@ DesktopShell::DesktopShell(std::vector<std::filesystem::path> documentPlaces, st
 
 // What is still at work is left to itself: the system takes over the openers as the game ends, and a copy that is
 // still being made ends on its own thread, which holds all that it needs.
-DesktopShell::~DesktopShell() = default;
+DesktopShell::~DesktopShell() {
+    _documents->Clear();
+}
 
 void DesktopShell::OpenUrl(std::string_view url) {
     if (url.starts_with(AssetScheme)) {
@@ -159,12 +405,12 @@ void DesktopShell::OpenUrl(std::string_view url) {
         const auto copy = std::make_shared<std::promise<DocumentCopy>>();
         _copying.push_back({asset, copy->get_future()});
         try {
-            std::thread([copy, asset, content, places = _documentPlaces] {
-                copy->set_value(CopyDocument(asset, content, places));
+            std::thread([copy, asset, content, documents = _documents] {
+                copy->set_value(documents->Copy(asset, content));
             }).detach();
         } catch (const std::system_error&) {
             // Better a frame held up than a document that cannot be read.
-            copy->set_value(CopyDocument(asset, content, _documentPlaces));
+            copy->set_value(_documents->Copy(asset, content));
         }
     } else {
         Start(QUrl(QString::fromUtf8(url.data(), std::ssize(url))));
@@ -290,12 +536,11 @@ void DesktopShell::SetClipboardText(std::string_view text) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), std::ssize(text)));
 }
 
+ShellStandIn::ShellStandIn(StandInControl& control, DocumentCopying documents)
+    : _control(control), _documents(std::make_shared<DocumentFolders>(std::move(documents))) {}
+
 ShellStandIn::~ShellStandIn() {
-    for (const std::filesystem::path& copy : _copies) {
-        std::error_code ignored;
-        std::filesystem::remove(copy, ignored);
-        std::filesystem::remove(copy.parent_path(), ignored);
-    }
+    _documents->Clear();
 }
 
 void ShellStandIn::OpenUrl(std::string_view url) {
@@ -313,9 +558,8 @@ void ShellStandIn::OpenUrl(std::string_view url) {
         return;
     }
     _control.Later([this, failing, asset = std::string(url.substr(AssetScheme.size()))] {
-        const DocumentCopy copy = CopyDocument(asset, assets::Read(asset), _documentPlaces);
+        const DocumentCopy copy = _documents->Copy(asset, assets::Read(asset));
         if (copy.Path.empty()) return _onNotOpened.OnNext(NotCopied(asset, copy));
-        _copies.push_back(copy.Path);
         if (failing) _onNotOpened.OnNext({copy.Path.string()});
     });
 }

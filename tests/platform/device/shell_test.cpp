@@ -3,13 +3,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <thread>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,11 +98,11 @@ protected:
 
     /// Opens the link and waits until the shell knows how it went.
     std::unique_ptr<DesktopShell> Open(const std::string& opener, const std::vector<std::string>& urls) {
-        return Open(opener, urls, {_folder / "places"});
+        return Open(opener, urls, {.Places = {_folder / "places"}});
     }
     std::unique_ptr<DesktopShell> Open(const std::string& opener, const std::vector<std::string>& urls,
-                                       std::vector<std::filesystem::path> places) {
-        auto shell = std::make_unique<DesktopShell>(std::move(places), opener, HandOver);
+                                       DocumentCopying documents) {
+        auto shell = std::make_unique<DesktopShell>(std::move(documents), opener, HandOver);
         shell->OnNotOpened()
             .Subscribe([this](const UnopenedLink& link) {
                 _reports.push_back(link.Where.empty() ? "not copied to " + link.NotCopiedTo
@@ -146,26 +150,78 @@ TEST_F(ShellTest, SaysSoWhenNothingCanOpenADocument) {
                 ElementsAre("Nothing could open " + copy + ": " + Path("opener") + " ended with exit status 3."));
 }
 
-TEST_F(ShellTest, CopiesADocumentAnewEachTimeWhereOnlyThePlayerCanReadIt) {
+TEST_F(ShellTest, KeepsOneFolderOfCopiesWhereOnlyThePlayerCanReadThemAndWritesEachAnew) {
     const std::filesystem::path places = _folder / "places";
-    auto shell = Open(Opener(3), {"asset:documents/privacy.html", "asset:documents/privacy.html"});
+    auto shell = Open(Opener(3), {"asset:documents/privacy.html"});
+    Decide(*shell);
+    ASSERT_EQ(_reports.size(), 1);
+    // Held open, so that its inode cannot be given to the next copy.
+    const int first = open(_reports[0].substr(5).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    shell->OpenUrl("asset:documents/privacy.html");
     Decide(*shell);
     ASSERT_EQ(_reports.size(), 2);
-    std::set<std::filesystem::path> folders;
-    for (const std::string& report : _reports) {
-        const std::filesystem::path copy = report.substr(5);
-        folders.insert(copy.parent_path());
-        EXPECT_EQ(copy.parent_path().parent_path(), places);
-        std::ifstream file(copy, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), assets::Read("documents/privacy.html"));
-        struct stat status{};
-        ASSERT_EQ(lstat(copy.parent_path().c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 07777, 0700);
-        ASSERT_EQ(lstat(copy.c_str(), &status), 0);
-        EXPECT_TRUE(S_ISREG(status.st_mode));
-        EXPECT_EQ(status.st_mode & 07777, 0600);
+    EXPECT_EQ(_reports[0], _reports[1]);
+    const std::filesystem::path copy = _reports[1].substr(5);
+    EXPECT_EQ(copy.parent_path().parent_path(), places);
+    std::ifstream file(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), assets::Read("documents/privacy.html"));
+    struct stat status{};
+    // Written as a new file, not into the one that a browser may still read.
+    ASSERT_EQ(fstat(first, &status), 0);
+    EXPECT_EQ(status.st_nlink, 0);
+    close(first);
+    ASSERT_EQ(lstat(copy.parent_path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0700);
+    ASSERT_EQ(lstat(copy.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0600);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(places)), 1);
+
+    shell.reset();
+    EXPECT_TRUE(std::filesystem::is_empty(places));
+}
+
+// What runs before this one left is cleared, but for what may be another's or what a game still running holds.
+TEST_F(ShellTest, ClearsTheFoldersOfCopiesThatEarlierRunsLeft) {
+    const std::filesystem::path places = _folder / "places";
+    const std::filesystem::path outside = _folder / "outside";
+    std::filesystem::create_directory(outside);
+    std::ofstream(outside / "kept") << "not the game's";
+    std::filesystem::create_directory_symlink(outside, places / "homeroom-Link01");
+    std::ofstream(places / "homeroom-File01") << "a file";
+    // Copies, as an earlier run leaves them, under names that are the pattern's or only look like it.
+    for (const char* name : {"homeroom-abc123", "homeroom-Held01", "homeroom-Other1", "homeroom-abc12",
+                             "homeroom-abc1234", "homeroom-abc_12", "homeroom_abc123", "xhomeroom-abc123"}) {
+        std::filesystem::create_directory(places / name);
+        std::ofstream(places / name / "privacy.html") << "an earlier copy";
     }
-    EXPECT_EQ(folders.size(), 2);
+    std::filesystem::create_directory_symlink(outside, places / "homeroom-abc123" / "terms.html");
+    // Not copies: something else of ours that takes the same pattern of names, a data folder made for a test.
+    std::filesystem::create_directory(places / "homeroom-Empty1");
+    std::filesystem::create_directory(places / "homeroom-Data01");
+    std::ofstream(places / "homeroom-Data01" / "privacy.html") << "a copy";
+    std::ofstream(places / "homeroom-Data01" / "savegame.json") << "{}";
+    std::filesystem::create_directories(places / "homeroom-Tree01" / "documents");
+    std::ofstream(places / "homeroom-Tree01" / "terms.html") << "a copy";
+    const int held = open((places / "homeroom-Held01").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    const bool otherOwner = chown((places / "homeroom-Other1").c_str(), 4242, 4242) == 0;
+
+    auto shell = Open(Opener(3), {"asset:documents/privacy.html"});
+    Decide(*shell);
+    ASSERT_THAT(_reports, ElementsAre(StartsWith("link " + places.string() + "/homeroom-")));
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(places))
+        names.insert(entry.path().filename().string());
+    names.erase(std::filesystem::path(_reports[0].substr(5)).parent_path().filename().string());
+    std::set<std::string> kept{"homeroom-Held01",  "homeroom-Link01", "homeroom-File01", "homeroom-abc12",
+                               "homeroom-abc1234", "homeroom-abc_12", "homeroom_abc123", "xhomeroom-abc123",
+                               "homeroom-Empty1",  "homeroom-Data01", "homeroom-Tree01"};
+    if (otherOwner) kept.insert("homeroom-Other1");
+    EXPECT_EQ(names, kept);
+    EXPECT_TRUE(std::filesystem::exists(outside / "kept"));
+    close(held);
 }
 
 TEST_F(ShellTest, TakesTheFirstPlaceThatCanHoldADocumentAndSaysSoWhenNoneCan) {
@@ -178,8 +234,8 @@ TEST_F(ShellTest, TakesTheFirstPlaceThatCanHoldADocumentAndSaysSoWhenNoneCan) {
     std::filesystem::create_directory(longName);
     const std::filesystem::path good = _folder / "places";
     {
-        auto shell =
-            Open(Opener(3), {"asset:documents/terms.html"}, {"relative", tooLong, longName, file, missing, good});
+        auto shell = Open(Opener(3), {"asset:documents/terms.html"},
+                          {.Places = {"relative", tooLong, longName, file, missing, good}});
         Decide(*shell);
         EXPECT_THAT(_reports, ElementsAre(StartsWith("link " + good.string() + "/homeroom-")));
         EXPECT_TRUE(std::filesystem::is_empty(tooLong));
@@ -190,7 +246,7 @@ TEST_F(ShellTest, TakesTheFirstPlaceThatCanHoldADocumentAndSaysSoWhenNoneCan) {
     _reports.clear();
     _lines.clear();
     std::filesystem::remove(Path("given"));
-    auto shell = Open(Opener(0), {"asset:documents/terms.html"}, {file, missing});
+    auto shell = Open(Opener(0), {"asset:documents/terms.html"}, {.Places = {file, missing}});
     Decide(*shell);
     EXPECT_THAT(_reports, ElementsAre("not copied to " + missing.string()));
     EXPECT_THAT(_lines, ElementsAre("Could not copy documents/terms.html for other programs to read: " + file.string() +
@@ -234,6 +290,113 @@ TEST_F(ShellTest, SaysSoWhenTheOpenerCannotBeSetUp) {
     EXPECT_THAT(Given(), IsEmpty());
 }
 
+/// A place whose calls are held until it is let go, as on a network that has gone.
+struct HeldPlace {
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    bool LetGo = false;
+    int Entered = 0;
+    int Inside = 0;
+};
+
+TEST_F(ShellTest, PassesOverAPlaceThatDoesNotAnswer) {
+    const std::filesystem::path hung = _folder / "hung";
+    const std::filesystem::path good = _folder / "places";
+    std::filesystem::create_directory(hung);
+    const auto held = std::make_shared<HeldPlace>();
+    const auto goodFails = std::make_shared<std::atomic<bool>>(false);
+    constexpr auto Limit = 200ms;
+    DocumentCopying documents{
+        .Places = {hung, good},
+        .Limit = Limit,
+        .Write = [held, goodFails, hung = hung.string() + "/"](const std::string& folder, const std::string& name,
+                                                               std::string_view content) -> std::optional<std::string> {
+            if (folder.starts_with(hung)) {
+                std::unique_lock lock(held->Mutex);
+                ++held->Entered;
+                ++held->Inside;
+                held->Changed.wait(lock, [&] { return held->LetGo; });
+                --held->Inside;
+                held->Changed.notify_all();
+                return std::nullopt;
+            }
+            if (*goodFails) return "No space left on device";
+            std::ofstream(std::filesystem::path(folder) / name) << content;
+            return std::nullopt;
+        }};
+    QElapsedTimer timer;
+    timer.start();
+    auto shell = Open(Opener(3), {"asset:documents/privacy.html"}, documents);
+    Until([&] { return !_reports.empty(); });
+    EXPECT_GE(timer.elapsed(), Limit.count());
+    EXPECT_LT(timer.elapsed(), 10 * Limit.count());
+    EXPECT_THAT(_reports, ElementsAre(StartsWith("link " + good.string() + "/homeroom-")));
+
+    // Where no other place takes it, the player hears of it as of any copy that could not be made.
+    *goodFails = true;
+    _lines.clear();
+    shell->OpenUrl("asset:documents/privacy.html");
+    Until([&] { return _reports.size() == 2; });
+    EXPECT_EQ(_reports[1], "not copied to " + good.string());
+    EXPECT_THAT(_lines,
+                ElementsAre("Could not copy documents/privacy.html for other programs to read: " + hung.string() +
+                            ": does not answer; " + good.string() + ": No space left on device."));
+    Decide(*shell);
+
+    // One thread of ours is held there at most, and what it holds outlives the shell.
+    shell.reset();
+    EXPECT_TRUE(std::filesystem::is_empty(good));
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(hung)), 1);
+    std::unique_lock lock(held->Mutex);
+    EXPECT_EQ(held->Entered, 1);
+    held->LetGo = true;
+    held->Changed.notify_all();
+    held->Changed.wait(lock, [&] { return held->Inside == 0; });
+}
+
+// Nothing of the game's is written into the data folder, wherever links lead: a place beside it is another place.
+TEST_F(ShellTest, PassesOverEveryPlaceWithinTheDataFolder) {
+    const std::filesystem::path data = _folder / "homeroom";
+    const std::filesystem::path fallback = _folder / "places";
+    for (const char* name : {"homeroom/inside", "homeroom2", "beside", "real"})
+        std::filesystem::create_directories(_folder / name);
+    std::filesystem::create_directory_symlink("homeroom", _folder / "link");
+    std::filesystem::create_directory_symlink("real", _folder / "later");
+    const struct {
+        std::filesystem::path Place;
+        std::filesystem::path DataFolder;
+        std::filesystem::path Taken;
+    } cases[] = {
+        {data, data, fallback},
+        {_folder / "link", data, fallback},
+        {data / "inside", data, fallback},
+        {_folder / "link" / "inside", data, fallback},
+        {data / "inside", _folder / "link/", fallback},
+        {_folder / "homeroom2", data, _folder / "homeroom2"},
+        {_folder / "beside", data, _folder / "beside"},
+        {_folder, data, _folder},
+        // Not made yet, and so taken as far as its path leads.
+        {_folder / "real", _folder / "later" / "homeroom", _folder / "real"},
+        {_folder / "real", _folder / "later", fallback},
+    };
+    for (const auto& [place, dataFolder, taken] : cases) {
+        SCOPED_TRACE(place.string() + " with " + dataFolder.string());
+        _reports.clear();
+        StandInControl control;
+        control.SetFailing(Service::Shell, true);
+        ShellStandIn shell(control, {.Places = {place, fallback}, .DataFolder = dataFolder});
+        shell.OnNotOpened()
+            .Subscribe([this](const UnopenedLink& link) { _reports.push_back(link.Where); })
+            .AddTo(_subscriptions);
+        shell.OpenUrl("asset:documents/privacy.html");
+        control.DeliverAnswers();
+        ASSERT_EQ(_reports.size(), 1);
+        EXPECT_EQ(std::filesystem::path(_reports[0]).parent_path().parent_path(), taken);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+            EXPECT_THAT(entry.path().filename().string(), Not(StartsWith("homeroom-")));
+    }
+}
+
 // Without a window, a document is copied as on the desktop, and the copies go as the stand-in does.
 TEST_F(ShellTest, TheStandInCopiesADocumentAsTheDesktopDoes) {
     std::ofstream(_folder / "file") << "in the way";
@@ -255,7 +418,7 @@ TEST_F(ShellTest, TheStandInCopiesADocumentAsTheDesktopDoes) {
         StandInControl control;
         control.SetFailing(Service::Shell, failing);
         {
-            ShellStandIn shell(control, {place});
+            ShellStandIn shell(control, {.Places = {place}});
             shell.OnNotOpened()
                 .Subscribe([this](const UnopenedLink& link) {
                     _reports.push_back(link.Where.empty() ? "not copied to " + link.NotCopiedTo : "link " + link.Where);
