@@ -15,7 +15,7 @@ namespace homeroom::host {
 namespace {
 
 /// The room that a piece of the log leaves within the cap for the lines that say how many were dropped.
-constexpr size_t NoticeRoom = 2 * 40;
+constexpr size_t NoticeRoom = 2 * 48;
 
 std::string Dropped(uint64_t count) {
     return count == 1 ? "1 log line was dropped\n" : fmt::format("{} log lines were dropped\n", count);
@@ -116,10 +116,10 @@ struct LogFile::Shared : std::enable_shared_from_this<Shared> {
         if (refused > 0) text += Dropped(refused);
 
         if (!std::exchange(HasBegun, true)) {
-            // A rotation that fails leaves the file to be appended to, which refuses a link.
             try {
                 if (fileSystem.Exists(FileName)) fileSystem.Rename(FileName, PreviousFileName);
             } catch (const files::FileException&) {
+                // The run before goes on in the file then; the append refuses it if it is a link.
             }
         }
         if (fileSystem.SizeOfFile(FileName).value_or(0) + text.size() > MostBytes) {
