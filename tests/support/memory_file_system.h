@@ -67,6 +67,12 @@ public:
         Begin(name);
         _isUnsynced[name] = false;
     }
+    /// One operation: what is appended is not torn, and is synced at once.
+    void Append(const std::string& name, std::string_view bytes) override {
+        Begin(name);
+        Touch(name);
+        Files[name] += bytes;
+    }
     void Rename(const std::string& from, const std::string& to) override {
         Begin(to);
         Files[to] = Files.at(from);

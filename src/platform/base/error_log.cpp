@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include <fmt/core.h>
@@ -13,6 +14,14 @@ namespace {
 std::vector<Listener*>& Listeners() {
     static std::vector<Listener*> listeners;
     return listeners;
+}
+
+/// Held while the listeners are changed or heard, so that a line may come from any thread (Qt warns from its own) and
+/// no listener is called once its destructor has returned. A listener may write a line itself, and come and go, on the
+/// thread that delivers.
+std::recursive_mutex& ListenersMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
 }
 
 // "<color=#RRGGBB>" and "</color>" become the terminal's escape codes, or nothing.
@@ -40,6 +49,7 @@ std::string TranslateColorTags(std::string_view line, bool forTerminal) {
 }  // namespace
 
 void Write(std::string_view line) {
+    const std::scoped_lock lock(ListenersMutex());
     if (Listeners().empty()) fmt::print(stderr, "{}\n", TranslateColorTags(line, isatty(STDERR_FILENO)));
     const auto plain = TranslateColorTags(line, false);
     for (size_t i = 0; i < Listeners().size(); ++i) {
@@ -52,10 +62,12 @@ void Write(const Error& error) {
 }
 
 Listener::Listener(std::function<void(std::string_view)> onLine) : _onLine(std::move(onLine)) {
+    const std::scoped_lock lock(ListenersMutex());
     Listeners().push_back(this);
 }
 
 Listener::~Listener() {
+    const std::scoped_lock lock(ListenersMutex());
     std::erase(Listeners(), this);
 }
 

@@ -11,7 +11,8 @@ namespace homeroom::error_log {
 void Write(std::string_view line);
 void Write(const Error& error);
 
-/// Receives every line for as long as it lives: the log file, a test, the playtest driver.
+/// Receives every line for as long as it lives: the log file, a test, the playtest driver. A line may come from any
+/// thread, and is heard under a lock: a listener may write a line itself, but never waits for another thread.
 class Listener {
 public:
     explicit Listener(std::function<void(std::string_view)> onLine);

@@ -266,12 +266,13 @@ public:
         Heard([&] { return _disk.SyncFolder(); });
     }
 
+    void Append(const std::string& name, std::string_view bytes) override {
+        RefuseIfUnanswered();
+        Heard([&] { return _disk.Append(name, bytes); });
+    }
+
     void Write(const std::string& name, std::string_view bytes) override {
-        if (_folder._isUnanswered) {
-            throw FileException(
-                fmt::format("Nothing is written into the data folder {}, which did not answer as the game started.",
-                            _folder._path));
-        }
+        RefuseIfUnanswered();
         Heard([&] { return _disk.Write(name, bytes); });
         _written[name] = KnownFiles::HashOf(bytes);
         _folder._known.Note(_disk, name, _written[name]);
@@ -298,6 +299,12 @@ public:
     }
 
 private:
+    void RefuseIfUnanswered() const {
+        if (!_folder._isUnanswered) return;
+        throw FileException(fmt::format(
+            "Nothing is written into the data folder {}, which did not answer as the game started.", _folder._path));
+    }
+
     bool IsGuarded(const std::string& name) {
         const std::vector<std::string> guarded = _folder.Guarded();
         return std::ranges::find(guarded, name) != guarded.end();
@@ -409,8 +416,6 @@ void DataFolder::BeforeWrite() {
         _toKeepAside = std::move(found->ToKeepAside);
         _known.Forget();
         WriteAgain();
-        const std::scoped_lock lock(_onTakenMutex);
-        if (_onTaken) _onTaken();
     }
     // Whatever has come into the folder since the game last wrote there, a copy restored or a sync tool's, is kept
     // aside before the game writes in its place; the game's own files are told by their stamps and bytes.
@@ -443,11 +448,6 @@ void DataFolder::BeforeWrite() {
         throw;
     }
     _isKeepingAside = false;
-}
-
-void DataFolder::SetOnTaken(std::function<void()> onTaken) {
-    const std::scoped_lock lock(_onTakenMutex);
-    _onTaken = std::move(onTaken);
 }
 
 std::string DataFolder::DefaultPath() {

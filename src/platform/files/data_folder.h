@@ -134,9 +134,6 @@ public:
     /// they hold that the game did not write last is kept aside before it is written over. The preferences are among
     /// them from the start. May be called while files are written.
     void GuardFiles(std::vector<std::string> names);
-    /// Called on the writer's thread, under a lock, when a folder new to this game is taken in the data folder's
-    /// place: made after start, or put there. It must not wait.
-    void SetOnTaken(std::function<void()> onTaken);
 
 private:
     class OwnFiles;
@@ -155,8 +152,6 @@ private:
     /// What the folder last found holds that this game did not write, until it is kept aside.
     std::vector<std::string> _toKeepAside;
     bool _isKeepingAside = false;
-    std::mutex _onTakenMutex;
-    std::function<void()> _onTaken;
     std::mutex _guardedMutex;
     std::vector<std::string> _guarded;
     KnownFiles _known;

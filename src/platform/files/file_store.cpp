@@ -185,7 +185,13 @@ private:
         }
         std::optional<FileStamp> StampOf(const std::string& name) override { return Call(&IFileSystem::StampOf, name); }
         void Write(const std::string& name, std::string_view bytes) override { Call(&IFileSystem::Write, name, bytes); }
+        void Append(const std::string& name, std::string_view bytes) override {
+            Call(&IFileSystem::Append, name, bytes);
+        }
         void Rename(const std::string& from, const std::string& to) override { Call(&IFileSystem::Rename, from, to); }
+        bool Exchange(const std::string& from, const std::string& to) override {
+            return Call(&IFileSystem::Exchange, from, to);
+        }
         void SyncFolder() override { Call(&IFileSystem::SyncFolder); }
         void Remove(const std::string& name) override { Call(&IFileSystem::Remove, name); }
 

@@ -24,7 +24,12 @@ public:
     OpenFile(std::string path, int flags, int folder = AT_FDCWD)
         : _path(std::move(path)),
           _descriptor(openat(folder, _path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR)) {
-        if (_descriptor < 0) Fail("open", _path);
+        if (_descriptor >= 0) return;
+        // Linux answers ELOOP for a link that it was told not to follow.
+        if (errno == ELOOP && (flags & O_NOFOLLOW) != 0) {
+            throw FileIsALinkException(fmt::format("Could not open {}: it is a link", _path));
+        }
+        Fail("open", _path);
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -50,6 +55,12 @@ public:
             if (count < 0 && errno != EINTR) Fail("write", _path);
             if (count > 0) bytes.remove_prefix(count);
         }
+    }
+
+    struct stat Status() const {
+        struct stat status{};
+        if (fstat(_descriptor, &status) != 0) Fail("look at", _path);
+        return status;
     }
 
     void Sync() const {
@@ -140,6 +151,20 @@ void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
     const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
     file.WriteAll(bytes);
     file.Sync();
+    Changed(name);
+}
+
+void DiskFileSystem::Append(const std::string& name, std::string_view bytes) {
+    if (_beforeWrite) _beforeWrite();
+    const std::string path = PathOf(name);
+    const OpenFile file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NOCTTY);
+    // Told by the descriptor that was opened, so nothing can swap another file in between.
+    const struct stat status = file.Status();
+    if (!S_ISREG(status.st_mode)) throw FileException(fmt::format("Could not append to {}: it is no plain file", path));
+    if (status.st_nlink != 1) {
+        throw FileIsALinkException(fmt::format("Could not append to {}: it shares its bytes with another file", path));
+    }
+    file.WriteAll(bytes);
     Changed(name);
 }
 

@@ -19,6 +19,11 @@ struct FileTooLargeException : FileException {
     using FileException::FileException;
 };
 
+/// The name is held by a link, or by a file that shares its bytes with another, which the game never writes through.
+struct FileIsALinkException : FileException {
+    using FileException::FileException;
+};
+
 /// What tells a file from the one that stood under its name before, told without reading it: a file written, copied
 /// over, moved there or touched since has another stamp.
 struct FileStamp {
@@ -51,6 +56,10 @@ public:
     /// unlinked, an empty folder removed, and any other folder kept aside under `KeptName`. A failure may leave a
     /// part; what must not be torn goes through `WriteAtomically`.
     virtual void Write(const std::string& name, std::string_view bytes) = 0;
+    /// Adds the bytes at the end of the plain file under the name, made for this user alone if nothing holds the name.
+    /// Never written through: a link, or a file that shares its bytes with another, is refused with
+    /// `FileIsALinkException`, and a folder or a device with `FileException`. The folder is not made.
+    virtual void Append(const std::string& name, std::string_view bytes) = 0;
     virtual void Rename(const std::string& from, const std::string& to) = 0;
     /// Swaps the two names' files at once, so that nothing can come in between; false where the file system cannot, or
     /// where either name holds nothing.
@@ -93,6 +102,8 @@ public:
     std::optional<uint64_t> SizeOfFile(const std::string& name) override;
     std::optional<FileStamp> StampOf(const std::string& name) override;
     void Write(const std::string& name, std::string_view bytes) override;
+    /// `beforeWrite` runs as for a write, but a folder that is not there fails the append.
+    void Append(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
     bool Exchange(const std::string& from, const std::string& to) override;
     void SyncFolder() override;

@@ -60,8 +60,10 @@ struct Engine::Parts {
     /// are done; says on the terminal what could not be written.
     bool FinishWrites();
 
-    files::DataFolder Folder;
+    /// Made before the folder, whose checks at start it holds until it can write them there.
     LogFile Log;
+    files::DataFolder Folder;
+    LogFile::Attachment LogInFolder{Log, Folder.Files()};
     homeroom::Loop Loop;
     scene::World World;
     std::unique_ptr<host::Surface> Surface;
@@ -81,13 +83,12 @@ struct Engine::Parts {
 };
 
 Engine::Parts::Parts(const EngineOptions& options)
-    : Folder(options.DataFolder, options.FolderSilenceLimit),
-      Log(Folder.Path(), options.Windowed),
+    : Log(options.Windowed),
+      Folder(options.DataFolder, options.FolderSilenceLimit),
       Loop(options.Start),
       Surface(MakeSurface(options)),
       Mixer(options.Windowed ? audio::Output::DefaultDevice : audio::Output::None),
       Devices(Folder, Dialogs, options.Platform, options.Windowed) {
-    Folder.SetOnTaken([this] { Log.Follow(); });
     Surface->SetBackdrop(WorldBackdrop(World));
     Stage->SetProjection([this](Vector3 point) { return World.Camera().WorldToScreen(point); });
     FitCamera();
@@ -148,10 +149,11 @@ void Engine::Parts::OnPause(bool paused) {
 
 bool Engine::Parts::FinishWrites() {
     Folder.Preferences().Save();
-    Folder.Files().Flush();
+    const bool isWritten = Folder.Files().Flush();
+    // The failures that it reported are lines of the log, which the folder's writer writes too. What the flushes found
+    // decides: a line of another thread's that comes meanwhile is written as the store ends.
+    if (Folder.Files().Flush() && isWritten) return true;
     const files::FileStore::Unfinished unfinished = Folder.Files().FindUnfinished();
-    Log.Flush(std::chrono::steady_clock::now() + Folder.Files().SilenceLimit());
-    if (unfinished.IsEmpty()) return true;
     if (std::exchange(HasToldOfUnwrittenFiles, true)) return false;
     // Every write is atomic: a file whose write is given up holds what it held before.
     fmt::print(stderr, "The data folder {} has answered nothing for {} s, so the game ends without writing {}.\n",
@@ -172,7 +174,6 @@ Engine::~Engine() {
     DrainDeferred();
     // While the log is still there to hear of a failure.
     const bool isWritten = _parts->FinishWrites();
-    _parts->Folder.SetOnTaken({});
     // The writer is held in the folder's files, and the rest of the engine cannot end before it: the process ends
     // here, and says by its status that something was not written.
     if (!isWritten) std::_Exit(EXIT_FAILURE);
@@ -201,7 +202,8 @@ void Engine::SaveOnLeaving() {
 
 void Engine::FlushFiles() {
     _parts->Folder.Files().Flush();
-    _parts->Log.Flush(std::chrono::steady_clock::now() + _parts->Folder.Files().SilenceLimit());
+    // The failures that it reported are lines of the log.
+    _parts->Folder.Files().Flush();
 }
 
 di::Container& Engine::InnermostScope() {

@@ -2,171 +2,189 @@
 
 #include <condition_variable>
 #include <cstdio>
-#include <filesystem>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "platform/files/file_store.h"
 #include "platform/loop/loop.h"
 
 namespace homeroom::host {
 namespace {
 
-/// How long the log's end waits for lines still to be written.
-constexpr std::chrono::seconds LastLinesLimit{1};
+/// The room that a piece of the log leaves within the cap for the lines that say how many were dropped.
+constexpr size_t NoticeRoom = 2 * 48;
 
-class FileOutput final : public ILogOutput {
-public:
-    explicit FileOutput(std::string folder) : _folder(std::move(folder)) {}
-    FileOutput(const FileOutput&) = delete;
-    FileOutput& operator=(const FileOutput&) = delete;
-    ~FileOutput() override { Close(); }
+std::string Dropped(uint64_t count) {
+    return count == 1 ? "1 log line was dropped\n" : fmt::format("{} log lines were dropped\n", count);
+}
 
-    bool Open() override {
-        Close();
-        const std::string path = _folder + "/homeroom.log";
-        // A folder made or put back later gets the rest of this run's lines after whatever it holds.
-        if (!_hasBegun) {
-            std::error_code ignored;
-            std::filesystem::rename(path, _folder + "/homeroom.previous.log", ignored);
-        }
-        _file = std::fopen(path.c_str(), _hasBegun ? "a" : "w");
-        if (_file) _hasBegun = true;
-        return _file != nullptr;
-    }
-
-    bool Append(std::string_view line) override {
-        if (!_file) return false;
-        // A disk that was full may have room again.
-        std::clearerr(_file);
-        std::fwrite(line.data(), 1, line.size(), _file);
-        std::fputc('\n', _file);
-        return std::fflush(_file) == 0 && !std::ferror(_file);
-    }
-
-private:
-    void Close() {
-        if (_file) std::fclose(std::exchange(_file, nullptr));
-    }
-
-    std::string _folder;
-    std::FILE* _file = nullptr;
-    bool _hasBegun = false;
-};
+void ToStandardError(std::string_view line) {
+    fmt::print(stderr, "{}\n", line);
+}
 
 }  // namespace
 
-/// All that the log's thread touches, which it keeps alive for as long as it runs.
-struct LogFile::Shared {
-    std::unique_ptr<ILogOutput> Output;
-    std::mutex Mutex;
-    std::condition_variable Changed;
-    std::vector<std::string> Waiting;
-    size_t Bytes = 0;
-    /// Lines given up since the writer last took the waiting ones, since that many waited.
-    uint64_t Refused = 0;
-    uint64_t Accepted = 0;
-    uint64_t Done = 0;
-    bool IsOpen = false;
-    bool MustOpen = true;
-    bool IsEnding = false;
-    /// Whether the thread is at the output, without the lock.
-    bool IsWriting = false;
-    std::thread Thread;
+/// What the log's lines and its work on the folder's writer share: the store may run the work after the log has ended.
+struct LogFile::Shared : std::enable_shared_from_this<Shared> {
+    size_t MostBytes = LogFile::MostBytes;
+    Terminal Tell;
 
-    void Run() {
-        // Lines given up that the log has not told of yet.
-        uint64_t untold = 0;
-        const auto tell = [&] {
-            if (IsOpen && untold > 0 &&
-                Output->Append(untold == 1 ? "1 log line was dropped"
-                                           : fmt::format("{} log lines were dropped", untold))) {
-                untold = 0;
+    std::mutex Mutex;
+    std::vector<std::string> Waiting;
+    /// Lines given up since the work last took the waiting ones, since that many waited.
+    uint64_t Refused = 0;
+    /// Whether a piece of work is queued and has not begun: it takes every line that waits when it does.
+    bool IsQueued = false;
+    files::FileStore* Files = nullptr;
+    /// Calls into `Files` under way, which are made without the lock.
+    int Calls = 0;
+    std::condition_variable CallsEnded;
+
+    /// Held by the work, one piece at a time, for all that follows.
+    std::mutex WriteMutex;
+    bool HasBegun = false;
+    /// Lines that could not be written, and have not been told of yet.
+    uint64_t Untold = 0;
+    bool HasToldOfLink = false;
+
+    /// Under the lock: the files on which to queue the work now, if it is not queued already.
+    files::FileStore* TakeTurnToQueue() {
+        if (IsQueued || !Files) return nullptr;
+        IsQueued = true;
+        ++Calls;
+        return Files;
+    }
+
+    /// After `TakeTurnToQueue`, without the lock.
+    void Queue(files::FileStore& files) {
+        bool isQueued = false;
+        try {
+            files.RunInBackground(std::string(FileName), [shared = shared_from_this()](files::IFileSystem& fileSystem) {
+                shared->WriteWaiting(fileSystem);
+            });
+            isQueued = true;
+        } catch (...) {
+            // Nothing to tell it to: the next line tries again.
+        }
+        const std::scoped_lock lock(Mutex);
+        if (!isQueued) IsQueued = false;
+        --Calls;
+        CallsEnded.notify_all();
+    }
+
+    /// Appends every line that waits, on the writer's thread. It throws nothing and logs nothing, for a line logged
+    /// here would queue more work: what cannot be written is counted, and told of by the next piece that can.
+    void WriteWaiting(files::IFileSystem& fileSystem) {
+        const std::scoped_lock writing(WriteMutex);
+        std::vector<std::string> lines;
+        uint64_t refused = 0;
+        {
+            const std::scoped_lock lock(Mutex);
+            IsQueued = false;
+            lines = std::exchange(Waiting, {});
+            refused = std::exchange(Refused, 0);
+        }
+        if (lines.empty() && refused == 0) return;
+        const uint64_t unwritten = Untold + lines.size() + refused;
+        try {
+            Append(fileSystem, lines, refused);
+            Untold = 0;
+        } catch (const files::FileIsALinkException& link) {
+            Untold = unwritten;
+            if (!std::exchange(HasToldOfLink, true))
+                TellSafely(link.Message() + ", so the game's log is not written there.");
+        } catch (...) {
+            Untold = unwritten;
+        }
+    }
+
+    void Append(files::IFileSystem& fileSystem, const std::vector<std::string>& lines, uint64_t refused) {
+        // The newest lines that the cap has room for.
+        size_t first = lines.size();
+        for (size_t bytes = NoticeRoom; first > 0 && bytes + lines[first - 1].size() + 1 <= MostBytes; --first) {
+            bytes += lines[first - 1].size() + 1;
+        }
+        std::string text;
+        if (Untold + first > 0) text += Dropped(Untold + first);
+        for (size_t line = first; line < lines.size(); ++line) {
+            text += lines[line];
+            text += '\n';
+        }
+        // These came while the lines taken waited, and so after them.
+        if (refused > 0) text += Dropped(refused);
+
+        if (!std::exchange(HasBegun, true)) {
+            try {
+                if (fileSystem.Exists(FileName)) fileSystem.Rename(FileName, PreviousFileName);
+            } catch (const files::FileException&) {
+                // The run before goes on in the file then; the append refuses it if it is a link.
             }
-        };
-        std::unique_lock lock(Mutex);
-        while (true) {
-            Changed.wait(lock, [this] { return IsEnding || MustOpen || !Waiting.empty(); });
-            if (IsEnding && Waiting.empty()) return;
-            const bool mustOpen = std::exchange(MustOpen, false);
-            std::vector<std::string> lines = std::exchange(Waiting, {});
-            // These came while the lines taken waited, and so after them.
-            const uint64_t refused = std::exchange(Refused, 0);
-            IsWriting = true;
-            lock.unlock();
-            if (mustOpen) IsOpen = Output->Open();
-            for (const std::string& line : lines) {
-                tell();
-                if (!IsOpen || !Output->Append(line)) ++untold;
-            }
-            untold += refused;
-            tell();
-            lock.lock();
-            IsWriting = false;
-            Done += lines.size();
-            Changed.notify_all();
+        }
+        if (fileSystem.SizeOfFile(FileName).value_or(0) + text.size() > MostBytes) {
+            fileSystem.Rename(FileName, PreviousFileName);
+        }
+        fileSystem.Append(FileName, text);
+    }
+
+    void TellSafely(std::string_view line) {
+        try {
+            Tell(line);
+        } catch (...) {
+            // A terminal that cannot be written to is told nothing.
         }
     }
 };
 
-LogFile::LogFile(const std::string& folder, bool echoToTerminal)
-    : LogFile(std::make_unique<FileOutput>(folder), echoToTerminal) {}
-
-LogFile::LogFile(std::unique_ptr<ILogOutput> output, bool echoToTerminal)
+LogFile::LogFile(bool echoToTerminal, size_t mostBytes, Terminal terminal)
     : _shared(std::make_shared<Shared>()), _echoToTerminal(echoToTerminal) {
-    _shared->Output = std::move(output);
-    _shared->Thread = std::thread([shared = _shared] { shared->Run(); });
+    _shared->MostBytes = mostBytes;
+    _shared->Tell = terminal ? std::move(terminal) : Terminal(ToStandardError);
 }
 
 LogFile::~LogFile() {
-    Flush(std::chrono::steady_clock::now() + LastLinesLimit);
-    bool isHeld = false;
+    Detach();
+}
+
+void LogFile::Attach(files::FileStore& files) {
+    files::FileStore* queueOn = nullptr;
     {
         const std::scoped_lock lock(_shared->Mutex);
-        _shared->IsEnding = true;
-        isHeld = _shared->IsWriting || !_shared->Waiting.empty();
-        _shared->Changed.notify_all();
+        _shared->Files = &files;
+        if (!_shared->Waiting.empty() || _shared->Refused > 0) queueOn = _shared->TakeTurnToQueue();
     }
-    if (isHeld) {
-        // It owns what it touches, and ends once the folder answers, or with the process.
-        _shared->Thread.detach();
-    } else {
-        _shared->Thread.join();
-    }
+    if (queueOn) _shared->Queue(*queueOn);
 }
 
-void LogFile::Follow() {
-    const std::scoped_lock lock(_shared->Mutex);
-    _shared->MustOpen = true;
-    _shared->Changed.notify_all();
-}
-
-bool LogFile::Flush(std::chrono::steady_clock::time_point deadline) {
+void LogFile::Detach() {
     std::unique_lock lock(_shared->Mutex);
-    const uint64_t accepted = _shared->Accepted;
-    return _shared->Changed.wait_until(lock, deadline, [&] { return _shared->Done >= accepted; });
+    _shared->Files = nullptr;
+    // Work queued on these files may never begin: other files get their own.
+    _shared->IsQueued = false;
+    _shared->CallsEnded.wait(lock, [this] { return _shared->Calls == 0; });
 }
 
 void LogFile::Write(std::string_view line, bool echo) {
+    // First of all, so that no error is kept from the player, however full the log.
+    if (echo) _shared->Tell(line);
     std::string stamped;
-    if (Loop::Exists()) stamped = Loop::Current().UtcNow().ToString() + ' ';
+    if (std::this_thread::get_id() == _loopThread && Loop::Exists()) {
+        stamped = Loop::Current().UtcNow().ToString() + ' ';
+    }
     stamped += line;
+    files::FileStore* queueOn = nullptr;
     {
         const std::scoped_lock lock(_shared->Mutex);
-        if (_shared->Bytes > MostBytes) return;
-        _shared->Bytes += line.size();
         if (_shared->Waiting.size() < MostWaitingLines) {
             _shared->Waiting.push_back(std::move(stamped));
-            ++_shared->Accepted;
-            _shared->Changed.notify_all();
         } else {
             ++_shared->Refused;
         }
+        queueOn = _shared->TakeTurnToQueue();
     }
-    if (echo) fmt::print(stderr, "{}\n", line);
+    if (queueOn) _shared->Queue(*queueOn);
 }
 
 }  // namespace homeroom::host

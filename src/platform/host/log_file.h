@@ -1,49 +1,64 @@
 #pragma once
 
-#include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/base/error_log.h"
 #include "platform/base/info_log.h"
 
+namespace homeroom::files {
+class FileStore;
+}
+
 namespace homeroom::host {
 
-/// Where the log's lines go.
-class ILogOutput {
-public:
-    virtual ~ILogOutput() = default;
-    /// Opens the log; false if the folder cannot take it. The first one that succeeds begins this run's log.
-    virtual bool Open() = 0;
-    /// Adds a line; false if it could not be written.
-    virtual bool Append(std::string_view line) = 0;
-};
-
-/// Writes this run's lines to "homeroom.log". The run before is kept as "homeroom.previous.log".
+/// Writes this run's lines to "homeroom.log" in the data folder, through the folder's own writer, which appends them
+/// off the frame and in order with the savegame's writes. The run before is kept as "homeroom.previous.log", and so is
+/// the part of a run that would take the log past `MostBytes`: the latest lines are the ones kept.
 ///
-/// Lines are written on a thread of the log's own, so that no line ever holds up its caller: one that comes while
-/// `MostWaitingLines` wait, as on a folder that has stopped answering, is given up, and so is one that cannot be
-/// written. The log says how many were, once it can write again. Errors are echoed to the terminal at once, from the
-/// caller.
+/// No line holds up its caller, on any thread: one that comes while `MostWaitingLines` wait, as on a folder that has
+/// stopped answering, is given up, and so is one that cannot be written. The log says how many were, once it can write
+/// again. Lines that come before the log is attached to the folder, as the folder's own at start, wait for it. Errors
+/// are echoed at once, from the caller. The log is never written through a link: it does without its file rather, and
+/// says so on the terminal, once.
 class LogFile {
 public:
+    static constexpr const char* FileName = "homeroom.log";
+    static constexpr const char* PreviousFileName = "homeroom.previous.log";
     static constexpr size_t MostWaitingLines = 1024;
     /// An error that comes back every frame must not fill the disk that holds the savegame.
     static constexpr size_t MostBytes = 4 << 20;
+    /// Where the player is told what the log cannot keep, on any thread. The standard error stream if empty.
+    using Terminal = std::function<void(std::string_view line)>;
 
-    /// Only errors are echoed.
-    LogFile(const std::string& folder, bool echoToTerminal);
-    LogFile(std::unique_ptr<ILogOutput> output, bool echoToTerminal);
+    /// Only errors are echoed. "homeroom.log" grows to `mostBytes` at most.
+    explicit LogFile(bool echoToTerminal, size_t mostBytes = MostBytes, Terminal terminal = {});
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
-    /// Waits a moment for the last lines. A thread held by a folder that has stopped answering is left to itself.
+    /// Lines that still wait are given up.
     ~LogFile();
 
-    /// The data folder has been made, or another one taken in its place: the log opens again there.
-    void Follow();
-    /// Waits until the lines so far are written or given up, or until the deadline. Answers whether they are.
-    bool Flush(std::chrono::steady_clock::time_point deadline);
+    /// From now on the lines, those that wait among them, are written through the folder's files.
+    void Attach(files::FileStore& files);
+    /// Returns once nothing calls into the files any more, so that they may end. What they have queued is written, at
+    /// their end at the latest; lines from now on wait.
+    void Detach();
+
+    /// Keeps the log attached to the folder's files for as long as it lives.
+    class Attachment {
+    public:
+        Attachment(LogFile& log, files::FileStore& files) : _log(log) { _log.Attach(files); }
+        Attachment(const Attachment&) = delete;
+        Attachment& operator=(const Attachment&) = delete;
+        ~Attachment() { _log.Detach(); }
+
+    private:
+        LogFile& _log;
+    };
 
 private:
     struct Shared;
@@ -52,6 +67,8 @@ private:
 
     std::shared_ptr<Shared> _shared;
     bool _echoToTerminal;
+    /// Only lines from here are stamped with the loop's time, which no other thread may read.
+    std::thread::id _loopThread = std::this_thread::get_id();
     error_log::Listener _listener{[this](std::string_view line) { Write(line, _echoToTerminal); }};
     info_log::Redirection _information{[this](std::string_view line) { Write("Note: " + std::string(line), false); }};
 };

@@ -1,57 +1,98 @@
 #include "platform/host/log_file.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <latch>
+#include <mutex>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/base/error_log.h"
 #include "platform/base/info_log.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/file_store.h"
+#include "support/memory_file_system.h"
 
 namespace homeroom::host {
 namespace {
 
-using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
-/// A folder that stops answering at the first line, until it is let go.
-class HeldOutput final : public ILogOutput {
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::istringstream stream{std::string(text)};
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string Text(const fs::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+/// What the log tells the player, from any thread.
+class Terminal {
 public:
-    HeldOutput(std::vector<std::string>& lines, std::latch& held, std::latch& answers)
-        : _lines(lines), _held(held), _answers(answers) {}
-
-    bool Open() override { return true; }
-    bool Append(std::string_view line) override {
-        if (!std::exchange(_hasBeenHeld, true)) {
-            _held.count_down();
-            _answers.wait();
-        }
-        _lines.emplace_back(line);
-        return true;
+    LogFile::Terminal Take() {
+        return [this](std::string_view line) {
+            const std::scoped_lock lock(_mutex);
+            _lines.emplace_back(line);
+        };
+    }
+    std::vector<std::string> Lines() {
+        const std::scoped_lock lock(_mutex);
+        return _lines;
     }
 
 private:
-    std::vector<std::string>& _lines;
-    std::latch& _held;
-    std::latch& _answers;
-    bool _hasBeenHeld = false;
+    std::mutex _mutex;
+    std::vector<std::string> _lines;
 };
 
-std::chrono::steady_clock::time_point Soon() {
-    return std::chrono::steady_clock::now() + 5s;
-}
+/// A folder of its own under the tests' temporary one, removed at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string root = testing::TempDir() + "homeroom-XXXXXX";
+        _root = mkdtemp(root.data());
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() { fs::remove_all(_root); }
+
+    const fs::path& Root() const { return _root; }
+
+private:
+    fs::path _root;
+};
 
 TEST(LogFile, NeverHoldsItsCallerAndSaysHowManyLinesItGaveUp) {
-    std::vector<std::string> lines;
+    MemoryFileSystem disk;
     std::latch held(1);
     std::latch answers(1);
-    LogFile log(std::make_unique<HeldOutput>(lines, held, answers), false);
+    bool hasBeenHeld = false;
+    // The folder stops answering at the first line, until it is let go.
+    disk.BeforeOperation = [&](const std::string& name) {
+        if (name != LogFile::FileName || std::exchange(hasBeenHeld, true)) return;
+        held.count_down();
+        answers.wait();
+    };
+    LogFile log(false);
+    files::FileStore store(disk);
+    const LogFile::Attachment attached(log, store);
     error_log::Write("first");
     held.wait();
 
@@ -61,55 +102,294 @@ TEST(LogFile, NeverHoldsItsCallerAndSaysHowManyLinesItGaveUp) {
         error_log::Write(fmt::format("line {}", line));
     }
     info_log::Write("a note");
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 1s);
-    EXPECT_FALSE(log.Flush(std::chrono::steady_clock::now() + 10ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+    EXPECT_FALSE(store.FindUnfinished().IsEmpty());
 
     answers.count_down();
-    ASSERT_TRUE(log.Flush(Soon()));
+    store.Flush();
     error_log::Write("answered");
-    ASSERT_TRUE(log.Flush(Soon()));
+    store.Flush();
+    const std::vector<std::string> lines = Lines(disk.Files[LogFile::FileName]);
     ASSERT_EQ(lines.size(), LogFile::MostWaitingLines + 3);
     EXPECT_EQ(lines[LogFile::MostWaitingLines], fmt::format("line {}", LogFile::MostWaitingLines - 1));
     EXPECT_THAT(std::vector(lines.end() - 2, lines.end()),
                 ElementsAre(fmt::format("{} log lines were dropped", GivenUp + 1), "answered"));
 }
 
-std::string Text(const std::filesystem::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
-
 // A data folder that cannot be made at start, and is made later, gets the log from then on.
 TEST(LogFile, FollowsTheDataFolderOnceItIsMadeAndKeepsTheRunBefore) {
-    namespace fs = std::filesystem;
-    std::string root = testing::TempDir() + "homeroom-XXXXXX";
-    const fs::path folder = fs::path(mkdtemp(root.data())) / "data";
+    const TemporaryFolder temporary;
+    const fs::path folder = temporary.Root() / "data";
     std::ofstream(folder) << "in the way";
     {
-        LogFile log(folder, false);
+        LogFile log(false);
         files::DataFolder data(folder);
-        data.SetOnTaken([&] { log.Follow(); });
+        const LogFile::Attachment attached(log, data.Files());
         ASSERT_TRUE(data.Fault());
         error_log::Write("unsaved");
-        ASSERT_TRUE(log.Flush(Soon()));
+        data.Files().Flush();
 
         fs::remove(folder);
         data.Files().WriteInBackground("savegame.json", "saved");
         data.Files().Flush();
         ASSERT_TRUE(fs::exists(folder / "savegame.json"));
         error_log::Write("saved");
-        ASSERT_TRUE(log.Flush(Soon()));
-        data.SetOnTaken({});
+        data.Files().Flush();
     }
     EXPECT_EQ(Text(folder / "homeroom.log"), "1 log line was dropped\nsaved\n");
     {
-        const LogFile log(folder, false);
+        LogFile log(false);
+        files::DataFolder data(folder);
+        const LogFile::Attachment attached(log, data.Files());
         error_log::Write("next run");
     }
     EXPECT_EQ(Text(folder / "homeroom.previous.log"), "1 log line was dropped\nsaved\n");
     EXPECT_EQ(Text(folder / "homeroom.log"), "next run\n");
-    fs::remove_all(root);
+}
+
+// The lines of the start that come before the data folder is made, as its own, are written there once it is.
+TEST(LogFile, KeepsTheStartsLinesUntilItIsAttached) {
+    const TemporaryFolder temporary;
+    const fs::path folder = temporary.Root();
+    std::ofstream(folder / "preferences.json") << "{damaged";
+    std::ofstream(folder / "homeroom.log") << "the run before\n";
+    {
+        LogFile log(false);
+        error_log::Write("before the folder");
+        files::DataFolder data(folder);
+        const LogFile::Attachment attached(log, data.Files());
+        data.Files().Flush();
+        EXPECT_THAT(Lines(Text(folder / "homeroom.log")),
+                    ElementsAre("before the folder", HasSubstr("preferences.json is damaged"),
+                                "Starting without preferences.json."));
+    }
+    EXPECT_EQ(Text(folder / "homeroom.previous.log"), "the run before\n");
+}
+
+/// The folder's files, on a disk that refuses every rename, as a read-only one does.
+class WithoutRenames final : public files::IFileSystem {
+public:
+    explicit WithoutRenames(const fs::path& folder) : _disk(folder) {}
+
+    std::optional<std::string> Read(const std::string& name) override { return _disk.Read(name); }
+    bool Exists(const std::string& name) override { return _disk.Exists(name); }
+    std::optional<uint64_t> SizeOfFile(const std::string& name) override { return _disk.SizeOfFile(name); }
+    std::optional<files::FileStamp> StampOf(const std::string& name) override { return _disk.StampOf(name); }
+    void Write(const std::string& name, std::string_view bytes) override { _disk.Write(name, bytes); }
+    void Append(const std::string& name, std::string_view bytes) override { _disk.Append(name, bytes); }
+    void Rename(const std::string&, const std::string& to) override {
+        throw files::FileException("Could not replace " + to + ": Read-only file system");
+    }
+    void SyncFolder() override { _disk.SyncFolder(); }
+    void Remove(const std::string& name) override { _disk.Remove(name); }
+
+private:
+    files::DiskFileSystem _disk;
+};
+
+struct Planted {
+    std::string_view Name;
+    /// Puts something at homeroom.log in the folder, and answers the file whose bytes it shares.
+    fs::path (*Plant)(const fs::path& folder, const fs::path& outside);
+    bool IsReadOnly = false;
+    std::string_view Told;
+};
+
+// A link at homeroom.log, whose rotation fails, is never written through: the file that it leads to stays as it is,
+// and the terminal says why, once.
+TEST(LogFile, NeverWritesThroughALinkAndSaysSoOnce) {
+    const auto linkToSavegame = [](const fs::path& folder, const fs::path&) {
+        fs::create_symlink("savegame.json", folder / "homeroom.log");
+        return folder / "savegame.json";
+    };
+    const auto linkOutside = [](const fs::path& folder, const fs::path& outside) {
+        fs::create_symlink(outside, folder / "homeroom.log");
+        return outside;
+    };
+    const auto hardLink = [](const fs::path& folder, const fs::path&) {
+        fs::create_hard_link(folder / "savegame.json", folder / "homeroom.log");
+        return folder / "savegame.json";
+    };
+    const Planted cases[] = {
+        {"a link to the savegame", linkToSavegame, false, "it is a link"},
+        {"a link outside the folder", linkOutside, false, "it is a link"},
+        {"a hard link to the savegame", hardLink, false, "it shares its bytes with another file"},
+        {"a link outside a read-only folder", linkOutside, true, "it is a link"},
+    };
+    for (const Planted& planted : cases) {
+        SCOPED_TRACE(planted.Name);
+        const TemporaryFolder temporary;
+        const fs::path folder = temporary.Root() / "data";
+        const fs::path outside = temporary.Root() / "elsewhere.txt";
+        fs::create_directories(folder / "homeroom.previous.log" / "not empty");
+        std::ofstream(folder / "savegame.json") << "the school";
+        std::ofstream(outside) << "someone's file";
+        const fs::path target = planted.Plant(folder, outside);
+        const std::string before = Text(target);
+
+        Terminal terminal;
+        LogFile log(true, LogFile::MostBytes, terminal.Take());
+        files::DiskFileSystem disk(folder.string());
+        WithoutRenames readOnly(folder);
+        files::FileStore store(planted.IsReadOnly ? static_cast<files::IFileSystem&>(readOnly) : disk);
+        const LogFile::Attachment attached(log, store);
+        error_log::Write("an error");
+        store.Flush();
+        error_log::Write("another");
+        store.Flush();
+
+        EXPECT_EQ(Text(target), before);
+        EXPECT_TRUE(fs::is_symlink(folder / "homeroom.log") || fs::equivalent(folder / "homeroom.log", target));
+        EXPECT_THAT(terminal.Lines(), ElementsAre("an error",
+                                                  AllOf(HasSubstr("homeroom.log"), HasSubstr(planted.Told),
+                                                        HasSubstr("not written there")),
+                                                  "another"));
+    }
+}
+
+// A data folder made again in play that holds a link at homeroom.log gets no line through it.
+TEST(LogFile, NeverWritesThroughALinkInAFolderMadeAgain) {
+    const TemporaryFolder temporary;
+    const fs::path folder = temporary.Root() / "data";
+    const fs::path outside = temporary.Root() / "elsewhere.txt";
+    std::ofstream(outside) << "someone's file";
+    Terminal terminal;
+    LogFile log(false, LogFile::MostBytes, terminal.Take());
+    files::DataFolder data(folder);
+    const LogFile::Attachment attached(log, data.Files());
+    error_log::Write("in the first folder");
+    data.Files().Flush();
+    ASSERT_EQ(Text(folder / "homeroom.log"), "in the first folder\n");
+
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    fs::create_symlink(outside, folder / "homeroom.log");
+    data.Files().Write("savegame.json", "saved");
+    error_log::Write("in the folder made again");
+    data.Files().Flush();
+
+    EXPECT_EQ(Text(outside), "someone's file");
+    EXPECT_THAT(terminal.Lines(), ElementsAre(HasSubstr("it is a link")));
+}
+
+// Past its cap the log goes on with a new file, so that it holds the latest lines, and every error reaches the
+// terminal.
+TEST(LogFile, KeepsTheLatestLinesWithinItsCapAndEchoesEveryError) {
+    constexpr size_t Cap = 400;
+    MemoryFileSystem disk;
+    disk.Files[LogFile::FileName] = "the run before\n";
+    Terminal terminal;
+    LogFile log(true, Cap, terminal.Take());
+    files::FileStore store(disk);
+    const LogFile::Attachment attached(log, store);
+    std::vector<std::string> errors;
+    for (int line = 0; line < 200; ++line) {
+        errors.push_back(fmt::format("error {}", line));
+        error_log::Write(errors.back());
+        if (line % 10 == 9) store.Flush();
+    }
+    store.Flush();
+    EXPECT_EQ(terminal.Lines(), errors);
+    const std::string& latest = disk.Files[LogFile::FileName];
+    const std::string& previous = disk.Files[LogFile::PreviousFileName];
+    EXPECT_LE(latest.size(), Cap);
+    EXPECT_LE(previous.size(), Cap);
+    // The two files hold the latest lines, in order, and fill most of their room.
+    const std::vector<std::string> kept = Lines(previous + latest);
+    ASSERT_GT(kept.size(), Cap / 10);
+    EXPECT_EQ(kept, std::vector(errors.end() - kept.size(), errors.end()));
+
+    // More than the cap holds at once keeps the newest, and says how many went.
+    log.Detach();
+    for (int line = 0; line < 100; ++line) {
+        error_log::Write(fmt::format("burst {}", line));
+    }
+    log.Attach(store);
+    store.Flush();
+    const std::vector<std::string> burst = Lines(disk.Files[LogFile::FileName]);
+    EXPECT_LE(disk.Files[LogFile::FileName].size(), Cap);
+    EXPECT_THAT(burst.front(), testing::MatchesRegex("[0-9]+ log lines were dropped"));
+    EXPECT_EQ(burst.back(), "burst 99");
+    EXPECT_EQ(burst.size() - 1 + std::stoul(burst.front()), 100);
+}
+
+// Qt writes its warnings from threads of its own; listeners come and go meanwhile, and one may write a line itself.
+TEST(LogFile, TakesLinesFromAnyThreadWhileListenersComeAndGo) {
+    MemoryFileSystem disk;
+    LogFile log(false);
+    files::FileStore store(disk);
+    const LogFile::Attachment attached(log, store);
+    const error_log::Listener answering([](std::string_view line) {
+        if (line.starts_with("ping")) error_log::Write("pong");
+    });
+
+    constexpr int Threads = 4;
+    constexpr int LinesEach = 150;
+    std::atomic<bool> isWriting = true;
+    std::vector<std::thread> writers;
+    for (int thread = 0; thread < Threads; ++thread) {
+        writers.emplace_back([thread] {
+            for (int line = 0; line < LinesEach; ++line) {
+                error_log::Write(fmt::format("{} {} {}", line % 10 == 0 ? "ping" : "line", thread, line));
+            }
+        });
+    }
+    std::atomic<int> heardAfterEnd = 0;
+    std::thread comings([&] {
+        while (isWriting) {
+            auto ended = std::make_shared<std::atomic<bool>>(false);
+            {
+                const error_log::Listener passing([ended, &heardAfterEnd](std::string_view) {
+                    if (*ended) ++heardAfterEnd;
+                });
+                std::this_thread::yield();
+            }
+            *ended = true;
+        }
+    });
+    for (std::thread& writer : writers)
+        writer.join();
+    isWriting = false;
+    comings.join();
+    store.Flush();
+
+    EXPECT_EQ(heardAfterEnd, 0);
+    const std::vector<std::string> lines = Lines(disk.Files[LogFile::FileName]);
+    const std::multiset<std::string> written(lines.begin(), lines.end());
+    EXPECT_EQ(written.count("pong"), Threads * LinesEach / 10);
+    EXPECT_EQ(lines.size(), Threads * LinesEach * 11 / 10);
+    for (int thread = 0; thread < Threads; ++thread) {
+        EXPECT_EQ(written.count(fmt::format("line {} {}", thread, LinesEach - 1)), 1);
+    }
+}
+
+// The operation by which the log writes: a plain file of the player's own, never through a link, in a folder that is
+// there.
+TEST(DiskFileSystem, AppendsOnlyToAPlainFileOfItsOwnInAFolderThatIsThere) {
+    const TemporaryFolder temporary;
+    const fs::path folder = temporary.Root() / "data";
+    files::DiskFileSystem disk(folder.string());
+    EXPECT_THROW(disk.Append("log", "lost"), files::FileException);
+    EXPECT_FALSE(fs::exists(folder));
+
+    fs::create_directory(folder);
+    disk.Append("log", "one\n");
+    disk.Append("log", "two\n");
+    EXPECT_EQ(Text(folder / "log"), "one\ntwo\n");
+    struct stat status{};
+    ASSERT_EQ(stat((folder / "log").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
+
+    fs::create_directory(folder / "a folder");
+    EXPECT_THROW(disk.Append("a folder", "lost"), files::FileException);
+    fs::create_symlink("log", folder / "a link");
+    EXPECT_THROW(disk.Append("a link", "lost"), files::FileIsALinkException);
+    fs::create_symlink("nothing", folder / "a link to nothing");
+    EXPECT_THROW(disk.Append("a link to nothing", "lost"), files::FileIsALinkException);
+    EXPECT_FALSE(fs::exists(folder / "nothing"));
+    fs::create_hard_link(folder / "log", folder / "a hard link");
+    EXPECT_THROW(disk.Append("a hard link", "lost"), files::FileIsALinkException);
+    EXPECT_EQ(Text(folder / "log"), "one\ntwo\n");
 }
 
 }  // namespace
