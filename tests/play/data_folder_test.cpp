@@ -1,5 +1,6 @@
 #include "platform/files/data_folder.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -491,6 +492,41 @@ TEST_F(PlayTest, ADataFolderThatCannotBeMadeIsNamedWithItsCauseAndThePlayerCanQu
     }
     fs::remove(root / "loop");
     EXPECT_EQ(Contents(root), (std::map<std::string, std::string>{{"file", "in the way"}}));
+}
+
+// As a network home whose server holds every call as the game starts: the game says that its folder does not answer,
+// offers only to quit, and writes nothing into it, also once it answers again.
+TEST_F(PlayTest, ADataFolderThatDoesNotAnswerAtStartIsNamedAndLeftAsItWas) {
+    using namespace std::chrono_literals;
+    StartNewGame();
+    Wait(12);
+    Quit();
+    const std::map<std::string, std::string> before = Contents(DataFolder());
+    ASSERT_TRUE(before.contains("preferences.json"));
+    const auto isHeld = std::make_shared<std::atomic<bool>>(true);
+    Options().FolderSilenceLimit = 300ms;
+    Options().BeforeEachFolderCall = [isHeld] {
+        while (*isHeld)
+            std::this_thread::sleep_for(5ms);
+    };
+    ExpectError("does not answer");
+    ExpectError("have answered nothing");
+    ExpectError("preferences");
+    Start();
+    Until("quitButton");
+    EXPECT_TRUE(Sees("does not answer"));
+    EXPECT_TRUE(Sees("Nothing in it has been changed"));
+    EXPECT_FALSE(CanTap("playOnButton"));
+    EXPECT_FALSE(Sees("Accept and play"));
+    // Once it answers again, and has caught up with the calls that it held, the player quits.
+    *isHeld = false;
+    while (!Get<files::FileStore>().FindUnfinished().IsEmpty())
+        std::this_thread::sleep_for(5ms);
+    Wait(5);
+    Tap("quitButton");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Contents(DataFolder()), before);
+    Options().BeforeEachFolderCall = {};
 }
 
 bool IsWithin(const Rect& inner, const Rect& outer) {

@@ -10,8 +10,14 @@
 namespace homeroom {
 
 EventCache::EventCache(Deps deps) : Deps(deps) {
+    ReadFile();
+}
+
+void EventCache::ReadFile() {
     error_log::Guarded([this] {
-        for (const std::string& line : text::Split(_files.Read(_config.EventCacheFileName).value_or(""), '\n')) {
+        const std::string text = _files.Read(_config.EventCacheFileName).value_or("");
+        _isRead = true;
+        for (const std::string& line : text::Split(text, '\n')) {
             if (!line.empty()) Load(line);
         }
     });
@@ -37,7 +43,10 @@ std::vector<EventDto> EventCache::TakeEventsToSend() {
 
 void EventCache::Load(std::string_view line) {
     try {
-        const bool isNew = _events.try_emplace(EventDto::FromLine(line).EventId, std::string(line)).second;
+        const std::string id = EventDto::FromLine(line).EventId;
+        // What this run has of an event, read again after the file could not be read at first, is newer.
+        if (_isReadLate && _events.contains(id)) return;
+        const bool isNew = _events.try_emplace(id, std::string(line)).second;
         json::Require(isNew, "an earlier line has the same EventId");
     } catch (const FormatException&) {
         _logger.Critical("Error encountered when deserializing event from cache, possible data corruption",
@@ -46,6 +55,12 @@ void EventCache::Load(std::string_view line) {
 }
 
 void EventCache::UpdateFile() {
+    // A file that could not be read is never written over: it is read again first, and its events join this run's.
+    if (!_isRead) {
+        _isReadLate = true;
+        ReadFile();
+        if (!_isRead) return;
+    }
     if (_events.empty()) return error_log::Guarded([this] { _files.Remove(_config.EventCacheFileName); });
 
     std::string lines;

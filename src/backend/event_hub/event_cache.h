@@ -39,10 +39,14 @@ private:
         bool IsInProgress = false;
     };
 
+    void ReadFile();
     void Load(std::string_view line);
     void UpdateFile();
 
     OrderedMap<std::string, Entry> _events;
+    /// Whether the file was read, or found missing: only then may it be written.
+    bool _isRead = false;
+    bool _isReadLate = false;
 };
 
 }  // namespace homeroom

@@ -130,11 +130,29 @@ void StoreStandIn::Report(std::vector<Purchase> purchases) {
 
 void StoreStandIn::LoadLedger() {
     error_log::Guarded([this] {
-        if (const auto text = _files.Read(LedgerFile)) _ledger = json::Deserialize<Ledger>(*text);
+        const auto text = _files.Read(LedgerFile);
+        _isLedgerRead = true;
+        if (text) _ledger = json::Deserialize<Ledger>(*text);
     });
 }
 
 void StoreStandIn::SaveLedger() {
+    // A ledger that could not be read is never written over: it is read again first, and what this run added joins it.
+    if (!_isLedgerRead) {
+        Ledger added = std::exchange(_ledger, {});
+        LoadLedger();
+        for (Purchase& purchase : added.Unconfirmed) {
+            if (std::ranges::count(_ledger.Unconfirmed, purchase.TransactionId, &Purchase::TransactionId) == 0) {
+                _ledger.Unconfirmed.push_back(std::move(purchase));
+            }
+        }
+        for (Purchase& purchase : added.Owned) {
+            std::erase_if(_ledger.Owned, [&](const Purchase& owned) { return owned.ProductId == purchase.ProductId; });
+            _ledger.Owned.push_back(std::move(purchase));
+        }
+        // The read's failure is logged.
+        if (!_isLedgerRead) return;
+    }
     // Not in the background: the game may be killed in the very next frame.
     error_log::Guarded([this] { _files.Write(LedgerFile, json::Serialize(_ledger)); });
 }

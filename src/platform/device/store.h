@@ -131,6 +131,8 @@ private:
     IStoreListener* _listener = nullptr;
     std::vector<Product> _products;
     Ledger _ledger;
+    /// Whether the ledger's file was read, or found missing: only then may it be written.
+    bool _isLedgerRead = false;
     bool _isAsking = false;
 };
 

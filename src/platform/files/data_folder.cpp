@@ -279,6 +279,7 @@ public:
     }
 
     void Rename(const std::string& from, const std::string& to) override {
+        RefuseIfUnanswered();
         const auto written = _written.find(from);
         const std::optional<KnownFiles::Hash> bytes =
             written != _written.end() ? std::optional(written->second) : std::nullopt;
@@ -293,6 +294,7 @@ public:
     }
 
     void Remove(const std::string& name) override {
+        RefuseIfUnanswered();
         Heard([&] { return _disk.Remove(name); });
         _written.erase(name);
         _folder._known.Note(_disk, name, std::nullopt);

@@ -84,7 +84,7 @@ struct Engine::Parts {
 
 Engine::Parts::Parts(const EngineOptions& options)
     : Log(options.Windowed),
-      Folder(options.DataFolder, options.FolderSilenceLimit),
+      Folder(options.DataFolder, options.FolderSilenceLimit, options.BeforeEachFolderCall),
       Loop(options.Start),
       Surface(MakeSurface(options)),
       Mixer(options.Windowed ? audio::Output::DefaultDevice : audio::Output::None),

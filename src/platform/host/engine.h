@@ -42,6 +42,9 @@ struct EngineOptions {
     bool Windowed = false;
     /// How long the data folder may answer nothing before a wait for it gives up.
     std::chrono::milliseconds FolderSilenceLimit{10'000};
+    /// Runs before each call into the data folder, on its writer's thread: tests hold a folder with it, as a network
+    /// home whose server has gone away does.
+    std::function<void()> BeforeEachFolderCall;
 };
 
 /// The platform's services for one run of the game. One exists at a time, and another may follow.

@@ -1,3 +1,11 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/preferences/player_prefs.h"
 #include "backend/backend_test.h"
 #include "backend/event_hub/data_platform_config.h"
@@ -93,6 +101,37 @@ TEST_F(EventHub, AnEventThatCannotBeCachedIsSentAllTheSame) {
     Wait(1);
     EXPECT_TRUE(std::filesystem::is_empty(DataFolder() / "events.jsonl"));
     EXPECT_EQ(AnswerEvent(201)["EventName"], "Test");
+}
+
+// A cache that could not be read is never written over: it is read again before each write, and its events join
+// this run's once it can be read.
+TEST_F(EventHub, ACacheThatCouldNotBeReadIsNeverWrittenOver) {
+    StartProject(HubAlone);
+    AnswerToken();
+    Publish();
+    AnswerEvent(0);
+    Wait(1);
+    const std::string cache = ReadFile("events.jsonl");
+    ASSERT_FALSE(cache.empty());
+    const std::filesystem::path path = DataFolder() / "events.jsonl";
+    std::filesystem::remove(path);
+    // A pipe open at both ends and empty: reading it fails at once.
+    mkfifo(path.c_str(), 0600);
+    const int pipe = open(path.c_str(), O_RDWR | O_NONBLOCK);
+    ExpectError("events.jsonl");
+    StartProject(HubAlone);
+    AnswerToken();
+    Publish();
+    Wait(1);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    close(pipe);
+    std::filesystem::remove(path);
+    std::ofstream(path) << cache;
+    Publish();
+    Wait(1);
+    const std::string written = ReadFile("events.jsonl");
+    EXPECT_THAT(written, HasSubstr(cache.substr(0, cache.find('\n'))));
+    EXPECT_EQ(std::ranges::count(written, '\n'), 3);
 }
 
 TEST_F(EventHub, AnUnsafeOrExpiringTokenIsNotUsedAndAnotherIsFetched) {
