@@ -26,10 +26,24 @@ void SavegameStartGuard::Dispose() {
 }
 
 std::shared_ptr<ISavegame> SavegameStartGuard::Start() {
-    LoadedSavegame loaded = _fallback ? *std::exchange(_fallback, std::nullopt) : _loaderService.LoadLocal();
+    // A write of the replacement that has come through by now is heard of first: then the files hold it.
+    if (_replacing) _files.Flush();
+    _isPlayedFromMemory = !_fallback && _replacing;
+    LoadedSavegame loaded;
+    if (_fallback) {
+        loaded = *std::exchange(_fallback, std::nullopt);
+    } else if (_isPlayedFromMemory) {
+        // The files are as they were before it, and what the step still to run would keep aside is there yet: the
+        // replacement carries that step, so that its first save follows it.
+        loaded = {_replacing, _stage == Stage::Replacing ? _replacement : std::nullopt};
+    } else {
+        loaded = _loaderService.LoadLocal();
+    }
+    _replacing.reset();
     ++_start;
+    // The names kept by the carried step's earlier tries stay for its banner.
+    if (!_isPlayedFromMemory || !loaded.Replacement) _kept = std::make_shared<std::vector<std::string>>();
     _replacement = std::move(loaded.Replacement);
-    _kept = std::make_shared<std::vector<std::string>>();
     _isReplacementUnderWay = false;
     _isReplacementFailing = false;
     _stage = _replacement ? Stage::StartingInstead : Stage::Starting;
@@ -50,6 +64,7 @@ void SavegameStartGuard::OnStartFailed(const StartFailure& failure) {
     // The restart that the first failure asked for is under way, and tells of itself.
     if (_stage == Stage::Failed) return;
     _stage = Stage::Failed;
+    if (std::exchange(_isPlayedFromMemory, false)) return FallBackToFiles(error);
     // The loader's chain ends: main file, backup, new game, nothing.
     Fallback next;
     try {
@@ -81,6 +96,26 @@ void SavegameStartGuard::Stop(const Error& error) {
     _fallback.reset();
     _logger.Error("The game cannot start, and the savegame's files are left as they are: {0}", error, MessageOf(error));
     _errorHandlerTrigger.OpenErrorPanel({LoadErrorReason::Unknown, MessageOf(error)});
+}
+
+void SavegameStartGuard::FallBackToFiles(const Error& error) {
+    _logger.Error("The replacing savegame's level cannot start, so the savegame from before it is played again: {0}",
+                  error, MessageOf(error));
+    LoadedSavegame before = _loaderService.LoadLocal();
+    if (std::exchange(_isReplacementNoted, false)) _onReplacementRefused.OnNext(before.Savegame != nullptr);
+    // Without it the error panel is open.
+    if (!before.Savegame) return;
+    _fallback = std::move(before);
+    Restart();
+}
+
+void SavegameStartGuard::NoteReplacement(std::shared_ptr<ISavegame> savegame) {
+    _isReplacementNoted = true;
+    _replacing = std::move(savegame);
+}
+
+void SavegameStartGuard::OnWritten(const ISavegame* savegame) {
+    if (savegame == _replacing.get()) _replacing.reset();
 }
 
 void SavegameStartGuard::OnLevelStarted() {
