@@ -34,8 +34,13 @@ std::shared_ptr<ISavegame> SavegameStartGuard::Start() {
         loaded = *std::exchange(_fallback, std::nullopt);
     } else if (_isPlayedFromMemory) {
         // The files are as they were before it, and what the step still to run would keep aside is there yet: the
-        // replacement carries that step, so that its first save follows it.
-        loaded = {_replacing, _stage == Stage::Replacing ? _replacement : std::nullopt};
+        // replacement carries that step, so that its first save follows it. That save, not the backup, takes the main
+        // file's place.
+        loaded = {_replacing};
+        if (_stage == Stage::Replacing) {
+            loaded.Replacement = _replacement;
+            loaded.Replacement->NewMainFile.reset();
+        }
     } else {
         loaded = _loaderService.LoadLocal();
     }
