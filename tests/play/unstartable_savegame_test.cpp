@@ -433,6 +433,80 @@ TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackH
     }
 }
 
+// A school that replaces the one in play while the folder takes no writes, with a damaged main file whose keeping
+// aside waits for the folder too: the reload plays it from memory, the player is told that it is not saved, and once
+// the folder takes writes again the damaged file is kept aside and the new school saved, at a save round or a quit.
+TEST_F(StartFallbacks, ASchoolThatReplacesTheOneInPlayIsPlayedAndSavedOnceTheFolderTakesWrites) {
+    const playtest::TemporaryFolder backendFolder;
+    local_backend::LocalBackend backend{backendFolder.Path(), "a-test-key"};
+    const auto withGems = [](json::Value root, double gems) {
+        root["Data"]["SuperCashSavegame"].Set("SuperCash", gems);
+        return root;
+    };
+    const json::Value played = PlayedRoot(MainCash);
+    const std::string backup = Envelope(withGems(played, 7.5));
+    const json::Value downloaded = withGems(played, 77);
+    const std::string preferences = ReadFile("preferences.json");
+    const std::string damaged = "{\"Id\": \"torn";
+    const auto storedGems = [&] {
+        return SavegameFormat::FromStorable(ReadFile("savegame.json"))
+            .Root["Data"]["SuperCashSavegame"]["SuperCash"]
+            .AsDouble();
+    };
+    Options().DataFolder = _folder.Path().string();
+
+    ExpectError("JsonParsing");
+    ExpectError("The replaced savegame files cannot be kept aside yet, so nothing is saved until they can be");
+    ExpectError(_folder.IsMounted() ? "Read-only file system" : "Permission denied");
+    for (const bool isDownloaded : {true, false}) {
+        SCOPED_TRACE(isDownloaded ? "a download, saved at a save round" : "a debug savegame, saved on quitting");
+        ClearSavegames();
+        WriteFile("preferences.json", preferences);
+        WriteFile("services.json", backend.Settings().ToString());
+        WriteFile("savegame.json", damaged);
+        WriteFile("savegame_bkp.json", backup);
+        _folder.SetReadOnly(true);
+
+        Start();
+        UntilLevel();
+        ASSERT_EQ(Gems(), 7.5);
+        if (isDownloaded) {
+            Until([&] { return !Get<IVelomarInstallationService>().BrenloxId().Value().empty(); });
+            const std::string playerId = Get<IVelomarInstallationService>().BrenloxId().Value();
+            const auto& meta = downloaded["Data"]["MetaDataSavegame"];
+            const SavegameMetaDataDto shown{.Id = downloaded["Id"].AsString(),
+                                            .Version = CurrentSavegameVersion,
+                                            .PlayTimeTicks = meta["PlayTimeTicks"].AsInt64()};
+            backend.Store().Upload(playerId, Envelope(downloaded), shown.ToJsonText(), std::nullopt);
+            if (!CanTap("cloudSaveButton")) TapWhenReady("settingsButton");
+            TapWhenReady("cloudSaveButton");
+            TapWhenReady("downloadButton");
+            TapWhenReady("confirmButton");
+        } else {
+            ASSERT_TRUE(Get<ISavegameStorageModifer>().ReplaceLocal(Envelope(downloaded)));
+        }
+        UntilReloaded();
+        EXPECT_EQ(Gems(), 77);
+        Until([&] { return Sees("can't be saved right now"); }, 60);
+        EXPECT_EQ(Gems(), 77);
+        EXPECT_EQ(ReadFile("savegame.json"), damaged);
+
+        _folder.SetReadOnly(false);
+        if (isDownloaded) {
+            Wait(25);
+            EXPECT_EQ(ReadFile("savegame_kept_1.json"), damaged);
+            EXPECT_EQ(storedGems(), 77);
+        }
+        Quit();
+        EXPECT_EQ(ReadFile("savegame_kept_1.json"), damaged);
+        EXPECT_EQ(storedGems(), 77);
+        Start();
+        UntilLevel();
+        EXPECT_EQ(Gems(), 77);
+        Quit();
+    }
+}
+
 class BrokenBuild : public PlayTest {
 protected:
     BrokenBuild() : PlayTest(MakeGameWithoutLevels) {}

@@ -59,7 +59,7 @@ void SavegameScheduler::ReplaceSavegame(std::shared_ptr<ISavegame> savegame) {
     _savegame = std::move(savegame);
     _isReplaced = true;
     if (!_savegame) return;
-    _startGuard.NoteReplacement();
+    _startGuard.NoteReplacement(_savegame);
     for (ISavegameSaver* saver : _savers) {
         Save(*saver);
     }

@@ -40,7 +40,8 @@ public:
 
     /// Saves this savegame at once and from now on, but not as the backup, which takes the one played until now; with
     /// null, nothing is saved any more. Files still to be replaced are replaced first, and waited for. The game plays
-    /// on with the old one until the savegame scenes are reloaded.
+    /// on with the old one until the savegame scenes are reloaded, which start this one from memory if the main file
+    /// has not taken it.
     virtual void ReplaceSavegame(std::shared_ptr<ISavegame> savegame) = 0;
 };
 

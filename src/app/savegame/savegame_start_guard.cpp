@@ -6,6 +6,7 @@
 #include "app/savegame/savegame_loader_service.h"
 #include "app/scenes/scene_management_service.h"
 #include "core/logging/savegame_logger.h"
+#include "platform/base/error_log.h"
 #include "platform/files/file_store.h"
 #include "platform/text/format.h"
 #include "platform/text/strings.h"
@@ -23,13 +24,34 @@ void SavegameStartGuard::Initialize() {
 
 void SavegameStartGuard::Dispose() {
     _files.Flush();
+    // A replacement that the folder still holds reports after this guard has gone, to the log alone.
+    *_isAlive = false;
 }
 
 std::shared_ptr<ISavegame> SavegameStartGuard::Start() {
-    LoadedSavegame loaded = _fallback ? *std::exchange(_fallback, std::nullopt) : _loaderService.LoadLocal();
+    // A write of the replacement that has come through by now is heard of first: then the files hold it.
+    if (_replacing) _files.Flush();
+    _isPlayedFromMemory = !_fallback && _replacing;
+    LoadedSavegame loaded;
+    if (_fallback) {
+        loaded = *std::exchange(_fallback, std::nullopt);
+    } else if (_isPlayedFromMemory) {
+        // The files are as they were before it, and what the step still to run would keep aside is there yet: the
+        // replacement carries that step, so that its first save follows it. That save, not the backup, takes the main
+        // file's place.
+        loaded = {_replacing};
+        if (_stage == Stage::Replacing) {
+            loaded.Replacement = _replacement;
+            loaded.Replacement->NewMainFile.reset();
+        }
+    } else {
+        loaded = _loaderService.LoadLocal();
+    }
+    _replacing.reset();
     ++_start;
+    // The names kept by the carried step's earlier tries stay for its banner.
+    if (!_isPlayedFromMemory || !loaded.Replacement) _kept = std::make_shared<std::vector<std::string>>();
     _replacement = std::move(loaded.Replacement);
-    _kept = std::make_shared<std::vector<std::string>>();
     _isReplacementUnderWay = false;
     _isReplacementFailing = false;
     _stage = _replacement ? Stage::StartingInstead : Stage::Starting;
@@ -50,6 +72,7 @@ void SavegameStartGuard::OnStartFailed(const StartFailure& failure) {
     // The restart that the first failure asked for is under way, and tells of itself.
     if (_stage == Stage::Failed) return;
     _stage = Stage::Failed;
+    if (std::exchange(_isPlayedFromMemory, false)) return FallBackToFiles(error);
     // The loader's chain ends: main file, backup, new game, nothing.
     Fallback next;
     try {
@@ -83,6 +106,26 @@ void SavegameStartGuard::Stop(const Error& error) {
     _errorHandlerTrigger.OpenErrorPanel({LoadErrorReason::Unknown, MessageOf(error)});
 }
 
+void SavegameStartGuard::FallBackToFiles(const Error& error) {
+    _logger.Error("The replacing savegame's level cannot start, so the savegame from before it is played again: {0}",
+                  error, MessageOf(error));
+    LoadedSavegame before = _loaderService.LoadLocal();
+    if (std::exchange(_isReplacementNoted, false)) _onReplacementRefused.OnNext(before.Savegame != nullptr);
+    // Without it the error panel is open.
+    if (!before.Savegame) return;
+    _fallback = std::move(before);
+    Restart();
+}
+
+void SavegameStartGuard::NoteReplacement(std::shared_ptr<ISavegame> savegame) {
+    _isReplacementNoted = true;
+    _replacing = std::move(savegame);
+}
+
+void SavegameStartGuard::OnWritten(const ISavegame* savegame) {
+    if (savegame == _replacing.get()) _replacing.reset();
+}
+
 void SavegameStartGuard::OnLevelStarted() {
     _isReplacementNoted = false;
     // Another level of the same savegame, as after a prestige, leaves a replacement as it stands.
@@ -101,9 +144,11 @@ void SavegameStartGuard::ReplaceFiles() {
     // The list lives on over the tries: a file that one of them moved aside is not there for the next to find.
     _files.RunInBackground([replacement = *_replacement,
                             kept = _kept](files::IFileSystem& fileSystem) { replacement.Run(fileSystem, *kept); },
-                           [this, start = _start](const Error& error) { OnReplacementFailed(error, start); },
-                           [this, kept = _kept, isTold = _replacement->IsTold, start = _start] {
-                               OnReplaced(isTold ? *kept : std::vector<std::string>(), start);
+                           [this, start = _start, isAlive = _isAlive](const Error& error) {
+                               *isAlive ? OnReplacementFailed(error, start) : error_log::Write(error);
+                           },
+                           [this, kept = _kept, isTold = _replacement->IsTold, start = _start, isAlive = _isAlive] {
+                               if (*isAlive) OnReplaced(isTold ? *kept : std::vector<std::string>(), start);
                            });
 }
 

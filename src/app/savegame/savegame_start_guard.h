@@ -30,8 +30,12 @@ public:
     /// player's files, with what it replaces. Until its level has started, a failure falls back. Null if the error
     /// panel was opened.
     virtual std::shared_ptr<ISavegame> Start() = 0;
-    /// The running savegame is being replaced; if the replacement cannot start, `OnReplacementRefused` says so.
-    virtual void NoteReplacement() = 0;
+    /// The running savegame is being replaced by this one; if it cannot start, `OnReplacementRefused` says so. Until a
+    /// write of it into the main file has come through, the reload starts it from memory, with the step of the one
+    /// before it that is still to run, and a failure of that start plays the files again.
+    virtual void NoteReplacement(std::shared_ptr<ISavegame> savegame) = 0;
+    /// A write of this savegame into the main file has come through. It is only compared, never read.
+    virtual void OnWritten(const ISavegame* savegame) = 0;
     /// Fires when a replacement cannot start, before its fallback is played: true if that is the savegame from before
     /// it, false if not (a new game, or none).
     virtual rx::Observable<bool> OnReplacementRefused() const = 0;
@@ -70,7 +74,8 @@ public:
     /// Waits for a replacement under way.
     void Dispose() override;
     std::shared_ptr<ISavegame> Start() override;
-    void NoteReplacement() override { _isReplacementNoted = true; }
+    void NoteReplacement(std::shared_ptr<ISavegame> savegame) override;
+    void OnWritten(const ISavegame* savegame) override;
     rx::Observable<bool> OnReplacementRefused() const override { return _onReplacementRefused; }
     bool MaySave() const override { return _stage == Stage::Starting || _stage == Stage::Playing; }
     void ReplaceFiles() override;
@@ -94,6 +99,8 @@ private:
     void OnLevelStarted();
     void Restart();
     void Stop(const Error& error);
+    /// A replacement played from memory cannot start: the files still hold the savegame from before it.
+    void FallBackToFiles(const Error& error);
     void OnReplaced(const std::vector<std::string>& told, int start);
     void OnReplacementFailed(const Error& error, int start);
 
@@ -103,11 +110,17 @@ private:
     std::optional<SavegameFileReplacement> _replacement;
     /// The names under which the replacement has kept files so far, over its tries.
     std::shared_ptr<std::vector<std::string>> _kept;
+    /// Read by the handlers of the replacement's step, which may report after this guard has ended.
+    std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
     bool _isReplacementUnderWay = false;
     bool _isReplacementFailing = false;
     /// Counts the starts, so that a replacement that ends after another start has begun is told of, and no more.
     int _start = 0;
     bool _isReplacementNoted = false;
+    /// The savegame that replaces the one in play, until a write of it into the main file has come through.
+    std::shared_ptr<ISavegame> _replacing;
+    /// The savegame being started is such a replacement, which the files did not hold.
+    bool _isPlayedFromMemory = false;
     rx::Subject<bool> _onReplacementRefused;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/savegame/save_failure_notice.h"
 #include "app/savegame/savegame_format.h"
+#include "app/savegame/savegame_start_guard.h"
 #include "core/logging/savegame_logger.h"
 #include "platform/base/error_log.h"
 #include "platform/files/file_store.h"
@@ -16,8 +17,10 @@ void FileSaver::Save(const ISavegame& savegame) {
             _logger.Error(error);
             if (_isNoticed) _failureNotice.OnFailed();
         },
-        [this, isAlive = _isAlive] {
-            if (*isAlive && _isNoticed) _failureNotice.OnSaved();
+        [this, isAlive = _isAlive, written = &savegame] {
+            if (!*isAlive || !_isNoticed) return;
+            _failureNotice.OnSaved();
+            _startGuard.OnWritten(written);
         });
 }
 

@@ -13,6 +13,7 @@ class FileStore;
 class ISavegame;
 class ISavegameLogger;
 class ISaveFailureNotice;
+class ISavegameStartGuard;
 
 /// Keeps one copy of the savegame current. The scheduler calls all that are bound, in binding order.
 class ISavegameSaver {
@@ -31,6 +32,7 @@ struct FileSaverDeps {
     files::FileStore& _files;
     ISavegameLogger& _logger;
     ISaveFailureNotice& _failureNotice;
+    ISavegameStartGuard& _startGuard;
 };
 
 /// Hands a snapshot of the savegame to the background writer.

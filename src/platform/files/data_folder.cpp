@@ -275,7 +275,7 @@ public:
         RefuseIfUnanswered();
         Heard([&] { return _disk.Write(name, bytes); });
         _written[name] = KnownFiles::HashOf(bytes);
-        _folder._known.Note(_disk, name, _written[name]);
+        NoteIfGuarded(name, _written[name]);
     }
 
     void Rename(const std::string& from, const std::string& to) override {
@@ -289,15 +289,15 @@ public:
             Heard([&] { return _disk.Rename(from, to); });
         }
         _written.erase(from);
-        _folder._known.Note(_disk, from, std::nullopt);
-        _folder._known.Note(_disk, to, bytes);
+        NoteIfGuarded(from, std::nullopt);
+        NoteIfGuarded(to, bytes);
     }
 
     void Remove(const std::string& name) override {
         RefuseIfUnanswered();
         Heard([&] { return _disk.Remove(name); });
         _written.erase(name);
-        _folder._known.Note(_disk, name, std::nullopt);
+        NoteIfGuarded(name, std::nullopt);
     }
 
 private:
@@ -305,6 +305,11 @@ private:
         if (!_folder._isUnanswered) return;
         throw FileException(fmt::format(
             "Nothing is written into the data folder {}, which did not answer as the game started.", _folder._path));
+    }
+
+    /// Only the guarded files are judged, and so only they need knowing.
+    void NoteIfGuarded(const std::string& name, std::optional<KnownFiles::Hash> bytes) {
+        if (IsGuarded(name)) _folder._known.Note(*this, name, bytes);
     }
 
     bool IsGuarded(const std::string& name) {

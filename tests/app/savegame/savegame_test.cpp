@@ -785,6 +785,44 @@ TEST_F(SavegameTest, WhatLeavesAsTheFolderTakesWritesAgainReplacesTheFilesAndThe
     TakeErrors();
 }
 
+TEST_F(SavegameTest, AReplacementThatTheFilesHaveNotTakenStartsFromMemoryAndFallsBackToThem) {
+    const std::string backup = FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 7.5})");
+    Disk() = {{Main, "torn"}, {Backup, backup}};
+    _disk.BeforeOperation = [](const std::string& name) {
+        if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
+    };
+    std::vector<bool> refusals;
+    Guard().OnReplacementRefused().Subscribe([&](bool isOwn) { refusals.push_back(isOwn); }).Detach();
+    _level.IsPlaying.SetValue(false);
+    {
+        di::Container scope{&_project};
+        scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
+        InstallSavegame(scope, Guard().Start());
+        scope.Bind<SavegameStorageModel>();
+        scope.Bind<TutorialPoolPersistence>();
+        scope.Start();
+        _level.Start();
+        ASSERT_TRUE(scope.Resolve<SavegameStorageModel>().ReplaceLocal(
+            FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 77})")));
+    }
+    _level.IsPlaying.SetValue(false);
+    EXPECT_EQ(Guard().Start()->Record<SuperCashSavegame>().SuperCash, 77);
+    // The damaged file is still to be kept aside before anything is written over it.
+    EXPECT_FALSE(Guard().MaySave());
+    EXPECT_EQ(FinishedFiles(), (Folder{{Main, "torn"}, {Backup, backup}}));
+
+    const int restarts = _scenes.Restarts;
+    FailStart();
+    EXPECT_EQ(_scenes.Restarts, restarts + 1);
+    EXPECT_EQ(refusals, std::vector<bool>{true});
+    EXPECT_EQ(Guard().Start()->Record<SuperCashSavegame>().SuperCash, 7.5);
+    _disk.BeforeOperation = {};
+    _level.Start();
+    _files.Flush();
+    EXPECT_EQ(FinishedFiles(), (Folder{{Main, backup}, {Backup, backup}, {KeptMain, "torn"}}));
+    TakeErrors();
+}
+
 TEST_F(SavegameTest, ARetriedReplacementTellsOfEveryFileKeptOverItsTries) {
     bool isWriteRefused = true;
     _disk.BeforeOperation = [&](const std::string& name) {
