@@ -374,6 +374,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
         _files.RunAndWait([this](IFileSystem& fileSystem) {
             if (_beforeEachCall) _beforeEachCall();
             _fault = _lock.Take();
+            _files.NoteAnswer();
             KnowAtStart(fileSystem);
         });
     } catch (const FilesNotAnsweringException& error) {
@@ -397,6 +398,7 @@ DataFolder::~DataFolder() {
 void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
+        HeardFromFolder();
         _known.NoteFound(fileSystem, entry->path().filename());
     }
 }

@@ -237,6 +237,8 @@ private:
 
     /// Once the store ends, the thread ends when it is idle: the store's end has waited for the rest.
     void Run() {
+        // Each call that the disk makes, however many one piece of work makes, is heard as it comes back.
+        HearFromFolderOnThisThread([this] { NoteAnswer(); });
         std::unique_lock lock(_mutex);
         while (true) {
             _changed.wait(lock, [this] { return _isStopping || !_waiting.empty(); });

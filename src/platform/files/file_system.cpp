@@ -14,6 +14,18 @@
 namespace homeroom::files {
 namespace {
 
+/// What the thread hears as each call into a folder comes back.
+thread_local std::function<void()> heardOnThisThread;
+
+/// Notes the answer of a call into the folder as a sign of life, and passes on what it answered; errno is kept.
+template <class T>
+T Answered(T result) {
+    const int error = errno;
+    HeardFromFolder();
+    errno = error;
+    return result;
+}
+
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
     throw FileException(fmt::format("Could not {} {}: {}", action, path, std::generic_category().message(error)));
 }
@@ -23,7 +35,7 @@ public:
     // Without O_NONBLOCK, a pipe in a file's place would hold the game for ever.
     OpenFile(std::string path, int flags, int folder = AT_FDCWD)
         : _path(std::move(path)),
-          _descriptor(openat(folder, _path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR)) {
+          _descriptor(Answered(openat(folder, _path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR))) {
         if (_descriptor >= 0) return;
         // Linux answers ELOOP for a link that it was told not to follow.
         if (errno == ELOOP && (flags & O_NOFOLLOW) != 0) {
@@ -38,7 +50,7 @@ public:
     std::string ReadAll(size_t maxSize) const {
         std::string bytes;
         char block[16 << 10];
-        while (const ssize_t count = read(_descriptor, block, sizeof block)) {
+        while (const ssize_t count = Answered(read(_descriptor, block, sizeof block))) {
             if (count < 0 && errno != EINTR) Fail("read", _path);
             if (count > 0) bytes.append(block, count);
             if (bytes.size() > maxSize) {
@@ -51,7 +63,7 @@ public:
 
     void WriteAll(std::string_view bytes) const {
         while (!bytes.empty()) {
-            const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
+            const ssize_t count = Answered(write(_descriptor, bytes.data(), bytes.size()));
             if (count < 0 && errno != EINTR) Fail("write", _path);
             if (count > 0) bytes.remove_prefix(count);
         }
@@ -59,13 +71,13 @@ public:
 
     struct stat Status() const {
         struct stat status{};
-        if (fstat(_descriptor, &status) != 0) Fail("look at", _path);
+        if (Answered(fstat(_descriptor, &status)) != 0) Fail("look at", _path);
         return status;
     }
 
     void Sync() const {
         // EINVAL: this file system has nothing to sync.
-        if (fsync(_descriptor) != 0 && errno != EINVAL) Fail("sync", _path);
+        if (Answered(fsync(_descriptor)) != 0 && errno != EINVAL) Fail("sync", _path);
     }
 
 private:
@@ -82,12 +94,21 @@ bool NamesNothing(int error) {
 /// The status of the plain file at the path, never of what a link leads to; nothing for anything else.
 std::optional<struct stat> StatusOf(const std::string& path) {
     struct stat status{};
-    if (lstat(path.c_str(), &status) == 0) return S_ISREG(status.st_mode) ? std::optional(status) : std::nullopt;
+    if (Answered(lstat(path.c_str(), &status)) == 0)
+        return S_ISREG(status.st_mode) ? std::optional(status) : std::nullopt;
     if (!NamesNothing(errno)) Fail("look for", path);
     return std::nullopt;
 }
 
 }  // namespace
+
+void HeardFromFolder() {
+    if (heardOnThisThread) heardOnThisThread();
+}
+
+void HearFromFolderOnThisThread(std::function<void()> heard) {
+    heardOnThisThread = std::move(heard);
+}
 
 void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes) {
     // One fixed name: what a failed attempt leaves behind, the next one replaces.
@@ -103,7 +124,7 @@ std::string KeptName(std::string_view name, int number) {
 }
 
 std::optional<std::string> ReadInFolder(int folder, const std::string& name) {
-    if (faccessat(folder, name.c_str(), F_OK, 0) != 0 && NamesNothing(errno)) return std::nullopt;
+    if (Answered(faccessat(folder, name.c_str(), F_OK, 0)) != 0 && NamesNothing(errno)) return std::nullopt;
     return OpenFile(name, O_RDONLY, folder).ReadAll(DiskFileSystem::MaxFileSize);
 }
 
@@ -114,7 +135,7 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& name) {
 bool DiskFileSystem::Exists(const std::string& name) {
     const std::string path = PathOf(name);
     struct stat status{};
-    if (lstat(path.c_str(), &status) == 0) return true;
+    if (Answered(lstat(path.c_str(), &status)) == 0) return true;
     if (!NamesNothing(errno)) Fail("look for", path);
     return false;
 }
@@ -138,11 +159,12 @@ std::optional<FileStamp> DiskFileSystem::StampOf(const std::string& name) {
 void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
+    HeardFromFolder();
     if (error) Fail("create", _folder, error.value());
     if (_beforeWrite) _beforeWrite();
     // Whoever can put a link in the folder must not be able to have the game write where it points.
     const std::string path = PathOf(name);
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+    if (Answered(unlink(path.c_str())) != 0 && errno != ENOENT) {
         // Linux answers EISDIR for a folder, and POSIX allows EPERM.
         if (errno != EISDIR && errno != EPERM) Fail("replace", path);
         PutFolderAside(name);
@@ -170,18 +192,18 @@ void DiskFileSystem::Append(const std::string& name, std::string_view bytes) {
 
 void DiskFileSystem::PutFolderAside(const std::string& name) {
     const std::string path = PathOf(name);
-    if (rmdir(path.c_str()) == 0) return;
+    if (Answered(rmdir(path.c_str())) == 0) return;
     if (errno != ENOTEMPTY && errno != EEXIST) Fail("replace", path);
     int number = 1;
     while (Exists(KeptName(name, number)))
         ++number;
-    if (std::rename(path.c_str(), PathOf(KeptName(name, number)).c_str()) != 0) Fail("keep", path);
+    if (Answered(std::rename(path.c_str(), PathOf(KeptName(name, number)).c_str())) != 0) Fail("keep", path);
 }
 
 void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     const std::string source = PathOf(from);
     const std::string target = PathOf(to);
-    if (std::rename(source.c_str(), target.c_str()) != 0) Fail("replace", target);
+    if (Answered(std::rename(source.c_str(), target.c_str())) != 0) Fail("replace", target);
     Changed(from);
     Changed(to);
 }
@@ -189,7 +211,7 @@ void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
 bool DiskFileSystem::Exchange(const std::string& from, const std::string& to) {
     const std::string source = PathOf(from);
     const std::string target = PathOf(to);
-    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    if (Answered(renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE)) == 0) {
         Changed(from);
         Changed(to);
         return true;
@@ -205,7 +227,7 @@ void DiskFileSystem::SyncFolder() {
 
 void DiskFileSystem::Remove(const std::string& name) {
     const std::string path = PathOf(name);
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
+    if (Answered(unlink(path.c_str())) != 0 && errno != ENOENT) Fail("remove", path);
     Changed(name);
 }
 

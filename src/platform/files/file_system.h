@@ -74,6 +74,11 @@ public:
     virtual void Remove(const std::string& name) = 0;
 };
 
+/// Called as each call into a folder comes back, whatever it answered: a folder that answers, however slowly, is alive.
+/// Does what `HearFromFolderOnThisThread` set for the calling thread, if anything.
+void HeardFromFolder();
+void HearFromFolderOnThisThread(std::function<void()> heard);
+
 /// Whatever fails, and whenever the power goes, the file is afterwards wholly old or wholly new.
 void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes);
 

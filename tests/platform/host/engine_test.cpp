@@ -326,23 +326,31 @@ TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringWaitsItsLimitSaysWhatItCouldNotW
     std::filesystem::remove_all(folder);
 }
 
-// A folder that answers every call, however slowly, gets every last write.
+// A folder that answers every call, however slowly, gets every last write, at a quit and as the display goes.
 TEST(EngineEnd, OnASlowFolderWritesEverythingAndEndsWell) {
     using namespace std::chrono_literals;
-    std::string root = testing::TempDir() + "homeroom-XXXXXX";
-    const std::string folder = mkdtemp(root.data());
-    {
-        Engine engine({.DataFolder = folder, .FolderSilenceLimit = 300ms});
-        auto& files = engine.Services().Resolve<files::FileStore>();
-        for (const char* name : {"a.json", "b.json", "c.json"}) {
-            files.RunInBackground([](files::IFileSystem&) { std::this_thread::sleep_for(200ms); });
-            files.WriteInBackground(name, "kept");
+    for (const bool isDisplayLost : {false, true}) {
+        SCOPED_TRACE(isDisplayLost ? "the display lost" : "a quit");
+        std::string root = testing::TempDir() + "homeroom-XXXXXX";
+        const std::string folder = mkdtemp(root.data());
+        {
+            // Each call of the folder takes a good part of the time that it may be silent, and all of them far more.
+            Engine engine({.DataFolder = folder, .FolderSilenceLimit = 250ms, .BeforeEachFolderCall = [] {
+                               std::this_thread::sleep_for(80ms);
+                           }});
+            auto& files = engine.Services().Resolve<files::FileStore>();
+            for (const char* name : {"a.json", "b.json", "c.json"})
+                files.WriteInBackground(name, "kept");
+            isDisplayLost ? engine.SaveOnLeaving() : engine.Loop().Quit();
+            if (isDisplayLost) {
+                for (const char* name : {"a.json", "b.json", "c.json"})
+                    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / name)) << name;
+            }
         }
-        engine.Loop().Quit();
+        for (const char* name : {"a.json", "b.json", "c.json"})
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / name)) << name;
+        std::filesystem::remove_all(folder);
     }
-    for (const char* name : {"a.json", "b.json", "c.json"})
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / name)) << name;
-    std::filesystem::remove_all(folder);
 }
 
 TEST(CommandLineTest, ReadsOptionsAndRefusesBadOnes) {
