@@ -361,7 +361,8 @@ private:
     std::map<std::string, KnownFiles::Hash> _written;
 };
 
-DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, std::function<void()> beforeEachCall)
+DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, std::function<void()> beforeEachCall,
+                       FileStore::WhileWaiting whileStarting)
     : _path(std::move(path)),
       _beforeEachCall(std::move(beforeEachCall)),
       _lock(_path),
@@ -370,6 +371,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
       _files(*_fileSystem, silenceLimit) {
     // The lock and the listing are the folder's first calls, and are made by its owner like every other: a folder
     // that does not answer them gives up as any wait does, and is named at start.
+    _files.SetWhileWaiting(std::move(whileStarting));
     try {
         _files.RunAndWait([this](IFileSystem& fileSystem) {
             if (_beforeEachCall) _beforeEachCall();
@@ -383,6 +385,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     }
     _preferences.emplace(_files);
     _writesAgain = &*_preferences;
+    _files.SetWhileWaiting({});
     _isUnanswered = _isUnanswered || _preferences->IsUnanswered();
     if (_isUnanswered) _fault = std::make_error_code(std::errc::timed_out);
 }

@@ -112,9 +112,10 @@ public:
     static std::string DefaultPath();
 
     /// Throws as `InstanceLock` does. `beforeEachCall` runs on the writer's thread before each call into the folder, as
-    /// a slow or held folder would hold it, for tests.
+    /// a slow or held folder would hold it, for tests. `whileStarting` is called now and then while the start waits
+    /// for the folder, with the time waited so far.
     explicit DataFolder(std::string path, FileStore::Clock::duration silenceLimit = FolderSilenceLimit,
-                        std::function<void()> beforeEachCall = {});
+                        std::function<void()> beforeEachCall = {}, FileStore::WhileWaiting whileStarting = {});
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();

@@ -17,6 +17,9 @@ namespace homeroom::files {
 
 namespace {
 
+/// How often a wait calls what it is to do meanwhile.
+constexpr std::chrono::milliseconds WhileWaitingEvery{50};
+
 /// Whether the file holds these bytes. Only a plain file of their size is read: a link, a folder, a device or a file
 /// of another size holds others, whatever it leads to.
 bool Holds(IFileSystem& fileSystem, const std::string& name, std::string_view bytes) {
@@ -77,6 +80,8 @@ public:
     };
 
     void NoteAnswer() { _lastAnswer = Clock::now().time_since_epoch().count(); }
+    /// Only ever read by the thread that set it.
+    WhileWaiting _whileWaiting;
 
     Writer(IFileSystem& fileSystem, Clock::duration silenceLimit)
         : _fileSystem(fileSystem), _silenceLimit(silenceLimit) {}
@@ -222,8 +227,17 @@ private:
         while (!isDone()) {
             const Clock::time_point silent = Clock::time_point(Clock::duration(_lastAnswer.load())) + _silenceLimit;
             const Clock::time_point deadline = most ? std::min(silent, began + *most) : silent;
-            if (Clock::now() >= deadline) return deadline == silent ? Outcome::Silent : Outcome::TooLong;
-            _changed.wait_until(lock, deadline, isDone);
+            const Clock::time_point now = Clock::now();
+            if (now >= deadline) return deadline == silent ? Outcome::Silent : Outcome::TooLong;
+            if (!_whileWaiting) {
+                _changed.wait_until(lock, deadline, isDone);
+                continue;
+            }
+            if (_changed.wait_until(lock, std::min(deadline, now + WhileWaitingEvery), isDone)) break;
+            // Without the lock, for it may take its time.
+            lock.unlock();
+            _whileWaiting(Clock::now() - began);
+            lock.lock();
         }
         return Outcome::Done;
     }
@@ -363,6 +377,10 @@ void FileStore::RunAndWait(Work work) {
 
 void FileStore::NoteAnswer() {
     _writer->NoteAnswer();
+}
+
+void FileStore::SetWhileWaiting(WhileWaiting whileWaiting) {
+    _writer->_whileWaiting = std::move(whileWaiting);
 }
 
 bool FileStore::Flush() {

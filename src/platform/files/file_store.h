@@ -81,6 +81,10 @@ public:
     void RunAndWait(Work work);
     /// For a file system that makes several calls in one: each that comes back is a sign that the folder answers.
     void NoteAnswer();
+    /// Called now and then, with the time waited so far, while a call of this thread waits for the files; nothing
+    /// unsets it.
+    using WhileWaiting = std::function<void(Clock::duration waited)>;
+    void SetWhileWaiting(WhileWaiting whileWaiting);
 
     /// Waits for the background writes, unless the folder answers nothing for the silence limit, and reports those
     /// done. Answers whether everything queued is done.

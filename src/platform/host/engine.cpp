@@ -13,6 +13,7 @@
 #include "platform/di/container.h"
 #include "platform/files/data_folder.h"
 #include "platform/host/input.h"
+#include "platform/host/internal/folder_wait.h"
 #include "platform/host/internal/input_filter.h"
 #include "platform/host/internal/offscreen_surface.h"
 #include "platform/host/internal/window_surface.h"
@@ -62,7 +63,10 @@ struct Engine::Parts {
 
     /// Made before the folder, whose checks at start it holds until it can write them there.
     LogFile Log;
+    /// Made before the folder, whose start it shows if it keeps the game waiting, and ended as soon as it is made.
+    FolderWait Waiting;
     files::DataFolder Folder;
+    bool HasFolderStarted = Waiting.End();
     LogFile::Attachment LogInFolder{Log, Folder.Files()};
     homeroom::Loop Loop;
     scene::World World;
@@ -84,7 +88,10 @@ struct Engine::Parts {
 
 Engine::Parts::Parts(const EngineOptions& options)
     : Log(options.Windowed),
-      Folder(options.DataFolder, options.FolderSilenceLimit, options.BeforeEachFolderCall),
+      Waiting(
+          options.DataFolder, [&options] { return MakeSurface(options); }, options.Windowed),
+      Folder(options.DataFolder, options.FolderSilenceLimit, options.BeforeEachFolderCall,
+             [this](auto waited) { Waiting.WhileWaiting(waited); }),
       Loop(options.Start),
       Surface(MakeSurface(options)),
       Mixer(options.Windowed ? audio::Output::DefaultDevice : audio::Output::None),

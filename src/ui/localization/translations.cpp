@@ -6,30 +6,16 @@
 #include "platform/base/error_log.h"
 #include "platform/json/content.h"
 #include "platform/text/format.h"
-#include "platform/text/strings.h"
+#include "platform/text/terms.h"
 
 namespace homeroom::Translations {
 namespace {
 
 size_t currentLanguage = 0;
 
-/// Reads lines of the form "Term = text", in which "\n" is a line break.
 Table Load(std::string_view code) {
     const auto path = text::Format("text/{0}.txt", code);
-    Table table;
-    int row = 0;
-    for (const auto& line : text::Split(assets::Read(path), '\n')) {
-        ++row;
-        if (line.empty()) continue;
-        const auto fail = [&](const char* rule) {
-            throw ContentException(text::Format("{0}: row {1}: {2}", path, row, rule));
-        };
-        const auto separator = line.find(" = ");
-        if (separator == std::string::npos) fail("expected \"Term = text\"");
-        auto translation = text::Replace(line.substr(separator + 3), "\\n", "\n");
-        if (!table.emplace(line.substr(0, separator), std::move(translation)).second) fail("the term stands twice");
-    }
-    return table;
+    return text::ParseTerms(path, assets::Read(path));
 }
 
 }  // namespace
