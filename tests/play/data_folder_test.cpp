@@ -7,6 +7,7 @@
 #include <map>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
@@ -22,6 +23,7 @@
 #include "playtest/tutorial_follower.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
+#include "support/unreadable_file.h"
 
 namespace homeroom {
 namespace {
@@ -527,6 +529,20 @@ TEST_F(PlayTest, ADataFolderThatDoesNotAnswerAtStartIsNamedAndLeftAsItWas) {
     EXPECT_FALSE(IsRunning());
     EXPECT_EQ(Contents(DataFolder()), before);
     Options().BeforeEachFolderCall = {};
+}
+
+// Preferences that the player may not read, as after a start as another user, are never written over: the player is
+// told that the settings are not saved, and the game plays and saves its school as usual.
+TEST_F(PlayTest, PreferencesThatCannotBeReadAreLeftAsTheyAreAndThePlayerIsTold) {
+    const UnreadableFile preferences(DataFolder() / "preferences.json");
+    ExpectError("preferences");
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    Until([&] { return Sees("Your settings can't be saved"); }, 20);
+    EXPECT_TRUE(preferences.IsThere());
+    EXPECT_TRUE(fs::exists(DataFolder() / "savegame.json"));
+    Quit();
+    EXPECT_TRUE(preferences.IsThere());
+    EXPECT_FALSE(fs::exists(DataFolder() / "preferences_bkp.json"));
 }
 
 bool IsWithin(const Rect& inner, const Rect& outer) {

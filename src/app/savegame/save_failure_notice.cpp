@@ -1,6 +1,7 @@
 #include "app/savegame/save_failure_notice.h"
 
 #include "app/application/application_service.h"
+#include "platform/files/preferences.h"
 #include "platform/loop/loop.h"
 #include "ui/banner/text_banner_service.h"
 #include "ui/localization/script_localization.h"
@@ -10,6 +11,9 @@ namespace homeroom {
 void SaveFailureNotice::OnSaved() {
     _failingSince.reset();
     _isTold = false;
+    if (!_preferences.IsUnread() || _isToldOfPreferences || !_applicationState.IsLevelInitialized().Value()) return;
+    _isToldOfPreferences = true;
+    _textBannerService.ShowBanner(ScriptLocalization::PreferencesNotSaved());
 }
 
 void SaveFailureNotice::OnFailed() {

@@ -6,12 +6,16 @@
 
 namespace homeroom {
 
+namespace files {
+class Preferences;
+}
 class IApplicationStateProvider;
 class ITextBannerService;
 class Loop;
 
 /// Tells the player once when the savegame has not been written for a while, and again only after a save has come
-/// through in between. Saving goes on meanwhile.
+/// through in between. Saving goes on meanwhile. Tells once, too, at the first save that comes through, that the
+/// preferences are not saved in this run, where they could not be read.
 class ISaveFailureNotice {
 public:
     virtual ~ISaveFailureNotice() = default;
@@ -24,6 +28,7 @@ struct SaveFailureNoticeDeps {
     Loop& _loop;
     IApplicationStateProvider& _applicationState;
     ITextBannerService& _textBannerService;
+    const files::Preferences& _preferences;
 };
 
 class SaveFailureNotice final : public ISaveFailureNotice, private SaveFailureNoticeDeps {
@@ -40,6 +45,7 @@ public:
 private:
     std::optional<TimeSpan> _failingSince;
     bool _isTold = false;
+    bool _isToldOfPreferences = false;
 };
 
 }  // namespace homeroom

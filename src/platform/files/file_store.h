@@ -22,8 +22,9 @@ struct FoundFile {
 /// How long a write that the caller waits for in a frame of play holds it at most. The write itself goes on.
 inline constexpr std::chrono::milliseconds PlayWaitLimit{250};
 /// How long a folder may answer nothing at all before a wait for it gives up: while its calls come back, however
-/// slowly, nobody stops waiting for it.
-inline constexpr std::chrono::seconds FolderSilenceLimit{10};
+/// slowly, nobody stops waiting for it. One call into a network file system may take several round trips to its
+/// server (a look-up of each name on the path, then the call itself): at 3 s a round trip, a rename takes 12 s.
+inline constexpr std::chrono::seconds FolderSilenceLimit{30};
 
 /// The files have answered nothing for the silence limit, or a write that play waits for has taken longer than it may.
 /// A change stays queued, and is made once they answer; a read is given up.

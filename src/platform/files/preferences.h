@@ -43,6 +43,8 @@ public:
     /// Whether the folder answered nothing while the preferences were read at start: they are as if new, and are
     /// never saved.
     bool IsUnanswered() const { return _isUnanswered; }
+    /// Whether a file of the preferences could not be read at start, so that they are never saved in this run.
+    bool IsUnread() const { return _isUnread; }
     /// Writes the values last saved or read once more, for a data folder that has lost them. Safe on any thread.
     void WriteAgain();
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/device/device_info.h"
+#include "platform/files/file_store.h"
 #include "platform/loop/loop.h"
 #include "platform/math/geometry.h"
 #include "platform/render/picture.h"
@@ -41,7 +42,7 @@ struct EngineOptions {
     /// A window on the desktop, with its sound device, its network state and its other programs.
     bool Windowed = false;
     /// How long the data folder may answer nothing before a wait for it gives up.
-    std::chrono::milliseconds FolderSilenceLimit{10'000};
+    std::chrono::milliseconds FolderSilenceLimit{files::FolderSilenceLimit};
     /// Runs before each call into the data folder, on its writer's thread: tests hold a folder with it, as a network
     /// home whose server has gone away does.
     std::function<void()> BeforeEachFolderCall;

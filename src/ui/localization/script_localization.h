@@ -112,6 +112,7 @@ TERM_NAMED(Default_error_msg, "Default error msg")
 TERM_NAMED(Please_update_the_game, "Please update the game")
 TERM(SetupMigrationError)
 TERM(DownloadedSavegameUnusable)
+TERM(PreferencesNotSaved)
 TERM(SavingFails)
 TERM(SchoolKeptAside)
 

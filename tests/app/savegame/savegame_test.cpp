@@ -164,6 +164,22 @@ protected:
         _level.IsPlaying.SetValue(true);
     }
 
+    /// The folder takes no writes: every write goes through a temporary file first.
+    void RefuseWrites() {
+        _disk.BeforeOperation = [](const std::string& name) {
+            if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
+        };
+    }
+
+    /// The savegame's scope, started with what the start guard hands it.
+    void StartGuardedSavegame(di::Container& scope) {
+        scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
+        InstallSavegame(scope, Guard().Start());
+        scope.Bind<SavegameStorageModel>();
+        scope.Bind<TutorialPoolPersistence>();
+        scope.Start();
+    }
+
     /// A failure of the level's start, or of the restart after one.
     void FailStart(bool isRestart = false) {
         _scenes.StartFailures.OnNext({MakeError<Exception>("The level broke."), isRestart});
@@ -755,14 +771,8 @@ TEST_F(SavegameTest, WhatLeavesAsTheFolderTakesWritesAgainReplacesTheFilesAndThe
         Guard().Start();
         FailStart();
         di::Container scope{&_project};
-        scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
-        InstallSavegame(scope, Guard().Start());
-        scope.Bind<SavegameStorageModel>();
-        scope.Bind<TutorialPoolPersistence>();
-        scope.Start();
-        _disk.BeforeOperation = [](const std::string& name) {
-            if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
-        };
+        StartGuardedSavegame(scope);
+        RefuseWrites();
         _level.Start();
         _files.Flush();
         ASSERT_FALSE(Guard().MaySave());
@@ -788,19 +798,13 @@ TEST_F(SavegameTest, WhatLeavesAsTheFolderTakesWritesAgainReplacesTheFilesAndThe
 TEST_F(SavegameTest, AReplacementThatTheFilesHaveNotTakenStartsFromMemoryAndFallsBackToThem) {
     const std::string backup = FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 7.5})");
     Disk() = {{Main, "torn"}, {Backup, backup}};
-    _disk.BeforeOperation = [](const std::string& name) {
-        if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
-    };
+    RefuseWrites();
     std::vector<bool> refusals;
     Guard().OnReplacementRefused().Subscribe([&](bool isOwn) { refusals.push_back(isOwn); }).Detach();
     _level.IsPlaying.SetValue(false);
     {
         di::Container scope{&_project};
-        scope.Bind<Disposer>(DisposerType::Savegame).As<IDisposer>();
-        InstallSavegame(scope, Guard().Start());
-        scope.Bind<SavegameStorageModel>();
-        scope.Bind<TutorialPoolPersistence>();
-        scope.Start();
+        StartGuardedSavegame(scope);
         _level.Start();
         ASSERT_TRUE(scope.Resolve<SavegameStorageModel>().ReplaceLocal(
             FixtureWith(R"({"SuperCash": 12.5})", R"({"SuperCash": 77})")));
@@ -851,9 +855,7 @@ TEST_F(SavegameTest, EachStartWhoseFilesCannotBeReplacedYetSaysSo) {
         Guard().Start();
         FailStart();
         ASSERT_EQ(Guard().Start()->Record<SuperCashSavegame>().SuperCash, 7.5);
-        _disk.BeforeOperation = [](const std::string& name) {
-            if (name.ends_with(".tmp")) throw files::FileException("The folder is read-only.");
-        };
+        RefuseWrites();
         _level.Start();
         _files.Flush();
         _disk.BeforeOperation = {};

@@ -1,16 +1,12 @@
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/preferences/player_prefs.h"
 #include "backend/backend_test.h"
 #include "backend/event_hub/data_platform_config.h"
 #include "backend/event_hub/data_platform_sdk.h"
 #include "backend/event_hub/event_hub_client.h"
+#include "support/unreadable_file.h"
 
 namespace homeroom {
 namespace {
@@ -114,19 +110,14 @@ TEST_F(EventHub, ACacheThatCouldNotBeReadIsNeverWrittenOver) {
     const std::string cache = ReadFile("events.jsonl");
     ASSERT_FALSE(cache.empty());
     const std::filesystem::path path = DataFolder() / "events.jsonl";
-    std::filesystem::remove(path);
-    // A pipe open at both ends and empty: reading it fails at once.
-    mkfifo(path.c_str(), 0600);
-    const int pipe = open(path.c_str(), O_RDWR | O_NONBLOCK);
+    UnreadableFile unreadable(path);
     ExpectError("events.jsonl");
     StartProject(HubAlone);
     AnswerToken();
     Publish();
     Wait(1);
-    EXPECT_TRUE(std::filesystem::is_fifo(path));
-    close(pipe);
-    std::filesystem::remove(path);
-    std::ofstream(path) << cache;
+    EXPECT_TRUE(unreadable.IsThere());
+    unreadable.Replace(cache);
     Publish();
     Wait(1);
     const std::string written = ReadFile("events.jsonl");

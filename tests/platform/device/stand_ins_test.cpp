@@ -1,12 +1,6 @@
-#include <filesystem>
-#include <fstream>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "platform/device/device_services.h"
 #include "support/engine_test.h"
+#include "support/unreadable_file.h"
 
 namespace homeroom::device {
 namespace {
@@ -60,29 +54,6 @@ TEST_F(StoreTest, AnUnconfirmedPurchaseComesBackUntilItIsConfirmed) {
     ASSERT_EQ(_reported.size(), 3);
     EXPECT_NE(_reported[2].TransactionId, _reported[0].TransactionId);
 }
-
-/// Holds a pipe in a file's place, open at both ends and empty, so that reading it fails at once.
-class UnreadableFile {
-public:
-    explicit UnreadableFile(std::filesystem::path path) : _path(std::move(path)) {
-        mkfifo(_path.c_str(), 0600);
-        _descriptor = open(_path.c_str(), O_RDWR | O_NONBLOCK);
-    }
-    UnreadableFile(const UnreadableFile&) = delete;
-    UnreadableFile& operator=(const UnreadableFile&) = delete;
-    ~UnreadableFile() { close(_descriptor); }
-
-    bool IsThere() const { return std::filesystem::is_fifo(_path); }
-    /// Puts a file that can be read in its place.
-    void Replace(std::string_view bytes) {
-        std::filesystem::remove(_path);
-        std::ofstream(_path) << bytes;
-    }
-
-private:
-    std::filesystem::path _path;
-    int _descriptor;
-};
 
 // A ledger that could not be read is never written over: it is read again before each purchase is written, and the
 // purchases of the run join what it holds once it can be read.

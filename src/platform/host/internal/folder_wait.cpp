@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/base/assets.h"
+#include "platform/base/error_log.h"
 #include "platform/base/errors.h"
 #include "platform/host/internal/surface.h"
 #include "platform/text/terms.h"
@@ -55,13 +56,21 @@ FolderWait::~FolderWait() {
 
 void FolderWait::WhileWaiting(std::chrono::steady_clock::duration waited) {
     QCoreApplication::processEvents();
-    if (waited < ShownAfter) return;
-    if (!_surface) Show();
-    // Closed by the player: there is nothing to save yet.
-    if (_isWindowed && !_surface->Window().isVisible()) std::_Exit(EXIT_SUCCESS);
-    _surface->Advance(std::chrono::duration<double>(waited - _shown).count());
-    _shown = waited;
-    _surface->Present();
+    if (waited < ShownAfter || _isBroken) return;
+    try {
+        if (!_surface) Show();
+        // Closed by the player: there is nothing to save yet.
+        if (_isWindowed && !_surface->Window().isVisible()) std::_Exit(EXIT_SUCCESS);
+        _surface->Advance(std::chrono::duration<double>(waited - _shown).count());
+        _shown = waited;
+        _surface->Present();
+    } catch (...) {
+        // The start goes on waiting without its window, as it did before there was one, and an end signal still ends
+        // it.
+        error_log::Write(std::current_exception());
+        _isBroken = true;
+        End();
+    }
 }
 
 void FolderWait::Show() {

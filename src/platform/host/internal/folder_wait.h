@@ -42,6 +42,8 @@ private:
     std::unique_ptr<widgets::Stage> _stage;
     std::shared_ptr<FolderWaitView> _view;
     std::chrono::steady_clock::duration _shown{};
+    /// The window could not be shown: the start waits without it.
+    bool _isBroken = false;
 };
 
 }  // namespace homeroom::host
