@@ -224,9 +224,61 @@ bool KnownFiles::IsAsNoted(const std::string& name, const std::optional<FileStam
            noted->Size == stamp->Size && noted->ModifiedNs == stamp->ModifiedNs;
 }
 
+bool KnownFiles::KnowsBytesOf(const std::string& name) const {
+    const auto known = _files.find(name);
+    return known != _files.end() && known->second.Bytes;
+}
+
 bool KnownFiles::IsOwn(const std::string& name, std::string_view bytes) const {
     const auto known = _files.find(name);
     return known != _files.end() && known->second.Bytes == HashOf(bytes);
+}
+
+namespace {
+
+/// Moves the file to the first kept name of `name` that nothing holds: a rename needs no room, and keeps it whole.
+std::string MoveToKeptName(IFileSystem& disk, const std::string& holder, const std::string& name) {
+    int number = 1;
+    while (disk.Exists(KeptName(name, number)))
+        ++number;
+    disk.Rename(holder, KeptName(name, number));
+    return KeptName(name, number);
+}
+
+/// Whether the holder holds the bytes that the game wrote last under the name, read to their end; one that cannot be
+/// read is not its own. A file found at start that the game has not written since is known by its stamp alone.
+bool IsOwn(IFileSystem& disk, const KnownFiles& known, const std::string& name, const std::string& holder) {
+    try {
+        if (!known.KnowsBytesOf(name)) return known.IsAsNoted(name, disk.StampOf(holder));
+        const std::optional<std::string> bytes = disk.Read(holder);
+        return bytes && known.IsOwn(name, *bytes);
+    } catch (const FileException&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::string& from, const std::string& to) {
+    // Only a plain file is exchanged: a link or a folder in the name's place is put out of the way by the rename.
+    if (disk.StampOf(to) && disk.Exchange(from, to)) {
+        // What came out is kept before it is judged, so that no failure or kill leaves it only at the name of a file
+        // that the next write makes anew.
+        std::string kept;
+        try {
+            kept = MoveToKeptName(disk, from, to);
+        } catch (const FileException&) {
+            // Back in its place, to be judged again by the next write.
+            disk.Exchange(from, to);
+            throw;
+        }
+        if (IsOwn(disk, known, to, kept)) disk.Remove(kept);
+        return;
+    }
+    // Without an exchange, the file is judged just before the rename, by its bytes read to their end: a stamp may come
+    // from a cache that has not seen another machine's change.
+    if (disk.Exists(to) && !IsOwn(disk, known, to, to)) MoveToKeptName(disk, to, to);
+    disk.Rename(from, to);
 }
 
 /// The folder's files as the game's writes see them: each write is judged as it replaces a file, and what it leaves
@@ -284,7 +336,8 @@ public:
         const std::optional<KnownFiles::Hash> bytes =
             written != _written.end() ? std::optional(written->second) : std::nullopt;
         if (IsGuarded(to)) {
-            ReplaceJudged(from, to);
+            HeardDisk disk(*this);
+            ReplaceGuarded(disk, _folder._known, from, to);
         } else {
             Heard([&] { return _disk.Rename(from, to); });
         }
@@ -301,6 +354,33 @@ public:
     }
 
 private:
+    /// The disk itself, each call heard: what the game does there to keep a file is no write of its own to judge.
+    class HeardDisk final : public IFileSystem {
+    public:
+        explicit HeardDisk(OwnFiles& files) : _files(files) {}
+        std::optional<std::string> Read(const std::string& name) override { return _files.Read(name); }
+        bool Exists(const std::string& name) override { return _files.Exists(name); }
+        std::optional<uint64_t> SizeOfFile(const std::string& name) override { return _files.SizeOfFile(name); }
+        std::optional<FileStamp> StampOf(const std::string& name) override { return _files.StampOf(name); }
+        bool Exchange(const std::string& from, const std::string& to) override { return _files.Exchange(from, to); }
+        void SyncFolder() override { _files.SyncFolder(); }
+        void Write(const std::string& name, std::string_view bytes) override {
+            _files.Heard([&] { return _files._disk.Write(name, bytes); });
+        }
+        void Append(const std::string& name, std::string_view bytes) override {
+            _files.Heard([&] { return _files._disk.Append(name, bytes); });
+        }
+        void Rename(const std::string& from, const std::string& to) override {
+            _files.Heard([&] { return _files._disk.Rename(from, to); });
+        }
+        void Remove(const std::string& name) override {
+            _files.Heard([&] { return _files._disk.Remove(name); });
+        }
+
+    private:
+        OwnFiles& _files;
+    };
+
     void RefuseIfUnanswered() const {
         if (!_folder._isUnanswered) return;
         throw FileException(fmt::format(
@@ -315,44 +395,6 @@ private:
     bool IsGuarded(const std::string& name) {
         const std::vector<std::string> guarded = _folder.Guarded();
         return std::ranges::find(guarded, name) != guarded.end();
-    }
-
-    /// What stands under the name at the moment that it is replaced is kept aside if the game did not leave it there:
-    /// the two are exchanged where the file system can, so that nothing comes in between; elsewhere the name is judged
-    /// just before the rename.
-    void ReplaceJudged(const std::string& from, const std::string& to) {
-        // Only a plain file is exchanged: a link or a folder in the name's place is put out of the way by the rename.
-        if (Heard([&] { return _disk.StampOf(to); }) && Heard([&] { return _disk.Exchange(from, to); })) {
-            KeepIfStranger(to, from);
-            Heard([&] { return _disk.Remove(from); });
-            return;
-        }
-        if (Heard([&] { return _disk.Exists(to); })) KeepIfStranger(to, to);
-        Heard([&] { return _disk.Rename(from, to); });
-    }
-
-    /// Keeps what `holder` holds as a file of `name`, unless it is the game's own.
-    void KeepIfStranger(const std::string& name, const std::string& holder) {
-        const std::optional<FileStamp> stamp = Heard([&] { return _disk.StampOf(holder); });
-        // A link or a folder is put out of the way by the rename, and what it leads to is left alone.
-        if (!stamp || _folder._known.IsAsNoted(name, stamp)) return;
-        FoundFile found;
-        try {
-            found.Bytes = Heard([&] { return _disk.Read(holder); });
-        } catch (const FileException&) {
-            found.TooLarge = std::current_exception();
-        }
-        if (found.Bytes && _folder._known.IsOwn(name, *found.Bytes)) return;
-        if (found.Bytes) {
-            KeepAside(*this, name, found);
-            return;
-        }
-        // One that cannot be read moves aside whole.
-        int number = 1;
-        while (Heard([&] { return _disk.Exists(KeptName(name, number)); }))
-            ++number;
-        Heard([&] { return _disk.Rename(holder, KeptName(name, number)); });
-        Heard([&] { return _disk.SyncFolder(); });
     }
 
     DataFolder& _folder;

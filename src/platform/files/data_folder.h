@@ -55,6 +55,8 @@ public:
     bool IsAsNoted(const std::string& name, const std::optional<FileStamp>& stamp) const;
     /// Whether the bytes are what the game last wrote under the name.
     bool IsOwn(const std::string& name, std::string_view bytes) const;
+    /// Whether it knows the bytes of the file under the name: not of one found at start and not written since.
+    bool KnowsBytesOf(const std::string& name) const;
     /// For a folder new to the game.
     void Forget() { _files.clear(); }
 
@@ -69,6 +71,10 @@ private:
 
     std::map<std::string, Known> _files;
 };
+
+/// Puts the file `from` in the place of the guarded file `to`, and keeps what stood there aside under its kept name
+/// unless the game knows it as its own.
+void ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::string& from, const std::string& to);
 
 /// Keeps other instances of the game out of a folder. The system lifts it when the process ends, however that happens.
 class InstanceLock {

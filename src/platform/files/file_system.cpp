@@ -61,9 +61,11 @@ public:
         return bytes;
     }
 
+    /// In pieces, so that a large file on a slow folder is heard as it goes rather than as one long silence.
     void WriteAll(std::string_view bytes) const {
+        constexpr size_t Piece = 1 << 20;
         while (!bytes.empty()) {
-            const ssize_t count = Answered(write(_descriptor, bytes.data(), bytes.size()));
+            const ssize_t count = Answered(write(_descriptor, bytes.data(), std::min(bytes.size(), Piece)));
             if (count < 0 && errno != EINTR) Fail("write", _path);
             if (count > 0) bytes.remove_prefix(count);
         }
@@ -173,7 +175,6 @@ void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
     const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
     file.WriteAll(bytes);
     file.Sync();
-    Changed(name);
 }
 
 void DiskFileSystem::Append(const std::string& name, std::string_view bytes) {
@@ -187,7 +188,6 @@ void DiskFileSystem::Append(const std::string& name, std::string_view bytes) {
         throw FileIsALinkException(fmt::format("Could not append to {}: it shares its bytes with another file", path));
     }
     file.WriteAll(bytes);
-    Changed(name);
 }
 
 void DiskFileSystem::PutFolderAside(const std::string& name) {
@@ -204,20 +204,14 @@ void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     const std::string source = PathOf(from);
     const std::string target = PathOf(to);
     if (Answered(std::rename(source.c_str(), target.c_str())) != 0) Fail("replace", target);
-    Changed(from);
-    Changed(to);
 }
 
 bool DiskFileSystem::Exchange(const std::string& from, const std::string& to) {
     const std::string source = PathOf(from);
     const std::string target = PathOf(to);
-    if (Answered(renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE)) == 0) {
-        Changed(from);
-        Changed(to);
-        return true;
-    }
-    // Many network and FUSE file systems have no exchange, and answer so.
-    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP || errno == ENOENT) return false;
+    if (Answered(renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE)) == 0) return true;
+    // Many network and FUSE file systems have no exchange, and answer so; a sandbox may refuse the call itself.
+    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP || errno == ENOENT || errno == EPERM) return false;
     Fail("replace", target);
 }
 
@@ -228,7 +222,6 @@ void DiskFileSystem::SyncFolder() {
 void DiskFileSystem::Remove(const std::string& name) {
     const std::string path = PathOf(name);
     if (Answered(unlink(path.c_str())) != 0 && errno != ENOENT) Fail("remove", path);
-    Changed(name);
 }
 
 }  // namespace homeroom::files

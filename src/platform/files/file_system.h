@@ -94,13 +94,10 @@ public:
     /// Larger files are refused unread.
     static constexpr size_t MaxFileSize = 64 << 20;
 
-    /// Told, on the thread of the change, of each name whose file has been written, renamed or removed.
-    using ChangeHandler = std::function<void(const std::string& name)>;
-
     /// The folder is made when a write needs it. `beforeWrite` then runs on the thread of each write, and may refuse it
     /// by throwing.
-    explicit DiskFileSystem(std::string folder, std::function<void()> beforeWrite = {}, ChangeHandler onChanged = {})
-        : _folder(std::move(folder)), _beforeWrite(std::move(beforeWrite)), _onChanged(std::move(onChanged)) {}
+    explicit DiskFileSystem(std::string folder, std::function<void()> beforeWrite = {})
+        : _folder(std::move(folder)), _beforeWrite(std::move(beforeWrite)) {}
 
     std::optional<std::string> Read(const std::string& name) override;
     bool Exists(const std::string& name) override;
@@ -118,13 +115,9 @@ private:
     std::string PathOf(const std::string& name) const { return _folder + '/' + name; }
     /// Removes the folder that holds the name if it is empty, and else moves it to the first free kept name.
     void PutFolderAside(const std::string& name);
-    void Changed(const std::string& name) {
-        if (_onChanged) _onChanged(name);
-    }
 
     std::string _folder;
     std::function<void()> _beforeWrite;
-    ChangeHandler _onChanged;
 };
 
 }  // namespace homeroom::files
