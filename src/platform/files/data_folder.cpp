@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <system_error>
 
 #include <dirent.h>
@@ -34,15 +37,231 @@ int OpenFolder(const std::string& folder, std::error_code& fault) {
     return descriptor;
 }
 
-// Neither a file system without locks nor a folder that cannot be made is a reason to refuse the game here.
-int Lock(const std::string& folder, std::error_code& fault) {
-    const int descriptor = OpenFolder(folder, fault);
-    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor);
-        throw FolderInUseException(fmt::format("Homeroom is already running with the data folder {}.", folder));
+/// What the system's locks answer: only a lock that another holds is a refusal. Neither a file system without locks
+/// nor a folder that cannot be made is a reason to refuse the game here.
+bool SystemLock(int descriptor, bool isFolder) {
+    if (isFolder) {
+        const int locked = flock(descriptor, LOCK_EX | LOCK_NB);
+        HeardFromFolder();
+        return locked == 0 || errno != EWOULDBLOCK;
     }
-    return descriptor;
+    // A record lock of the open file itself, which NFS carries to its server, so that its other clients see it too.
+    struct flock range{};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    const int locked = fcntl(descriptor, F_OFD_SETLK, &range);
+    HeardFromFolder();
+    return locked == 0 || (errno != EAGAIN && errno != EACCES);
 }
+
+std::string InUseMessage(const std::string& folder, const std::string& host = {}) {
+    if (host.empty()) return fmt::format("Homeroom is already running with the data folder {}.", folder);
+    return fmt::format("Homeroom is already running with the data folder {}, on {}.", folder, host);
+}
+
+/// The first line of a small file of the system, if it can be read.
+std::string FirstLineOf(const char* path) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    return line;
+}
+
+std::string HostName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return "another machine";
+    return name;
+}
+
+/// What tells this machine from others sharing the folder, and this start of it from earlier ones.
+struct Machine {
+    std::string Id = FirstLineOf("/etc/machine-id");
+    std::string Boot = FirstLineOf("/proc/sys/kernel/random/boot_id");
+    std::string Host = HostName();
+};
+
+const Machine& ThisMachine() {
+    static const Machine machine;
+    return machine;
+}
+
+int64_t SecondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// The words of a lock file, "<key> <value>" a line.
+std::map<std::string, std::string> WordsOf(std::string_view text) {
+    std::map<std::string, std::string> words;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        if (const size_t space = line.find(' '); space != std::string_view::npos)
+            words.emplace(line.substr(0, space), line.substr(space + 1));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return words;
+}
+
+int64_t NumberOf(const std::map<std::string, std::string>& words, const std::string& key) {
+    const auto found = words.find(key);
+    if (found == words.end()) return -1;
+    try {
+        return std::stoll(found->second);
+    } catch (const std::logic_error&) {
+        return -1;
+    }
+}
+
+}  // namespace
+
+/// The lock file, made exclusively, and kept open and fresh while this run holds it.
+class InstanceLock::LockFile {
+public:
+    /// Takes the lock file of the folder open as `folder`. Nothing where none can be made or opened, which is no
+    /// reason to refuse the game either. Throws `FolderInUseException`.
+    static std::unique_ptr<LockFile> Take(int folder, const std::string& path, const LockCall& lock) {
+        const std::string name(FileName);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            bool isMade = true;
+            constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+            int descriptor = openat(folder, name.c_str(), Flags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR | S_IRGRP);
+            HeardFromFolder();
+            if (descriptor < 0 && errno == EEXIST) {
+                isMade = false;
+                descriptor = openat(folder, name.c_str(), Flags);
+                HeardFromFolder();
+                // Removed meanwhile, by a run that ended: made anew.
+                if (descriptor < 0 && errno == ENOENT) continue;
+            }
+            if (descriptor < 0) return nullptr;
+            struct stat status{};
+            const bool isPlain = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+            HeardFromFolder();
+            // Whatever else stands at its name is left as it is, and not written through.
+            if (!isPlain) {
+                close(descriptor);
+                return nullptr;
+            }
+            if (!lock(descriptor, false)) {
+                close(descriptor);
+                throw FolderInUseException(InUseMessage(path));
+            }
+            if (!isMade) {
+                const auto words = WordsOf(ReadWords(descriptor));
+                if (IsLive(words, status.st_mtim.tv_sec)) {
+                    close(descriptor);
+                    const auto host = words.find("host");
+                    const bool isElsewhere = words.contains("machine") && words.at("machine") != ThisMachine().Id;
+                    throw FolderInUseException(
+                        InUseMessage(path, isElsewhere && host != words.end() ? host->second : std::string()));
+                }
+            }
+            auto file = std::unique_ptr<LockFile>(new LockFile(dup(folder), descriptor, path));
+            if (file->Mark()) return file;
+            // A folder too full for a few words.
+            if (isMade) unlinkat(folder, name.c_str(), 0);
+            return nullptr;
+        }
+        return nullptr;
+    }
+
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+    ~LockFile() {
+        close(_descriptor);
+        if (_folder >= 0) close(_folder);
+    }
+
+    void KeepFresh() {
+        if (_isReleased) return;
+        if (_isLost) throw FolderInUseException(LostMessage());
+        const auto now = std::chrono::steady_clock::now();
+        if (now - _marked < RefreshEvery) return;
+        const auto words = WordsOf(ReadWords(_descriptor));
+        // Words that cannot be read now are no sign that another run has it.
+        if (!words.empty() && words.contains("run") && words.at("run") != _run) {
+            _isLost = true;
+            throw FolderInUseException(LostMessage());
+        }
+        Mark();
+    }
+
+    void Release() {
+        if (_isLost || _isReleased) return;
+        _isReleased = true;
+        const auto words = WordsOf(ReadWords(_descriptor));
+        if (words.contains("run") && words.at("run") != _run) return;
+        unlinkat(_folder, std::string(FileName).c_str(), 0);
+        HeardFromFolder();
+    }
+
+private:
+    LockFile(int folder, int descriptor, std::string path)
+        : _folder(folder),
+          _descriptor(descriptor),
+          _path(std::move(path)),
+          _run(fmt::format("{:08x}{:08x}", std::random_device()(), std::random_device()())) {}
+
+    static std::string ReadWords(int descriptor) {
+        char text[4096];
+        const ssize_t count = pread(descriptor, text, sizeof text, 0);
+        HeardFromFolder();
+        return count > 0 ? std::string(text, count) : std::string();
+    }
+
+    /// Whether the words name a run that may be running still. A run of this machine is told by its process, and one
+    /// from before the machine last started has ended; another machine's by the time that it keeps fresh. Words that
+    /// cannot be read, as of a run cut between making the file and writing it, are judged by the file's time.
+    static bool IsLive(const std::map<std::string, std::string>& words, int64_t modified) {
+        const Machine& machine = ThisMachine();
+        const int64_t time = NumberOf(words, "time");
+        const int64_t stale = std::chrono::duration_cast<std::chrono::seconds>(StaleAfter).count();
+        if (time < 0) return std::abs(SecondsNow() - modified) < stale;
+        const auto word = [&](const std::string& key) { return words.contains(key) ? words.at(key) : std::string(); };
+        if (!machine.Id.empty() && word("machine") == machine.Id) {
+            if (word("boot") != machine.Boot) return false;
+            // This process's own is left from a lock that it no longer holds.
+            const int64_t process = NumberOf(words, "process");
+            if (process <= 0 || process == getpid() || (kill(pid_t(process), 0) != 0 && errno == ESRCH)) return false;
+        }
+        return std::abs(SecondsNow() - time) < stale;
+    }
+
+    /// Writes the words anew, with the time now. A reader that finds them torn judges them by the file's time, which
+    /// this write has just made fresh.
+    bool Mark() {
+        const Machine& machine = ThisMachine();
+        const std::string words = fmt::format("machine {}\nboot {}\nhost {}\nprocess {}\nrun {}\ntime {}\n", machine.Id,
+                                              machine.Boot, machine.Host, getpid(), _run, SecondsNow());
+        const bool isWritten = ftruncate(_descriptor, 0) == 0 &&
+                               pwrite(_descriptor, words.data(), words.size(), 0) == ssize_t(words.size());
+        HeardFromFolder();
+        // EINVAL: this file system has nothing to sync.
+        const bool isSynced = isWritten && (fsync(_descriptor) == 0 || errno == EINVAL);
+        HeardFromFolder();
+        if (isSynced) _marked = std::chrono::steady_clock::now();
+        return isSynced;
+    }
+
+    std::string LostMessage() const {
+        return fmt::format(
+            "Another game has taken over the data folder {} while this one was silent, and nothing is saved into it "
+            "while that game has it.",
+            _path);
+    }
+
+    int _folder;
+    int _descriptor;
+    std::string _path;
+    /// This run's own mark, which no other run's lock file holds.
+    std::string _run;
+    std::chrono::steady_clock::time_point _marked = std::chrono::steady_clock::now();
+    bool _isLost = false;
+    bool _isReleased = false;
+};
+
+namespace {
 
 bool IsSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
@@ -82,13 +301,49 @@ std::string HomeFolder() {
 
 }  // namespace
 
+InstanceLock::InstanceLock(std::string folder, LockCall lock)
+    : _folder(std::move(folder)), _lock(lock ? std::move(lock) : LockCall(SystemLock)) {}
+
+int InstanceLock::LockFolder(std::error_code& fault) {
+    const int descriptor = OpenFolder(_folder, fault);
+    if (descriptor >= 0 && !_lock(descriptor, true)) {
+        close(descriptor);
+        throw FolderInUseException(InUseMessage(_folder));
+    }
+    return descriptor;
+}
+
 std::error_code InstanceLock::Take() {
     std::error_code fault;
-    if (const int descriptor = Lock(_folder, fault); descriptor >= 0) _held.push_back(descriptor);
+    const int descriptor = LockFolder(fault);
+    if (descriptor < 0) return fault;
+    _held.push_back(descriptor);
+    _lockFile = LockFile::Take(descriptor, _folder, _lock);
     return fault;
 }
 
+bool InstanceLock::IsHeld() const {
+    return _lockFile != nullptr;
+}
+
+void InstanceLock::KeepFresh() {
+    if (_lockFile) _lockFile->KeepFresh();
+}
+
+std::function<void()> InstanceLock::FreshKeeper() const {
+    return [file = _lockFile] {
+        if (file) file->KeepFresh();
+    };
+}
+
+std::function<void()> InstanceLock::Releaser() const {
+    return [file = _lockFile] {
+        if (file) file->Release();
+    };
+}
+
 InstanceLock::~InstanceLock() {
+    _lockFile.reset();
     for (const int descriptor : _held)
         close(descriptor);
 }
@@ -117,7 +372,7 @@ std::optional<FolderVerdict> InstanceLock::Hold() {
     std::error_code ignored;
     int descriptor = -1;
     try {
-        descriptor = Lock(_folder, ignored);
+        descriptor = LockFolder(ignored);
     } catch (const FolderInUseException&) {
         // This game is the one running: the folder now in its folder's place is another one's.
         throw FolderInUseException(fmt::format(
@@ -254,6 +509,39 @@ bool IsOwn(IFileSystem& disk, const KnownFiles& known, const std::string& name, 
         return bytes && known.IsOwn(name, *bytes);
     } catch (const FileException&) {
         return false;
+    }
+}
+
+/// What a run left at a temporary name before its rename, found at start while no other run has the folder. A link,
+/// or a file that shares its bytes with another, is removed, as every write does, and so is a file that holds nothing
+/// or what its own file holds; any other file may be what an exchange brought out just before a kill, and is kept under
+/// its own file's kept name.
+void ClearLeftover(IFileSystem& fileSystem, const std::string& folder, const std::string& leftover) {
+    const std::string name = *TemporaryNameFor(leftover);
+    struct stat status{};
+    const int found = lstat((folder + '/' + leftover).c_str(), &status);
+    HeardFromFolder();
+    if (found != 0 || S_ISDIR(status.st_mode)) return;
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1 || status.st_size == 0) {
+        fileSystem.Remove(leftover);
+        return;
+    }
+    std::optional<std::string> bytes;
+    try {
+        bytes = fileSystem.Read(leftover);
+    } catch (const FileException&) {
+        // One that cannot be read moves aside whole.
+    }
+    std::optional<std::string> current;
+    try {
+        if (bytes) current = fileSystem.Read(name);
+    } catch (const FileException&) {
+    }
+    if (bytes && bytes == current) {
+        fileSystem.Remove(leftover);
+    } else {
+        MoveToKeptName(fileSystem, leftover, name);
+        fileSystem.SyncFolder();
     }
 }
 
@@ -428,6 +716,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     _preferences.emplace(_files);
     _writesAgain = &*_preferences;
     _files.SetWhileWaiting({});
+    _files.SetWhileIdle(InstanceLock::RefreshEvery, [keepFresh = _lock.FreshKeeper()](IFileSystem&) { keepFresh(); });
     _isUnanswered = _isUnanswered || _preferences->IsUnanswered();
     if (_isUnanswered) _fault = std::make_error_code(std::errc::timed_out);
 }
@@ -438,13 +727,33 @@ DataFolder::~DataFolder() {
     // From now on the writer's thread, if a folder that has stopped answering holds it still, writes nothing again.
     _writesAgain = nullptr;
     _preferences.reset();
+    _files.SetWhileIdle({}, {});
+    // Its last call, so that the next run, on this machine or another, is let in at once.
+    _files.RunInBackground([release = _lock.Releaser()](IFileSystem&) { release(); });
 }
 
 void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
     std::error_code error;
+    std::vector<std::string> leftovers;
     for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
         HeardFromFolder();
-        _known.NoteFound(fileSystem, entry->path().filename());
+        const std::string name = entry->path().filename();
+        if (name == InstanceLock::FileName) continue;
+        if (TemporaryNameFor(name)) {
+            leftovers.push_back(name);
+        } else {
+            _known.NoteFound(fileSystem, name);
+        }
+    }
+    // Another run that is still writing may have them only while it holds the folder.
+    if (!_lock.IsHeld()) return;
+    for (const std::string& leftover : leftovers) {
+        try {
+            ClearLeftover(fileSystem, _path, leftover);
+        } catch (const FileException& failure) {
+            // Left as it is, which loses nothing; the next start tries again.
+            error_log::Write(fmt::format("A file left by an earlier run stays: {}", failure.Message()));
+        }
     }
 }
 
@@ -463,6 +772,7 @@ std::vector<std::string> DataFolder::Guarded() {
 void DataFolder::BeforeWrite() {
     // The copies kept aside are written into the folder just found.
     if (_isKeepingAside) return;
+    _lock.KeepFresh();
     IFileSystem& disk = *_fileSystem;
     if (std::optional<FolderVerdict> found = _lock.Hold()) {
         // A folder made anew, or put back from elsewhere, gets the preferences again along with the write that found

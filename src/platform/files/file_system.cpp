@@ -1,9 +1,12 @@
 #include "platform/files/file_system.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -112,9 +115,47 @@ void HearFromFolderOnThisThread(std::function<void()> heard) {
     heardOnThisThread = std::move(heard);
 }
 
+namespace {
+
+constexpr std::string_view TemporaryExtension = ".tmp";
+
+/// The process and a random number: a process started by a fork is another run.
+std::string RunName() {
+    static std::mutex mutex;
+    static pid_t process = 0;
+    static std::string name;
+    const std::scoped_lock lock(mutex);
+    if (process != getpid()) {
+        process = getpid();
+        name = fmt::format("{:x}-{:08x}", process, std::random_device()());
+    }
+    return name;
+}
+
+bool IsRunName(std::string_view name) {
+    const size_t dash = name.find('-');
+    return dash != std::string_view::npos && dash > 0 && dash + 1 < name.size() &&
+           std::ranges::all_of(name, [](char c) { return c == '-' || std::isxdigit(static_cast<unsigned char>(c)); }) &&
+           name.find('-', dash + 1) == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string TemporaryName(std::string_view name) {
+    return fmt::format("{}.{}{}", name, RunName(), TemporaryExtension);
+}
+
+std::optional<std::string> TemporaryNameFor(std::string_view name) {
+    if (!name.ends_with(TemporaryExtension) || name.size() == TemporaryExtension.size()) return std::nullopt;
+    name.remove_suffix(TemporaryExtension.size());
+    const size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot > 0 && IsRunName(name.substr(dot + 1))) name = name.substr(0, dot);
+    return std::string(name);
+}
+
 void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes) {
-    // One fixed name: what a failed attempt leaves behind, the next one replaces.
-    const std::string temporary = name + ".tmp";
+    // One name for each run: what a failed attempt leaves behind, the run's next one replaces.
+    const std::string temporary = TemporaryName(name);
     fileSystem.Write(temporary, bytes);
     fileSystem.Rename(temporary, name);
     fileSystem.SyncFolder();

@@ -82,6 +82,13 @@ void HearFromFolderOnThisThread(std::function<void()> heard);
 /// Whatever fails, and whenever the power goes, the file is afterwards wholly old or wholly new.
 void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes);
 
+/// The name that this run writes a file under before it takes the file's place: "<name>.<run>.tmp", of this process
+/// alone, so that no other run, on this machine or another one sharing the folder, ever renames it half-written.
+std::string TemporaryName(std::string_view name);
+/// The file that a temporary name of any run, or of the game before runs had their own ("<name>.tmp"), was written
+/// for; nothing for a name that is no temporary one.
+std::optional<std::string> TemporaryNameFor(std::string_view name);
+
 /// Reads a file of the folder open as the descriptor `folder`, as `DiskFileSystem::Read` does.
 std::optional<std::string> ReadInFolder(int folder, const std::string& name);
 

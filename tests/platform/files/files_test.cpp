@@ -27,7 +27,7 @@ TEST(FileStore, WritesInOrderDropsSupersededWritesAndReadsWait) {
     std::vector<std::string> replaced;
     disk.BeforeOperation = [&](const std::string& name) {
         allQueued.wait();
-        if (disk.Files.contains(name + ".tmp")) replaced.push_back(disk.Files[name + ".tmp"]);
+        if (disk.Files.contains(TemporaryName(name))) replaced.push_back(disk.Files[TemporaryName(name)]);
     };
     FileStore store(disk);
     store.WriteInBackground("first", "blocks");
@@ -402,22 +402,24 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
     const struct {
         std::string Name;
         bool IsEmpty;
-        std::string Kept;
+        /// The kept name's number.
+        int Kept;
     } cases[] = {
-        {"savegame.json", true, ""},
-        {"savegame_bkp.json", false, "savegame_bkp.json_kept_1.tmp"},
-        {"preferences.json", false, "preferences.json_kept_1.tmp"},
+        {"savegame.json", true, 0},
+        {"savegame_bkp.json", false, 1},
+        {"preferences.json", false, 1},
         // The first kept name is taken already, by a folder kept before.
-        {"savegame.json", false, "savegame.json_kept_2.tmp"},
+        {"savegame.json", false, 2},
     };
     // A damaged savegame kept before is no temporary file's, and stays as it is.
     std::ofstream(folder / "savegame_kept_1.json") << "damaged";
-    fs::create_directory(folder / "savegame.json_kept_1.tmp");
+    fs::create_directory(folder / KeptName(TemporaryName("savegame.json"), 1));
     // An empty folder is removed rather than kept, and nothing else is left behind.
-    std::set<std::string> expected{"savegame_kept_1.json", "savegame.json_kept_1.tmp"};
-    for (const auto& [name, isEmpty, kept] : cases) {
+    std::set<std::string> expected{"savegame_kept_1.json", KeptName(TemporaryName("savegame.json"), 1)};
+    for (const auto& [name, isEmpty, number] : cases) {
         SCOPED_TRACE(name + (isEmpty ? ", empty" : ""));
-        const fs::path temporary = folder / (name + ".tmp");
+        const std::string kept = KeptName(TemporaryName(name), number);
+        const fs::path temporary = folder / TemporaryName(name);
         fs::create_directory(temporary);
         if (!isEmpty) std::ofstream(temporary / "theirs.txt") << "theirs";
 
