@@ -301,8 +301,15 @@ std::string HomeFolder() {
 
 }  // namespace
 
+/// The lock file that this run holds now, if any: the one of the folder found in the data folder's place last.
+struct InstanceLock::Held {
+    std::unique_ptr<LockFile> File;
+};
+
 InstanceLock::InstanceLock(std::string folder, LockCall lock)
-    : _folder(std::move(folder)), _lock(lock ? std::move(lock) : LockCall(SystemLock)) {}
+    : _folder(std::move(folder)),
+      _lock(lock ? std::move(lock) : LockCall(SystemLock)),
+      _lockFile(std::make_shared<Held>()) {}
 
 int InstanceLock::LockFolder(std::error_code& fault) {
     const int descriptor = OpenFolder(_folder, fault);
@@ -318,32 +325,32 @@ std::error_code InstanceLock::Take() {
     const int descriptor = LockFolder(fault);
     if (descriptor < 0) return fault;
     _held.push_back(descriptor);
-    _lockFile = LockFile::Take(descriptor, _folder, _lock);
+    _lockFile->File = LockFile::Take(descriptor, _folder, _lock);
     return fault;
 }
 
 bool InstanceLock::IsHeld() const {
-    return _lockFile != nullptr;
+    return _lockFile->File != nullptr;
 }
 
 void InstanceLock::KeepFresh() {
-    if (_lockFile) _lockFile->KeepFresh();
+    if (_lockFile->File) _lockFile->File->KeepFresh();
 }
 
 std::function<void()> InstanceLock::FreshKeeper() const {
-    return [file = _lockFile] {
-        if (file) file->KeepFresh();
+    return [held = _lockFile] {
+        if (held->File) held->File->KeepFresh();
     };
 }
 
 std::function<void()> InstanceLock::Releaser() const {
-    return [file = _lockFile] {
-        if (file) file->Release();
+    return [held = _lockFile] {
+        if (held->File) held->File->Release();
     };
 }
 
 InstanceLock::~InstanceLock() {
-    _lockFile.reset();
+    _lockFile->File.reset();
     for (const int descriptor : _held)
         close(descriptor);
 }
@@ -388,7 +395,22 @@ std::optional<FolderVerdict> InstanceLock::Hold() {
         close(descriptor);
         throw;
     }
+    // Its lock file is taken once it is known to be this game's, for nothing is written into another's.
+    std::unique_ptr<LockFile> file;
+    try {
+        file = LockFile::Take(descriptor, _folder, _lock);
+    } catch (const FolderInUseException&) {
+        close(descriptor);
+        throw FolderInUseException(fmt::format(
+            "The data folder {} has been replaced by one that another running game holds, and nothing is saved into "
+            "it while that game has it.",
+            _folder));
+    }
     _held.push_back(descriptor);
+    if (file) {
+        if (_lockFile->File) _lockFile->File->Release();
+        _lockFile->File = std::move(file);
+    }
     return verdict;
 }
 
@@ -500,11 +522,17 @@ std::string MoveToKeptName(IFileSystem& disk, const std::string& holder, const s
     return KeptName(name, number);
 }
 
-/// Whether the holder holds the bytes that the game wrote last under the name, read to their end; one that cannot be
-/// read is not its own. A file found at start that the game has not written since is known by its stamp alone.
-bool IsOwn(IFileSystem& disk, const KnownFiles& known, const std::string& name, const std::string& holder) {
+/// Whether the holder holds what the game left under the name: a file whose stamp is as noted, on a file system that
+/// exchanges and so keeps no stale stamps of other machines, or else whose bytes, read to their end, the game wrote
+/// last there. One that cannot be read is not its own. A file found at start that the game has not written since is
+/// known by its stamp alone.
+bool IsOwn(IFileSystem& disk, const KnownFiles& known, const std::string& name, const std::string& holder,
+           bool isStampTrusted) {
     try {
-        if (!known.KnowsBytesOf(name)) return known.IsAsNoted(name, disk.StampOf(holder));
+        if (isStampTrusted || !known.KnowsBytesOf(name)) {
+            if (known.IsAsNoted(name, disk.StampOf(holder))) return true;
+            if (!known.KnowsBytesOf(name)) return false;
+        }
         const std::optional<std::string> bytes = disk.Read(holder);
         return bytes && known.IsOwn(name, *bytes);
     } catch (const FileException&) {
@@ -560,12 +588,12 @@ void ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::strin
             disk.Exchange(from, to);
             throw;
         }
-        if (IsOwn(disk, known, to, kept)) disk.Remove(kept);
+        if (IsOwn(disk, known, to, kept, true)) disk.Remove(kept);
         return;
     }
     // Without an exchange, the file is judged just before the rename, by its bytes read to their end: a stamp may come
     // from a cache that has not seen another machine's change.
-    if (disk.Exists(to) && !IsOwn(disk, known, to, to)) MoveToKeptName(disk, to, to);
+    if (disk.Exists(to) && !IsOwn(disk, known, to, to, false)) MoveToKeptName(disk, to, to);
     disk.Rename(from, to);
 }
 

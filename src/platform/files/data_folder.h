@@ -125,6 +125,7 @@ public:
 
 private:
     class LockFile;
+    struct Held;
 
     /// Throws if the folder open as `descriptor` cannot be read or is foreign.
     FolderVerdict CheckIsOurs(int descriptor);
@@ -136,7 +137,7 @@ private:
     /// Every folder held and still there, kept open so that no other folder can take on its identity.
     std::vector<int> _held;
     /// Shared with the work that keeps it fresh and removes it, which may outlive the lock on a folder that holds it.
-    std::shared_ptr<LockFile> _lockFile;
+    std::shared_ptr<Held> _lockFile;
     std::mutex _checkMutex;
     ForeignFolderCheck _isForeign;
 };

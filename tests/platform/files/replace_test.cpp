@@ -73,7 +73,7 @@ TEST(ReplaceGuarded, KeepsWhatTheExchangeBringsOutWhateverStopsItsKeeping) {
 }
 
 // A network file system has no exchange, and its client may answer a stamp from its cache: the file about to be
-// replaced is judged by its bytes alone.
+// replaced is judged by its bytes alone there.
 TEST(ReplaceGuarded, JudgesTheFileAboutToBeReplacedByItsBytesWhateverItsStampSays) {
     const struct {
         std::string_view Case;
@@ -82,7 +82,6 @@ TEST(ReplaceGuarded, JudgesTheFileAboutToBeReplacedByItsBytesWhateverItsStampSay
         bool IsKept;
     } cases[] = {
         {"another school of the same size, without an exchange", false, "ourz", true},
-        {"another school of the same size, exchanged", true, "ourz", true},
         {"the game's own bytes put back, without an exchange", false, "ours", false},
         {"the game's own bytes put back, exchanged", true, "ours", false},
     };
