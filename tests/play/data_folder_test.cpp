@@ -234,6 +234,8 @@ TEST_F(DataFolderChanges, AnotherPlayersFolderIsLeftAsItIsUntilThePlayersOwnIsBa
              Put(Folder(), TheirFiles());
              Wait(12);
              Settle();
+             // As a game that ends does.
+             other.Releaser()();
          },
          [&] { fs::rename(Folder(), theirs); }},
     };

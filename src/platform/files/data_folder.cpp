@@ -73,11 +73,12 @@ std::string HostName() {
     return name;
 }
 
-/// What tells this machine from others sharing the folder, and this start of it from earlier ones.
+/// What tells this machine from others sharing the folder, and this start of it from earlier ones. Without a machine
+/// id, as in some containers, its name does.
 struct Machine {
-    std::string Id = FirstLineOf("/etc/machine-id");
-    std::string Boot = FirstLineOf("/proc/sys/kernel/random/boot_id");
     std::string Host = HostName();
+    std::string Id = FirstLineOf("/etc/machine-id").empty() ? "named " + Host : FirstLineOf("/etc/machine-id");
+    std::string Boot = FirstLineOf("/proc/sys/kernel/random/boot_id");
 };
 
 const Machine& ThisMachine() {
@@ -127,7 +128,9 @@ public:
             constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
             int descriptor = openat(folder, name.c_str(), Flags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR | S_IRGRP);
             HeardFromFolder();
-            if (descriptor < 0 && errno == EEXIST) {
+            // A network file system may answer an exclusive make of a file that is there with another failure than
+            // EEXIST (an SFTP server's "failure"): whatever stops the make, the file that may be there is opened.
+            if (descriptor < 0) {
                 isMade = false;
                 descriptor = openat(folder, name.c_str(), Flags);
                 HeardFromFolder();
@@ -172,6 +175,8 @@ public:
         close(_descriptor);
         if (_folder >= 0) close(_folder);
     }
+
+    bool IsLost() const { return _isLost; }
 
     void KeepFresh() {
         if (_isReleased) return;
@@ -219,7 +224,7 @@ private:
         const int64_t stale = std::chrono::duration_cast<std::chrono::seconds>(StaleAfter).count();
         if (time < 0) return std::abs(SecondsNow() - modified) < stale;
         const auto word = [&](const std::string& key) { return words.contains(key) ? words.at(key) : std::string(); };
-        if (!machine.Id.empty() && word("machine") == machine.Id) {
+        if (word("machine") == machine.Id) {
             if (word("boot") != machine.Boot) return false;
             // This process's own is left from a lock that it no longer holds.
             const int64_t process = NumberOf(words, "process");
@@ -338,8 +343,9 @@ void InstanceLock::KeepFresh() {
 }
 
 std::function<void()> InstanceLock::FreshKeeper() const {
+    // The loss is told once here; every write after it fails with it.
     return [held = _lockFile] {
-        if (held->File) held->File->KeepFresh();
+        if (held->File && !held->File->IsLost()) held->File->KeepFresh();
     };
 }
 
@@ -350,7 +356,7 @@ std::function<void()> InstanceLock::Releaser() const {
 }
 
 InstanceLock::~InstanceLock() {
-    _lockFile->File.reset();
+    // The lock file goes with the last work that holds it, on a writer's thread that a silent folder may hold still.
     for (const int descriptor : _held)
         close(descriptor);
 }
@@ -680,12 +686,9 @@ private:
         std::optional<FileStamp> StampOf(const std::string& name) override { return _files.StampOf(name); }
         bool Exchange(const std::string& from, const std::string& to) override { return _files.Exchange(from, to); }
         void SyncFolder() override { _files.SyncFolder(); }
-        void Write(const std::string& name, std::string_view bytes) override {
-            _files.Heard([&] { return _files._disk.Write(name, bytes); });
-        }
-        void Append(const std::string& name, std::string_view bytes) override {
-            _files.Heard([&] { return _files._disk.Append(name, bytes); });
-        }
+        // A replacement moves files and writes none, so that no judgement of the folder runs inside another.
+        void Write(const std::string& name, std::string_view) override { Refuse(name); }
+        void Append(const std::string& name, std::string_view) override { Refuse(name); }
         void Rename(const std::string& from, const std::string& to) override {
             _files.Heard([&] { return _files._disk.Rename(from, to); });
         }
@@ -694,6 +697,10 @@ private:
         }
 
     private:
+        [[noreturn]] static void Refuse(const std::string& name) {
+            throw InvalidOperationException(fmt::format("A replacement may not write {}.", name));
+        }
+
         OwnFiles& _files;
     };
 

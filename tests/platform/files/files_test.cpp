@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,30 @@ TEST(FileStore, ACallThatWaitsForTheWriterIsRefusedOnItsThread) {
         EXPECT_THAT(failure, HasSubstr("from the writer's own thread"));
     }
     EXPECT_FALSE(disk.Files.contains("savegame.json"));
+}
+
+// The lock file is kept fresh by the writer's thread itself, while the game is minimised too, and queued as any work
+// so that a wait behind it hears the folder's silence.
+TEST(FileStore, RunsTheWorkWhileIdleOnlyWhenItHasHadNothingToDoForItsTime) {
+    using namespace std::chrono_literals;
+    MemoryFileSystem disk;
+    FileStore store(disk);
+    std::atomic<int> runs = 0;
+    std::set<std::thread::id> threads;
+    store.SetWhileIdle(20ms, [&](IFileSystem& fileSystem) {
+        threads.insert(std::this_thread::get_id());
+        fileSystem.Exists("homeroom.lock");
+        ++runs;
+    });
+    std::this_thread::sleep_for(200ms);
+    EXPECT_GE(runs.load(), 2);
+    store.SetWhileIdle({}, {});
+    store.Flush();
+    const int stopped = runs.load();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(runs.load(), stopped);
+    EXPECT_EQ(threads.size(), 1);
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
 }
 
 // Each taken name used to be read whole, up to 64 MiB: a link to a device without end cost a tenth of a second or so.
