@@ -582,8 +582,10 @@ void ClearLeftover(IFileSystem& fileSystem, const std::string& folder, const std
 }  // namespace
 
 void ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::string& from, const std::string& to) {
-    // Only a plain file is exchanged: a link or a folder in the name's place is put out of the way by the rename.
-    if (disk.StampOf(to) && disk.Exchange(from, to)) {
+    // Only a plain file is exchanged or judged: a link or a folder in the name's place is put out of the way by the
+    // rename, and what it leads to is left alone.
+    const bool isPlainFile = disk.StampOf(to).has_value();
+    if (isPlainFile && disk.Exchange(from, to)) {
         // What came out is kept before it is judged, so that no failure or kill leaves it only at the name of a file
         // that the next write makes anew.
         std::string kept;
@@ -599,7 +601,7 @@ void ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::strin
     }
     // Without an exchange, the file is judged just before the rename, by its bytes read to their end: a stamp may come
     // from a cache that has not seen another machine's change.
-    if (disk.Exists(to) && !IsOwn(disk, known, to, to, false)) MoveToKeptName(disk, to, to);
+    if (isPlainFile && !IsOwn(disk, known, to, to, false)) MoveToKeptName(disk, to, to);
     disk.Rename(from, to);
 }
 

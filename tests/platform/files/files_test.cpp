@@ -465,6 +465,23 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
     fs::remove_all(folder);
 }
 
+// A kept copy of 64 MiB on a slow folder is heard as it goes, not as one silence until it is written.
+TEST(DiskFileSystem, WritesALargeFileInPiecesThatAreEachHeard) {
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(root.data());
+    DiskFileSystem disk(folder);
+    int heard = 0;
+    HearFromFolderOnThisThread([&] { ++heard; });
+    disk.Write("small", "ours");
+    const int small = heard;
+    heard = 0;
+    disk.Write("large", std::string(4 << 20, 'x'));
+    HearFromFolderOnThisThread({});
+    EXPECT_GE(heard, small + 3);
+    EXPECT_EQ(disk.SizeOfFile("large"), 4 << 20);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(KnownFiles, TellsTheGamesOwnBytesFromAnyOthersHoweverTheyCame) {
     using namespace std::chrono;
     const int64_t thisSecond =
