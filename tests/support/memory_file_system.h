@@ -18,6 +18,8 @@ public:
     /// The time that a write gives its file, in nanoseconds of the calendar; a file system whose times tick once a
     /// second has none but whole seconds.
     int64_t TimeOfWritesNs = 0;
+    /// Whether writing the file needs room that a full disk lacks; a rename needs none.
+    std::function<bool(const std::string& name)> IsFullFor;
     /// Whether it swaps two files at once, as a local disk does; a network file system does not.
     bool CanExchange = false;
     /// How many exchanges it has made.
@@ -62,6 +64,7 @@ public:
     }
     /// Two operations, as on a disk: the write, then the sync.
     void Write(const std::string& name, std::string_view bytes) override {
+        if (IsFullFor && IsFullFor(name)) throw files::FileException("No space left on device");
         Touch(name);
         _times[name] = TimeOfWritesNs;
         _isUnsynced[name] = true;

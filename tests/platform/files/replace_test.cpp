@@ -43,15 +43,19 @@ struct Replacing {
 TEST(ReplaceGuarded, KeepsWhatTheExchangeBringsOutWhateverStopsItsKeeping) {
     const struct {
         std::string_view Case;
-        std::function<void(Replacing& replacing, const std::string& name)> Fault;
+        std::function<void(Replacing& replacing)> Fault;
     } cases[] = {
         {"a full disk that fails every write of a kept copy",
-         [](Replacing&, const std::string& name) {
-             if (name.find("_kept_") != std::string::npos) throw FileException("No space left on device");
+         [](Replacing& replacing) {
+             replacing.Disk.IsFullFor = [](const std::string& name) {
+                 return name.find("_kept_") != std::string::npos;
+             };
          }},
         {"cut at the step right after the exchange",
-         [cut = std::make_shared<bool>(false)](Replacing& replacing, const std::string&) {
-             if (replacing.Disk.Exchanges == 1 && !std::exchange(*cut, true)) throw FileException("Killed");
+         [](Replacing& replacing) {
+             replacing.Disk.BeforeOperation = [&disk = replacing.Disk, isCut = false](const std::string&) mutable {
+                 if (disk.Exchanges == 1 && !std::exchange(isCut, true)) throw FileException("Killed");
+             };
          }},
     };
     for (const auto& [name, fault] : cases) {
@@ -59,12 +63,13 @@ TEST(ReplaceGuarded, KeepsWhatTheExchangeBringsOutWhateverStopsItsKeeping) {
         Replacing replacing(true);
         replacing.Disk.Files["savegame.json"] = Theirs;
         replacing.Disk.Touch("savegame.json");
-        replacing.Disk.BeforeOperation = [&](const std::string& file) { fault(replacing, file); };
+        fault(replacing);
         try {
             replacing.Write("ours, saved again");
         } catch (const FileException&) {
         }
         EXPECT_TRUE(replacing.HoldsAnywhere(Theirs));
+        replacing.Disk.IsFullFor = {};
         replacing.Disk.BeforeOperation = {};
         replacing.Write("ours, saved later");
         EXPECT_EQ(replacing.Disk.Files["savegame.json"], "ours, saved later");
