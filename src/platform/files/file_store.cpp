@@ -258,7 +258,8 @@ private:
             const auto hasWork = [this] { return _isStopping || !_waiting.empty(); };
             if (!_whileIdle) {
                 _changed.wait(lock, hasWork);
-            } else if (!_changed.wait_for(lock, _idleEvery, hasWork)) {
+            } else if (!_changed.wait_for(lock, _idleEvery, hasWork) && _whileIdle) {
+                // Unset meanwhile, it is not queued.
                 Add({.Task = _whileIdle, .IsReplaceable = false});
             }
             if (_waiting.empty()) return;

@@ -210,7 +210,9 @@ TEST(FileStore, RunsTheWorkWhileIdleOnlyWhenItHasHadNothingToDoForItsTime) {
         fileSystem.Exists("homeroom.lock");
         ++runs;
     });
-    std::this_thread::sleep_for(200ms);
+    // A loaded machine may take its time, but not for ever.
+    for (int waited = 0; waited < 500 && runs.load() < 2; ++waited)
+        std::this_thread::sleep_for(10ms);
     EXPECT_GE(runs.load(), 2);
     store.SetWhileIdle({}, {});
     store.Flush();
