@@ -49,23 +49,28 @@ EngineOptions DesktopDefaults(DateTime now) {
             .Windowed = true};
 }
 
-void Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactory& makeGame) {
+/// Answers whether the run kept what was played: a start that another game's folder refused, or a save that failed
+/// last, says so by the status too.
+bool Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactory& makeGame) {
     const int endSignal = CatchEndSignals();
     const DisplayConnection display;
     QSocketNotifier signalWatch(endSignal, QSocketNotifier::Read);
     QObject::connect(&signalWatch, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
 
     Engine engine(options);
-    // The game may end itself, where it cannot go on.
-    rx::Disposable quitting = engine.Loop().OnQuit().Subscribe([] { QCoreApplication::exit(); });
-    engine.Start(makeGame);
-    FramePacer pacer(engine, calendarShift);
-    // Qt ends the process when the display goes away, as at a logout, without returning from its loop.
-    const DisplayLossWatch displayLoss([&engine] { engine.SaveOnLeaving(); });
-    isPlaying = true;
-    QGuiApplication::exec();
-    quitting.Dispose();
-    engine.Loop().Quit();
+    {
+        // The game may end itself, where it cannot go on.
+        rx::Disposable quitting = engine.Loop().OnQuit().Subscribe([] { QCoreApplication::exit(); });
+        engine.Start(makeGame);
+        FramePacer pacer(engine, calendarShift);
+        // Qt ends the process when the display goes away, as at a logout, without returning from its loop.
+        const DisplayLossWatch displayLoss([&engine] { engine.SaveOnLeaving(); });
+        isPlaying = true;
+        QGuiApplication::exec();
+        quitting.Dispose();
+        engine.Loop().Quit();
+    }
+    return engine.End();
 }
 
 }  // namespace
@@ -78,8 +83,7 @@ int RunOnDesktop(std::span<char* const> arguments, const GameFactory& makeGame) 
             fmt::print("Usage: homeroom {}\n", CommandLine::OptionsUsage);
             return command.WantsHelp ? EXIT_SUCCESS : UsageError;
         }
-        Play(command.Options, command.Options.Start.UtcStart - now, makeGame);
-        return EXIT_SUCCESS;
+        return Play(command.Options, command.Options.Start.UtcStart - now, makeGame) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return EXIT_FAILURE;
