@@ -303,10 +303,8 @@ public:
 private:
     void RefuseIfUnanswered() const {
         if (!_folder._refusal.empty()) {
-            throw FileException(
-                fmt::format("Nothing is written into the data folder {}, which another running game "
-                            "holds.",
-                            _folder._path));
+            throw FileException(fmt::format(
+                "Nothing is written into the data folder {}, which another running game holds.", _folder._path));
         }
         if (!_folder._isUnanswered) return;
         throw FileException(fmt::format(

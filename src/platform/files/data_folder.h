@@ -111,9 +111,9 @@ public:
     /// $XDG_DATA_HOME/homeroom, or ~/.local/share/homeroom where that is unset or relative.
     static std::string DefaultPath();
 
-    /// `beforeEachCall` runs on the writer's thread before each call into the folder, as
-    /// a slow or held folder would hold it, for tests. `whileStarting` is called now and then while the start waits
-    /// for the folder, with the time waited so far.
+    /// A folder that another running game holds is refused, as `Refusal` says. `beforeEachCall` runs on the writer's
+    /// thread before each call into the folder, as a slow or held folder would hold it, for tests. `whileStarting` is
+    /// called now and then while the start waits for the folder, with the time waited so far.
     explicit DataFolder(std::string path, FileStore::Clock::duration silenceLimit = FolderSilenceLimit,
                         std::function<void()> beforeEachCall = {}, FileStore::WhileWaiting whileStarting = {});
     DataFolder(const DataFolder&) = delete;

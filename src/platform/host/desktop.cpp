@@ -58,18 +58,17 @@ bool Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactor
     QObject::connect(&signalWatch, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
 
     Engine engine(options);
-    {
-        // The game may end itself, where it cannot go on.
-        rx::Disposable quitting = engine.Loop().OnQuit().Subscribe([] { QCoreApplication::exit(); });
-        engine.Start(makeGame);
-        FramePacer pacer(engine, calendarShift);
-        // Qt ends the process when the display goes away, as at a logout, without returning from its loop.
-        const DisplayLossWatch displayLoss([&engine] { engine.SaveOnLeaving(); });
-        isPlaying = true;
-        QGuiApplication::exec();
-        quitting.Dispose();
-        engine.Loop().Quit();
-    }
+    // The game may end itself, where it cannot go on.
+    rx::Disposable quitting = engine.Loop().OnQuit().Subscribe([] { QCoreApplication::exit(); });
+    engine.Start(makeGame);
+    FramePacer pacer(engine, calendarShift);
+    // Qt ends the process when the display goes away, as at a logout, without returning from its loop.
+    const DisplayLossWatch displayLoss([&engine] { engine.SaveOnLeaving(); });
+    isPlaying = true;
+    QGuiApplication::exec();
+    quitting.Dispose();
+    engine.Loop().Quit();
+    // Qt's loop has ended, so nothing that is still here runs meanwhile.
     return engine.End();
 }
 
