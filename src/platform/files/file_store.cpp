@@ -404,7 +404,8 @@ bool FileStore::Flush() {
 
 void FileStore::ReportFailures() {
     for (const Writer::Job& job : _writer->TakeFinished()) {
-        if (!job.Name.empty()) {
+        // Only the background writes of a file, which nobody waits for, say what it holds at the end.
+        if (!job.Name.empty() && job.IsReplaceable) {
             FailedWrite& outcome = _outcomes[job.Name];
             outcome.Failure = job.Failure;
             if (!job.Failure) outcome.LastWritten = std::chrono::system_clock::now();

@@ -109,7 +109,7 @@ public:
     /// Whether work is queued or under way and the folder has answered nothing for the silence limit, without waiting.
     bool IsSilent() const;
 
-    /// A file whose latest write that finished failed, as reported so far.
+    /// A file whose latest background write that finished failed, as reported so far.
     struct FailedWrite {
         std::string Name;
         Error Failure;
