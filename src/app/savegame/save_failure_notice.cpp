@@ -1,8 +1,10 @@
 #include "app/savegame/save_failure_notice.h"
 
 #include "app/application/application_service.h"
+#include "platform/files/data_folder.h"
 #include "platform/files/preferences.h"
 #include "platform/loop/loop.h"
+#include "platform/text/format.h"
 #include "ui/banner/text_banner_service.h"
 #include "ui/localization/script_localization.h"
 
@@ -11,6 +13,7 @@ namespace homeroom {
 void SaveFailureNotice::OnSaved() {
     _failingSince.reset();
     _isTold = false;
+    TellOfUnreadableFilesKept();
     if (!_preferences.IsUnread() || _isToldOfPreferences || !_applicationState.IsLevelInitialized().Value()) return;
     _isToldOfPreferences = true;
     _textBannerService.ShowBanner(ScriptLocalization::PreferencesNotSaved());
@@ -24,5 +27,17 @@ void SaveFailureNotice::OnFailed() {
     _isTold = true;
     _textBannerService.ShowBanner(ScriptLocalization::SavingFails());
 }
+
+// --- Files that could not be read.
+
+void SaveFailureNotice::TellOfUnreadableFilesKept() {
+    // Without a level the banner has nobody to show it, so the names wait in the folder for the next save.
+    if (!_dataFolder || !_applicationState.IsLevelInitialized().Value()) return;
+    for (const auto& [name, kept] : _dataFolder->TakeKeptUnreadable()) {
+        _textBannerService.ShowBanner(text::Format(ScriptLocalization::UnreadableFileKept(), name, kept));
+    }
+}
+
+// ---
 
 }  // namespace homeroom

@@ -2,20 +2,23 @@
 
 #include <optional>
 
+#include "platform/di/deps.h"
 #include "platform/time/time.h"
 
 namespace homeroom {
 
 namespace files {
+class DataFolder;
 class Preferences;
-}
+}  // namespace files
 class IApplicationStateProvider;
 class ITextBannerService;
 class Loop;
 
 /// Tells the player once when the savegame has not been written for a while, and again only after a save has come
 /// through in between. Saving goes on meanwhile. Tells once, too, at the first save that comes through, that the
-/// preferences are not saved in this run, where they could not be read.
+/// preferences are not saved in this run, where they could not be read, and names each file of the folder that could
+/// not be read and has been moved aside.
 class ISaveFailureNotice {
 public:
     virtual ~ISaveFailureNotice() = default;
@@ -29,6 +32,8 @@ struct SaveFailureNoticeDeps {
     IApplicationStateProvider& _applicationState;
     ITextBannerService& _textBannerService;
     const files::Preferences& _preferences;
+    /// Unbound where no folder stands behind the files.
+    di::Optional<files::DataFolder> _dataFolder;
 };
 
 class SaveFailureNotice final : public ISaveFailureNotice, private SaveFailureNoticeDeps {
@@ -43,6 +48,10 @@ public:
     void OnFailed() override;
 
 private:
+    // --- Files that could not be read: each is named once, with the name that it is kept under.
+    void TellOfUnreadableFilesKept();
+    // ---
+
     std::optional<TimeSpan> _failingSince;
     bool _isTold = false;
     bool _isToldOfPreferences = false;
