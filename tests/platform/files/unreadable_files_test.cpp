@@ -32,8 +32,8 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-/// Takes from this thread, and from the threads that it starts meanwhile, the right to read any file, as a player who
-/// is not the owner of a file lacks it (the tests run as root).
+/// Takes from this thread, and from the threads that it starts meanwhile, the rights to read any file and to move
+/// another's, as a player who is not the owner of a file lacks them (the tests run as root).
 class WithoutRightToReadAll {
 public:
     WithoutRightToReadAll() { Set(false); }
@@ -46,7 +46,7 @@ private:
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         __user_cap_data_struct data[2]{};
         syscall(SYS_capget, &header, data);
-        for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
             isHeld ? data[0].effective |= 1U << right : data[0].effective &= ~(1U << right);
         }
         syscall(SYS_capset, &header, data);
@@ -171,6 +171,48 @@ TEST(UnreadableFiles, WhatCannotBeReadAtStartIsKeptAndThePreferencesPlayTheirBac
         EXPECT_EQ(DataFolder(root.Data()).Preferences().GetString("Name"), "Grace");
         EXPECT_THAT(errors, Contains(HasSubstr(fmt::format("is kept as it is as {}", kept.filename().string()))));
     }
+}
+
+// Another owner's file that cannot be read, in a folder shared with others (one that only lets each move their own
+// files), cannot be moved aside either: only the writes of its name wait, and it stays as it is.
+TEST(UnreadableFiles, OneThatCannotBeMovedAsideHoldsOnlyTheWritesOfItsName) {
+    constexpr uid_t Nobody = 65534;
+    const TemporaryRoot root;
+    {
+        DataFolder folder(root.Data());
+        folder.Files().Write("savegame.json", "school, day 1");
+    }
+    std::ofstream(root.Data() / "savegame_bkp.json") << "theirs";
+    ASSERT_EQ(chown((root.Data() / "savegame_bkp.json").c_str(), Nobody, Nobody), 0);
+    MakeUnreadable(root.Data() / "savegame_bkp.json");
+    ASSERT_EQ(chown(root.Data().c_str(), Nobody, Nobody), 0);
+    fs::permissions(root.Data(), fs::perms::all | fs::perms::sticky_bit);
+    std::vector<std::string> errors;
+    const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+    int failures = 0;
+    {
+        const WithoutRightToReadAll withoutRight;
+        DataFolder folder(root.Data());
+        folder.GuardFiles({"savegame.json", "savegame_bkp.json"});
+        for (int day = 2; day <= 3; ++day) {
+            for (const std::string name : {"savegame.json", "savegame_bkp.json"}) {
+                folder.Files().WriteInBackground(name, fmt::format("school, day {}", day),
+                                                 [&, name](const Error& error) {
+                                                     EXPECT_EQ(name, "savegame_bkp.json") << MessageOf(error);
+                                                     ++failures;
+                                                 });
+            }
+            folder.Files().Flush();
+        }
+        folder.Preferences().SetString("Name", "Ada");
+    }
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(ReadFile(root.Data() / "savegame.json"), "school, day 3");
+    fs::permissions(root.Data() / "savegame_bkp.json", fs::perms::owner_read);
+    EXPECT_EQ(ReadFile(root.Data() / "savegame_bkp.json"), "theirs");
+    EXPECT_FALSE(fs::exists(root.Data() / KeptName("savegame_bkp.json", 1)));
+    EXPECT_EQ(DataFolder(root.Data()).Preferences().GetString("Name"), "Ada");
+    EXPECT_THAT(errors, Contains(HasSubstr("savegame_bkp.json cannot be kept aside yet")));
 }
 
 // On a folder that takes its time over every call, such as a network home, a save costs a round trip a call. One
