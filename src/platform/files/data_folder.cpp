@@ -211,7 +211,10 @@ void KnownFiles::NoteRead(const std::string& name, std::string_view bytes) {
 
 void KnownFiles::NoteUnreadable(IFileSystem& fileSystem, const std::string& name, Error why) {
     try {
-        _files[name] = {.Stamp = fileSystem.StampOf(name), .Unreadable = std::move(why)};
+        // A link, a folder or a device holds no file's bytes: the write's rename puts it out of the way, or fails.
+        if (const std::optional<FileStamp> stamp = fileSystem.StampOf(name)) {
+            _files[name] = {.Stamp = stamp, .Unreadable = std::move(why)};
+        }
     } catch (const FileException&) {
         _files[name] = {.Unreadable = std::move(why)};
     }
@@ -223,6 +226,14 @@ Error KnownFiles::UnreadableWhy(const std::string& name) const {
 }
 
 namespace {
+
+/// Whether `kept` is one of the names that `KeptName` gives to what is kept of `name`.
+bool IsKeptNameOf(std::string_view name, std::string_view kept) {
+    const size_t extension = std::min(name.rfind('.'), name.size());
+    const std::string stem = fmt::format("{}_kept_", name.substr(0, extension));
+    return kept.starts_with(stem) && kept.ends_with(name.substr(extension)) &&
+           kept.size() > stem.size() + name.size() - extension;
+}
 
 /// What the file holds, or why it cannot be read at all: such a file moves aside whole, as one too large to be read
 /// does.
@@ -350,7 +361,8 @@ public:
         const auto written = _written.find(from);
         const std::optional<KnownFiles::Hash> bytes =
             written != _written.end() ? std::optional(written->second) : std::nullopt;
-        const bool isUnreadable = IsGuarded(from) && _folder._known.UnreadableWhy(from);
+        // What moves to a kept name whole is what could not be read: a damaged file that can be is copied there.
+        const bool isKeptWhole = IsGuarded(from) && IsKeptNameOf(from, to);
         if (IsGuarded(to)) {
             KeepIfUnreadable(to);
             ReplaceJudged(from, to);
@@ -360,7 +372,7 @@ public:
         _written.erase(from);
         NoteIfGuarded(from, std::nullopt);
         NoteIfGuarded(to, bytes);
-        if (isUnreadable) _folder.TellKeptUnreadable(from, to);
+        if (isKeptWhole) _folder.TellKeptUnreadable(from, to);
         if (IsGuarded(to)) {
             _folder._writtenSinceLook.insert(to);
             _folder.LookLater();
@@ -568,10 +580,12 @@ void DataFolder::LookAtGuardedFiles() {
 
 void DataFolder::WaitToKeep(const std::string& name, std::optional<FoundFile> found) {
     const auto waiting = std::ranges::find(_toKeepAside, name, &ToKeep::Name);
+    const bool isKnown = found.has_value();
     if (waiting == _toKeepAside.end()) {
-        _toKeepAside.push_back({name, std::move(found)});
+        _toKeepAside.push_back({.Name = name, .Found = std::move(found), .IsKnown = isKnown});
     } else if (found) {
         waiting->Found = std::move(found);
+        waiting->IsKnown = true;
     }
 }
 
@@ -593,8 +607,8 @@ void DataFolder::KeepWaitingFiles() {
     for (auto file = _toKeepAside.begin(); file != _toKeepAside.end();) {
         try {
             if (!file->Found) file->Found = FindWhole(disk, file->Name);
-            // One that could not be read and has been moved or removed since needs no keeping.
-            if (file->Found->Unreadable && !_known.UnreadableWhy(file->Name)) {
+            // One known not to be readable that has been moved or removed since needs no keeping.
+            if (file->IsKnown && file->Found->Unreadable && !_known.UnreadableWhy(file->Name)) {
                 file = _toKeepAside.erase(file);
                 continue;
             }

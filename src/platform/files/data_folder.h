@@ -165,6 +165,8 @@ private:
     struct ToKeep {
         std::string Name;
         std::optional<FoundFile> Found;
+        /// What was found is what the game knows of the file.
+        bool IsKnown = false;
         /// The log has said that it cannot be kept yet.
         bool IsTold = false;
     };
