@@ -389,6 +389,10 @@ public:
 
 private:
     void RefuseIfUnanswered() const {
+        if (!_folder._refusal.empty()) {
+            throw FileException(fmt::format(
+                "Nothing is written into the data folder {}, which another running game holds.", _folder._path));
+        }
         if (!_folder._isUnanswered) return;
         throw FileException(fmt::format(
             "Nothing is written into the data folder {}, which did not answer as the game started.", _folder._path));
@@ -496,6 +500,11 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     } catch (const FilesNotAnsweringException& error) {
         error_log::Write(fmt::format("The data folder {} does not answer: {}", _path, error.Message()));
         _isUnanswered = true;
+    } catch (const FolderInUseException& refusal) {
+        // Said at once, and shown by the folder's panel; the other game's files are left to it.
+        error_log::Write(refusal.Message());
+        _refusal = refusal.Message();
+        _fault = std::make_error_code(std::errc::device_or_resource_busy);
     }
     _preferences.emplace(_files);
     _writesAgain = &*_preferences;

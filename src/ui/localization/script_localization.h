@@ -119,11 +119,13 @@ TERM(UnreadableFileKept)
 
 // The data folder
 TERM(DataFolderCannotBeUsed)
+TERM(DataFolderInUse)
 TERM(DataFolderIsNoFolder)
 TERM(DataFolderNotAllowed)
 TERM(DataFolderNotAnswering)
 TERM(DataFolderOtherCause)
 TERM(DataFolderPathTooLong)
+TERM(DataFolderSilent)
 TERM(DataFolderWhatToDo)
 
 // Areas
