@@ -40,6 +40,11 @@ std::string BackupRoot(json::Value version = CurrentSavegameVersion) {
     return root.ToString();
 }
 
+std::string ReadPath(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 class DamagedFiles : public PlayTest {
 protected:
     fs::path PathOf(const std::string& name) { return DataFolder() / name; }
@@ -73,6 +78,7 @@ protected:
 };
 
 TEST_F(DamagedFiles, AMainSavegameWithALyingVersionOrNoEndIsKeptAsideAndTheBackupPlayed) {
+    const playtest::TemporaryFolder elsewhere;
     const std::string backup = Enveloped(BackupRoot(), CurrentSavegameVersion);
     const struct {
         std::string_view Damage;
@@ -87,14 +93,25 @@ TEST_F(DamagedFiles, AMainSavegameWithALyingVersionOrNoEndIsKeptAsideAndTheBacku
              fs::resize_file(file, files::DiskFileSystem::MaxFileSize + 1);
          }},
         {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        // The same school kept elsewhere, or another player's: nothing in the data folder is read through a link.
+        {"a link to a school kept elsewhere",
+         [&](const fs::path& file) {
+             PreparedSavegame school;
+             school.TutorialsDone().School().CashSavegame.Cash = BackupCash + 1;
+             std::ofstream(elsewhere.Path() / "school.json") << school.ToJson();
+             fs::create_symlink(elsewhere.Path() / "school.json", file);
+         }},
     };
     ExpectError("JsonParsing");
+    ExpectError("savegame.json cannot be read, and is kept as it is as savegame_kept_1.json");
     for (const auto& [damage, make] : cases) {
         SCOPED_TRACE(damage);
         ClearSavegames();
         WriteFile("savegame_bkp.json", backup);
         make(PathOf("savegame.json"));
         const bool isLink = fs::is_symlink(PathOf("savegame.json"));
+        const fs::path target = isLink ? fs::read_symlink(PathOf("savegame.json")) : fs::path();
+        const std::string targetBytes = isLink && fs::is_regular_file(target) ? ReadPath(target) : "";
         const auto size = isLink ? 0 : fs::file_size(PathOf("savegame.json"));
         const bool isTooLarge = size > files::DiskFileSystem::MaxFileSize;
         const std::string damaged = isLink || isTooLarge ? "" : ReadFile("savegame.json");
@@ -106,7 +123,10 @@ TEST_F(DamagedFiles, AMainSavegameWithALyingVersionOrNoEndIsKeptAsideAndTheBacku
         EXPECT_EQ(ReadFile("savegame_bkp.json"), ReadFile("savegame.json"));
         const fs::path kept = PathOf("savegame_kept_1.json");
         if (isLink) {
-            EXPECT_EQ(fs::read_symlink(kept), "/dev/zero");
+            EXPECT_EQ(fs::read_symlink(kept), target);
+            if (!targetBytes.empty()) {
+                EXPECT_EQ(ReadPath(target), targetBytes);
+            }
         } else if (isTooLarge) {
             EXPECT_EQ(fs::file_size(kept), size);
         } else {

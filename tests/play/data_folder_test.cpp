@@ -597,18 +597,45 @@ TEST_F(PlayTest, ASecondStartOnAFolderThatAnotherGameHoldsIsShownAndLeavesItAsIt
     EXPECT_EQ(Contents(DataFolder()), before);
 }
 
-// Preferences that the player may not read, as after a start as another user, are never written over: the player is
-// told that the settings are not saved, and the game plays and saves its school as usual.
-TEST_F(PlayTest, PreferencesThatCannotBeReadAreLeftAsTheyAreAndThePlayerIsTold) {
-    const UnreadableFile preferences(DataFolder() / "preferences.json");
-    ExpectError("preferences");
-    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
-    Until([&] { return Sees("Your settings can't be saved"); }, 20);
-    EXPECT_TRUE(preferences.IsThere());
-    EXPECT_TRUE(fs::exists(DataFolder() / "savegame.json"));
-    Quit();
-    EXPECT_TRUE(preferences.IsThere());
-    EXPECT_FALSE(fs::exists(DataFolder() / "preferences_bkp.json"));
+// Preferences that the player may not read, as after a start as another user, or a folder at their name, are moved
+// aside whole beside a good backup: the backup's values are played, consent is not asked again, the player is told
+// where the file is kept, and the settings are saved from run to run as usual.
+TEST_F(PlayTest, PreferencesThatCannotBeReadAreKeptAsideAndTheirBackupPlayedAndSaved) {
+    ExpectError("preferences.json cannot be read");
+    ExpectError("is kept as it is as preferences_kept_1.json");
+    for (const bool isFolder : {false, true}) {
+        SCOPED_TRACE(isFolder ? "a folder at their name" : "another owner's");
+        fs::remove_all(DataFolder());
+        StartLevel();
+        const std::string deviceId = Get<files::Preferences>().GetString(DeviceIdKey);
+        Get<files::Preferences>().SetString("Probe", "one");
+        Quit();
+        const fs::path file = DataFolder() / "preferences.json";
+        std::optional<UnreadableFile> unreadable;
+        if (isFolder) {
+            fs::remove(file);
+            fs::create_directory(file);
+            std::ofstream(file / "note.txt") << "mine";
+        } else {
+            unreadable.emplace(file);
+        }
+        Start();
+        UntilLevel();
+        EXPECT_FALSE(Sees("Accept and play"));
+        EXPECT_EQ(Get<files::Preferences>().GetString(DeviceIdKey), deviceId);
+        EXPECT_EQ(Get<files::Preferences>().GetString("Probe"), "one");
+        Until([&] { return Sees("keeps that file as it is as preferences_kept_1.json"); }, 20);
+        Get<files::Preferences>().SetString("Probe", "two");
+        Quit();
+        const fs::path kept = DataFolder() / "preferences_kept_1.json";
+        EXPECT_TRUE(isFolder ? fs::exists(kept / "note.txt") : fs::is_fifo(kept));
+        Start();
+        UntilLevel();
+        EXPECT_FALSE(Sees("Accept and play"));
+        EXPECT_EQ(Get<files::Preferences>().GetString(DeviceIdKey), deviceId);
+        EXPECT_EQ(Get<files::Preferences>().GetString("Probe"), "two");
+        Quit();
+    }
 }
 
 bool IsWithin(const Rect& inner, const Rect& outer) {

@@ -37,6 +37,7 @@ void SaveFailureNotice::OnSaved() {
     _silenceToldAt.reset();
     _failingSince.reset();
     _isTold = false;
+    TellOfUnreadableFilesKept();
     if (!_preferences.IsUnread() || _isToldOfPreferences || !_applicationState.IsLevelInitialized().Value()) return;
     _isToldOfPreferences = true;
     _textBannerService.ShowBanner(ScriptLocalization::PreferencesNotSaved());
@@ -50,5 +51,17 @@ void SaveFailureNotice::OnFailed() {
     _isTold = true;
     _textBannerService.ShowBanner(ScriptLocalization::SavingFails());
 }
+
+// --- Files that could not be read.
+
+void SaveFailureNotice::TellOfUnreadableFilesKept() {
+    // Without a level the banner has nobody to show it, so the names wait in the folder for the next save.
+    if (!_dataFolder || !_applicationState.IsLevelInitialized().Value()) return;
+    for (const auto& [name, kept] : _dataFolder->TakeKeptUnreadable()) {
+        _textBannerService.ShowBanner(text::Format(ScriptLocalization::UnreadableFileKept(), name, kept));
+    }
+}
+
+// ---
 
 }  // namespace homeroom

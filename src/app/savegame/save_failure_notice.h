@@ -21,7 +21,7 @@ class Loop;
 /// through in between. Saving goes on meanwhile. Tells once, too, at the first save that comes through, that the
 /// preferences are not saved in this run, where they could not be read. A data folder that has answered nothing for its
 /// silence limit while saves wait for it is told of in play, again now and then while it lasts, and no more once it
-/// answers and a save comes through.
+/// answers and a save comes through. Each file of the folder that could not be read and has been moved aside is named.
 class ISaveFailureNotice {
 public:
     virtual ~ISaveFailureNotice() = default;
@@ -35,7 +35,7 @@ struct SaveFailureNoticeDeps {
     IApplicationStateProvider& _applicationState;
     ITextBannerService& _textBannerService;
     const files::Preferences& _preferences;
-    /// Whose silence is told; a savegame on files of its own has none.
+    /// Whose silence, and whose files moved aside, are told; a savegame on files of its own has none.
     di::Optional<files::DataFolder> _dataFolder;
     IDisposer& _disposer;
 };
@@ -57,6 +57,9 @@ public:
 
 private:
     void HearSilence();
+    // --- Files that could not be read: each is named once, with the name that it is kept under.
+    void TellOfUnreadableFilesKept();
+    // ---
 
     std::optional<TimeSpan> _failingSince;
     std::optional<TimeSpan> _silenceToldAt;

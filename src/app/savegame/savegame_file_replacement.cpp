@@ -10,15 +10,6 @@ namespace {
 using SavegameFormat::BackupFileName;
 using SavegameFormat::Filename;
 
-/// What the file holds now. One that cannot be read at all fails the step, to be tried again.
-files::FoundFile FindNow(files::IFileSystem& fileSystem, const std::string& name) {
-    try {
-        return {fileSystem.Read(name)};
-    } catch (const files::FileTooLargeException&) {
-        return {std::nullopt, std::current_exception()};
-    }
-}
-
 class Keeper {
 public:
     /// The bytes that are to take the files' place need no keeping: a file that holds them is a step done before.
@@ -52,9 +43,10 @@ private:
 
 void SavegameFileReplacement::Run(files::IFileSystem& fileSystem, std::vector<std::string>& kept) const {
     Keeper keeper(fileSystem, NewMainFile, kept);
-    keeper.Keep(Filename, Main, FindNow(fileSystem, Filename));
+    // What the files hold now: one that cannot be read at all fails the step, to be tried again.
+    keeper.Keep(Filename, Main, files::Find(fileSystem, Filename));
     if (ReplacesBackup) {
-        keeper.Keep(BackupFileName, Backup, FindNow(fileSystem, BackupFileName));
+        keeper.Keep(BackupFileName, Backup, files::Find(fileSystem, BackupFileName));
         fileSystem.Remove(BackupFileName);
     }
     if (NewMainFile) files::WriteAtomically(fileSystem, Filename, *NewMainFile);

@@ -111,9 +111,13 @@ LoadedSavegame SavegameLoaderService::NewGameInPlaceOf(const files::FoundFile& m
 
 files::FoundFile SavegameLoaderService::ReadFile(const std::string& name) {
     files::FoundFile file = _files.Find(name);
-    if (file.TooLarge) {
-        Log(LoadError(LoadErrorReason::JsonParsing, fmt::format("The file {} is too large to be a savegame.", name),
-                      file.TooLarge));
+    if (file.Unreadable) {
+        // A link is played as a damaged file: what it leads to may be another school, or another player's.
+        const bool isLink = ErrorAs<files::FileIsALinkException>(file.Unreadable) != nullptr;
+        Log(LoadError(LoadErrorReason::JsonParsing,
+                      isLink ? fmt::format("The file {} is a link, which the game never reads through.", name)
+                             : fmt::format("The file {} is too large to be a savegame.", name),
+                      file.Unreadable));
     }
     return file;
 }

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <set>
 #include <system_error>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -468,39 +470,101 @@ bool IsWithinTick(const FileStamp& stamp) {
 void KnownFiles::Note(IFileSystem& fileSystem, const std::string& name, std::optional<Hash> bytes) {
     try {
         const std::optional<FileStamp> stamp = fileSystem.StampOf(name);
-        _files[name] = {stamp, stamp ? bytes : std::nullopt, stamp && IsWithinTick(*stamp)};
+        _files[name] = {.Stamp = stamp, .Bytes = stamp ? bytes : std::nullopt, .IsRacy = stamp && IsWithinTick(*stamp)};
     } catch (const FileException&) {
         // Judged by its bytes the next time it is asked for.
-        _files[name] = {std::nullopt, bytes, true};
+        _files[name] = {.Bytes = bytes, .IsRacy = true};
     }
 }
 
 void KnownFiles::NoteFound(IFileSystem& fileSystem, const std::string& name) {
     try {
-        _files[name] = {fileSystem.StampOf(name)};
+        _files[name] = {.Stamp = fileSystem.StampOf(name), .IsFound = true};
     } catch (const FileException&) {
         _files.erase(name);
     }
 }
 
-std::optional<std::string> KnownFiles::ReadIfChanged(IFileSystem& fileSystem, const std::string& name) {
+void KnownFiles::NoteRead(const std::string& name, std::string_view bytes) {
+    const auto known = _files.find(name);
+    if (known == _files.end() || !known->second.IsFound || known->second.Bytes) return;
+    known->second.Bytes = HashOf(bytes);
+    known->second.IsFound = false;
+}
+
+void KnownFiles::NoteUnreadable(IFileSystem& fileSystem, const std::string& name, Error why) {
+    try {
+        // A link, a folder or a device holds no file's bytes: the write's rename puts it out of the way, or fails.
+        if (const std::optional<FileStamp> stamp = fileSystem.StampOf(name)) {
+            _files[name] = {.Stamp = stamp, .Unreadable = std::move(why)};
+        }
+    } catch (const FileException&) {
+        _files[name] = {.Unreadable = std::move(why)};
+    }
+}
+
+Error KnownFiles::UnreadableWhy(const std::string& name) const {
+    const auto known = _files.find(name);
+    return known != _files.end() ? known->second.Unreadable : nullptr;
+}
+
+namespace {
+
+/// Whether `kept` is one of the names that `KeptName` gives to what is kept of `name`.
+bool IsKeptNameOf(std::string_view name, std::string_view kept) {
+    const size_t extension = std::min(name.rfind('.'), name.size());
+    const std::string stem = fmt::format("{}_kept_", name.substr(0, extension));
+    return kept.starts_with(stem) && kept.ends_with(name.substr(extension)) &&
+           kept.size() > stem.size() + name.size() - extension;
+}
+
+/// What the file holds, or why it cannot be read at all: such a file moves aside whole, as one too large to be read
+/// does.
+FoundFile FindWhole(IFileSystem& fileSystem, const std::string& name) {
+    try {
+        return files::Find(fileSystem, name);
+    } catch (const FileException&) {
+        return {std::nullopt, std::current_exception()};
+    }
+}
+
+/// As `FindWhole` for the plain file of this stamp: one too large is told by its size, unread.
+FoundFile ReadPlainFile(IFileSystem& fileSystem, const std::string& name, const FileStamp& stamp) {
+    if (stamp.Size <= DiskFileSystem::MaxFileSize) return FindWhole(fileSystem, name);
+    return {std::nullopt, MakeError<FileTooLargeException>(fmt::format("Could not read {}: it is larger than {} bytes",
+                                                                       name, DiskFileSystem::MaxFileSize))};
+}
+
+}  // namespace
+
+std::optional<FoundFile> KnownFiles::ReadIfChanged(IFileSystem& fileSystem, const std::string& name) {
     // Taken before the bytes, so that a change while they are read shows the next time.
     const std::optional<FileStamp> stamp = fileSystem.StampOf(name);
     const auto known = _files.find(name);
-    if (known != _files.end() && known->second.Stamp == stamp && !known->second.IsRacy) return std::nullopt;
+    // One whose stamp was taken within the clock's tick is read once that tick has passed, and judged by its bytes as
+    // its write replaces it until then.
+    if (known != _files.end() && known->second.Stamp == stamp &&
+        (!known->second.IsRacy || (stamp && IsWithinTick(*stamp)))) {
+        return std::nullopt;
+    }
+    // As it was known before the read, which may note it.
+    const std::optional<Known> before = known != _files.end() ? std::optional(known->second) : std::nullopt;
     // A link or a folder under a file's name is put out of the way by the write, and what it leads to is left alone.
-    std::optional<std::string> bytes = stamp ? fileSystem.Read(name) : std::nullopt;
-    const bool isOwn = known != _files.end() &&
-                       (bytes ? known->second.Bytes == HashOf(*bytes) : !known->second.Stamp && !known->second.Bytes);
-    // Whatever it holds is known from now on: as the game's, or as what is kept aside before it is written over.
-    _files[name] = {stamp, bytes ? std::optional(HashOf(*bytes)) : std::nullopt, stamp && IsWithinTick(*stamp)};
-    if (isOwn) return std::nullopt;
-    return bytes;
+    FoundFile found = stamp ? ReadPlainFile(fileSystem, name, *stamp) : FoundFile{};
+    const bool isOwn = before && found.Bytes && before->Bytes == HashOf(*found.Bytes);
+    // Whatever it holds is known from now on: as the game's, or as what is kept aside before it is written over. One
+    // that cannot be read is not read again while its stamp stays.
+    _files[name] = {.Stamp = stamp,
+                    .Bytes = found.Bytes ? std::optional(HashOf(*found.Bytes)) : std::nullopt,
+                    .IsRacy = stamp && !found.Unreadable && IsWithinTick(*stamp),
+                    .Unreadable = found.Unreadable};
+    if (isOwn || !found.IsThere()) return std::nullopt;
+    return found;
 }
 
 bool KnownFiles::IsAsNoted(const std::string& name, const std::optional<FileStamp>& stamp) const {
     const auto known = _files.find(name);
-    if (known == _files.end() || known->second.IsRacy) return false;
+    if (known == _files.end() || known->second.IsRacy || known->second.Unreadable) return false;
     // The very file, whose status a rename may have changed since.
     const std::optional<FileStamp>& noted = known->second.Stamp;
     return noted && stamp && noted->Device == stamp->Device && noted->Inode == stamp->Inode &&
@@ -510,6 +574,11 @@ bool KnownFiles::IsAsNoted(const std::string& name, const std::optional<FileStam
 bool KnownFiles::KnowsBytesOf(const std::string& name) const {
     const auto known = _files.find(name);
     return known != _files.end() && known->second.Bytes;
+}
+
+bool KnownFiles::IsFoundUnread(const std::string& name) const {
+    const auto known = _files.find(name);
+    return known != _files.end() && known->second.IsFound && !known->second.Bytes && !known->second.Unreadable;
 }
 
 bool KnownFiles::IsOwn(const std::string& name, std::string_view bytes) const {
@@ -528,21 +597,23 @@ std::string MoveToKeptName(IFileSystem& disk, const std::string& holder, const s
     return KeptName(name, number);
 }
 
+/// What the holder holds, as the game knows the file under the name.
+enum class Holding { Own, Stranger, Unreadable };
+
 /// Whether the holder holds what the game left under the name: a file whose stamp is as noted, on a file system that
 /// exchanges and so keeps no stale stamps of other machines, or else whose bytes, read to their end, the game wrote
-/// last there. One that cannot be read is not its own. A file found at start that the game has not written since is
-/// known by its stamp alone.
-bool IsOwn(IFileSystem& disk, const KnownFiles& known, const std::string& name, const std::string& holder,
-           bool isStampTrusted) {
+/// last there. A file found at start that the game has not written since is known by its stamp alone.
+Holding Judge(IFileSystem& disk, const KnownFiles& known, const std::string& name, const std::string& holder,
+              bool isStampTrusted) {
     try {
         if (isStampTrusted || !known.KnowsBytesOf(name)) {
-            if (known.IsAsNoted(name, disk.StampOf(holder))) return true;
-            if (!known.KnowsBytesOf(name)) return false;
+            if (known.IsAsNoted(name, disk.StampOf(holder))) return Holding::Own;
+            if (!known.KnowsBytesOf(name)) return Holding::Stranger;
         }
         const std::optional<std::string> bytes = disk.Read(holder);
-        return bytes && known.IsOwn(name, *bytes);
+        return bytes && known.IsOwn(name, *bytes) ? Holding::Own : Holding::Stranger;
     } catch (const FileException&) {
-        return false;
+        return Holding::Unreadable;
     }
 }
 
@@ -581,13 +652,23 @@ void ClearLeftover(IFileSystem& fileSystem, const std::string& folder, const std
 
 }  // namespace
 
-void ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::string& from, const std::string& to) {
+std::optional<std::string> ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::string& from,
+                                          const std::string& to) {
     // Only a plain file is exchanged or judged: a link or a folder in the name's place is put out of the way by the
     // rename, and what it leads to is left alone.
     const bool isPlainFile = disk.StampOf(to).has_value();
     if (isPlainFile && disk.Exchange(from, to)) {
-        // What came out is kept before it is judged, so that no failure or kill leaves it only at the name of a file
-        // that the next write makes anew.
+        // The game's own file, as it almost always is, is told by its stamp and goes at once. Anything else is kept
+        // before it is read, so that no failure or kill leaves it only at the name of a file that the next write makes
+        // anew.
+        try {
+            if (known.IsAsNoted(to, disk.StampOf(from))) {
+                disk.Remove(from);
+                return std::nullopt;
+            }
+        } catch (const FileException&) {
+            // Kept, and judged by its bytes.
+        }
         std::string kept;
         try {
             kept = MoveToKeptName(disk, from, to);
@@ -596,13 +677,21 @@ void ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::strin
             disk.Exchange(from, to);
             throw;
         }
-        if (IsOwn(disk, known, to, kept, true)) disk.Remove(kept);
-        return;
+        const Holding holding = Judge(disk, known, to, kept, false);
+        if (holding == Holding::Own) disk.Remove(kept);
+        return holding == Holding::Unreadable ? std::optional(kept) : std::nullopt;
     }
     // Without an exchange, the file is judged just before the rename, by its bytes read to their end: a stamp may come
     // from a cache that has not seen another machine's change.
-    if (isPlainFile && !IsOwn(disk, known, to, to, false)) MoveToKeptName(disk, to, to);
+    std::optional<std::string> unreadable;
+    if (isPlainFile) {
+        if (const Holding holding = Judge(disk, known, to, to, false); holding != Holding::Own) {
+            std::string kept = MoveToKeptName(disk, to, to);
+            if (holding == Holding::Unreadable) unreadable = std::move(kept);
+        }
+    }
     disk.Rename(from, to);
+    return unreadable;
 }
 
 /// The folder's files as the game's writes see them: each write is judged as it replaces a file, and what it leaves
@@ -623,8 +712,17 @@ public:
         return call();
     }
 
+    /// A guarded file found at start is the player's if it can be read, and is known as read; one that cannot be read
+    /// is known so, and is moved aside before anything replaces it.
     std::optional<std::string> Read(const std::string& name) override {
-        return Heard([&] { return _disk.Read(name); });
+        try {
+            std::optional<std::string> bytes = Heard([&] { return _disk.Read(name); });
+            if (bytes && IsGuarded(name)) _folder._known.NoteRead(name, *bytes);
+            return bytes;
+        } catch (const FileException&) {
+            if (IsGuarded(name)) _folder._known.NoteUnreadable(*this, name, std::current_exception());
+            throw;
+        }
     }
     bool Exists(const std::string& name) override {
         return Heard([&] { return _disk.Exists(name); });
@@ -659,19 +757,29 @@ public:
         const auto written = _written.find(from);
         const std::optional<KnownFiles::Hash> bytes =
             written != _written.end() ? std::optional(written->second) : std::nullopt;
+        // What moves to a kept name whole is what could not be read: a damaged file that can be is copied there.
+        const bool isKeptWhole = IsGuarded(from) && IsKeptNameOf(from, to);
         if (IsGuarded(to)) {
+            KeepIfUnreadable(to);
             HeardDisk disk(*this);
-            ReplaceGuarded(disk, _folder._known, from, to);
+            if (const std::optional<std::string> kept = ReplaceGuarded(disk, _folder._known, from, to))
+                _folder.TellKeptUnreadable(to, *kept);
         } else {
             Heard([&] { return _disk.Rename(from, to); });
         }
         _written.erase(from);
         NoteIfGuarded(from, std::nullopt);
         NoteIfGuarded(to, bytes);
+        if (isKeptWhole) _folder.TellKeptUnreadable(from, to);
+        if (IsGuarded(to)) {
+            _folder._writtenSinceLook.insert(to);
+            _folder.LookLater();
+        }
     }
 
     void Remove(const std::string& name) override {
         RefuseIfUnanswered();
+        RefuseIfWaitingToKeep(name);
         Heard([&] { return _disk.Remove(name); });
         _written.erase(name);
         NoteIfGuarded(name, std::nullopt);
@@ -714,6 +822,32 @@ private:
         if (!_folder._isUnanswered) return;
         throw FileException(fmt::format(
             "Nothing is written into the data folder {}, which did not answer as the game started.", _folder._path));
+    }
+
+    void RefuseIfWaitingToKeep(const std::string& name) const {
+        if (!_folder.IsWaitingToKeep(name)) return;
+        throw FileException(
+            fmt::format("{} in the data folder {} cannot be kept aside yet, and nothing takes its place "
+                        "until it is.",
+                        name, _folder._path));
+    }
+
+    /// A guarded file that cannot be read is moved aside whole before anything takes its place, and one found at
+    /// start is read once to know: a file is never removed or written over unread. While it cannot be moved, only the
+    /// writes of its name wait.
+    void KeepIfUnreadable(const std::string& name) {
+        if (_folder._known.IsFoundUnread(name)) {
+            try {
+                Read(name);
+            } catch (const FileException&) {
+                // Known as unreadable now.
+            }
+        }
+        if (const Error why = _folder._known.UnreadableWhy(name); why && !_folder.IsWaitingToKeep(name)) {
+            _folder.WaitToKeep(name, FoundFile{std::nullopt, why});
+        }
+        _folder.KeepWaitingFiles();
+        RefuseIfWaitingToKeep(name);
     }
 
     /// Only the guarded files are judged, and so only they need knowing.
@@ -768,6 +902,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
 }
 
 DataFolder::~DataFolder() {
+    _isEnding = true;
     _preferences->Save();
     _files.Flush();
     // From now on the writer's thread, if a folder that has stopped answering holds it still, writes nothing again.
@@ -819,45 +954,104 @@ void DataFolder::BeforeWrite() {
     // The copies kept aside are written into the folder just found.
     if (_isKeepingAside) return;
     _lock.KeepFresh();
-    IFileSystem& disk = *_fileSystem;
     if (std::optional<FolderVerdict> found = _lock.Hold()) {
         // A folder made anew, or put back from elsewhere, gets the preferences again along with the write that found
         // it.
-        _toKeepAside = std::move(found->ToKeepAside);
+        _toKeepAside.clear();
+        for (const std::string& name : found->ToKeepAside)
+            WaitToKeep(name, std::nullopt);
         _known.Forget();
         WriteAgain();
     }
+    // A guarded file is judged as a write replaces it; what was found of the others waits here.
+    KeepWaitingFiles();
+}
+
+void DataFolder::LookLater() {
+    // Once the writes queued meanwhile are done, as a save round ends: the one under way is the only one unfinished.
+    const FileStore::Unfinished unfinished = _files.FindUnfinished();
+    if (_isEnding || _isLookQueued || unfinished.Names.size() + unfinished.Others > 1) return;
+    _isLookQueued = true;
+    _files.RunInBackground([this](IFileSystem&) { LookAtGuardedFiles(); });
+}
+
+void DataFolder::LookAtGuardedFiles() {
+    _isLookQueued = false;
+    if (_isEnding || _isUnanswered) return;
+    IFileSystem& disk = *_fileSystem;
     // Whatever has come into the folder since the game last wrote there, a copy restored or a sync tool's, is kept
-    // aside before the game writes in its place; the game's own files are told by their stamps and bytes.
+    // aside before the game writes in its place; the game's own files are told by their stamps and bytes. A file
+    // written since the last look is judged as its next write replaces it.
     bool isPreferences = false;
+    const std::set<std::string> written = std::exchange(_writtenSinceLook, {});
     for (const std::string& name : Guarded()) {
-        if (!_known.ReadIfChanged(disk, name)) continue;
+        if (written.contains(name)) continue;
+        std::optional<FoundFile> found = _known.ReadIfChanged(disk, name);
+        if (!found) continue;
         isPreferences |= name == files::Preferences::FileName || name == files::Preferences::BackupFileName;
-        if (std::ranges::find(_toKeepAside, name) == _toKeepAside.end()) _toKeepAside.push_back(name);
+        WaitToKeep(name, std::move(found));
     }
     // The savegame's files are written again by the next saves, but the preferences only when they change.
     if (isPreferences) WriteAgain();
-    _isKeepingAside = true;
-    try {
-        // Each file is crossed off once kept, so that one that fails is tried again before the next write, which
-        // fails meanwhile.
-        while (!_toKeepAside.empty()) {
-            const std::string& name = _toKeepAside.back();
-            // One that cannot be read at all moves aside, as one too large to be read does.
-            FoundFile file;
-            try {
-                file.Bytes = disk.Read(name);
-            } catch (const FileException&) {
-                file.TooLarge = std::current_exception();
-            }
-            files::KeepAside(disk, name, file);
-            _toKeepAside.pop_back();
-        }
-    } catch (...) {
-        _isKeepingAside = false;
-        throw;
+    KeepWaitingFiles();
+}
+
+void DataFolder::WaitToKeep(const std::string& name, std::optional<FoundFile> found) {
+    const auto waiting = std::ranges::find(_toKeepAside, name, &ToKeep::Name);
+    const bool isKnown = found.has_value();
+    if (waiting == _toKeepAside.end()) {
+        _toKeepAside.push_back({.Name = name, .Found = std::move(found), .IsKnown = isKnown});
+    } else if (found) {
+        waiting->Found = std::move(found);
+        waiting->IsKnown = true;
     }
-    _isKeepingAside = false;
+}
+
+bool DataFolder::IsWaitingToKeep(const std::string& name) const {
+    return std::ranges::find(_toKeepAside, name, &ToKeep::Name) != _toKeepAside.end();
+}
+
+void DataFolder::KeepWaitingFiles() {
+    // The copies kept aside are written without this, and a keep-aside inside one is not begun again.
+    if (_isKeepingAside) return;
+    _isKeepingAside = true;
+    struct Done {
+        bool& IsKeepingAside;
+        ~Done() { IsKeepingAside = false; }
+    } done{_isKeepingAside};
+    IFileSystem& disk = *_fileSystem;
+    // Each file is crossed off once kept; one that fails is tried again before the next write, and holds only the
+    // writes of its own name meanwhile.
+    for (auto file = _toKeepAside.begin(); file != _toKeepAside.end();) {
+        try {
+            if (!file->Found) file->Found = FindWhole(disk, file->Name);
+            // One known not to be readable that has been moved or removed since needs no keeping.
+            if (file->IsKnown && file->Found->Unreadable && !_known.UnreadableWhy(file->Name)) {
+                file = _toKeepAside.erase(file);
+                continue;
+            }
+            files::KeepAside(disk, file->Name, *file->Found);
+            file = _toKeepAside.erase(file);
+        } catch (const FileException& error) {
+            if (!std::exchange(file->IsTold, true)) {
+                error_log::Write(fmt::format("{} cannot be kept aside yet, and nothing takes its place until it is: {}",
+                                             file->Name, error.Message()));
+            }
+            if (!file->Found || !file->Found->Unreadable) file->Found.reset();
+            ++file;
+        }
+    }
+}
+
+void DataFolder::TellKeptUnreadable(const std::string& name, const std::string& kept) {
+    error_log::Write(fmt::format("{} cannot be read, and is kept as it is as {}.", name, kept));
+    const std::scoped_lock lock(_keptUnreadableMutex);
+    _keptUnreadable.push_back({name, kept});
+}
+
+std::vector<DataFolder::KeptUnreadable> DataFolder::TakeKeptUnreadable() {
+    const std::scoped_lock lock(_keptUnreadableMutex);
+    return std::exchange(_keptUnreadable, {});
 }
 
 std::string DataFolder::DefaultPath() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -47,13 +48,22 @@ public:
     /// Knows the file under the name as the game has just left it, holding these bytes; nothing for a file that is not
     /// there.
     void Note(IFileSystem& fileSystem, const std::string& name, std::optional<Hash> bytes);
-    /// Knows the file as found at start, unread: it is the player's, as it is.
+    /// Knows the file as found at start, unread: it is the player's, as it is, if it can be read.
     void NoteFound(IFileSystem& fileSystem, const std::string& name);
-    /// The bytes of the plain file under the name if they are not what the game knows it to hold, and from then on
-    /// knows it so; nothing for one that it knows, or for no plain file. Throws as `IFileSystem::Read` does.
-    std::optional<std::string> ReadIfChanged(IFileSystem& fileSystem, const std::string& name);
+    /// Knows the bytes just read from a file found at start: they are the player's.
+    void NoteRead(const std::string& name, std::string_view bytes);
+    /// Knows that the file under the name cannot be read, so that it is not read again while it stays as it is.
+    void NoteUnreadable(IFileSystem& fileSystem, const std::string& name, Error why);
+    /// Why the file under the name, as the game knows it, cannot be read; nothing if it can.
+    Error UnreadableWhy(const std::string& name) const;
+    /// What the plain file under the name holds if it is not what the game knows it to hold, its bytes or why they
+    /// cannot be read, and from then on knows it so; nothing for one that it knows, or for no plain file. A file too
+    /// large to be read is told so by its size, unread.
+    std::optional<FoundFile> ReadIfChanged(IFileSystem& fileSystem, const std::string& name);
     /// Whether the file of this stamp is the one that the game knows under the name, told unread.
     bool IsAsNoted(const std::string& name, const std::optional<FileStamp>& stamp) const;
+    /// Whether the file was found at start and has not been read since, so that nobody knows if it can be read.
+    bool IsFoundUnread(const std::string& name) const;
     /// Whether the bytes are what the game last wrote under the name.
     bool IsOwn(const std::string& name, std::string_view bytes) const;
     /// Whether it knows the bytes of the file under the name: not of one found at start and not written since.
@@ -68,14 +78,19 @@ private:
         std::optional<Hash> Bytes;
         /// The stamp cannot tell a change made within the clock's tick of it.
         bool IsRacy = false;
+        /// Found at start, and known unread.
+        bool IsFound = false;
+        /// Why the file as it stands cannot be read.
+        Error Unreadable;
     };
 
     std::map<std::string, Known> _files;
 };
 
 /// Puts the file `from` in the place of the guarded file `to`, and keeps what stood there aside under its kept name
-/// unless the game knows it as its own.
-void ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::string& from, const std::string& to);
+/// unless the game knows it as its own. Answers the kept name of one that could not be read.
+std::optional<std::string> ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::string& from,
+                                          const std::string& to);
 
 /// Keeps other instances of the game out of a folder, on this machine and on others that share it. The folder itself
 /// is locked, which a full or read-only folder allows too, and so is a lock file in it, whose record lock a network
@@ -173,6 +188,14 @@ public:
     bool IsUnanswered() const { return _isUnanswered; }
     FileStore& Files() { return _files; }
     files::Preferences& Preferences() { return *_preferences; }
+    /// A file that could not be read, moved aside whole.
+    struct KeptUnreadable {
+        std::string Name;
+        std::string Kept;
+    };
+    /// The files that could not be read and have been moved aside since the last call, for the player to be told.
+    /// Safe on any thread.
+    std::vector<KeptUnreadable> TakeKeptUnreadable();
     /// Tells another player's folder, moved or linked into this one's place, from this game's own.
     void SetForeignFolderCheck(ForeignFolderCheck check) { _lock.SetForeignFolderCheck(std::move(check)); }
     /// The files that the game writes and that may come in from elsewhere (a copy restored, a sync tool): whatever
@@ -183,8 +206,28 @@ public:
 private:
     class OwnFiles;
 
+    /// A file to keep aside before it is written over, and what was found of it, if it was read already.
+    struct ToKeep {
+        std::string Name;
+        std::optional<FoundFile> Found;
+        /// What was found is what the game knows of the file.
+        bool IsKnown = false;
+        /// The log has said that it cannot be kept yet.
+        bool IsTold = false;
+    };
+
     /// Runs on the writer's thread, which does every write of the folder, so what it keeps needs no lock.
     void BeforeWrite();
+    /// Looks, apart from the writes, at the guarded files that the game has not written since it last looked, once the
+    /// writes queued meanwhile are done.
+    void LookLater();
+    void LookAtGuardedFiles();
+    /// Keeps aside what waits for it: each file by itself, so that one that fails holds only the writes of its name.
+    void KeepWaitingFiles();
+    void WaitToKeep(const std::string& name, std::optional<FoundFile> found);
+    void TellKeptUnreadable(const std::string& name, const std::string& kept);
+    /// Whether what stands under the name waits to be kept aside, so that nothing may replace it yet.
+    bool IsWaitingToKeep(const std::string& name) const;
     std::vector<std::string> Guarded();
     /// The folder's files at start are the player's.
     void KnowAtStart(IFileSystem& fileSystem);
@@ -196,11 +239,18 @@ private:
     std::string _refusal;
     InstanceLock _lock;
     /// What the folder last found holds that this game did not write, until it is kept aside.
-    std::vector<std::string> _toKeepAside;
+    std::vector<ToKeep> _toKeepAside;
     bool _isKeepingAside = false;
+    std::mutex _keptUnreadableMutex;
+    std::vector<KeptUnreadable> _keptUnreadable;
     std::mutex _guardedMutex;
     std::vector<std::string> _guarded;
     KnownFiles _known;
+    /// The guarded files written since the last look at them all, and whether a look is queued.
+    std::set<std::string> _writtenSinceLook;
+    bool _isLookQueued = false;
+    /// The folder is ending: nothing is looked at any more.
+    std::atomic<bool> _isEnding = false;
     std::unique_ptr<OwnFiles> _fileSystem;
     FileStore _files;
     std::optional<files::Preferences> _preferences;

@@ -44,8 +44,19 @@ std::pair<std::string, bool> FreeKeptName(IFileSystem& fileSystem, const std::st
 
 }  // namespace
 
+FoundFile Find(IFileSystem& fileSystem, const std::string& name) {
+    try {
+        return {fileSystem.Read(name)};
+    } catch (const FileTooLargeException&) {
+        return {std::nullopt, std::current_exception()};
+    } catch (const FileIsALinkException&) {
+        // Nothing is read through a link: one at a file's name is as damaged as a file that holds no savegame.
+        return {std::nullopt, std::current_exception()};
+    }
+}
+
 std::string KeepAside(IFileSystem& fileSystem, const std::string& name, const FoundFile& file) {
-    if (file.TooLarge) {
+    if (file.Unreadable) {
         std::string kept = FreeKeptName(fileSystem, name, std::nullopt).first;
         fileSystem.Rename(name, kept);
         fileSystem.SyncFolder();
@@ -375,11 +386,10 @@ std::optional<std::string> FileStore::Read(const std::string& name) {
 }
 
 FoundFile FileStore::Find(const std::string& name) {
-    try {
-        return {Read(name)};
-    } catch (const FileTooLargeException&) {
-        return {std::nullopt, std::current_exception()};
-    }
+    auto found = std::make_shared<FoundFile>();
+    _writer->RunAndWait(
+        {}, [name, found](IFileSystem& fileSystem) { *found = files::Find(fileSystem, name); }, std::nullopt);
+    return std::move(*found);
 }
 
 void FileStore::Write(const std::string& name, std::string_view bytes) {

@@ -14,10 +14,10 @@ namespace homeroom::files {
 /// A file as `FileStore::Find` found it.
 struct FoundFile {
     std::optional<std::string> Bytes;
-    /// Why a file that is there could not be read: it is too large, or has no end.
-    Error TooLarge;
+    /// Why a file that is there could not be read: it is too large, has no end, is a link, or cannot be read at all.
+    Error Unreadable;
 
-    bool IsThere() const { return Bytes || TooLarge; }
+    bool IsThere() const { return Bytes || Unreadable; }
 };
 
 /// How long a write that the caller waits for in a frame of play holds it at most. The write itself goes on.
@@ -71,7 +71,7 @@ public:
     /// wait for the writer to do it; `Write` and `Remove`, which come in a frame of play, wait `PlayWaitLimit` at
     /// most, and a change given up is made later, its failure then reaching the error log.
     std::optional<std::string> Read(const std::string& name);
-    /// As `Read`, but a file too large to be read is found so, for it may be damaged.
+    /// As `Read`, but a file too large to be read, or a link, is found so, for it may be damaged.
     FoundFile Find(const std::string& name);
     void Write(const std::string& name, std::string_view bytes);
     void Remove(const std::string& name);
@@ -132,6 +132,8 @@ private:
     std::map<std::string, FailedWrite> _outcomes;
 };
 
+/// `FileStore::Find` for work on the writer's thread.
+FoundFile Find(IFileSystem& fileSystem, const std::string& name);
 /// `FileStore::KeepAside` for a write on the writer's thread, which does not wait for the writer.
 std::string KeepAside(IFileSystem& fileSystem, const std::string& name, const FoundFile& file);
 

@@ -167,8 +167,14 @@ std::string KeptName(std::string_view name, int number) {
 }
 
 std::optional<std::string> ReadInFolder(int folder, const std::string& name) {
-    if (Answered(faccessat(folder, name.c_str(), F_OK, 0)) != 0 && NamesNothing(errno)) return std::nullopt;
-    return OpenFile(name, O_RDONLY, folder).ReadAll(DiskFileSystem::MaxFileSize);
+    // Nothing is read through a link: what it leads to is no file of the folder's, and a link to nothing is there too.
+    struct stat status{};
+    if (Answered(fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW)) != 0) {
+        if (NamesNothing(errno)) return std::nullopt;
+        Fail("look for", name);
+    }
+    if (S_ISLNK(status.st_mode)) throw FileIsALinkException(fmt::format("Could not read {}: it is a link", name));
+    return OpenFile(name, O_RDONLY | O_NOFOLLOW, folder).ReadAll(DiskFileSystem::MaxFileSize);
 }
 
 std::optional<std::string> DiskFileSystem::Read(const std::string& name) {

@@ -19,7 +19,8 @@ struct FileTooLargeException : FileException {
     using FileException::FileException;
 };
 
-/// The name is held by a link, or by a file that shares its bytes with another, which the game never writes through.
+/// The name is held by a link, which the game never reads or writes through, or by a file that shares its bytes with
+/// another, which it never writes through.
 struct FileIsALinkException : FileException {
     using FileException::FileException;
 };
@@ -41,8 +42,8 @@ class IFileSystem {
 public:
     virtual ~IFileSystem() = default;
 
-    /// Nothing if there is no such file. A file that is there but cannot be read is a failure, and one that is too
-    /// large a `FileTooLargeException`.
+    /// Nothing if there is no such file. A file that is there but cannot be read is a failure, one that is too large a
+    /// `FileTooLargeException`, and a link, never read through, a `FileIsALinkException`.
     virtual std::optional<std::string> Read(const std::string& name) = 0;
     /// Whether anything holds the name: a file, a folder, even a link to nothing.
     virtual bool Exists(const std::string& name) = 0;

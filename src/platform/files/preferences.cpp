@@ -11,14 +11,13 @@ namespace homeroom::files {
 
 /// A file of preferences as it was found.
 struct StoredValues {
+    /// One that cannot be read is there as a damaged one is, and is kept aside whole the same way.
     FoundFile File;
     std::optional<json::Value> Values;
-    /// A file that is there but could not be read, which `File` cannot tell from none.
-    bool IsUnreadable = false;
     /// The folder answered nothing while it was read.
     bool IsUnanswered = false;
 
-    bool IsThere() const { return IsUnreadable || File.IsThere(); }
+    bool IsThere() const { return File.IsThere(); }
 };
 
 namespace {
@@ -29,13 +28,13 @@ StoredValues Read(FileStore& files, const std::string& name) {
     try {
         stored.File = files.Find(name);
     } catch (const FileException& error) {
-        // Such as one in a folder that the player may not read: nothing says that its bytes are damaged.
-        stored.IsUnreadable = true;
+        // Such as one of another user's, or a folder at its name: nothing says that its bytes are damaged.
+        stored.File.Unreadable = std::current_exception();
         stored.IsUnanswered = dynamic_cast<const FilesNotAnsweringException*>(&error) != nullptr;
         error_log::Write(fmt::format("{} cannot be read: {}", name, error.Message()));
         return stored;
     }
-    if (stored.File.TooLarge) damage = MessageOf(stored.File.TooLarge);
+    if (stored.File.Unreadable) damage = MessageOf(stored.File.Unreadable);
     try {
         if (stored.File.Bytes) stored.Values = json::Value(json::Parse(*stored.File.Bytes).AsObject());
     } catch (const Exception& error) {
@@ -45,6 +44,8 @@ StoredValues Read(FileStore& files, const std::string& name) {
     return stored;
 }
 
+/// One that cannot be moved aside now is moved before anything is written in its place, and holds those writes
+/// until then.
 void KeepAside(FileStore& files, const std::string& name, const StoredValues& stored) {
     error_log::Guarded([&] { files.KeepAside(name, stored.File); });
 }
@@ -52,10 +53,10 @@ void KeepAside(FileStore& files, const std::string& name, const StoredValues& st
 }  // namespace
 
 Preferences::Preferences(FileStore& files) : _files(files) {
-    // As for the savegame: a damaged file is kept aside and the backup takes its place; without a file of preferences,
-    // the backup belongs to someone who removed them, and is kept aside too.
+    // As for the savegame: a damaged file, or one that cannot be read, is kept aside and the backup takes its place;
+    // without a file of preferences, the backup belongs to someone who removed them, and is kept aside too.
     const StoredValues main = Read(files, FileName);
-    if (main.IsUnreadable) {
+    if (main.IsUnanswered) {
         Unread(main);
         return;
     }
@@ -64,7 +65,7 @@ Preferences::Preferences(FileStore& files) : _files(files) {
         _storedText = main.File.Bytes;
         // Otherwise the backup would be of no help on the day the main file is damaged.
         const StoredValues backup = Read(files, BackupFileName);
-        if (backup.IsUnreadable) {
+        if (backup.IsUnanswered) {
             Unread(backup);
             return;
         }
@@ -74,7 +75,7 @@ Preferences::Preferences(FileStore& files) : _files(files) {
         return;
     }
     const StoredValues backup = Read(files, BackupFileName);
-    if (backup.IsUnreadable) {
+    if (backup.IsUnanswered) {
         Unread(backup);
         return;
     }

@@ -21,7 +21,7 @@ public:
     /// Holds the same text, written just after.
     static constexpr const char* BackupFileName = "preferences_bkp.json";
 
-    /// A damaged file is logged, and counts as empty.
+    /// A damaged file, or one that cannot be read, is logged and kept aside, and its backup takes its place.
     explicit Preferences(FileStore& files);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -37,20 +37,21 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, value); }
     void DeleteKey(std::string_view key);
 
-    /// Writes the file in the background, if anything has changed, and if both files could be read at start: a file
-    /// that could not be read is never written over.
+    /// Writes the file in the background, if anything has changed, and if the folder answered at start. A file that
+    /// could not be read is moved aside whole first, never written over.
     void Save();
     /// Whether the folder answered nothing while the preferences were read at start: they are as if new, and are
     /// never saved.
     bool IsUnanswered() const { return _isUnanswered; }
-    /// Whether a file of the preferences could not be read at start, so that they are never saved in this run.
+    /// Whether the preferences could not be read at start, for the folder did not answer, so that they are never saved
+    /// in this run.
     bool IsUnread() const { return _isUnread; }
     /// Writes the values last saved or read once more, for a data folder that has lost them. Safe on any thread.
     void WriteAgain();
 
 private:
     void Set(std::string_view key, json::Value value);
-    /// Starts as if new, and never writes: `file` could not be read.
+    /// Starts as if new, and never writes: the folder did not answer as `file` was read.
     void Unread(const StoredValues& file);
     /// A failure is logged, and the next `Save` writes both files again.
     void WriteInBackground(std::string name, std::string text);

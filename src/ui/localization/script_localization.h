@@ -115,6 +115,7 @@ TERM(DownloadedSavegameUnusable)
 TERM(PreferencesNotSaved)
 TERM(SavingFails)
 TERM(SchoolKeptAside)
+TERM(UnreadableFileKept)
 
 // The data folder
 TERM(DataFolderCannotBeUsed)

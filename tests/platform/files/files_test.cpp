@@ -547,52 +547,65 @@ TEST(DiskFileSystem, WritesALargeFileInPiecesThatAreEachHeard) {
     std::filesystem::remove_all(folder);
 }
 
+std::optional<std::string> BytesIfChanged(KnownFiles& known, IFileSystem& disk, const std::string& name) {
+    const std::optional<FoundFile> found = known.ReadIfChanged(disk, name);
+    return found ? found->Bytes : std::nullopt;
+}
+
 TEST(KnownFiles, TellsTheGamesOwnBytesFromAnyOthersHoweverTheyCame) {
     using namespace std::chrono;
-    const int64_t thisSecond =
-        duration_cast<nanoseconds>(duration_cast<seconds>(system_clock::now().time_since_epoch())).count();
+    // Within the tick of a clock that counts finer than seconds.
+    const auto justNow = [] {
+        return duration_cast<nanoseconds>(system_clock::now().time_since_epoch() - 15ms).count() | 1;
+    };
     const struct {
         std::string_view Change;
-        /// When the game wrote: long ago, or just now on a file system whose times tick once a second.
-        int64_t WrittenNs;
+        /// Whether the game wrote just now, rather than long ago.
+        bool IsJustWritten;
         std::function<void(MemoryFileSystem& disk)> Make;
         /// What the first look after the change finds that is not the game's; from then on, nothing.
         std::optional<std::string> Stranger;
         int Reads;
     } cases[] = {
-        {"untouched", 0, [](MemoryFileSystem&) {}, std::nullopt, 0},
-        {"touched by a sync tool", 0, [](MemoryFileSystem& disk) { disk.Touch("savegame.json"); }, std::nullopt, 1},
-        {"copied over", 0, [](MemoryFileSystem& disk) { WriteAtomically(disk, "savegame.json", "theirs"); }, "theirs",
-         1},
-        {"put back byte for byte", 0, [](MemoryFileSystem& disk) { WriteAtomically(disk, "savegame.json", "ours"); },
-         std::nullopt, 1},
-        {"removed", 0, [](MemoryFileSystem& disk) { disk.Files.erase("savegame.json"); }, std::nullopt, 0},
+        {"untouched", false, [](MemoryFileSystem&) {}, std::nullopt, 0},
+        {"touched by a sync tool", false, [](MemoryFileSystem& disk) { disk.Touch("savegame.json"); }, std::nullopt, 1},
+        {"copied over", false, [](MemoryFileSystem& disk) { WriteAtomically(disk, "savegame.json", "theirs"); },
+         "theirs", 1},
+        {"put back byte for byte", false,
+         [](MemoryFileSystem& disk) { WriteAtomically(disk, "savegame.json", "ours"); }, std::nullopt, 1},
+        {"removed", false, [](MemoryFileSystem& disk) { disk.Files.erase("savegame.json"); }, std::nullopt, 0},
         // Its stamp is as the game noted it, but the game took that stamp within the clock's tick.
-        {"written over in place, of the same size, just after the game wrote", thisSecond,
+        {"written over in place, of the same size, just after the game wrote", true,
          [](MemoryFileSystem& disk) { disk.Files["savegame.json"] = "ourz"; }, "ourz", 1},
-        {"untouched just after the game wrote", thisSecond, [](MemoryFileSystem&) {}, std::nullopt, 1},
+        {"untouched just after the game wrote", true, [](MemoryFileSystem&) {}, std::nullopt, 1},
     };
-    for (const auto& [change, writtenNs, make, stranger, reads] : cases) {
+    for (const auto& [change, isJustWritten, make, stranger, reads] : cases) {
         SCOPED_TRACE(change);
         MemoryFileSystem disk;
-        disk.TimeOfWritesNs = writtenNs;
+        disk.TimeOfWritesNs = isJustWritten ? justNow() : 0;
         KnownFiles known;
         WriteAtomically(disk, "savegame.json", "ours");
         known.Note(disk, "savegame.json", KnownFiles::HashOf("ours"));
         make(disk);
-        EXPECT_EQ(known.ReadIfChanged(disk, "savegame.json"), stranger);
+        if (isJustWritten) {
+            // Until the tick has passed, the file is judged by its bytes as its write replaces it, and read by nobody.
+            EXPECT_FALSE(known.ReadIfChanged(disk, "savegame.json"));
+            EXPECT_FALSE(known.IsAsNoted("savegame.json", disk.StampOf("savegame.json")));
+            EXPECT_EQ(disk.Reads["savegame.json"], 0);
+            std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_EQ(BytesIfChanged(known, disk, "savegame.json"), stranger);
         disk.TimeOfWritesNs = 0;
         disk.Touch("unrelated");
-        EXPECT_EQ(known.ReadIfChanged(disk, "savegame.json"), std::nullopt);
-        EXPECT_LE(disk.Reads["savegame.json"], reads + (writtenNs != 0 ? 1 : 0));
-        EXPECT_GE(disk.Reads["savegame.json"], reads);
+        EXPECT_FALSE(known.ReadIfChanged(disk, "savegame.json"));
+        EXPECT_EQ(disk.Reads["savegame.json"], reads);
     }
     MemoryFileSystem disk;
     KnownFiles known;
     disk.Files["preferences.json"] = "{}";
-    EXPECT_EQ(known.ReadIfChanged(disk, "preferences.json"), "{}") << "One that the game never knew";
+    EXPECT_EQ(BytesIfChanged(known, disk, "preferences.json"), "{}") << "One that the game never knew";
     known.NoteFound(disk, "savegame.json");
-    EXPECT_EQ(known.ReadIfChanged(disk, "savegame.json"), std::nullopt) << "The player's, as found at start";
+    EXPECT_FALSE(known.ReadIfChanged(disk, "savegame.json")) << "The player's, as found at start";
 }
 
 TEST(DiskFileSystem, StampsAFileAnewWhenItIsTouchedCopiedOverOrMovedThere) {
