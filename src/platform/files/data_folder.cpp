@@ -48,6 +48,39 @@ bool IsSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
+/// Whether the path names the folder open as the descriptor.
+bool Names(const std::string& path, int descriptor) {
+    struct stat named{};
+    struct stat held{};
+    return stat(path.c_str(), &named) == 0 && fstat(descriptor, &held) == 0 && IsSameFile(named, held);
+}
+
+/// The absolute path, with its links followed as far as it leads if they are, and the rest as it is named.
+std::string NormalPath(const std::string& path, bool isFollowed) {
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::absolute(path, error);
+    if (error) real = path;
+    real = real.lexically_normal();
+    if (isFollowed) {
+        std::filesystem::path followed = std::filesystem::weakly_canonical(real, error);
+        if (!error) real = std::move(followed);
+    }
+    if (!real.has_filename() && real.has_relative_path()) real = real.parent_path();
+    return real.string();
+}
+
+/// Each call of the disk that comes back, whatever it answers, is a sign of life for the lane that made it, also those
+/// made in one write. `beforeEachCall` holds it as a slow folder would, for tests.
+template <class Call>
+auto Heard(FileStore& lane, const std::function<void()>& beforeEachCall, Call&& call) {
+    struct Answer {
+        FileStore& Lane;
+        ~Answer() { Lane.NoteAnswer(); }
+    } answer{lane};
+    if (beforeEachCall) beforeEachCall();
+    return call();
+}
+
 // Whether the folder's entries can be listed, which says nothing of them, so that one that cannot is never taken
 // as empty.
 bool CanList(int folder) {
@@ -236,15 +269,9 @@ public:
     OwnFiles(DataFolder& folder, const std::string& path)
         : _folder(folder), _disk(path, [this] { _folder.BeforeWrite(); }) {}
 
-    /// Each call of the disk that comes back, whatever it answers, is a sign of life, also those made in one write.
     template <class Call>
     auto Heard(Call&& call) {
-        struct Answer {
-            FileStore& Files;
-            ~Answer() { Files.NoteAnswer(); }
-        } answer{_folder._files};
-        if (_folder._beforeEachCall) _folder._beforeEachCall();
-        return call();
+        return files::Heard(_folder._files, _folder._beforeEachCall, std::forward<Call>(call));
     }
 
     std::optional<std::string> Read(const std::string& name) override {
@@ -301,11 +328,7 @@ public:
     }
 
 private:
-    void RefuseIfUnanswered() const {
-        if (!_folder._isUnanswered) return;
-        throw FileException(fmt::format(
-            "Nothing is written into the data folder {}, which did not answer as the game started.", _folder._path));
-    }
+    void RefuseIfUnanswered() const { _folder.RefuseIfUnanswered(); }
 
     /// Only the guarded files are judged, and so only they need knowing.
     void NoteIfGuarded(const std::string& name, std::optional<KnownFiles::Hash> bytes) {
@@ -361,6 +384,83 @@ private:
     std::map<std::string, KnownFiles::Hash> _written;
 };
 
+/// The log's way into the folder, on its own lane, as every write of the folder is made: never through a link, never
+/// into a folder that did not answer at start, and only into the folder that the owner holds. The first folder, and
+/// any that stands in its place since, is judged on the owner's own lane, as before each write there, and is kept open
+/// from then on, so that no other folder can take on its identity; the lane itself only looks whether it still
+/// stands there.
+class DataFolder::LogLane final : public IFileSystem {
+public:
+    explicit LogLane(DataFolder& folder) : _folder(folder), _disk(folder._path, [this] { BeforeChange(); }) {}
+    LogLane(const LogLane&) = delete;
+    LogLane& operator=(const LogLane&) = delete;
+    ~LogLane() override {
+        if (_held >= 0) close(_held);
+    }
+
+    template <class Call>
+    auto Heard(Call&& call) {
+        return files::Heard(_folder._logFiles, _folder._beforeEachCall, std::forward<Call>(call));
+    }
+
+    std::optional<std::string> Read(const std::string& name) override {
+        return Heard([&] { return _disk.Read(name); });
+    }
+    bool Exists(const std::string& name) override {
+        return Heard([&] { return _disk.Exists(name); });
+    }
+    std::optional<uint64_t> SizeOfFile(const std::string& name) override {
+        return Heard([&] { return _disk.SizeOfFile(name); });
+    }
+    std::optional<FileStamp> StampOf(const std::string& name) override {
+        return Heard([&] { return _disk.StampOf(name); });
+    }
+    void SyncFolder() override {
+        Heard([&] { return _disk.SyncFolder(); });
+    }
+    void Write(const std::string& name, std::string_view bytes) override {
+        _folder.RefuseIfUnanswered();
+        Heard([&] { return _disk.Write(name, bytes); });
+    }
+    void Append(const std::string& name, std::string_view bytes) override {
+        _folder.RefuseIfUnanswered();
+        Heard([&] { return _disk.Append(name, bytes); });
+    }
+    void Rename(const std::string& from, const std::string& to) override {
+        _folder.RefuseIfUnanswered();
+        BeforeChange();
+        Heard([&] { return _disk.Rename(from, to); });
+    }
+    void Remove(const std::string& name) override {
+        _folder.RefuseIfUnanswered();
+        BeforeChange();
+        Heard([&] { return _disk.Remove(name); });
+    }
+
+private:
+    /// Throws, as a write of the owner's lane would, unless the folder at the path is one that the owner holds.
+    void BeforeChange() {
+        if (_held >= 0 && Heard([&] { return Names(_folder._path, _held); })) return;
+        // Shared with the owner's lane, which may do it after this one has stopped waiting.
+        auto judged = std::shared_ptr<int>(new int(-1), [](int* descriptor) {
+            if (*descriptor >= 0) close(*descriptor);
+            delete descriptor;
+        });
+        _folder._files.RunAndWait([&folder = _folder, judged](IFileSystem&) {
+            folder.BeforeWrite();
+            *judged = open(folder._path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            HeardFromFolder();
+        });
+        if (_held >= 0) close(_held);
+        _held = std::exchange(*judged, -1);
+    }
+
+    DataFolder& _folder;
+    DiskFileSystem _disk;
+    /// The folder last judged the owner's, open; -1 before.
+    int _held = -1;
+};
+
 DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, std::function<void()> beforeEachCall,
                        FileStore::WhileWaiting whileStarting)
     : _path(std::move(path)),
@@ -368,17 +468,24 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
       _lock(_path),
       _guarded{Preferences::FileName, Preferences::BackupFileName},
       _fileSystem(std::make_unique<OwnFiles>(*this, _path)),
-      _files(*_fileSystem, silenceLimit) {
+      _files(*_fileSystem, silenceLimit),
+      _logFileSystem(std::make_unique<LogLane>(*this)),
+      _logFiles(*_logFileSystem, silenceLimit) {
     // The lock and the listing are the folder's first calls, and are made by its owner like every other: a folder
     // that does not answer them gives up as any wait does, and is named at start.
     _files.SetWhileWaiting(std::move(whileStarting));
+    // Its real path too, which others compare names with: no other thread need look into the folder.
+    auto realPath = std::make_shared<std::string>();
     try {
-        _files.RunAndWait([this](IFileSystem& fileSystem) {
+        _files.RunAndWait([this, realPath](IFileSystem& fileSystem) {
             if (_beforeEachCall) _beforeEachCall();
             _fault = _lock.Take();
             _files.NoteAnswer();
             KnowAtStart(fileSystem);
+            *realPath = RealPathOf(_path);
+            HeardFromFolder();
         });
+        _realPath = *realPath;
     } catch (const FilesNotAnsweringException& error) {
         error_log::Write(fmt::format("The data folder {} does not answer: {}", _path, error.Message()));
         _isUnanswered = true;
@@ -388,6 +495,13 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     _files.SetWhileWaiting({});
     _isUnanswered = _isUnanswered || _preferences->IsUnanswered();
     if (_isUnanswered) _fault = std::make_error_code(std::errc::timed_out);
+    if (_realPath.empty()) _realPath = NormalPath(_path, false);
+}
+
+void DataFolder::RefuseIfUnanswered() const {
+    if (!_isUnanswered) return;
+    throw FileException(
+        fmt::format("Nothing is written into the data folder {}, which did not answer as the game started.", _path));
 }
 
 DataFolder::~DataFolder() {
@@ -460,6 +574,10 @@ void DataFolder::BeforeWrite() {
         throw;
     }
     _isKeepingAside = false;
+}
+
+std::string DataFolder::RealPathOf(const std::string& path) {
+    return NormalPath(path, true);
 }
 
 std::string DataFolder::DefaultPath() {

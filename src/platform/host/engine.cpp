@@ -60,6 +60,9 @@ struct Engine::Parts {
     /// Waits for the last writes of the files and the log for as long as the folder answers, and answers whether they
     /// are done; says on the terminal what could not be written.
     bool FinishWrites();
+    /// The same for the log's last lines, which have a lane of their own: a log that the folder holds is given up on
+    /// alone.
+    bool FinishLog();
 
     /// Made before the folder, whose checks at start it holds until it can write them there.
     LogFile Log;
@@ -67,7 +70,7 @@ struct Engine::Parts {
     FolderWait Waiting;
     files::DataFolder Folder;
     bool HasFolderStarted = Waiting.End();
-    LogFile::Attachment LogInFolder{Log, Folder.Files()};
+    LogFile::Attachment LogInFolder{Log, Folder.LogFiles()};
     homeroom::Loop Loop;
     scene::World World;
     std::unique_ptr<host::Surface> Surface;
@@ -84,6 +87,7 @@ struct Engine::Parts {
     di::Container Services;
     std::unique_ptr<IGame> Game;
     bool HasToldOfUnwrittenFiles = false;
+    bool HasToldOfUnwrittenLog = false;
 };
 
 Engine::Parts::Parts(const EngineOptions& options)
@@ -157,9 +161,9 @@ void Engine::Parts::OnPause(bool paused) {
 bool Engine::Parts::FinishWrites() {
     Folder.Preferences().Save();
     const bool isWritten = Folder.Files().Flush();
-    // The failures that it reported are lines of the log, which the folder's writer writes too. What the flushes found
-    // decides: a line of another thread's that comes meanwhile is written as the store ends.
-    if (Folder.Files().Flush() && isWritten) return true;
+    // The failures that it reported may queue more of the writer's work. What the flushes found decides: a line of
+    // another thread's that comes meanwhile is written as the store ends. The log's lines, on their own lane, follow.
+    if (Folder.Files().Flush() && isWritten) return FinishLog();
     const files::FileStore::Unfinished unfinished = Folder.Files().FindUnfinished();
     if (std::exchange(HasToldOfUnwrittenFiles, true)) return false;
     // Every write is atomic: a file whose write is given up holds what it held before.
@@ -167,6 +171,18 @@ bool Engine::Parts::FinishWrites() {
                Folder.Path(),
                std::chrono::duration_cast<std::chrono::duration<double>>(Folder.Files().SilenceLimit()).count(),
                unfinished.ToString());
+    std::fflush(stderr);
+    return false;
+}
+
+bool Engine::Parts::FinishLog() {
+    if (Folder.LogFiles().Flush()) return true;
+    if (std::exchange(HasToldOfUnwrittenLog, true)) return false;
+    fmt::print(stderr,
+               "The data folder {} has answered nothing for {} s as the game's log was written there, so the game ends "
+               "without the log's last lines; everything else is written.\n",
+               Folder.Path(),
+               std::chrono::duration_cast<std::chrono::duration<double>>(Folder.LogFiles().SilenceLimit()).count());
     std::fflush(stderr);
     return false;
 }
@@ -209,8 +225,9 @@ void Engine::SaveOnLeaving() {
 
 void Engine::FlushFiles() {
     _parts->Folder.Files().Flush();
-    // The failures that it reported are lines of the log.
+    // The failures that it reported are lines of the log, which has a lane of its own.
     _parts->Folder.Files().Flush();
+    _parts->Folder.LogFiles().Flush();
 }
 
 di::Container& Engine::InnermostScope() {

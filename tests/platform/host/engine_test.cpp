@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -8,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "platform/base/error_log.h"
 #include "platform/files/data_folder.h"
 #include "platform/host/command_line.h"
 #include "platform/host/input.h"
@@ -323,6 +325,38 @@ TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringWaitsItsLimitSaysWhatItCouldNotW
         },
         ExitedWithCode(EXIT_FAILURE), "so the game ends without writing savegame.json");
     EXPECT_LT(std::chrono::steady_clock::now() - began, 2 * Silence + 10s);
+    std::filesystem::remove_all(folder);
+}
+
+// A folder that holds the log's calls alone, as a sync client that holds the one file it uploads: the end writes the
+// savegame and the preferences, gives up on the log alone once it has been silent for its limit, and says so.
+TEST(EngineEnd, OnAFolderThatHoldsTheLogWritesEverythingElseAndGivesUpOnTheLog) {
+    using namespace std::chrono_literals;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::string folder = mkdtemp(root.data());
+    constexpr auto Silence = 500ms;
+    EXPECT_EXIT(
+        {
+            std::atomic<std::thread::id> logLane;
+            Engine engine({.DataFolder = folder, .FolderSilenceLimit = Silence, .BeforeEachFolderCall = [&] {
+                               if (std::this_thread::get_id() == logLane.load())
+                                   std::promise<void>().get_future().wait();
+                           }});
+            engine.Services().Resolve<files::DataFolder>().LogFiles().RunAndWait(
+                [&](files::IFileSystem&) { logLane = std::this_thread::get_id(); });
+            error_log::Write("held");
+            engine.Services().Resolve<files::FileStore>().WriteInBackground("savegame.json", "the session");
+            engine.Services().Resolve<files::Preferences>().SetString("Consent", "given");
+            const auto leaving = std::chrono::steady_clock::now();
+            engine.SaveOnLeaving();
+            if (std::chrono::steady_clock::now() - leaving > Silence + 2s) std::_Exit(3);
+            if (!std::filesystem::exists(std::filesystem::path(folder) / "savegame.json")) std::_Exit(4);
+            if (!std::filesystem::exists(std::filesystem::path(folder) / "preferences.json")) std::_Exit(5);
+        },
+        ExitedWithCode(EXIT_FAILURE),
+        "has answered nothing for 0.5 s as the game's log was written there, so the game ends without the log's last "
+        "lines; everything else is written");
     std::filesystem::remove_all(folder);
 }
 
