@@ -69,17 +69,49 @@ std::string NormalPath(const std::string& path, bool isFollowed) {
     return real.string();
 }
 
-/// Each call of the disk that comes back, whatever it answers, is a sign of life for the lane that made it, also those
-/// made in one write. `beforeEachCall` holds it as a slow folder would, for tests.
-template <class Call>
-auto Heard(FileStore& lane, const std::function<void()>& beforeEachCall, Call&& call) {
-    struct Answer {
-        FileStore& Lane;
-        ~Answer() { Lane.NoteAnswer(); }
-    } answer{lane};
-    if (beforeEachCall) beforeEachCall();
-    return call();
-}
+/// One lane's calls into the folder: each that comes back, whatever it answers, is a sign of life for that lane, also
+/// those made in one write. The calls that change nothing are made alike on every lane.
+class LaneFiles : public IFileSystem {
+protected:
+    /// `beforeEachCall` holds each call as a slow folder would, for tests.
+    LaneFiles(const std::string& path, std::function<void()> beforeWrite, FileStore& lane,
+              const std::function<void()>& beforeEachCall)
+        : _disk(path, std::move(beforeWrite)), _lane(lane), _beforeEachCall(beforeEachCall) {}
+
+    template <class Call>
+    auto Heard(Call&& call) {
+        struct Answer {
+            FileStore& Lane;
+            ~Answer() { Lane.NoteAnswer(); }
+        } answer{_lane};
+        if (_beforeEachCall) _beforeEachCall();
+        return call();
+    }
+
+public:
+    std::optional<std::string> Read(const std::string& name) override {
+        return Heard([&] { return _disk.Read(name); });
+    }
+    bool Exists(const std::string& name) override {
+        return Heard([&] { return _disk.Exists(name); });
+    }
+    std::optional<uint64_t> SizeOfFile(const std::string& name) override {
+        return Heard([&] { return _disk.SizeOfFile(name); });
+    }
+    std::optional<FileStamp> StampOf(const std::string& name) override {
+        return Heard([&] { return _disk.StampOf(name); });
+    }
+    void SyncFolder() override {
+        Heard([&] { return _disk.SyncFolder(); });
+    }
+
+protected:
+    DiskFileSystem _disk;
+
+private:
+    FileStore& _lane;
+    const std::function<void()>& _beforeEachCall;
+};
 
 // Whether the folder's entries can be listed, which says nothing of them, so that one that cannot is never taken
 // as empty.
@@ -264,33 +296,13 @@ bool KnownFiles::IsOwn(const std::string& name, std::string_view bytes) const {
 
 /// The folder's files as the game's writes see them: each write is judged as it replaces a file, and what it leaves
 /// is known.
-class DataFolder::OwnFiles final : public IFileSystem {
+class DataFolder::OwnFiles final : public LaneFiles {
 public:
     OwnFiles(DataFolder& folder, const std::string& path)
-        : _folder(folder), _disk(path, [this] { _folder.BeforeWrite(); }) {}
+        : LaneFiles(path, [this] { _folder.BeforeWrite(); }, folder._files, folder._beforeEachCall), _folder(folder) {}
 
-    template <class Call>
-    auto Heard(Call&& call) {
-        return files::Heard(_folder._files, _folder._beforeEachCall, std::forward<Call>(call));
-    }
-
-    std::optional<std::string> Read(const std::string& name) override {
-        return Heard([&] { return _disk.Read(name); });
-    }
-    bool Exists(const std::string& name) override {
-        return Heard([&] { return _disk.Exists(name); });
-    }
-    std::optional<uint64_t> SizeOfFile(const std::string& name) override {
-        return Heard([&] { return _disk.SizeOfFile(name); });
-    }
-    std::optional<FileStamp> StampOf(const std::string& name) override {
-        return Heard([&] { return _disk.StampOf(name); });
-    }
     bool Exchange(const std::string& from, const std::string& to) override {
         return Heard([&] { return _disk.Exchange(from, to); });
-    }
-    void SyncFolder() override {
-        Heard([&] { return _disk.SyncFolder(); });
     }
 
     void Append(const std::string& name, std::string_view bytes) override {
@@ -379,7 +391,6 @@ private:
     }
 
     DataFolder& _folder;
-    DiskFileSystem _disk;
     /// The hash of what each write wrote, until it is renamed into its place.
     std::map<std::string, KnownFiles::Hash> _written;
 };
@@ -389,35 +400,18 @@ private:
 /// any that stands in its place since, is judged on the owner's own lane, as before each write there, and is kept open
 /// from then on, so that no other folder can take on its identity; the lane itself only looks whether it still
 /// stands there.
-class DataFolder::LogLane final : public IFileSystem {
+class DataFolder::LogLane final : public LaneFiles {
 public:
-    explicit LogLane(DataFolder& folder) : _folder(folder), _disk(folder._path, [this] { BeforeChange(); }) {}
+    explicit LogLane(DataFolder& folder)
+        : LaneFiles(
+              folder._path, [this] { BeforeChange(); }, folder._logFiles, folder._beforeEachCall),
+          _folder(folder) {}
     LogLane(const LogLane&) = delete;
     LogLane& operator=(const LogLane&) = delete;
     ~LogLane() override {
         if (_held >= 0) close(_held);
     }
 
-    template <class Call>
-    auto Heard(Call&& call) {
-        return files::Heard(_folder._logFiles, _folder._beforeEachCall, std::forward<Call>(call));
-    }
-
-    std::optional<std::string> Read(const std::string& name) override {
-        return Heard([&] { return _disk.Read(name); });
-    }
-    bool Exists(const std::string& name) override {
-        return Heard([&] { return _disk.Exists(name); });
-    }
-    std::optional<uint64_t> SizeOfFile(const std::string& name) override {
-        return Heard([&] { return _disk.SizeOfFile(name); });
-    }
-    std::optional<FileStamp> StampOf(const std::string& name) override {
-        return Heard([&] { return _disk.StampOf(name); });
-    }
-    void SyncFolder() override {
-        Heard([&] { return _disk.SyncFolder(); });
-    }
     void Write(const std::string& name, std::string_view bytes) override {
         _folder.RefuseIfUnanswered();
         Heard([&] { return _disk.Write(name, bytes); });
@@ -456,7 +450,6 @@ private:
     }
 
     DataFolder& _folder;
-    DiskFileSystem _disk;
     /// The folder last judged the owner's, open; -1 before.
     int _held = -1;
 };

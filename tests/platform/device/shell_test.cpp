@@ -114,6 +114,22 @@ protected:
             shell->OpenUrl(url);
         return shell;
     }
+    /// Has a stand-in that cannot open links copy a document, and answers the place where it made the copy.
+    std::filesystem::path PlaceOfCopy(DocumentCopying documents) {
+        StandInControl control;
+        control.SetFailing(Service::Shell, true);
+        ShellStandIn shell(control, std::move(documents));
+        std::vector<std::string> where;
+        rx::CompositeDisposable subscription;
+        shell.OnNotOpened()
+            .Subscribe([&](const UnopenedLink& link) { where.push_back(link.Where); })
+            .AddTo(subscription);
+        shell.OpenUrl("asset:documents/privacy.html");
+        control.DeliverAnswers();
+        subscription.Dispose();
+        EXPECT_EQ(where.size(), 1);
+        return where.empty() ? "" : std::filesystem::path(where[0]).parent_path().parent_path();
+    }
     void Decide(const DesktopShell& shell) {
         Until([&] { return shell.Undecided() == 0; });
     }
@@ -382,19 +398,10 @@ TEST_F(ShellTest, PassesOverEveryPlaceWithinTheDataFolder) {
     };
     for (const auto& [place, dataFolder, taken] : cases) {
         SCOPED_TRACE(place.string() + " with " + dataFolder.string());
-        _reports.clear();
-        StandInControl control;
-        control.SetFailing(Service::Shell, true);
         // As its owner gives it.
-        ShellStandIn shell(
-            control, {.Places = {place, fallback}, .DataFolder = files::DataFolder::RealPathOf(dataFolder.string())});
-        shell.OnNotOpened()
-            .Subscribe([this](const UnopenedLink& link) { _reports.push_back(link.Where); })
-            .AddTo(_subscriptions);
-        shell.OpenUrl("asset:documents/privacy.html");
-        control.DeliverAnswers();
-        ASSERT_EQ(_reports.size(), 1);
-        EXPECT_EQ(std::filesystem::path(_reports[0]).parent_path().parent_path(), taken);
+        EXPECT_EQ(PlaceOfCopy(
+                      {.Places = {place, fallback}, .DataFolder = files::DataFolder::RealPathOf(dataFolder.string())}),
+                  taken);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
             EXPECT_THAT(entry.path().filename().string(), Not(StartsWith("homeroom-")));
     }
@@ -407,16 +414,7 @@ TEST_F(ShellTest, PassesOverEveryPlaceWithinTheDataFolder) {
 TEST_F(ShellTest, NeverLooksIntoTheDataFolder) {
     const std::filesystem::path place = _folder / "places";
     std::filesystem::create_directory_symlink(place, _folder / "link");
-    StandInControl control;
-    control.SetFailing(Service::Shell, true);
-    ShellStandIn shell(control, {.Places = {place}, .DataFolder = _folder / "link", .Limit = 200ms});
-    shell.OnNotOpened()
-        .Subscribe([this](const UnopenedLink& link) { _reports.push_back(link.Where); })
-        .AddTo(_subscriptions);
-    shell.OpenUrl("asset:documents/privacy.html");
-    control.DeliverAnswers();
-    ASSERT_EQ(_reports.size(), 1);
-    EXPECT_EQ(std::filesystem::path(_reports[0]).parent_path().parent_path(), place);
+    EXPECT_EQ(PlaceOfCopy({.Places = {place}, .DataFolder = _folder / "link", .Limit = 200ms}), place);
 }
 
 // Without a window, a document is copied as on the desktop, and the copies go as the stand-in does.

@@ -292,14 +292,19 @@ TEST_F(HostTest, AScriptWithABadCommandGoesOnAndFails) {
     }
 }
 
+/// A new folder of its own under the tests' temporary one.
+std::string NewFolder() {
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    return mkdtemp(root.data());
+}
+
 // A folder that stops answering as the game ends, as a network home does when its server goes away. A lost display
 // saves as the game leaves, and its end then follows; a quit ends the engine alone. Either ends once the folder has
 // answered nothing for its limit, says so, and says by its status that something was not written.
 TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringWaitsItsLimitSaysWhatItCouldNotWriteAndFails) {
     using namespace std::chrono_literals;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::string root = testing::TempDir() + "homeroom-XXXXXX";
-    const std::string folder = mkdtemp(root.data());
+    const std::string folder = NewFolder();
     constexpr auto Silence = 500ms;
     const auto hold = [](files::FileStore& files) {
         files.RunInBackground([](files::IFileSystem&) { std::promise<void>().get_future().wait(); });
@@ -333,8 +338,7 @@ TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringWaitsItsLimitSaysWhatItCouldNotW
 TEST(EngineEnd, OnAFolderThatHoldsTheLogWritesEverythingElseAndGivesUpOnTheLog) {
     using namespace std::chrono_literals;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::string root = testing::TempDir() + "homeroom-XXXXXX";
-    const std::string folder = mkdtemp(root.data());
+    const std::string folder = NewFolder();
     constexpr auto Silence = 500ms;
     EXPECT_EXIT(
         {
@@ -365,8 +369,7 @@ TEST(EngineEnd, OnASlowFolderWritesEverythingAndEndsWell) {
     using namespace std::chrono_literals;
     for (const bool isDisplayLost : {false, true}) {
         SCOPED_TRACE(isDisplayLost ? "the display lost" : "a quit");
-        std::string root = testing::TempDir() + "homeroom-XXXXXX";
-        const std::string folder = mkdtemp(root.data());
+        const std::string folder = NewFolder();
         {
             // Each call of the folder takes a good part of the time that it may be silent, and all of them far more.
             Engine engine({.DataFolder = folder, .FolderSilenceLimit = 250ms, .BeforeEachFolderCall = [] {
