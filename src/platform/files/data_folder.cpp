@@ -48,6 +48,25 @@ bool IsSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
+/// A folder kept open, by whoever ends last: a wait for the owner's lane may be given up.
+struct FolderDescriptor {
+    int Descriptor = -1;
+
+    FolderDescriptor() = default;
+    FolderDescriptor(const FolderDescriptor&) = delete;
+    FolderDescriptor& operator=(const FolderDescriptor&) = delete;
+    ~FolderDescriptor() {
+        if (Descriptor >= 0) close(Descriptor);
+    }
+};
+
+/// The folder at the path, open, or -1.
+int Open(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    HeardFromFolder();
+    return descriptor;
+}
+
 /// Whether the path names the folder open as the descriptor.
 bool Names(const std::string& path, int descriptor) {
     struct stat named{};
@@ -431,22 +450,21 @@ public:
         Heard([&] { return _disk.Remove(name); });
     }
 
+    /// The folder that the owner has just locked at start, on the owner's lane, while this one has nothing to do yet.
+    void Adopt(FolderDescriptor& folder) { std::swap(_held, folder.Descriptor); }
+
 private:
     /// Throws, as a write of the owner's lane would, unless the folder at the path is one that the owner holds.
     void BeforeChange() {
         if (_held >= 0 && Heard([&] { return Names(_folder._path, _held); })) return;
-        // Shared with the owner's lane, which may do it after this one has stopped waiting.
-        auto judged = std::shared_ptr<int>(new int(-1), [](int* descriptor) {
-            if (*descriptor >= 0) close(*descriptor);
-            delete descriptor;
-        });
+        auto judged = std::make_shared<FolderDescriptor>();
         _folder._files.RunAndWait([&folder = _folder, judged](IFileSystem&) {
             folder.BeforeWrite();
-            *judged = open(folder._path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            HeardFromFolder();
+            judged->Descriptor = Open(folder._path);
         });
-        if (_held >= 0) close(_held);
-        _held = std::exchange(*judged, -1);
+        // The owner's lane has answered.
+        _folder._logFiles.NoteAnswer();
+        Adopt(*judged);
     }
 
     DataFolder& _folder;
@@ -467,18 +485,22 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     // The lock and the listing are the folder's first calls, and are made by its owner like every other: a folder
     // that does not answer them gives up as any wait does, and is named at start.
     _files.SetWhileWaiting(std::move(whileStarting));
-    // Its real path too, which others compare names with: no other thread need look into the folder.
+    // Its real path too, which others compare names with, so that no other thread need look into the folder, and the
+    // folder just locked, which the log's lane may write into.
     auto realPath = std::make_shared<std::string>();
+    auto locked = std::make_shared<FolderDescriptor>();
     try {
-        _files.RunAndWait([this, realPath](IFileSystem& fileSystem) {
+        _files.RunAndWait([this, realPath, locked](IFileSystem& fileSystem) {
             if (_beforeEachCall) _beforeEachCall();
             _fault = _lock.Take();
             _files.NoteAnswer();
+            if (!_fault) locked->Descriptor = Open(_path);
             KnowAtStart(fileSystem);
             *realPath = RealPathOf(_path);
             HeardFromFolder();
         });
         _realPath = *realPath;
+        _logFileSystem->Adopt(*locked);
     } catch (const FilesNotAnsweringException& error) {
         error_log::Write(fmt::format("The data folder {} does not answer: {}", _path, error.Message()));
         _isUnanswered = true;

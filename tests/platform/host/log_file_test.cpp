@@ -125,23 +125,23 @@ TEST(LogFile, FollowsTheDataFolderOnceItIsMadeAndKeepsTheRunBefore) {
     {
         LogFile log(false);
         files::DataFolder data(folder);
-        const LogFile::Attachment attached(log, data.Files());
+        const LogFile::Attachment attached(log, data.LogFiles());
         ASSERT_TRUE(data.Fault());
         error_log::Write("unsaved");
-        data.Files().Flush();
+        data.LogFiles().Flush();
 
         fs::remove(folder);
         data.Files().WriteInBackground("savegame.json", "saved");
         data.Files().Flush();
         ASSERT_TRUE(fs::exists(folder / "savegame.json"));
         error_log::Write("saved");
-        data.Files().Flush();
+        data.LogFiles().Flush();
     }
     EXPECT_EQ(Text(folder / "homeroom.log"), "1 log line was dropped\nsaved\n");
     {
         LogFile log(false);
         files::DataFolder data(folder);
-        const LogFile::Attachment attached(log, data.Files());
+        const LogFile::Attachment attached(log, data.LogFiles());
         error_log::Write("next run");
     }
     EXPECT_EQ(Text(folder / "homeroom.previous.log"), "1 log line was dropped\nsaved\n");
@@ -158,8 +158,8 @@ TEST(LogFile, KeepsTheStartsLinesUntilItIsAttached) {
         LogFile log(false);
         error_log::Write("before the folder");
         files::DataFolder data(folder);
-        const LogFile::Attachment attached(log, data.Files());
-        data.Files().Flush();
+        const LogFile::Attachment attached(log, data.LogFiles());
+        data.LogFiles().Flush();
         EXPECT_THAT(Lines(Text(folder / "homeroom.log")),
                     ElementsAre("before the folder", HasSubstr("preferences.json is damaged"),
                                 "Starting without preferences.json."));
@@ -257,9 +257,9 @@ TEST(LogFile, NeverWritesThroughALinkInAFolderMadeAgain) {
     Terminal terminal;
     LogFile log(false, LogFile::MostBytes, terminal.Take());
     files::DataFolder data(folder);
-    const LogFile::Attachment attached(log, data.Files());
+    const LogFile::Attachment attached(log, data.LogFiles());
     error_log::Write("in the first folder");
-    data.Files().Flush();
+    data.LogFiles().Flush();
     ASSERT_EQ(Text(folder / "homeroom.log"), "in the first folder\n");
 
     fs::remove_all(folder);
@@ -267,7 +267,7 @@ TEST(LogFile, NeverWritesThroughALinkInAFolderMadeAgain) {
     fs::create_symlink(outside, folder / "homeroom.log");
     data.Files().Write("savegame.json", "saved");
     error_log::Write("in the folder made again");
-    data.Files().Flush();
+    data.LogFiles().Flush();
 
     EXPECT_EQ(Text(outside), "someone's file");
     EXPECT_THAT(terminal.Lines(), ElementsAre(HasSubstr("it is a link")));
