@@ -415,10 +415,10 @@ private:
 };
 
 /// The log's way into the folder, on its own lane, as every write of the folder is made: never through a link, never
-/// into a folder that did not answer at start, and only into the folder that the owner holds. The first folder, and
-/// any that stands in its place since, is judged on the owner's own lane, as before each write there, and is kept open
-/// from then on, so that no other folder can take on its identity; the lane itself only looks whether it still
-/// stands there.
+/// into a folder that did not answer at start, and only into the folder that the owner holds: the one that it locked
+/// at start, or one that stands in its place since, once the owner's own lane has judged it as before each write
+/// there. That folder is kept open, so that no other can take on its identity, and the lane itself only looks whether
+/// it still stands there.
 class DataFolder::LogLane final : public LaneFiles {
 public:
     explicit LogLane(DataFolder& folder)
