@@ -504,6 +504,11 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     } catch (const FilesNotAnsweringException& error) {
         error_log::Write(fmt::format("The data folder {} does not answer: {}", _path, error.Message()));
         _isUnanswered = true;
+    } catch (const FolderInUseException& refusal) {
+        // Said at once, and shown by the folder's panel; the other game's files are left to it.
+        error_log::Write(refusal.Message());
+        _refusal = refusal.Message();
+        _fault = std::make_error_code(std::errc::device_or_resource_busy);
     }
     _preferences.emplace(_files);
     _writesAgain = &*_preferences;
@@ -514,6 +519,10 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
 }
 
 void DataFolder::RefuseIfUnanswered() const {
+    if (!_refusal.empty()) {
+        throw FileException(
+            fmt::format("Nothing is written into the data folder {}, which another running game holds.", _path));
+    }
     if (!_isUnanswered) return;
     throw FileException(
         fmt::format("Nothing is written into the data folder {}, which did not answer as the game started.", _path));

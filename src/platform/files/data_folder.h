@@ -114,9 +114,9 @@ public:
     /// Looks into every folder on the way.
     static std::string RealPathOf(const std::string& path);
 
-    /// Throws as `InstanceLock` does. `beforeEachCall` runs on the writer's thread before each call into the folder, as
-    /// a slow or held folder would hold it, for tests. `whileStarting` is called now and then while the start waits
-    /// for the folder, with the time waited so far.
+    /// A folder that another running game holds is refused, as `Refusal` says. `beforeEachCall` runs on the writer's
+    /// thread before each call into the folder, as a slow or held folder would hold it, for tests. `whileStarting` is
+    /// called now and then while the start waits for the folder, with the time waited so far.
     explicit DataFolder(std::string path, FileStore::Clock::duration silenceLimit = FolderSilenceLimit,
                         std::function<void()> beforeEachCall = {}, FileStore::WhileWaiting whileStarting = {});
     DataFolder(const DataFolder&) = delete;
@@ -129,8 +129,12 @@ public:
     /// not answer.
     const std::string& RealPath() const { return _realPath; }
     /// Why the folder could not be made, opened or read at start, so that nothing can be saved; nothing if it could.
-    /// A folder that answered nothing is `std::errc::timed_out`.
+    /// A folder that answered nothing is `std::errc::timed_out`, one that another running game holds
+    /// `std::errc::device_or_resource_busy`.
     const std::error_code& Fault() const { return _fault; }
+    /// Why another running game keeps this one out of the folder: nothing is written into it in this run, not even the
+    /// log. Empty for a folder that the game holds.
+    const std::string& Refusal() const { return _refusal; }
     /// The folder did not answer at start: nothing is written into it in this run, so that no file that could not be
     /// read is written over.
     bool IsUnanswered() const { return _isUnanswered; }
@@ -163,6 +167,7 @@ private:
     std::function<void()> _beforeEachCall;
     std::error_code _fault;
     bool _isUnanswered = false;
+    std::string _refusal;
     InstanceLock _lock;
     /// What the folder last found holds that this game did not write, until it is kept aside.
     std::vector<std::string> _toKeepAside;

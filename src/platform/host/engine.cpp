@@ -3,7 +3,9 @@
 #include <QQuickWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -63,6 +65,8 @@ struct Engine::Parts {
     /// The same for the log's last lines, which have a lane of their own: a log that the folder holds is given up on
     /// alone.
     bool FinishLog();
+    /// Says on the terminal which files the run could not keep, once; answers whether it kept everything.
+    bool TellWhatIsLost();
 
     /// Made before the folder, whose checks at start it holds until it can write them there.
     LogFile Log;
@@ -88,6 +92,11 @@ struct Engine::Parts {
     std::unique_ptr<IGame> Game;
     bool HasToldOfUnwrittenFiles = false;
     bool HasToldOfUnwrittenLog = false;
+    bool HasToldOfLostFiles = false;
+    /// What `End` answered, once it has.
+    std::optional<bool> IsKept;
+    /// From when the run's progress is lost, for a file that no write of this run reached.
+    std::chrono::system_clock::time_point Began = std::chrono::system_clock::now();
 };
 
 Engine::Parts::Parts(const EngineOptions& options)
@@ -162,8 +171,9 @@ bool Engine::Parts::FinishWrites() {
     Folder.Preferences().Save();
     const bool isWritten = Folder.Files().Flush();
     // The failures that it reported may queue more of the writer's work. What the flushes found decides: a line of
-    // another thread's that comes meanwhile is written as the store ends. The log's lines, on their own lane, follow.
-    if (Folder.Files().Flush() && isWritten) return FinishLog();
+    // another thread's that comes meanwhile is written as the store ends. The log's lines, on their own lane, follow
+    // (`FinishLog`).
+    if (Folder.Files().Flush() && isWritten) return true;
     const files::FileStore::Unfinished unfinished = Folder.Files().FindUnfinished();
     if (std::exchange(HasToldOfUnwrittenFiles, true)) return false;
     // Every write is atomic: a file whose write is given up holds what it held before.
@@ -187,9 +197,43 @@ bool Engine::Parts::FinishLog() {
     return false;
 }
 
+namespace {
+
+std::string TimeOfDay(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return fmt::format("{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+}  // namespace
+
+bool Engine::Parts::TellWhatIsLost() {
+    // A start refused or given up has played nothing, and its panel said why.
+    if (Folder.IsUnanswered() || !Folder.Refusal().empty()) return false;
+    const std::vector<files::FileStore::FailedWrite> failed = Folder.Files().FindFailed();
+    if (!std::exchange(HasToldOfLostFiles, true)) {
+        for (const files::FileStore::FailedWrite& file : failed) {
+            fmt::print(stderr,
+                       "The game ends without saving {} in the data folder {}: its last write failed ({}), so "
+                       "what changed since {}, is lost.\n",
+                       file.Name, Folder.Path(), MessageOf(file.Failure),
+                       file.LastWritten ? "it was last written, at " + TimeOfDay(*file.LastWritten)
+                                        : "the game started, at " + TimeOfDay(Began));
+        }
+        std::fflush(stderr);
+    }
+    return failed.empty();
+}
+
 Engine::Engine(const EngineOptions& options) : _parts(std::make_unique<Parts>(options)) {}
 
 Engine::~Engine() {
+    End();
+}
+
+bool Engine::End() {
+    if (_parts->IsKept) return *_parts->IsKept;
     _parts->Scenes.UnloadAll();
     _parts->Game.reset();
     _parts->Dialogs.Dispose();
@@ -200,6 +244,10 @@ Engine::~Engine() {
     // The writer is held in the folder's files, and the rest of the engine cannot end before it: the process ends
     // here, and says by its status that something was not written.
     if (!isWritten) std::_Exit(EXIT_FAILURE);
+    _parts->IsKept = _parts->TellWhatIsLost();
+    // So is the log's lane, which a log that the folder holds holds alone.
+    if (!_parts->FinishLog()) std::_Exit(EXIT_FAILURE);
+    return *_parts->IsKept;
 }
 
 di::Container& Engine::Services() {
@@ -220,7 +268,8 @@ void Engine::Start(const GameFactory& makeGame) {
 
 void Engine::SaveOnLeaving() {
     Loop().Quit();
-    _parts->FinishWrites();
+    if (_parts->FinishWrites()) _parts->TellWhatIsLost();
+    _parts->FinishLog();
 }
 
 void Engine::FlushFiles() {
