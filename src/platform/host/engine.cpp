@@ -245,7 +245,7 @@ bool Engine::End() {
     // here, and says by its status that something was not written.
     if (!isWritten) std::_Exit(EXIT_FAILURE);
     _parts->IsKept = _parts->TellWhatIsLost();
-    // So is the log's lane, which a log that the folder holds holds alone.
+    // The log's lane last: a log that the folder holds is given up on alone, and ends the process as above.
     if (!_parts->FinishLog()) std::_Exit(EXIT_FAILURE);
     return *_parts->IsKept;
 }
