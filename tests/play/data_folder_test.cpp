@@ -235,6 +235,8 @@ TEST_F(DataFolderChanges, AnotherPlayersFolderIsLeftAsItIsUntilThePlayersOwnIsBa
              Put(Folder(), TheirFiles());
              Wait(12);
              Settle();
+             // As a game that ends does.
+             other.Releaser()();
          },
          [&] { fs::rename(Folder(), theirs); }},
     };
@@ -578,9 +580,10 @@ TEST_F(PlayTest, ASecondStartOnAFolderThatAnotherGameHoldsIsShownAndLeavesItAsIt
     StartNewGame();
     Wait(12);
     Quit();
-    const std::map<std::string, std::string> before = Contents(DataFolder());
     files::InstanceLock otherGame(DataFolder().string());
     ASSERT_FALSE(otherGame.Take());
+    // With the other game's lock file.
+    const std::map<std::string, std::string> before = Contents(DataFolder());
     ExpectError("already running with the data folder " + DataFolder().string());
     ExpectError("is another running game's");
     Start();

@@ -395,8 +395,8 @@ TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackH
         const std::string refusal = c.Folder == State::Full
                                         ? (_folder.IsMounted() ? "No space left on device" : "File too large")
                                         : (_folder.IsMounted() ? "Read-only file system" : "Permission denied");
-        ExpectError("preferences.json.tmp: " + refusal);
-        ExpectError("preferences_bkp.json.tmp: " + refusal);
+        ExpectError(files::TemporaryName("preferences.json") + ": " + refusal);
+        ExpectError(files::TemporaryName("preferences_bkp.json") + ": " + refusal);
         ClearSavegames();
         WriteFile("preferences.json", preferences);
         WriteFile("savegame.json", unstartable);

@@ -18,6 +18,12 @@ public:
     /// The time that a write gives its file, in nanoseconds of the calendar; a file system whose times tick once a
     /// second has none but whole seconds.
     int64_t TimeOfWritesNs = 0;
+    /// Whether writing the file needs room that a full disk lacks; a rename needs none.
+    std::function<bool(const std::string& name)> IsFullFor;
+    /// Whether it swaps two files at once, as a local disk does; a network file system does not.
+    bool CanExchange = false;
+    /// How many exchanges it has made.
+    int Exchanges = 0;
 
     /// Fails the Nth operation from now, counting from 1. A write that fails leaves half of its bytes.
     void FailOperation(int number) { _operationsUntilFailure = number; }
@@ -58,6 +64,7 @@ public:
     }
     /// Two operations, as on a disk: the write, then the sync.
     void Write(const std::string& name, std::string_view bytes) override {
+        if (IsFullFor && IsFullFor(name)) throw files::FileException("No space left on device");
         Touch(name);
         _times[name] = TimeOfWritesNs;
         _isUnsynced[name] = true;
@@ -80,6 +87,17 @@ public:
         _times[to] = _times[from];
         _isUnsynced[to] = _isUnsynced[from];
         Files.erase(from);
+    }
+    bool Exchange(const std::string& from, const std::string& to) override {
+        if (!CanExchange) return false;
+        Begin(to);
+        if (!Files.contains(from) || !Files.contains(to)) return false;
+        std::swap(Files[from], Files[to]);
+        std::swap(_versions[from], _versions[to]);
+        std::swap(_times[from], _times[to]);
+        std::swap(_isUnsynced[from], _isUnsynced[to]);
+        ++Exchanges;
+        return true;
     }
     void SyncFolder() override { Begin({}); }
     void Remove(const std::string& name) override {

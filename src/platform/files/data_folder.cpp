@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <system_error>
 
 #include <dirent.h>
@@ -34,15 +37,236 @@ int OpenFolder(const std::string& folder, std::error_code& fault) {
     return descriptor;
 }
 
-// Neither a file system without locks nor a folder that cannot be made is a reason to refuse the game here.
-int Lock(const std::string& folder, std::error_code& fault) {
-    const int descriptor = OpenFolder(folder, fault);
-    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor);
-        throw FolderInUseException(fmt::format("Homeroom is already running with the data folder {}.", folder));
+/// What the system's locks answer: only a lock that another holds is a refusal. Neither a file system without locks
+/// nor a folder that cannot be made is a reason to refuse the game here.
+bool SystemLock(int descriptor, bool isFolder) {
+    if (isFolder) {
+        const int locked = flock(descriptor, LOCK_EX | LOCK_NB);
+        HeardFromFolder();
+        return locked == 0 || errno != EWOULDBLOCK;
     }
-    return descriptor;
+    // A record lock of the open file itself, which NFS carries to its server, so that its other clients see it too.
+    struct flock range{};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    const int locked = fcntl(descriptor, F_OFD_SETLK, &range);
+    HeardFromFolder();
+    return locked == 0 || (errno != EAGAIN && errno != EACCES);
 }
+
+std::string InUseMessage(const std::string& folder, const std::string& host = {}) {
+    if (host.empty()) return fmt::format("Homeroom is already running with the data folder {}.", folder);
+    return fmt::format("Homeroom is already running with the data folder {}, on {}.", folder, host);
+}
+
+/// The first line of a small file of the system, if it can be read.
+std::string FirstLineOf(const char* path) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    return line;
+}
+
+std::string HostName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return "another machine";
+    return name;
+}
+
+/// What tells this machine from others sharing the folder, and this start of it from earlier ones. Without a machine
+/// id, as in some containers, its name does.
+struct Machine {
+    std::string Host = HostName();
+    std::string Id = FirstLineOf("/etc/machine-id").empty() ? "named " + Host : FirstLineOf("/etc/machine-id");
+    std::string Boot = FirstLineOf("/proc/sys/kernel/random/boot_id");
+};
+
+const Machine& ThisMachine() {
+    static const Machine machine;
+    return machine;
+}
+
+int64_t SecondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// The words of a lock file, "<key> <value>" a line.
+std::map<std::string, std::string> WordsOf(std::string_view text) {
+    std::map<std::string, std::string> words;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        if (const size_t space = line.find(' '); space != std::string_view::npos)
+            words.emplace(line.substr(0, space), line.substr(space + 1));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return words;
+}
+
+int64_t NumberOf(const std::map<std::string, std::string>& words, const std::string& key) {
+    const auto found = words.find(key);
+    if (found == words.end()) return -1;
+    try {
+        return std::stoll(found->second);
+    } catch (const std::logic_error&) {
+        return -1;
+    }
+}
+
+}  // namespace
+
+/// The lock file, made exclusively, and kept open and fresh while this run holds it.
+class InstanceLock::LockFile {
+public:
+    /// Takes the lock file of the folder open as `folder`. Nothing where none can be made or opened, which is no
+    /// reason to refuse the game either. Throws `FolderInUseException`.
+    static std::unique_ptr<LockFile> Take(int folder, const std::string& path, const LockCall& lock) {
+        const std::string name(FileName);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            bool isMade = true;
+            constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+            int descriptor = openat(folder, name.c_str(), Flags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR | S_IRGRP);
+            HeardFromFolder();
+            // A network file system may answer an exclusive make of a file that is there with another failure than
+            // EEXIST (an SFTP server's "failure"): whatever stops the make, the file that may be there is opened.
+            if (descriptor < 0) {
+                isMade = false;
+                descriptor = openat(folder, name.c_str(), Flags);
+                HeardFromFolder();
+                // Removed meanwhile, by a run that ended: made anew.
+                if (descriptor < 0 && errno == ENOENT) continue;
+            }
+            if (descriptor < 0) return nullptr;
+            struct stat status{};
+            const bool isPlain = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+            HeardFromFolder();
+            // Whatever else stands at its name is left as it is, and not written through.
+            if (!isPlain) {
+                close(descriptor);
+                return nullptr;
+            }
+            if (!lock(descriptor, false)) {
+                close(descriptor);
+                throw FolderInUseException(InUseMessage(path));
+            }
+            if (!isMade) {
+                const auto words = WordsOf(ReadWords(descriptor));
+                if (IsLive(words, status.st_mtim.tv_sec)) {
+                    close(descriptor);
+                    const auto host = words.find("host");
+                    const bool isElsewhere = words.contains("machine") && words.at("machine") != ThisMachine().Id;
+                    throw FolderInUseException(
+                        InUseMessage(path, isElsewhere && host != words.end() ? host->second : std::string()));
+                }
+            }
+            auto file = std::unique_ptr<LockFile>(new LockFile(dup(folder), descriptor, path));
+            if (file->Mark()) return file;
+            // A folder too full for a few words.
+            if (isMade) unlinkat(folder, name.c_str(), 0);
+            return nullptr;
+        }
+        return nullptr;
+    }
+
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+    ~LockFile() {
+        close(_descriptor);
+        if (_folder >= 0) close(_folder);
+    }
+
+    bool IsLost() const { return _isLost; }
+
+    void KeepFresh() {
+        if (_isReleased) return;
+        if (_isLost) throw FolderInUseException(LostMessage());
+        const auto now = std::chrono::steady_clock::now();
+        if (now - _marked < RefreshEvery) return;
+        const auto words = WordsOf(ReadWords(_descriptor));
+        // Words that cannot be read now are no sign that another run has it.
+        if (!words.empty() && words.contains("run") && words.at("run") != _run) {
+            _isLost = true;
+            throw FolderInUseException(LostMessage());
+        }
+        Mark();
+    }
+
+    void Release() {
+        if (_isLost || _isReleased) return;
+        _isReleased = true;
+        const auto words = WordsOf(ReadWords(_descriptor));
+        if (words.contains("run") && words.at("run") != _run) return;
+        unlinkat(_folder, std::string(FileName).c_str(), 0);
+        HeardFromFolder();
+    }
+
+private:
+    LockFile(int folder, int descriptor, std::string path)
+        : _folder(folder),
+          _descriptor(descriptor),
+          _path(std::move(path)),
+          _run(fmt::format("{:08x}{:08x}", std::random_device()(), std::random_device()())) {}
+
+    static std::string ReadWords(int descriptor) {
+        char text[4096];
+        const ssize_t count = pread(descriptor, text, sizeof text, 0);
+        HeardFromFolder();
+        return count > 0 ? std::string(text, count) : std::string();
+    }
+
+    /// Whether the words name a run that may be running still. A run of this machine is told by its process, and one
+    /// from before the machine last started has ended; another machine's by the time that it keeps fresh. Words that
+    /// cannot be read, as of a run cut between making the file and writing it, are judged by the file's time.
+    static bool IsLive(const std::map<std::string, std::string>& words, int64_t modified) {
+        const Machine& machine = ThisMachine();
+        const int64_t time = NumberOf(words, "time");
+        const int64_t stale = std::chrono::duration_cast<std::chrono::seconds>(StaleAfter).count();
+        if (time < 0) return std::abs(SecondsNow() - modified) < stale;
+        const auto word = [&](const std::string& key) { return words.contains(key) ? words.at(key) : std::string(); };
+        if (word("machine") == machine.Id) {
+            if (word("boot") != machine.Boot) return false;
+            // This process's own is left from a lock that it no longer holds.
+            const int64_t process = NumberOf(words, "process");
+            if (process <= 0 || process == getpid() || (kill(pid_t(process), 0) != 0 && errno == ESRCH)) return false;
+        }
+        return std::abs(SecondsNow() - time) < stale;
+    }
+
+    /// Writes the words anew, with the time now. A reader that finds them torn judges them by the file's time, which
+    /// this write has just made fresh.
+    bool Mark() {
+        const Machine& machine = ThisMachine();
+        const std::string words = fmt::format("machine {}\nboot {}\nhost {}\nprocess {}\nrun {}\ntime {}\n", machine.Id,
+                                              machine.Boot, machine.Host, getpid(), _run, SecondsNow());
+        const bool isWritten = ftruncate(_descriptor, 0) == 0 &&
+                               pwrite(_descriptor, words.data(), words.size(), 0) == ssize_t(words.size());
+        HeardFromFolder();
+        // EINVAL: this file system has nothing to sync.
+        const bool isSynced = isWritten && (fsync(_descriptor) == 0 || errno == EINVAL);
+        HeardFromFolder();
+        if (isSynced) _marked = std::chrono::steady_clock::now();
+        return isSynced;
+    }
+
+    std::string LostMessage() const {
+        return fmt::format(
+            "Another game has taken over the data folder {} while this one was silent, and nothing is saved into it "
+            "while that game has it.",
+            _path);
+    }
+
+    int _folder;
+    int _descriptor;
+    std::string _path;
+    /// This run's own mark, which no other run's lock file holds.
+    std::string _run;
+    std::chrono::steady_clock::time_point _marked = std::chrono::steady_clock::now();
+    bool _isLost = false;
+    bool _isReleased = false;
+};
+
+namespace {
 
 bool IsSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
@@ -166,13 +390,57 @@ std::string HomeFolder() {
 
 }  // namespace
 
+/// The lock file that this run holds now, if any: the one of the folder found in the data folder's place last.
+struct InstanceLock::Held {
+    std::unique_ptr<LockFile> File;
+};
+
+InstanceLock::InstanceLock(std::string folder, LockCall lock)
+    : _folder(std::move(folder)),
+      _lock(lock ? std::move(lock) : LockCall(SystemLock)),
+      _lockFile(std::make_shared<Held>()) {}
+
+int InstanceLock::LockFolder(std::error_code& fault) {
+    const int descriptor = OpenFolder(_folder, fault);
+    if (descriptor >= 0 && !_lock(descriptor, true)) {
+        close(descriptor);
+        throw FolderInUseException(InUseMessage(_folder));
+    }
+    return descriptor;
+}
+
 std::error_code InstanceLock::Take() {
     std::error_code fault;
-    if (const int descriptor = Lock(_folder, fault); descriptor >= 0) _held.push_back(descriptor);
+    const int descriptor = LockFolder(fault);
+    if (descriptor < 0) return fault;
+    _held.push_back(descriptor);
+    _lockFile->File = LockFile::Take(descriptor, _folder, _lock);
     return fault;
 }
 
+bool InstanceLock::IsHeld() const {
+    return _lockFile->File != nullptr;
+}
+
+void InstanceLock::KeepFresh() {
+    if (_lockFile->File) _lockFile->File->KeepFresh();
+}
+
+std::function<void()> InstanceLock::FreshKeeper() const {
+    // The loss is told once here; every write after it fails with it.
+    return [held = _lockFile] {
+        if (held->File && !held->File->IsLost()) held->File->KeepFresh();
+    };
+}
+
+std::function<void()> InstanceLock::Releaser() const {
+    return [held = _lockFile] {
+        if (held->File) held->File->Release();
+    };
+}
+
 InstanceLock::~InstanceLock() {
+    // The lock file goes with the last work that holds it, on a writer's thread that a silent folder may hold still.
     for (const int descriptor : _held)
         close(descriptor);
 }
@@ -201,7 +469,7 @@ std::optional<FolderVerdict> InstanceLock::Hold() {
     std::error_code ignored;
     int descriptor = -1;
     try {
-        descriptor = Lock(_folder, ignored);
+        descriptor = LockFolder(ignored);
     } catch (const FolderInUseException&) {
         // This game is the one running: the folder now in its folder's place is another one's.
         throw FolderInUseException(fmt::format(
@@ -217,7 +485,22 @@ std::optional<FolderVerdict> InstanceLock::Hold() {
         close(descriptor);
         throw;
     }
+    // Its lock file is taken once it is known to be this game's, for nothing is written into another's.
+    std::unique_ptr<LockFile> file;
+    try {
+        file = LockFile::Take(descriptor, _folder, _lock);
+    } catch (const FolderInUseException&) {
+        close(descriptor);
+        throw FolderInUseException(fmt::format(
+            "The data folder {} has been replaced by one that another running game holds, and nothing is saved into "
+            "it while that game has it.",
+            _folder));
+    }
     _held.push_back(descriptor);
+    if (file) {
+        if (_lockFile->File) _lockFile->File->Release();
+        _lockFile->File = std::move(file);
+    }
     return verdict;
 }
 
@@ -308,9 +591,102 @@ bool KnownFiles::IsAsNoted(const std::string& name, const std::optional<FileStam
            noted->Size == stamp->Size && noted->ModifiedNs == stamp->ModifiedNs;
 }
 
+bool KnownFiles::KnowsBytesOf(const std::string& name) const {
+    const auto known = _files.find(name);
+    return known != _files.end() && known->second.Bytes;
+}
+
 bool KnownFiles::IsOwn(const std::string& name, std::string_view bytes) const {
     const auto known = _files.find(name);
     return known != _files.end() && known->second.Bytes == HashOf(bytes);
+}
+
+namespace {
+
+/// Moves the file to the first kept name of `name` that nothing holds: a rename needs no room, and keeps it whole.
+std::string MoveToKeptName(IFileSystem& disk, const std::string& holder, const std::string& name) {
+    int number = 1;
+    while (disk.Exists(KeptName(name, number)))
+        ++number;
+    disk.Rename(holder, KeptName(name, number));
+    return KeptName(name, number);
+}
+
+/// Whether the holder holds what the game left under the name: a file whose stamp is as noted, on a file system that
+/// exchanges and so keeps no stale stamps of other machines, or else whose bytes, read to their end, the game wrote
+/// last there. One that cannot be read is not its own. A file found at start that the game has not written since is
+/// known by its stamp alone.
+bool IsOwn(IFileSystem& disk, const KnownFiles& known, const std::string& name, const std::string& holder,
+           bool isStampTrusted) {
+    try {
+        if (isStampTrusted || !known.KnowsBytesOf(name)) {
+            if (known.IsAsNoted(name, disk.StampOf(holder))) return true;
+            if (!known.KnowsBytesOf(name)) return false;
+        }
+        const std::optional<std::string> bytes = disk.Read(holder);
+        return bytes && known.IsOwn(name, *bytes);
+    } catch (const FileException&) {
+        return false;
+    }
+}
+
+/// What a run left at a temporary name before its rename, found at start while no other run has the folder. A link,
+/// or a file that shares its bytes with another, is removed, as every write does, and so is a file that holds nothing
+/// or what its own file holds; any other file may be what an exchange brought out just before a kill, and is kept under
+/// its own file's kept name.
+void ClearLeftover(IFileSystem& fileSystem, const std::string& folder, const std::string& leftover) {
+    const std::string name = *TemporaryNameFor(leftover);
+    struct stat status{};
+    const int found = lstat((folder + '/' + leftover).c_str(), &status);
+    HeardFromFolder();
+    if (found != 0 || S_ISDIR(status.st_mode)) return;
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1 || status.st_size == 0) {
+        fileSystem.Remove(leftover);
+        return;
+    }
+    std::optional<std::string> bytes;
+    try {
+        bytes = fileSystem.Read(leftover);
+    } catch (const FileException&) {
+        // One that cannot be read moves aside whole.
+    }
+    std::optional<std::string> current;
+    try {
+        if (bytes) current = fileSystem.Read(name);
+    } catch (const FileException&) {
+    }
+    if (bytes && bytes == current) {
+        fileSystem.Remove(leftover);
+    } else {
+        MoveToKeptName(fileSystem, leftover, name);
+        fileSystem.SyncFolder();
+    }
+}
+
+}  // namespace
+
+void ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::string& from, const std::string& to) {
+    // Only a plain file is exchanged or judged: a link or a folder in the name's place is put out of the way by the
+    // rename, and what it leads to is left alone.
+    const bool isPlainFile = disk.StampOf(to).has_value();
+    if (isPlainFile && disk.Exchange(from, to)) {
+        // What came out is kept before it is judged, so that no failure or kill leaves it only at the name of a file
+        // that the next write makes anew.
+        std::string kept;
+        try {
+            kept = MoveToKeptName(disk, from, to);
+        } catch (const FileException&) {
+            // Back in its place, to be judged again by the next write.
+            disk.Exchange(from, to);
+            throw;
+        }
+        if (IsOwn(disk, known, to, kept, true)) disk.Remove(kept);
+        return;
+    }
+    // Without an exchange, the file is judged just before the rename, by its bytes read to their end: a stamp may come
+    // from a cache that has not seen another machine's change.
+    if (isPlainFile && !IsOwn(disk, known, to, to, false)) MoveToKeptName(disk, to, to);
+    disk.Rename(from, to);
 }
 
 /// The folder's files as the game's writes see them: each write is judged as it replaces a file, and what it leaves
@@ -342,7 +718,8 @@ public:
         const std::optional<KnownFiles::Hash> bytes =
             written != _written.end() ? std::optional(written->second) : std::nullopt;
         if (IsGuarded(to)) {
-            ReplaceJudged(from, to);
+            HeardDisk disk(*this);
+            ReplaceGuarded(disk, _folder._known, from, to);
         } else {
             Heard([&] { return _disk.Rename(from, to); });
         }
@@ -359,6 +736,34 @@ public:
     }
 
 private:
+    /// The disk itself, each call heard: what the game does there to keep a file is no write of its own to judge.
+    class HeardDisk final : public IFileSystem {
+    public:
+        explicit HeardDisk(OwnFiles& files) : _files(files) {}
+        std::optional<std::string> Read(const std::string& name) override { return _files.Read(name); }
+        bool Exists(const std::string& name) override { return _files.Exists(name); }
+        std::optional<uint64_t> SizeOfFile(const std::string& name) override { return _files.SizeOfFile(name); }
+        std::optional<FileStamp> StampOf(const std::string& name) override { return _files.StampOf(name); }
+        bool Exchange(const std::string& from, const std::string& to) override { return _files.Exchange(from, to); }
+        void SyncFolder() override { _files.SyncFolder(); }
+        // A replacement moves files and writes none, so that no judgement of the folder runs inside another.
+        void Write(const std::string& name, std::string_view) override { Refuse(name); }
+        void Append(const std::string& name, std::string_view) override { Refuse(name); }
+        void Rename(const std::string& from, const std::string& to) override {
+            _files.Heard([&] { return _files._disk.Rename(from, to); });
+        }
+        void Remove(const std::string& name) override {
+            _files.Heard([&] { return _files._disk.Remove(name); });
+        }
+
+    private:
+        [[noreturn]] static void Refuse(const std::string& name) {
+            throw InvalidOperationException(fmt::format("A replacement may not write {}.", name));
+        }
+
+        OwnFiles& _files;
+    };
+
     void RefuseIfUnanswered() const { _folder.RefuseIfUnanswered(); }
 
     /// Only the guarded files are judged, and so only they need knowing.
@@ -369,44 +774,6 @@ private:
     bool IsGuarded(const std::string& name) {
         const std::vector<std::string> guarded = _folder.Guarded();
         return std::ranges::find(guarded, name) != guarded.end();
-    }
-
-    /// What stands under the name at the moment that it is replaced is kept aside if the game did not leave it there:
-    /// the two are exchanged where the file system can, so that nothing comes in between; elsewhere the name is judged
-    /// just before the rename.
-    void ReplaceJudged(const std::string& from, const std::string& to) {
-        // Only a plain file is exchanged: a link or a folder in the name's place is put out of the way by the rename.
-        if (Heard([&] { return _disk.StampOf(to); }) && Heard([&] { return _disk.Exchange(from, to); })) {
-            KeepIfStranger(to, from);
-            Heard([&] { return _disk.Remove(from); });
-            return;
-        }
-        if (Heard([&] { return _disk.Exists(to); })) KeepIfStranger(to, to);
-        Heard([&] { return _disk.Rename(from, to); });
-    }
-
-    /// Keeps what `holder` holds as a file of `name`, unless it is the game's own.
-    void KeepIfStranger(const std::string& name, const std::string& holder) {
-        const std::optional<FileStamp> stamp = Heard([&] { return _disk.StampOf(holder); });
-        // A link or a folder is put out of the way by the rename, and what it leads to is left alone.
-        if (!stamp || _folder._known.IsAsNoted(name, stamp)) return;
-        FoundFile found;
-        try {
-            found.Bytes = Heard([&] { return _disk.Read(holder); });
-        } catch (const FileException&) {
-            found.TooLarge = std::current_exception();
-        }
-        if (found.Bytes && _folder._known.IsOwn(name, *found.Bytes)) return;
-        if (found.Bytes) {
-            KeepAside(*this, name, found);
-            return;
-        }
-        // One that cannot be read moves aside whole.
-        int number = 1;
-        while (Heard([&] { return _disk.Exists(KeptName(name, number)); }))
-            ++number;
-        Heard([&] { return _disk.Rename(holder, KeptName(name, number)); });
-        Heard([&] { return _disk.SyncFolder(); });
     }
 
     DataFolder& _folder;
@@ -513,6 +880,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     _preferences.emplace(_files);
     _writesAgain = &*_preferences;
     _files.SetWhileWaiting({});
+    _files.SetWhileIdle(InstanceLock::RefreshEvery, [keepFresh = _lock.FreshKeeper()](IFileSystem&) { keepFresh(); });
     _isUnanswered = _isUnanswered || _preferences->IsUnanswered();
     if (_isUnanswered) _fault = std::make_error_code(std::errc::timed_out);
     if (_realPath.empty()) _realPath = NormalPath(_path, false);
@@ -534,13 +902,33 @@ DataFolder::~DataFolder() {
     // From now on the writer's thread, if a folder that has stopped answering holds it still, writes nothing again.
     _writesAgain = nullptr;
     _preferences.reset();
+    _files.SetWhileIdle({}, {});
+    // Its last call, so that the next run, on this machine or another, is let in at once.
+    _files.RunInBackground([release = _lock.Releaser()](IFileSystem&) { release(); });
 }
 
 void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
     std::error_code error;
+    std::vector<std::string> leftovers;
     for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
         HeardFromFolder();
-        _known.NoteFound(fileSystem, entry->path().filename());
+        const std::string name = entry->path().filename();
+        if (name == InstanceLock::FileName) continue;
+        if (TemporaryNameFor(name)) {
+            leftovers.push_back(name);
+        } else {
+            _known.NoteFound(fileSystem, name);
+        }
+    }
+    // Another run that is still writing may have them only while it holds the folder.
+    if (!_lock.IsHeld()) return;
+    for (const std::string& leftover : leftovers) {
+        try {
+            ClearLeftover(fileSystem, _path, leftover);
+        } catch (const FileException& failure) {
+            // Left as it is, which loses nothing; the next start tries again.
+            error_log::Write(fmt::format("A file left by an earlier run stays: {}", failure.Message()));
+        }
     }
 }
 
@@ -559,6 +947,7 @@ std::vector<std::string> DataFolder::Guarded() {
 void DataFolder::BeforeWrite() {
     // The copies kept aside are written into the folder just found.
     if (_isKeepingAside) return;
+    _lock.KeepFresh();
     IFileSystem& disk = *_fileSystem;
     if (std::optional<FolderVerdict> found = _lock.Hold()) {
         // A folder made anew, or put back from elsewhere, gets the preferences again along with the write that found

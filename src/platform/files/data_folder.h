@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,6 +56,8 @@ public:
     bool IsAsNoted(const std::string& name, const std::optional<FileStamp>& stamp) const;
     /// Whether the bytes are what the game last wrote under the name.
     bool IsOwn(const std::string& name, std::string_view bytes) const;
+    /// Whether it knows the bytes of the file under the name: not of one found at start and not written since.
+    bool KnowsBytesOf(const std::string& name) const;
     /// For a folder new to the game.
     void Forget() { _files.clear(); }
 
@@ -70,10 +73,30 @@ private:
     std::map<std::string, Known> _files;
 };
 
-/// Keeps other instances of the game out of a folder. The system lifts it when the process ends, however that happens.
+/// Puts the file `from` in the place of the guarded file `to`, and keeps what stood there aside under its kept name
+/// unless the game knows it as its own.
+void ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::string& from, const std::string& to);
+
+/// Keeps other instances of the game out of a folder, on this machine and on others that share it. The folder itself
+/// is locked, which a full or read-only folder allows too, and so is a lock file in it, whose record lock a network
+/// file system carries to its server. Where the file system keeps locks on its client alone, the lock file's words
+/// tell: they name the machine, the process and a time that the owner keeps fresh, and only a run that has ended, or a
+/// lock file left unrefreshed for `StaleAfter`, is taken over. The system lifts the locks when the process ends,
+/// however that happens.
 class InstanceLock {
 public:
-    explicit InstanceLock(std::string folder) : _folder(std::move(folder)) {}
+    /// The lock file, in the folder: no file of the player's.
+    static constexpr std::string_view FileName = "homeroom.lock";
+    /// How often the owner marks its lock file as fresh while it runs.
+    static constexpr std::chrono::seconds RefreshEvery{30};
+    /// How long a lock file of another machine, unrefreshed, keeps others out: a run there that ended without a word.
+    static constexpr std::chrono::minutes StaleAfter{5};
+
+    /// Locks the open folder or lock file if no other run has it locked: false if one has. Stands in for the system's
+    /// locks in tests, as the client of a network file system that sees no other client's locks.
+    using LockCall = std::function<bool(int descriptor, bool isFolder)>;
+
+    explicit InstanceLock(std::string folder, LockCall lock = {});
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
@@ -81,6 +104,15 @@ public:
     /// Makes the folder if need be, and locks it. Throws `FolderInUseException`. Answers why the folder could not be
     /// made or opened; nothing if it could.
     std::error_code Take();
+    /// Whether this run holds the folder's lock file, so that no other run writes into the folder.
+    bool IsHeld() const;
+    /// Marks the lock file as fresh, once `RefreshEvery` has passed. Throws `FolderInUseException` if another run has
+    /// taken it over meanwhile, as it may once this one has made no call into the folder for `StaleAfter`.
+    void KeepFresh();
+    /// The same as work that may outlive the lock, for the writer's thread when it is idle.
+    std::function<void()> FreshKeeper() const;
+    /// Removes the lock file if it is still this run's; work for the writer's thread, as the folder's last call.
+    std::function<void()> Releaser() const;
 
     /// Until one is set, every folder that can be read is this game's. May be called while files are written.
     void SetForeignFolderCheck(ForeignFolderCheck check);
@@ -92,12 +124,20 @@ public:
     std::optional<FolderVerdict> Hold();
 
 private:
+    class LockFile;
+    struct Held;
+
     /// Throws if the folder open as `descriptor` cannot be read or is foreign.
     FolderVerdict CheckIsOurs(int descriptor);
+    /// The folder open and locked, or -1 if it cannot be opened; throws if another run has it.
+    int LockFolder(std::error_code& fault);
 
     std::string _folder;
+    LockCall _lock;
     /// Every folder held and still there, kept open so that no other folder can take on its identity.
     std::vector<int> _held;
+    /// Shared with the work that keeps it fresh and removes it, which may outlive the lock on a folder that holds it.
+    std::shared_ptr<Held> _lockFile;
     std::mutex _checkMutex;
     ForeignFolderCheck _isForeign;
 };

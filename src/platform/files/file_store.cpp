@@ -271,7 +271,13 @@ private:
         HearFromFolderOnThisThread([this] { NoteAnswer(); });
         std::unique_lock lock(_mutex);
         while (true) {
-            _changed.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
+            const auto hasWork = [this] { return _isStopping || !_waiting.empty(); };
+            if (!_whileIdle) {
+                _changed.wait(lock, hasWork);
+            } else if (!_changed.wait_for(lock, _idleEvery, hasWork) && _whileIdle) {
+                // Unset meanwhile, it is not queued.
+                Add({.Task = _whileIdle, .IsReplaceable = false});
+            }
             if (_waiting.empty()) return;
             Job job = std::move(_waiting.front());
             _waiting.pop_front();
@@ -301,8 +307,19 @@ private:
         }
     }
 
+public:
+    void SetWhileIdle(Clock::duration every, Work work) {
+        const std::scoped_lock lock(_mutex);
+        _idleEvery = every;
+        _whileIdle = std::move(work);
+        _changed.notify_all();
+    }
+
+private:
     IFileSystem& _fileSystem;
     const Clock::duration _silenceLimit;
+    Clock::duration _idleEvery{};
+    Work _whileIdle;
     std::atomic<Clock::rep> _lastAnswer = 0;
     std::mutex _mutex;
     std::condition_variable _changed;
@@ -373,6 +390,10 @@ void FileStore::Write(const std::string& name, std::string_view bytes) {
 
 void FileStore::Remove(const std::string& name) {
     _writer->RunAndWait(name, [name](IFileSystem& fileSystem) { fileSystem.Remove(name); }, PlayWaitLimit);
+}
+
+void FileStore::SetWhileIdle(Clock::duration every, Work work) {
+    _writer->SetWhileIdle(every, std::move(work));
 }
 
 std::string FileStore::KeepAside(const std::string& name, const FoundFile& file) {

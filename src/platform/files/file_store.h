@@ -90,6 +90,9 @@ public:
     using WhileWaiting = std::function<void(Clock::duration waited)>;
     void SetWhileWaiting(WhileWaiting whileWaiting);
 
+    /// Queues the work whenever the writer has had nothing to do for the time, as if it came then; nothing for no work.
+    void SetWhileIdle(Clock::duration every, Work work);
+
     /// Waits for the background writes, unless the folder answers nothing for the silence limit, and reports those
     /// done. Answers whether everything queued is done.
     bool Flush();

@@ -1,9 +1,12 @@
 #include "platform/files/file_system.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -61,9 +64,11 @@ public:
         return bytes;
     }
 
+    /// In pieces, so that a large file on a slow folder is heard as it goes rather than as one long silence.
     void WriteAll(std::string_view bytes) const {
+        constexpr size_t Piece = 1 << 20;
         while (!bytes.empty()) {
-            const ssize_t count = Answered(write(_descriptor, bytes.data(), bytes.size()));
+            const ssize_t count = Answered(write(_descriptor, bytes.data(), std::min(bytes.size(), Piece)));
             if (count < 0 && errno != EINTR) Fail("write", _path);
             if (count > 0) bytes.remove_prefix(count);
         }
@@ -110,9 +115,47 @@ void HearFromFolderOnThisThread(std::function<void()> heard) {
     heardOnThisThread = std::move(heard);
 }
 
+namespace {
+
+constexpr std::string_view TemporaryExtension = ".tmp";
+
+/// The process and a random number: a process started by a fork is another run.
+std::string RunName() {
+    static std::mutex mutex;
+    static pid_t process = 0;
+    static std::string name;
+    const std::scoped_lock lock(mutex);
+    if (process != getpid()) {
+        process = getpid();
+        name = fmt::format("{:x}-{:08x}", process, std::random_device()());
+    }
+    return name;
+}
+
+bool IsRunName(std::string_view name) {
+    const size_t dash = name.find('-');
+    return dash != std::string_view::npos && dash > 0 && dash + 1 < name.size() &&
+           std::ranges::all_of(name, [](char c) { return c == '-' || std::isxdigit(static_cast<unsigned char>(c)); }) &&
+           name.find('-', dash + 1) == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string TemporaryName(std::string_view name) {
+    return fmt::format("{}.{}{}", name, RunName(), TemporaryExtension);
+}
+
+std::optional<std::string> TemporaryNameFor(std::string_view name) {
+    if (!name.ends_with(TemporaryExtension) || name.size() == TemporaryExtension.size()) return std::nullopt;
+    name.remove_suffix(TemporaryExtension.size());
+    const size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot > 0 && IsRunName(name.substr(dot + 1))) name = name.substr(0, dot);
+    return std::string(name);
+}
+
 void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes) {
-    // One fixed name: what a failed attempt leaves behind, the next one replaces.
-    const std::string temporary = name + ".tmp";
+    // One name for each run: what a failed attempt leaves behind, the run's next one replaces.
+    const std::string temporary = TemporaryName(name);
     fileSystem.Write(temporary, bytes);
     fileSystem.Rename(temporary, name);
     fileSystem.SyncFolder();
@@ -173,7 +216,6 @@ void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
     const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
     file.WriteAll(bytes);
     file.Sync();
-    Changed(name);
 }
 
 void DiskFileSystem::Append(const std::string& name, std::string_view bytes) {
@@ -187,7 +229,6 @@ void DiskFileSystem::Append(const std::string& name, std::string_view bytes) {
         throw FileIsALinkException(fmt::format("Could not append to {}: it shares its bytes with another file", path));
     }
     file.WriteAll(bytes);
-    Changed(name);
 }
 
 void DiskFileSystem::PutFolderAside(const std::string& name) {
@@ -204,20 +245,14 @@ void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     const std::string source = PathOf(from);
     const std::string target = PathOf(to);
     if (Answered(std::rename(source.c_str(), target.c_str())) != 0) Fail("replace", target);
-    Changed(from);
-    Changed(to);
 }
 
 bool DiskFileSystem::Exchange(const std::string& from, const std::string& to) {
     const std::string source = PathOf(from);
     const std::string target = PathOf(to);
-    if (Answered(renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE)) == 0) {
-        Changed(from);
-        Changed(to);
-        return true;
-    }
-    // Many network and FUSE file systems have no exchange, and answer so.
-    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP || errno == ENOENT) return false;
+    if (Answered(renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE)) == 0) return true;
+    // Many network and FUSE file systems have no exchange, and answer so; a sandbox may refuse the call itself.
+    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP || errno == ENOENT || errno == EPERM) return false;
     Fail("replace", target);
 }
 
@@ -228,7 +263,6 @@ void DiskFileSystem::SyncFolder() {
 void DiskFileSystem::Remove(const std::string& name) {
     const std::string path = PathOf(name);
     if (Answered(unlink(path.c_str())) != 0 && errno != ENOENT) Fail("remove", path);
-    Changed(name);
 }
 
 }  // namespace homeroom::files

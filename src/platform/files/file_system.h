@@ -82,6 +82,13 @@ void HearFromFolderOnThisThread(std::function<void()> heard);
 /// Whatever fails, and whenever the power goes, the file is afterwards wholly old or wholly new.
 void WriteAtomically(IFileSystem& fileSystem, const std::string& name, std::string_view bytes);
 
+/// The name that this run writes a file under before it takes the file's place: "<name>.<run>.tmp", of this process
+/// alone, so that no other run, on this machine or another one sharing the folder, ever renames it half-written.
+std::string TemporaryName(std::string_view name);
+/// The file that a temporary name of any run, or of the game before runs had their own ("<name>.tmp"), was written
+/// for; nothing for a name that is no temporary one.
+std::optional<std::string> TemporaryNameFor(std::string_view name);
+
 /// Reads a file of the folder open as the descriptor `folder`, as `DiskFileSystem::Read` does.
 std::optional<std::string> ReadInFolder(int folder, const std::string& name);
 
@@ -94,13 +101,10 @@ public:
     /// Larger files are refused unread.
     static constexpr size_t MaxFileSize = 64 << 20;
 
-    /// Told, on the thread of the change, of each name whose file has been written, renamed or removed.
-    using ChangeHandler = std::function<void(const std::string& name)>;
-
     /// The folder is made when a write needs it. `beforeWrite` then runs on the thread of each write, and may refuse it
     /// by throwing.
-    explicit DiskFileSystem(std::string folder, std::function<void()> beforeWrite = {}, ChangeHandler onChanged = {})
-        : _folder(std::move(folder)), _beforeWrite(std::move(beforeWrite)), _onChanged(std::move(onChanged)) {}
+    explicit DiskFileSystem(std::string folder, std::function<void()> beforeWrite = {})
+        : _folder(std::move(folder)), _beforeWrite(std::move(beforeWrite)) {}
 
     std::optional<std::string> Read(const std::string& name) override;
     bool Exists(const std::string& name) override;
@@ -118,13 +122,9 @@ private:
     std::string PathOf(const std::string& name) const { return _folder + '/' + name; }
     /// Removes the folder that holds the name if it is empty, and else moves it to the first free kept name.
     void PutFolderAside(const std::string& name);
-    void Changed(const std::string& name) {
-        if (_onChanged) _onChanged(name);
-    }
 
     std::string _folder;
     std::function<void()> _beforeWrite;
-    ChangeHandler _onChanged;
 };
 
 }  // namespace homeroom::files

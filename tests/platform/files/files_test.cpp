@@ -34,7 +34,7 @@ TEST(FileStore, WritesInOrderDropsSupersededWritesAndReadsWait) {
     std::vector<std::string> replaced;
     disk.BeforeOperation = [&](const std::string& name) {
         allQueued.wait();
-        if (disk.Files.contains(name + ".tmp")) replaced.push_back(disk.Files[name + ".tmp"]);
+        if (disk.Files.contains(TemporaryName(name))) replaced.push_back(disk.Files[TemporaryName(name)]);
     };
     FileStore store(disk);
     store.WriteInBackground("first", "blocks");
@@ -233,6 +233,32 @@ TEST(FileStore, ACallThatWaitsForTheWriterIsRefusedOnItsThread) {
         EXPECT_THAT(failure, HasSubstr("from the writer's own thread"));
     }
     EXPECT_FALSE(disk.Files.contains("savegame.json"));
+}
+
+// The lock file is kept fresh by the writer's thread itself, while the game is minimised too, and queued as any work
+// so that a wait behind it hears the folder's silence.
+TEST(FileStore, RunsTheWorkWhileIdleOnlyWhenItHasHadNothingToDoForItsTime) {
+    using namespace std::chrono_literals;
+    MemoryFileSystem disk;
+    FileStore store(disk);
+    std::atomic<int> runs = 0;
+    std::set<std::thread::id> threads;
+    store.SetWhileIdle(20ms, [&](IFileSystem& fileSystem) {
+        threads.insert(std::this_thread::get_id());
+        fileSystem.Exists("homeroom.lock");
+        ++runs;
+    });
+    // A loaded machine may take its time, but not for ever.
+    for (int waited = 0; waited < 500 && runs.load() < 2; ++waited)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_GE(runs.load(), 2);
+    store.SetWhileIdle({}, {});
+    store.Flush();
+    const int stopped = runs.load();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(runs.load(), stopped);
+    EXPECT_EQ(threads.size(), 1);
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
 }
 
 // Each taken name used to be read whole, up to 64 MiB: a link to a device without end cost a tenth of a second or so.
@@ -504,22 +530,24 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
     const struct {
         std::string Name;
         bool IsEmpty;
-        std::string Kept;
+        /// The kept name's number.
+        int Kept;
     } cases[] = {
-        {"savegame.json", true, ""},
-        {"savegame_bkp.json", false, "savegame_bkp.json_kept_1.tmp"},
-        {"preferences.json", false, "preferences.json_kept_1.tmp"},
+        {"savegame.json", true, 0},
+        {"savegame_bkp.json", false, 1},
+        {"preferences.json", false, 1},
         // The first kept name is taken already, by a folder kept before.
-        {"savegame.json", false, "savegame.json_kept_2.tmp"},
+        {"savegame.json", false, 2},
     };
     // A damaged savegame kept before is no temporary file's, and stays as it is.
     std::ofstream(folder / "savegame_kept_1.json") << "damaged";
-    fs::create_directory(folder / "savegame.json_kept_1.tmp");
+    fs::create_directory(folder / KeptName(TemporaryName("savegame.json"), 1));
     // An empty folder is removed rather than kept, and nothing else is left behind.
-    std::set<std::string> expected{"savegame_kept_1.json", "savegame.json_kept_1.tmp"};
-    for (const auto& [name, isEmpty, kept] : cases) {
+    std::set<std::string> expected{"savegame_kept_1.json", KeptName(TemporaryName("savegame.json"), 1)};
+    for (const auto& [name, isEmpty, number] : cases) {
         SCOPED_TRACE(name + (isEmpty ? ", empty" : ""));
-        const fs::path temporary = folder / (name + ".tmp");
+        const std::string kept = KeptName(TemporaryName(name), number);
+        const fs::path temporary = folder / TemporaryName(name);
         fs::create_directory(temporary);
         if (!isEmpty) std::ofstream(temporary / "theirs.txt") << "theirs";
 
@@ -538,6 +566,23 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
     }
     EXPECT_EQ(disk.Read("savegame_kept_1.json"), "damaged");
     fs::remove_all(folder);
+}
+
+// A kept copy of 64 MiB on a slow folder is heard as it goes, not as one silence until it is written.
+TEST(DiskFileSystem, WritesALargeFileInPiecesThatAreEachHeard) {
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(root.data());
+    DiskFileSystem disk(folder);
+    int heard = 0;
+    HearFromFolderOnThisThread([&] { ++heard; });
+    disk.Write("small", "ours");
+    const int small = heard;
+    heard = 0;
+    disk.Write("large", std::string(4 << 20, 'x'));
+    HearFromFolderOnThisThread({});
+    EXPECT_GE(heard, small + 3);
+    EXPECT_EQ(disk.SizeOfFile("large"), 4 << 20);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(KnownFiles, TellsTheGamesOwnBytesFromAnyOthersHoweverTheyCame) {

@@ -451,7 +451,11 @@ TEST(EngineEnd, AStartRefusedOrGivenUpFails) {
         EXPECT_EQ(engine.Services().Resolve<files::DataFolder>().Fault(), std::errc::device_or_resource_busy);
         engine.Loop().Quit();
         EXPECT_FALSE(engine.End());
-        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        // Nothing but the other game's lock file.
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename());
+        EXPECT_THAT(names, ElementsAre(std::string(files::InstanceLock::FileName)));
     }
     {
         const auto isHeld = std::make_shared<std::atomic<bool>>(true);

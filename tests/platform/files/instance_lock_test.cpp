@@ -1,0 +1,143 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/files/data_folder.h"
+
+namespace homeroom::files {
+namespace {
+
+/// The locks of a client of a network file system that keeps them to itself: every lock is granted.
+bool LocksOfItsOwn(int, bool) {
+    return true;
+}
+
+std::string FirstLineOf(const char* path) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    return line;
+}
+
+int64_t SecondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// A process that has ended.
+pid_t Ended() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+class InstanceLockTest : public testing::Test {
+protected:
+    InstanceLockTest() {
+        std::string root = testing::TempDir() + "homeroom-XXXXXX";
+        _root = mkdtemp(root.data());
+    }
+    ~InstanceLockTest() override { std::filesystem::remove_all(_root); }
+
+    std::string Folder() const { return _root / "data"; }
+    void LeaveLockFile(const std::string& words) {
+        std::filesystem::create_directories(Folder());
+        std::ofstream(std::filesystem::path(Folder()) / InstanceLock::FileName) << words;
+    }
+
+private:
+    std::filesystem::path _root;
+};
+
+// The first run holds the folder through its lock file, which a second run sees whatever its own locks tell it, as
+// a run on another machine sharing the home does; once the first has ended, the second is let in at once.
+TEST_F(InstanceLockTest, RefusesASecondRunThatSeesNoOtherClientsLocks) {
+    int held[2];
+    int done[2];
+    ASSERT_EQ(pipe(held), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        close(done[1]);
+        InstanceLock lock(Folder());
+        const bool isHeld = !lock.Take() && lock.IsHeld();
+        char answer = isHeld ? 'y' : 'n';
+        (void)!write(held[1], &answer, 1);
+        (void)!read(done[0], &answer, 1);
+        lock.Releaser()();
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(held[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_THROW(InstanceLock(Folder(), LocksOfItsOwn).Take(), FolderInUseException);
+    close(done[1]);
+    waitpid(first, nullptr, 0);
+    for (const int end : {held[0], held[1], done[0]})
+        close(end);
+
+    InstanceLock second(Folder(), LocksOfItsOwn);
+    EXPECT_NO_THROW(second.Take());
+    EXPECT_TRUE(second.IsHeld());
+}
+
+// What a lock file left behind says decides, and only a run that may be running still keeps others out.
+TEST_F(InstanceLockTest, TakesOverALockFileLeftByARunThatHasEndedOrFallenSilent) {
+    const std::string machine = FirstLineOf("/etc/machine-id");
+    const std::string boot = FirstLineOf("/proc/sys/kernel/random/boot_id");
+    const int64_t now = SecondsNow();
+    const auto words = [](std::string_view machine, std::string_view boot, int64_t process, int64_t time) {
+        return fmt::format("machine {}\nboot {}\nhost lab-7\nprocess {}\nrun 0123456789abcdef\ntime {}\n", machine,
+                           boot, process, time);
+    };
+    const struct {
+        std::string_view Case;
+        std::string Words;
+        bool IsRefused;
+    } cases[] = {
+        {"this machine's, of a run killed a moment ago", words(machine, boot, Ended(), now), false},
+        {"this machine's, from before it last started", words(machine, "another start", getppid(), now), false},
+        {"this machine's, of a run that is running", words(machine, boot, getppid(), now), true},
+        {"another machine's, fresh", words("another machine", "its start", 4242, now - 20), true},
+        {"another machine's, silent for longer than it may be",
+         words("another machine", "its start", 4242, now - 6 * 60), false},
+        {"words that cannot be read, written just now", "machine", true},
+    };
+    for (const auto& [name, lockWords, isRefused] : cases) {
+        SCOPED_TRACE(name);
+        LeaveLockFile(lockWords);
+        InstanceLock lock(Folder(), LocksOfItsOwn);
+        if (isRefused) {
+            EXPECT_THROW(lock.Take(), FolderInUseException);
+        } else {
+            EXPECT_NO_THROW(lock.Take());
+            EXPECT_TRUE(lock.IsHeld());
+        }
+    }
+    // The refusal names the other machine, and keeps the shape of the one on this machine.
+    LeaveLockFile(words("another machine", "its start", 4242, now));
+    try {
+        InstanceLock(Folder(), LocksOfItsOwn).Take();
+        ADD_FAILURE();
+    } catch (const FolderInUseException& refusal) {
+        EXPECT_EQ(refusal.Message(),
+                  fmt::format("Homeroom is already running with the data folder {}, on lab-7.", Folder()));
+    }
+}
+
+// Neither a folder that cannot take a lock file nor one in the listing of the player's files.
+TEST_F(InstanceLockTest, AReadOnlyFolderIsNoReasonToRefuse) {
+    std::filesystem::create_directories(Folder());
+    std::filesystem::permissions(Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    InstanceLock lock(Folder());
+    EXPECT_FALSE(lock.Take());
+    EXPECT_EQ(lock.IsHeld(), geteuid() == 0);
+    std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace homeroom::files
