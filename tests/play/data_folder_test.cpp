@@ -21,6 +21,7 @@
 #include "platform/widgets/stage.h"
 #include "playtest/temporary_folder.h"
 #include "playtest/tutorial_follower.h"
+#include "support/eventually.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 #include "support/unreadable_file.h"
@@ -524,8 +525,7 @@ TEST_F(PlayTest, ADataFolderThatDoesNotAnswerAtStartIsNamedAndLeftAsItWas) {
     EXPECT_FALSE(Sees("Accept and play"));
     // Once it answers again, and has caught up with the calls that it held, the player quits.
     *isHeld = false;
-    while (!Get<files::FileStore>().FindUnfinished().IsEmpty())
-        std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(Eventually([&] { return Get<files::FileStore>().FindUnfinished().IsEmpty(); }));
     Wait(5);
     Tap("quitButton");
     EXPECT_FALSE(IsRunning());

@@ -120,10 +120,15 @@ void SavegameStartGuard::FallBackToFiles(const Error& error) {
 void SavegameStartGuard::NoteReplacement(std::shared_ptr<ISavegame> savegame) {
     _isReplacementNoted = true;
     _replacing = std::move(savegame);
+    ++_replacingNumber;
 }
 
-void SavegameStartGuard::OnWritten(const ISavegame* savegame) {
-    if (savegame == _replacing.get()) _replacing.reset();
+uint64_t SavegameStartGuard::NameWrite(const ISavegame& savegame) const {
+    return _replacing && &savegame == _replacing.get() ? _replacingNumber : 0;
+}
+
+void SavegameStartGuard::OnWritten(uint64_t write) {
+    if (write != 0 && write == _replacingNumber) _replacing.reset();
 }
 
 void SavegameStartGuard::OnLevelStarted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,11 @@ public:
     /// write of it into the main file has come through, the reload starts it from memory, with the step of the one
     /// before it that is still to run, and a failure of that start plays the files again.
     virtual void NoteReplacement(std::shared_ptr<ISavegame> savegame) = 0;
-    /// A write of this savegame into the main file has come through. It is only compared, never read.
-    virtual void OnWritten(const ISavegame* savegame) = 0;
+    /// Names a write of this savegame into the main file, for `OnWritten`, while the savegame is there: another one
+    /// made later where it was is never taken for it. 0 for a write that nothing waits for.
+    virtual uint64_t NameWrite(const ISavegame& savegame) const = 0;
+    /// The write that `NameWrite` named has come through.
+    virtual void OnWritten(uint64_t write) = 0;
     /// Fires when a replacement cannot start, before its fallback is played: true if that is the savegame from before
     /// it, false if not (a new game, or none).
     virtual rx::Observable<bool> OnReplacementRefused() const = 0;
@@ -75,7 +79,8 @@ public:
     void Dispose() override;
     std::shared_ptr<ISavegame> Start() override;
     void NoteReplacement(std::shared_ptr<ISavegame> savegame) override;
-    void OnWritten(const ISavegame* savegame) override;
+    uint64_t NameWrite(const ISavegame& savegame) const override;
+    void OnWritten(uint64_t write) override;
     rx::Observable<bool> OnReplacementRefused() const override { return _onReplacementRefused; }
     bool MaySave() const override { return _stage == Stage::Starting || _stage == Stage::Playing; }
     void ReplaceFiles() override;
@@ -119,6 +124,8 @@ private:
     bool _isReplacementNoted = false;
     /// The savegame that replaces the one in play, until a write of it into the main file has come through.
     std::shared_ptr<ISavegame> _replacing;
+    /// Counts the replacements noted, so that a write names the one that it is of.
+    uint64_t _replacingNumber = 0;
     /// The savegame being started is such a replacement, which the files did not hold.
     bool _isPlayedFromMemory = false;
     rx::Subject<bool> _onReplacementRefused;

@@ -17,10 +17,11 @@ void FileSaver::Save(const ISavegame& savegame) {
             _logger.Error(error);
             if (_isNoticed) _failureNotice.OnFailed();
         },
-        [this, isAlive = _isAlive, written = &savegame] {
+        // Named now, while the savegame is there: it may be gone by the time that the write comes through.
+        [this, isAlive = _isAlive, write = _isNoticed ? _startGuard.NameWrite(savegame) : 0] {
             if (!*isAlive || !_isNoticed) return;
             _failureNotice.OnSaved();
-            _startGuard.OnWritten(written);
+            _startGuard.OnWritten(write);
         });
 }
 

@@ -15,8 +15,16 @@ EventCache::EventCache(Deps deps) : Deps(deps) {
 
 void EventCache::ReadFile() {
     error_log::Guarded([this] {
-        const std::string text = _files.Read(_config.EventCacheFileName).value_or("");
+        std::string text;
+        try {
+            text = _files.Read(_config.EventCacheFileName).value_or("");
+        } catch (const files::FileException& error) {
+            // It is read again before each write of an event: once is enough, and again only when why changes.
+            if (std::exchange(_readFailure, error.Message()) != error.Message()) throw;
+            return;
+        }
         _isRead = true;
+        _readFailure.clear();
         for (const std::string& line : text::Split(text, '\n')) {
             if (!line.empty()) Load(line);
         }

@@ -47,6 +47,8 @@ private:
     /// Whether the file was read, or found missing: only then may it be written.
     bool _isRead = false;
     bool _isReadLate = false;
+    /// Why the file could not be read the last time, if it could not.
+    std::string _readFailure;
 };
 
 }  // namespace homeroom

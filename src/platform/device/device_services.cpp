@@ -33,7 +33,7 @@ DeviceServices::DeviceServices(files::DataFolder& folder, IStandInDialogs& dialo
       _store(_control, _reachability, dialogs, folder.Files()),
       _adverts(_control, _reachability, dialogs),
       _notifications(_control, FirstNotificationId()) {
-    const DocumentCopying documents{.DataFolder = folder.Path()};
+    const DocumentCopying documents{.DataFolder = folder.RealPath()};
     if (useDesktop) {
         _shell = std::make_unique<DesktopShell>(documents);
         _screenSaver = std::make_unique<SessionScreenSaver>();

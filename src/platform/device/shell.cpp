@@ -73,17 +73,14 @@ std::optional<std::string> WriteNew(const std::string& folder, const std::string
     }
 }
 
-/// Whether the place is the folder or lies within it, once links are followed. A folder not made yet counts by its
-/// path, as far as that leads.
+/// Whether the place, once its links are followed, is the folder or lies within it. The folder is its real path, and
+/// only its names are compared: the data folder may be held, and its owner alone calls into it.
 bool IsWithin(const std::filesystem::path& place, const std::filesystem::path& folder) {
     std::error_code error;
     const std::filesystem::path real = std::filesystem::canonical(place, error);
     // A place that is not there cannot hold a copy, and says why as the copy is tried.
     if (error) return false;
-    std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-    if (error) absolute = folder;
-    std::filesystem::path realFolder = std::filesystem::weakly_canonical(absolute, error);
-    if (error) realFolder = absolute.lexically_normal();
+    std::filesystem::path realFolder = folder.lexically_normal();
     if (!realFolder.has_filename() && realFolder.has_relative_path()) realFolder = realFolder.parent_path();
     // By whole names, so that "/x/homeroom2" does not lie within "/x/homeroom".
     return std::mismatch(realFolder.begin(), realFolder.end(), real.begin(), real.end()).first == realFolder.end();

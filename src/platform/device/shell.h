@@ -43,7 +43,9 @@ struct DocumentCopying {
                                                             std::string_view content)>;
 
     std::vector<std::filesystem::path> Places = DocumentPlaces();
-    /// Never written into: a place that is it or lies within it, once links are followed, is passed over.
+    /// The data folder's real path (`files::DataFolder::RealPath`), never written into: a place that is it or lies
+    /// within it, once the place's links are followed, is passed over. Only names are compared, so that a data folder
+    /// that holds its calls holds no copy.
     std::filesystem::path DataFolder;
     std::chrono::milliseconds Limit = DocumentPlaceLimit;
     /// Empty for the file layer's own.

@@ -274,6 +274,90 @@ bool IsSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
+/// A folder kept open, by whoever ends last: a wait for the owner's lane may be given up.
+struct FolderDescriptor {
+    int Descriptor = -1;
+
+    FolderDescriptor() = default;
+    FolderDescriptor(const FolderDescriptor&) = delete;
+    FolderDescriptor& operator=(const FolderDescriptor&) = delete;
+    ~FolderDescriptor() {
+        if (Descriptor >= 0) close(Descriptor);
+    }
+};
+
+/// The folder at the path, open, or -1.
+int Open(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    HeardFromFolder();
+    return descriptor;
+}
+
+/// Whether the path names the folder open as the descriptor.
+bool Names(const std::string& path, int descriptor) {
+    struct stat named{};
+    struct stat held{};
+    return stat(path.c_str(), &named) == 0 && fstat(descriptor, &held) == 0 && IsSameFile(named, held);
+}
+
+/// The absolute path, with its links followed as far as it leads if they are, and the rest as it is named.
+std::string NormalPath(const std::string& path, bool isFollowed) {
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::absolute(path, error);
+    if (error) real = path;
+    real = real.lexically_normal();
+    if (isFollowed) {
+        std::filesystem::path followed = std::filesystem::weakly_canonical(real, error);
+        if (!error) real = std::move(followed);
+    }
+    if (!real.has_filename() && real.has_relative_path()) real = real.parent_path();
+    return real.string();
+}
+
+/// One lane's calls into the folder: each that comes back, whatever it answers, is a sign of life for that lane, also
+/// those made in one write. The calls that change nothing are made alike on every lane.
+class LaneFiles : public IFileSystem {
+protected:
+    /// `beforeEachCall` holds each call as a slow folder would, for tests.
+    LaneFiles(const std::string& path, std::function<void()> beforeWrite, FileStore& lane,
+              const std::function<void()>& beforeEachCall)
+        : _disk(path, std::move(beforeWrite)), _lane(lane), _beforeEachCall(beforeEachCall) {}
+
+    template <class Call>
+    auto Heard(Call&& call) {
+        struct Answer {
+            FileStore& Lane;
+            ~Answer() { Lane.NoteAnswer(); }
+        } answer{_lane};
+        if (_beforeEachCall) _beforeEachCall();
+        return call();
+    }
+
+public:
+    std::optional<std::string> Read(const std::string& name) override {
+        return Heard([&] { return _disk.Read(name); });
+    }
+    bool Exists(const std::string& name) override {
+        return Heard([&] { return _disk.Exists(name); });
+    }
+    std::optional<uint64_t> SizeOfFile(const std::string& name) override {
+        return Heard([&] { return _disk.SizeOfFile(name); });
+    }
+    std::optional<FileStamp> StampOf(const std::string& name) override {
+        return Heard([&] { return _disk.StampOf(name); });
+    }
+    void SyncFolder() override {
+        Heard([&] { return _disk.SyncFolder(); });
+    }
+
+protected:
+    DiskFileSystem _disk;
+
+private:
+    FileStore& _lane;
+    const std::function<void()>& _beforeEachCall;
+};
+
 // Whether the folder's entries can be listed, which says nothing of them, so that one that cannot is never taken
 // as empty.
 bool CanList(int folder) {
@@ -696,21 +780,10 @@ std::optional<std::string> ReplaceGuarded(IFileSystem& disk, const KnownFiles& k
 
 /// The folder's files as the game's writes see them: each write is judged as it replaces a file, and what it leaves
 /// is known.
-class DataFolder::OwnFiles final : public IFileSystem {
+class DataFolder::OwnFiles final : public LaneFiles {
 public:
     OwnFiles(DataFolder& folder, const std::string& path)
-        : _folder(folder), _disk(path, [this] { _folder.BeforeWrite(); }) {}
-
-    /// Each call of the disk that comes back, whatever it answers, is a sign of life, also those made in one write.
-    template <class Call>
-    auto Heard(Call&& call) {
-        struct Answer {
-            FileStore& Files;
-            ~Answer() { Files.NoteAnswer(); }
-        } answer{_folder._files};
-        if (_folder._beforeEachCall) _folder._beforeEachCall();
-        return call();
-    }
+        : LaneFiles(path, [this] { _folder.BeforeWrite(); }, folder._files, folder._beforeEachCall), _folder(folder) {}
 
     /// A guarded file found at start is the player's if it can be read, and is known as read; one that cannot be read
     /// is known so, and is moved aside before anything replaces it.
@@ -724,20 +797,8 @@ public:
             throw;
         }
     }
-    bool Exists(const std::string& name) override {
-        return Heard([&] { return _disk.Exists(name); });
-    }
-    std::optional<uint64_t> SizeOfFile(const std::string& name) override {
-        return Heard([&] { return _disk.SizeOfFile(name); });
-    }
-    std::optional<FileStamp> StampOf(const std::string& name) override {
-        return Heard([&] { return _disk.StampOf(name); });
-    }
     bool Exchange(const std::string& from, const std::string& to) override {
         return Heard([&] { return _disk.Exchange(from, to); });
-    }
-    void SyncFolder() override {
-        Heard([&] { return _disk.SyncFolder(); });
     }
 
     void Append(const std::string& name, std::string_view bytes) override {
@@ -814,15 +875,7 @@ private:
         OwnFiles& _files;
     };
 
-    void RefuseIfUnanswered() const {
-        if (!_folder._refusal.empty()) {
-            throw FileException(fmt::format(
-                "Nothing is written into the data folder {}, which another running game holds.", _folder._path));
-        }
-        if (!_folder._isUnanswered) return;
-        throw FileException(fmt::format(
-            "Nothing is written into the data folder {}, which did not answer as the game started.", _folder._path));
-    }
+    void RefuseIfUnanswered() const { _folder.RefuseIfUnanswered(); }
 
     void RefuseIfWaitingToKeep(const std::string& name) const {
         if (!_folder.IsWaitingToKeep(name)) return;
@@ -861,9 +914,66 @@ private:
     }
 
     DataFolder& _folder;
-    DiskFileSystem _disk;
     /// The hash of what each write wrote, until it is renamed into its place.
     std::map<std::string, KnownFiles::Hash> _written;
+};
+
+/// The log's way into the folder, on its own lane, as every write of the folder is made: never through a link, never
+/// into a folder that did not answer at start, and only into the folder that the owner holds: the one that it locked
+/// at start, or one that stands in its place since, once the owner's own lane has judged it as before each write
+/// there. That folder is kept open, so that no other can take on its identity, and the lane itself only looks whether
+/// it still stands there.
+class DataFolder::LogLane final : public LaneFiles {
+public:
+    explicit LogLane(DataFolder& folder)
+        : LaneFiles(
+              folder._path, [this] { BeforeChange(); }, folder._logFiles, folder._beforeEachCall),
+          _folder(folder) {}
+    LogLane(const LogLane&) = delete;
+    LogLane& operator=(const LogLane&) = delete;
+    ~LogLane() override {
+        if (_held >= 0) close(_held);
+    }
+
+    void Write(const std::string& name, std::string_view bytes) override {
+        _folder.RefuseIfUnanswered();
+        Heard([&] { return _disk.Write(name, bytes); });
+    }
+    void Append(const std::string& name, std::string_view bytes) override {
+        _folder.RefuseIfUnanswered();
+        Heard([&] { return _disk.Append(name, bytes); });
+    }
+    void Rename(const std::string& from, const std::string& to) override {
+        _folder.RefuseIfUnanswered();
+        BeforeChange();
+        Heard([&] { return _disk.Rename(from, to); });
+    }
+    void Remove(const std::string& name) override {
+        _folder.RefuseIfUnanswered();
+        BeforeChange();
+        Heard([&] { return _disk.Remove(name); });
+    }
+
+    /// The folder that the owner has just locked at start, on the owner's lane, while this one has nothing to do yet.
+    void Adopt(FolderDescriptor& folder) { std::swap(_held, folder.Descriptor); }
+
+private:
+    /// Throws, as a write of the owner's lane would, unless the folder at the path is one that the owner holds.
+    void BeforeChange() {
+        if (_held >= 0 && Heard([&] { return Names(_folder._path, _held); })) return;
+        auto judged = std::make_shared<FolderDescriptor>();
+        _folder._files.RunAndWait([&folder = _folder, judged](IFileSystem&) {
+            folder.BeforeWrite();
+            judged->Descriptor = Open(folder._path);
+        });
+        // The owner's lane has answered.
+        _folder._logFiles.NoteAnswer();
+        Adopt(*judged);
+    }
+
+    DataFolder& _folder;
+    /// The folder last judged the owner's, open; -1 before.
+    int _held = -1;
 };
 
 DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, std::function<void()> beforeEachCall,
@@ -873,17 +983,28 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
       _lock(_path),
       _guarded{Preferences::FileName, Preferences::BackupFileName},
       _fileSystem(std::make_unique<OwnFiles>(*this, _path)),
-      _files(*_fileSystem, silenceLimit) {
+      _files(*_fileSystem, silenceLimit),
+      _logFileSystem(std::make_unique<LogLane>(*this)),
+      _logFiles(*_logFileSystem, silenceLimit) {
     // The lock and the listing are the folder's first calls, and are made by its owner like every other: a folder
     // that does not answer them gives up as any wait does, and is named at start.
     _files.SetWhileWaiting(std::move(whileStarting));
+    // Its real path too, which others compare names with, so that no other thread need look into the folder, and the
+    // folder just locked, which the log's lane may write into.
+    auto realPath = std::make_shared<std::string>();
+    auto locked = std::make_shared<FolderDescriptor>();
     try {
-        _files.RunAndWait([this](IFileSystem& fileSystem) {
+        _files.RunAndWait([this, realPath, locked](IFileSystem& fileSystem) {
             if (_beforeEachCall) _beforeEachCall();
             _fault = _lock.Take();
             _files.NoteAnswer();
+            if (!_fault) locked->Descriptor = Open(_path);
             KnowAtStart(fileSystem);
+            *realPath = RealPathOf(_path);
+            HeardFromFolder();
         });
+        _realPath = *realPath;
+        _logFileSystem->Adopt(*locked);
     } catch (const FilesNotAnsweringException& error) {
         error_log::Write(fmt::format("The data folder {} does not answer: {}", _path, error.Message()));
         _isUnanswered = true;
@@ -899,6 +1020,17 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     _files.SetWhileIdle(InstanceLock::RefreshEvery, [keepFresh = _lock.FreshKeeper()](IFileSystem&) { keepFresh(); });
     _isUnanswered = _isUnanswered || _preferences->IsUnanswered();
     if (_isUnanswered) _fault = std::make_error_code(std::errc::timed_out);
+    if (_realPath.empty()) _realPath = NormalPath(_path, false);
+}
+
+void DataFolder::RefuseIfUnanswered() const {
+    if (!_refusal.empty()) {
+        throw FileException(
+            fmt::format("Nothing is written into the data folder {}, which another running game holds.", _path));
+    }
+    if (!_isUnanswered) return;
+    throw FileException(
+        fmt::format("Nothing is written into the data folder {}, which did not answer as the game started.", _path));
 }
 
 DataFolder::~DataFolder() {
@@ -1052,6 +1184,10 @@ void DataFolder::TellKeptUnreadable(const std::string& name, const std::string& 
 std::vector<DataFolder::KeptUnreadable> DataFolder::TakeKeptUnreadable() {
     const std::scoped_lock lock(_keptUnreadableMutex);
     return std::exchange(_keptUnreadable, {});
+}
+
+std::string DataFolder::RealPathOf(const std::string& path) {
+    return NormalPath(path, true);
 }
 
 std::string DataFolder::DefaultPath() {

@@ -165,6 +165,9 @@ class DataFolder {
 public:
     /// $XDG_DATA_HOME/homeroom, or ~/.local/share/homeroom where that is unset or relative.
     static std::string DefaultPath();
+    /// The absolute path with its links followed as far as it leads, and the rest as it is named, as `RealPath` has it.
+    /// Looks into every folder on the way.
+    static std::string RealPathOf(const std::string& path);
 
     /// A folder that another running game holds is refused, as `Refusal` says. `beforeEachCall` runs on the writer's
     /// thread before each call into the folder, as a slow or held folder would hold it, for tests. `whileStarting` is
@@ -176,6 +179,10 @@ public:
     ~DataFolder();
 
     const std::string& Path() const { return _path; }
+    /// The path with its links followed, as far as it leads, as the owner found it at start: what other threads
+    /// compare names with, so that none of them calls into the folder. The path as it is named where the folder did
+    /// not answer.
+    const std::string& RealPath() const { return _realPath; }
     /// Why the folder could not be made, opened or read at start, so that nothing can be saved; nothing if it could.
     /// A folder that answered nothing is `std::errc::timed_out`, one that another running game holds
     /// `std::errc::device_or_resource_busy`.
@@ -187,6 +194,10 @@ public:
     /// read is written over.
     bool IsUnanswered() const { return _isUnanswered; }
     FileStore& Files() { return _files; }
+    /// The log's own lane into the folder: a second writer of the owner, with its own silence, so that a log that the
+    /// folder holds holds no save. Its changes keep the rules of every write here: never through a link, never into a
+    /// folder that did not answer at start, and only into one that the owner holds.
+    FileStore& LogFiles() { return _logFiles; }
     files::Preferences& Preferences() { return *_preferences; }
     /// A file that could not be read, moved aside whole.
     struct KeptUnreadable {
@@ -205,6 +216,7 @@ public:
 
 private:
     class OwnFiles;
+    class LogLane;
 
     /// A file to keep aside before it is written over, and what was found of it, if it was read already.
     struct ToKeep {
@@ -228,11 +240,13 @@ private:
     void TellKeptUnreadable(const std::string& name, const std::string& kept);
     /// Whether what stands under the name waits to be kept aside, so that nothing may replace it yet.
     bool IsWaitingToKeep(const std::string& name) const;
+    void RefuseIfUnanswered() const;
     std::vector<std::string> Guarded();
     /// The folder's files at start are the player's.
     void KnowAtStart(IFileSystem& fileSystem);
 
     std::string _path;
+    std::string _realPath;
     std::function<void()> _beforeEachCall;
     std::error_code _fault;
     bool _isUnanswered = false;
@@ -259,6 +273,9 @@ private:
     void WriteAgain() {
         if (files::Preferences* preferences = _writesAgain.load()) preferences->WriteAgain();
     }
+    /// Ends before the folder's own files, whose lane judges the folders that it writes into.
+    std::unique_ptr<LogLane> _logFileSystem;
+    FileStore _logFiles;
 };
 
 }  // namespace homeroom::files

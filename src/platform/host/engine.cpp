@@ -62,6 +62,9 @@ struct Engine::Parts {
     /// Waits for the last writes of the files and the log for as long as the folder answers, and answers whether they
     /// are done; says on the terminal what could not be written.
     bool FinishWrites();
+    /// The same for the log's last lines, which have a lane of their own: a log that the folder holds is given up on
+    /// alone.
+    bool FinishLog();
     /// Says on the terminal which files the run could not keep, once; answers whether it kept everything.
     bool TellWhatIsLost();
 
@@ -71,7 +74,7 @@ struct Engine::Parts {
     FolderWait Waiting;
     files::DataFolder Folder;
     bool HasFolderStarted = Waiting.End();
-    LogFile::Attachment LogInFolder{Log, Folder.Files()};
+    LogFile::Attachment LogInFolder{Log, Folder.LogFiles()};
     homeroom::Loop Loop;
     scene::World World;
     std::unique_ptr<host::Surface> Surface;
@@ -88,6 +91,7 @@ struct Engine::Parts {
     di::Container Services;
     std::unique_ptr<IGame> Game;
     bool HasToldOfUnwrittenFiles = false;
+    bool HasToldOfUnwrittenLog = false;
     bool HasToldOfLostFiles = false;
     /// What `End` answered, once it has.
     std::optional<bool> IsKept;
@@ -166,8 +170,9 @@ void Engine::Parts::OnPause(bool paused) {
 bool Engine::Parts::FinishWrites() {
     Folder.Preferences().Save();
     const bool isWritten = Folder.Files().Flush();
-    // The failures that it reported are lines of the log, which the folder's writer writes too. What the flushes found
-    // decides: a line of another thread's that comes meanwhile is written as the store ends.
+    // The failures that it reported may queue more of the writer's work. What the flushes found decides: a line of
+    // another thread's that comes meanwhile is written as the store ends. The log's lines, on their own lane, follow
+    // (`FinishLog`).
     if (Folder.Files().Flush() && isWritten) return true;
     const files::FileStore::Unfinished unfinished = Folder.Files().FindUnfinished();
     if (std::exchange(HasToldOfUnwrittenFiles, true)) return false;
@@ -176,6 +181,18 @@ bool Engine::Parts::FinishWrites() {
                Folder.Path(),
                std::chrono::duration_cast<std::chrono::duration<double>>(Folder.Files().SilenceLimit()).count(),
                unfinished.ToString());
+    std::fflush(stderr);
+    return false;
+}
+
+bool Engine::Parts::FinishLog() {
+    if (Folder.LogFiles().Flush()) return true;
+    if (std::exchange(HasToldOfUnwrittenLog, true)) return false;
+    fmt::print(stderr,
+               "The data folder {} has answered nothing for {} s as the game's log was written there, so the game ends "
+               "without the log's last lines; everything else is written.\n",
+               Folder.Path(),
+               std::chrono::duration_cast<std::chrono::duration<double>>(Folder.LogFiles().SilenceLimit()).count());
     std::fflush(stderr);
     return false;
 }
@@ -228,6 +245,8 @@ bool Engine::End() {
     // here, and says by its status that something was not written.
     if (!isWritten) std::_Exit(EXIT_FAILURE);
     _parts->IsKept = _parts->TellWhatIsLost();
+    // The log's lane last: a log that the folder holds is given up on alone, and ends the process as above.
+    if (!_parts->FinishLog()) std::_Exit(EXIT_FAILURE);
     return *_parts->IsKept;
 }
 
@@ -250,12 +269,14 @@ void Engine::Start(const GameFactory& makeGame) {
 void Engine::SaveOnLeaving() {
     Loop().Quit();
     if (_parts->FinishWrites()) _parts->TellWhatIsLost();
+    _parts->FinishLog();
 }
 
 void Engine::FlushFiles() {
     _parts->Folder.Files().Flush();
-    // The failures that it reported are lines of the log.
+    // The failures that it reported are lines of the log, which has a lane of its own.
     _parts->Folder.Files().Flush();
+    _parts->Folder.LogFiles().Flush();
 }
 
 di::Container& Engine::InnermostScope() {

@@ -1,5 +1,6 @@
 #include "platform/host/log_file.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -48,7 +49,8 @@ struct LogFile::Shared : std::enable_shared_from_this<Shared> {
     bool HasBegun = false;
     /// Lines that could not be written, and have not been told of yet.
     uint64_t Untold = 0;
-    bool HasToldOfLink = false;
+    /// Whether what keeps the log from its file has been said on the terminal since it last wrote there.
+    bool HasToldOfFailure = false;
 
     /// Under the lock: the files on which to queue the work now, if it is not queued already.
     files::FileStore* TakeTurnToQueue() {
@@ -92,10 +94,15 @@ struct LogFile::Shared : std::enable_shared_from_this<Shared> {
         try {
             Append(fileSystem, lines, refused);
             Untold = 0;
-        } catch (const files::FileIsALinkException& link) {
+            HasToldOfFailure = false;
+        } catch (const Exception& failure) {
             Untold = unwritten;
-            if (!std::exchange(HasToldOfLink, true))
-                TellSafely(link.Message() + ", so the game's log is not written there.");
+            // Once, until the log can write again: a link, a pipe, a folder in its place, or a folder that refuses it.
+            if (!std::exchange(HasToldOfFailure, true)) {
+                std::string reason = failure.Message();
+                if (reason.ends_with('.')) reason.pop_back();
+                TellSafely(fmt::format("{}, so the game's log is not written there.", reason));
+            }
         } catch (...) {
             Untold = unwritten;
         }
@@ -124,9 +131,35 @@ struct LogFile::Shared : std::enable_shared_from_this<Shared> {
             }
         }
         if (fileSystem.SizeOfFile(FileName).value_or(0) + text.size() > MostBytes) {
-            fileSystem.Rename(FileName, PreviousFileName);
+            try {
+                fileSystem.Rename(FileName, PreviousFileName);
+            } catch (const files::FileException&) {
+                // Something that cannot be replaced holds the previous log's name, such as a folder.
+                return BeginAgain(fileSystem, text);
+            }
         }
         fileSystem.Append(FileName, text);
+    }
+
+    /// Puts a new log in the place of one that cannot be moved aside: the newest lines that it holds, within half the
+    /// cap, then the text, so that the log stays within its cap and holds the latest lines. Says how many went.
+    void BeginAgain(files::IFileSystem& fileSystem, std::string_view text) {
+        // Nothing, to a file of the log's own: a link or a file that shares its bytes with another is refused unread.
+        fileSystem.Append(FileName, "");
+        const std::string before = fileSystem.Read(FileName).value_or("");
+        const size_t room = std::min(MostBytes / 2, MostBytes - std::min(MostBytes, text.size() + NoticeRoom));
+        // From the first line whose start leaves the rest within the room.
+        size_t kept = before.size() > room ? before.size() - room : 0;
+        if (kept > 0) {
+            const size_t end = before.find('\n', kept - 1);
+            kept = end == std::string::npos ? before.size() : end + 1;
+        }
+        const std::string_view dropped = std::string_view(before).substr(0, kept);
+        const uint64_t count = std::ranges::count(dropped, '\n') + (dropped.empty() || dropped.ends_with('\n') ? 0 : 1);
+        std::string bytes = count > 0 ? Dropped(count) : "";
+        bytes += std::string_view(before).substr(kept);
+        bytes += text;
+        files::WriteAtomically(fileSystem, FileName, bytes);
     }
 
     void TellSafely(std::string_view line) {

@@ -16,15 +16,18 @@ class FileStore;
 
 namespace homeroom::host {
 
-/// Writes this run's lines to "homeroom.log" in the data folder, through the folder's own writer, which appends them
-/// off the frame and in order with the savegame's writes. The run before is kept as "homeroom.previous.log", and so is
-/// the part of a run that would take the log past `MostBytes`: the latest lines are the ones kept.
+/// Writes this run's lines to "homeroom.log" in the data folder, through the files that it is attached to (the
+/// folder's own lane for the log, `files::DataFolder::LogFiles`), which append them off the frame. The run before is
+/// kept as "homeroom.previous.log", and so is the part of a run that would take the log past `MostBytes`: the latest
+/// lines are the ones kept. Where that name cannot be replaced (a folder holds it), the log begins again in its own
+/// place with the newest lines that it held, and says how many went.
 ///
 /// No line holds up its caller, on any thread: one that comes while `MostWaitingLines` wait, as on a folder that has
 /// stopped answering, is given up, and so is one that cannot be written. The log says how many were, once it can write
 /// again. Lines that come before the log is attached to the folder, as the folder's own at start, wait for it. Errors
-/// are echoed at once, from the caller. The log is never written through a link: it does without its file rather, and
-/// says so on the terminal, once.
+/// are echoed at once, from the caller. The log is never written through a link: it does without its file rather.
+/// Whatever keeps it from its file (a link, a pipe, a folder, a folder that refuses it) is said on the terminal once,
+/// until the log can write there again.
 class LogFile {
 public:
     static constexpr const char* FileName = "homeroom.log";

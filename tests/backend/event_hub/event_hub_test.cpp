@@ -6,6 +6,7 @@
 #include "backend/event_hub/data_platform_config.h"
 #include "backend/event_hub/data_platform_sdk.h"
 #include "backend/event_hub/event_hub_client.h"
+#include "platform/base/error_log.h"
 #include "support/unreadable_file.h"
 
 namespace homeroom {
@@ -112,17 +113,22 @@ TEST_F(EventHub, ACacheThatCouldNotBeReadIsNeverWrittenOver) {
     const std::filesystem::path path = DataFolder() / "events.jsonl";
     UnreadableFile unreadable(path);
     ExpectError("events.jsonl");
+    int told = 0;
+    const error_log::Listener listener([&](std::string_view line) { told += line.find("events.jsonl") != line.npos; });
     StartProject(HubAlone);
     AnswerToken();
-    Publish();
+    // It is read again before each event is written, and says once why it cannot be.
+    for (int event = 0; event < 5; ++event)
+        Publish();
     Wait(1);
     EXPECT_TRUE(unreadable.IsThere());
+    EXPECT_EQ(told, 1);
     unreadable.Replace(cache);
     Publish();
     Wait(1);
     const std::string written = ReadFile("events.jsonl");
     EXPECT_THAT(written, HasSubstr(cache.substr(0, cache.find('\n'))));
-    EXPECT_EQ(std::ranges::count(written, '\n'), 3);
+    EXPECT_EQ(std::ranges::count(written, '\n'), 7);
 }
 
 TEST_F(EventHub, AnUnsafeOrExpiringTokenIsNotUsedAndAnotherIsFetched) {

@@ -21,6 +21,7 @@
 #include "platform/base/assets.h"
 #include "platform/base/error_log.h"
 #include "platform/device/stand_in_control.h"
+#include "platform/files/data_folder.h"
 #include "platform/host/internal/qt_application.h"
 #include "platform/rx/disposable.h"
 
@@ -112,6 +113,22 @@ protected:
         for (const auto& url : urls)
             shell->OpenUrl(url);
         return shell;
+    }
+    /// Has a stand-in that cannot open links copy a document, and answers the place where it made the copy.
+    std::filesystem::path PlaceOfCopy(DocumentCopying documents) {
+        StandInControl control;
+        control.SetFailing(Service::Shell, true);
+        ShellStandIn shell(control, std::move(documents));
+        std::vector<std::string> where;
+        rx::CompositeDisposable subscription;
+        shell.OnNotOpened()
+            .Subscribe([&](const UnopenedLink& link) { where.push_back(link.Where); })
+            .AddTo(subscription);
+        shell.OpenUrl("asset:documents/privacy.html");
+        control.DeliverAnswers();
+        subscription.Dispose();
+        EXPECT_EQ(where.size(), 1);
+        return where.empty() ? "" : std::filesystem::path(where[0]).parent_path().parent_path();
     }
     void Decide(const DesktopShell& shell) {
         Until([&] { return shell.Undecided() == 0; });
@@ -381,20 +398,23 @@ TEST_F(ShellTest, PassesOverEveryPlaceWithinTheDataFolder) {
     };
     for (const auto& [place, dataFolder, taken] : cases) {
         SCOPED_TRACE(place.string() + " with " + dataFolder.string());
-        _reports.clear();
-        StandInControl control;
-        control.SetFailing(Service::Shell, true);
-        ShellStandIn shell(control, {.Places = {place, fallback}, .DataFolder = dataFolder});
-        shell.OnNotOpened()
-            .Subscribe([this](const UnopenedLink& link) { _reports.push_back(link.Where); })
-            .AddTo(_subscriptions);
-        shell.OpenUrl("asset:documents/privacy.html");
-        control.DeliverAnswers();
-        ASSERT_EQ(_reports.size(), 1);
-        EXPECT_EQ(std::filesystem::path(_reports[0]).parent_path().parent_path(), taken);
+        // As its owner gives it.
+        EXPECT_EQ(PlaceOfCopy(
+                      {.Places = {place, fallback}, .DataFolder = files::DataFolder::RealPathOf(dataFolder.string())}),
+                  taken);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
             EXPECT_THAT(entry.path().filename().string(), Not(StartsWith("homeroom-")));
     }
+}
+
+// The data folder may hold every call made into it, and a look into it would hold the place's thread until the place
+// is passed over as one that does not answer: the shell never looks, and compares the names of the real path that
+// the folder's owner resolved at start. So a place that only a look into the data folder would show to be it is
+// taken.
+TEST_F(ShellTest, NeverLooksIntoTheDataFolder) {
+    const std::filesystem::path place = _folder / "places";
+    std::filesystem::create_directory_symlink(place, _folder / "link");
+    EXPECT_EQ(PlaceOfCopy({.Places = {place}, .DataFolder = _folder / "link", .Limit = 200ms}), place);
 }
 
 // Without a window, a document is copied as on the desktop, and the copies go as the stand-in does.

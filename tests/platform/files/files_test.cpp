@@ -15,6 +15,7 @@
 #include "platform/base/error_log.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/encoding.h"
+#include "support/eventually.h"
 #include "support/memory_file_system.h"
 
 namespace homeroom::files {
@@ -181,14 +182,32 @@ TEST(FileStore, WaitsForAFolderThatAnswersHoweverSlowlyAndGivesUpOnlyOnSilence) 
     // ledger's, which its caller gave up waiting for, fails and reaches the log.
     folder.Disk.FailOperation(5);
     folder.LetGo();
-    while (!store.FindUnfinished().IsEmpty())
-        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(Eventually([&] { return store.FindUnfinished().IsEmpty(); }));
     EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(store.IsSilent());
     EXPECT_THAT(reports, ElementsAre("written"));
     EXPECT_EQ(folder.Disk.Files["preferences.json"], "consent");
     EXPECT_FALSE(folder.Disk.Files.contains("ledger.json"));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("The disk failed.")));
+}
+
+// One call of the files may make several system calls, each of which comes back within the silence limit, and all of
+// them together far later: each that comes back is a sign of life, and nothing is given up.
+TEST(FileStore, HearsEachSystemCallOfOneCallOfTheFiles) {
+    using namespace std::chrono_literals;
+    constexpr auto Silence = 300ms;
+    MemoryFileSystem disk;
+    disk.BeforeOperation = [&](const std::string& name) {
+        if (name != "savegame.json.tmp") return;
+        for (int call = 0; call < 4; ++call) {
+            std::this_thread::sleep_for(Silence / 3);
+            HeardFromFolder();
+        }
+    };
+    FileStore store(disk, Silence);
+    store.WriteInBackground("savegame.json", "played");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(disk.Files["savegame.json"], "played");
 }
 
 TEST(FileStore, ACallThatWaitsForTheWriterIsRefusedOnItsThread) {
@@ -361,8 +380,7 @@ TEST(DataFolder, ThatDoesNotAnswerAtStartIsNamedAndNothingInItIsWrittenOver) {
         folder.Preferences().SetString("Consent", "asked again");
         folder.Preferences().Save();
         answers.count_down();
-        while (!folder.Files().FindUnfinished().IsEmpty())
-            std::this_thread::sleep_for(1ms);
+        ASSERT_TRUE(Eventually([&] { return folder.Files().FindUnfinished().IsEmpty(); }));
         EXPECT_THROW(folder.Files().Write("savegame.json", "new"), FileException);
         EXPECT_THAT(errors, Contains(HasSubstr("does not answer")));
     }
@@ -420,6 +438,26 @@ private:
     const char* _name;
     std::optional<std::string> _old;
 };
+
+// Its owner resolves the folder's real path as it starts, on its own thread, so that others compare names with it and
+// never look into a folder that may hold their calls. One that does not answer at start keeps the path as named.
+TEST(DataFolder, ResolvesItsRealPathAsItStarts) {
+    using namespace std::chrono_literals;
+    namespace fs = std::filesystem;
+    std::string temporary = testing::TempDir() + "homeroom-XXXXXX";
+    const fs::path root = fs::weakly_canonical(mkdtemp(temporary.data()));
+    fs::create_directory(root / "real");
+    fs::create_directory_symlink(root / "real", root / "link");
+    EXPECT_EQ(DataFolder((root / "link" / "data").string()).RealPath(), (root / "real" / "data").string());
+    {
+        std::latch answers(1);
+        DataFolder held((root / "link" / "held" / "").string(), 100ms, [&] { answers.wait(); });
+        EXPECT_EQ(held.RealPath(), (root / "link" / "held").string());
+        answers.count_down();
+        ASSERT_TRUE(Eventually([&] { return held.Files().FindUnfinished().IsEmpty(); }));
+    }
+    fs::remove_all(root);
+}
 
 TEST(DataFolder, IsWhereTheBaseDirectoryRulesPutItWhereverTheGameStarts) {
     const std::string home = getpwuid(getuid())->pw_dir;

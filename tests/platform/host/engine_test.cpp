@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "platform/base/error_log.h"
 #include "platform/files/data_folder.h"
 #include "platform/host/command_line.h"
 #include "platform/host/input.h"
@@ -298,14 +299,19 @@ TEST_F(HostTest, AScriptWithABadCommandGoesOnAndFails) {
     }
 }
 
+/// A new folder of its own under the tests' temporary one.
+std::string NewFolder() {
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    return mkdtemp(root.data());
+}
+
 // A folder that stops answering as the game ends, as a network home does when its server goes away. A lost display
 // saves as the game leaves, and its end then follows; a quit ends the engine alone. Either ends once the folder has
 // answered nothing for its limit, says so, and says by its status that something was not written.
 TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringWaitsItsLimitSaysWhatItCouldNotWriteAndFails) {
     using namespace std::chrono_literals;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::string root = testing::TempDir() + "homeroom-XXXXXX";
-    const std::string folder = mkdtemp(root.data());
+    const std::string folder = NewFolder();
     constexpr auto Silence = 500ms;
     const auto hold = [](files::FileStore& files) {
         files.RunInBackground([](files::IFileSystem&) { std::promise<void>().get_future().wait(); });
@@ -334,13 +340,43 @@ TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringWaitsItsLimitSaysWhatItCouldNotW
     std::filesystem::remove_all(folder);
 }
 
+// A folder that holds the log's calls alone, as a sync client that holds the one file it uploads: the end writes the
+// savegame and the preferences, gives up on the log alone once it has been silent for its limit, and says so.
+TEST(EngineEnd, OnAFolderThatHoldsTheLogWritesEverythingElseAndGivesUpOnTheLog) {
+    using namespace std::chrono_literals;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string folder = NewFolder();
+    constexpr auto Silence = 500ms;
+    EXPECT_EXIT(
+        {
+            std::atomic<std::thread::id> logLane;
+            Engine engine({.DataFolder = folder, .FolderSilenceLimit = Silence, .BeforeEachFolderCall = [&] {
+                               if (std::this_thread::get_id() == logLane.load())
+                                   std::promise<void>().get_future().wait();
+                           }});
+            engine.Services().Resolve<files::DataFolder>().LogFiles().RunAndWait(
+                [&](files::IFileSystem&) { logLane = std::this_thread::get_id(); });
+            error_log::Write("held");
+            engine.Services().Resolve<files::FileStore>().WriteInBackground("savegame.json", "the session");
+            engine.Services().Resolve<files::Preferences>().SetString("Consent", "given");
+            const auto leaving = std::chrono::steady_clock::now();
+            engine.SaveOnLeaving();
+            if (std::chrono::steady_clock::now() - leaving > Silence + 2s) std::_Exit(3);
+            if (!std::filesystem::exists(std::filesystem::path(folder) / "savegame.json")) std::_Exit(4);
+            if (!std::filesystem::exists(std::filesystem::path(folder) / "preferences.json")) std::_Exit(5);
+        },
+        ExitedWithCode(EXIT_FAILURE),
+        "has answered nothing for 0.5 s as the game's log was written there, so the game ends without the log's last "
+        "lines; everything else is written");
+    std::filesystem::remove_all(folder);
+}
+
 // A folder that answers every call, however slowly, gets every last write, at a quit and as the display goes.
 TEST(EngineEnd, OnASlowFolderWritesEverythingAndEndsWell) {
     using namespace std::chrono_literals;
     for (const bool isDisplayLost : {false, true}) {
         SCOPED_TRACE(isDisplayLost ? "the display lost" : "a quit");
-        std::string root = testing::TempDir() + "homeroom-XXXXXX";
-        const std::string folder = mkdtemp(root.data());
+        const std::string folder = NewFolder();
         {
             // Each call of the folder takes a good part of the time that it may be silent, and all of them far more.
             Engine engine({.DataFolder = folder, .FolderSilenceLimit = 250ms, .BeforeEachFolderCall = [] {

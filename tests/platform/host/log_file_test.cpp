@@ -19,6 +19,7 @@
 #include "platform/base/info_log.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/file_store.h"
+#include "support/eventually.h"
 #include "support/memory_file_system.h"
 
 namespace homeroom::host {
@@ -124,23 +125,23 @@ TEST(LogFile, FollowsTheDataFolderOnceItIsMadeAndKeepsTheRunBefore) {
     {
         LogFile log(false);
         files::DataFolder data(folder);
-        const LogFile::Attachment attached(log, data.Files());
+        const LogFile::Attachment attached(log, data.LogFiles());
         ASSERT_TRUE(data.Fault());
         error_log::Write("unsaved");
-        data.Files().Flush();
+        data.LogFiles().Flush();
 
         fs::remove(folder);
         data.Files().WriteInBackground("savegame.json", "saved");
         data.Files().Flush();
         ASSERT_TRUE(fs::exists(folder / "savegame.json"));
         error_log::Write("saved");
-        data.Files().Flush();
+        data.LogFiles().Flush();
     }
     EXPECT_EQ(Text(folder / "homeroom.log"), "1 log line was dropped\nsaved\n");
     {
         LogFile log(false);
         files::DataFolder data(folder);
-        const LogFile::Attachment attached(log, data.Files());
+        const LogFile::Attachment attached(log, data.LogFiles());
         error_log::Write("next run");
     }
     EXPECT_EQ(Text(folder / "homeroom.previous.log"), "1 log line was dropped\nsaved\n");
@@ -157,8 +158,8 @@ TEST(LogFile, KeepsTheStartsLinesUntilItIsAttached) {
         LogFile log(false);
         error_log::Write("before the folder");
         files::DataFolder data(folder);
-        const LogFile::Attachment attached(log, data.Files());
-        data.Files().Flush();
+        const LogFile::Attachment attached(log, data.LogFiles());
+        data.LogFiles().Flush();
         EXPECT_THAT(Lines(Text(folder / "homeroom.log")),
                     ElementsAre("before the folder", HasSubstr("preferences.json is damaged"),
                                 "Starting without preferences.json."));
@@ -256,9 +257,9 @@ TEST(LogFile, NeverWritesThroughALinkInAFolderMadeAgain) {
     Terminal terminal;
     LogFile log(false, LogFile::MostBytes, terminal.Take());
     files::DataFolder data(folder);
-    const LogFile::Attachment attached(log, data.Files());
+    const LogFile::Attachment attached(log, data.LogFiles());
     error_log::Write("in the first folder");
-    data.Files().Flush();
+    data.LogFiles().Flush();
     ASSERT_EQ(Text(folder / "homeroom.log"), "in the first folder\n");
 
     fs::remove_all(folder);
@@ -266,10 +267,113 @@ TEST(LogFile, NeverWritesThroughALinkInAFolderMadeAgain) {
     fs::create_symlink(outside, folder / "homeroom.log");
     data.Files().Write("savegame.json", "saved");
     error_log::Write("in the folder made again");
-    data.Files().Flush();
+    data.LogFiles().Flush();
 
     EXPECT_EQ(Text(outside), "someone's file");
     EXPECT_THAT(terminal.Lines(), ElementsAre(HasSubstr("it is a link")));
+}
+
+// A folder that holds the log's file alone, as a sync client that holds the one file it uploads, or a bad sector under
+// it: the log has a lane of its own, so the savegame and the preferences are written on, and a wait for the log gives
+// up on the log alone.
+TEST(LogFile, AFolderThatHoldsTheLogHoldsNoSave) {
+    using namespace std::chrono_literals;
+    const TemporaryFolder temporary;
+    const fs::path folder = temporary.Root() / "data";
+    std::atomic<bool> isArmed = false;
+    std::latch held(1);
+    std::latch answers(1);
+    LogFile log(false);
+    // Holds the next call into the folder, which is the log's once nothing else is at work there.
+    files::DataFolder data(folder, 300ms, [&] {
+        if (!isArmed.exchange(false)) return;
+        held.count_down();
+        answers.wait();
+    });
+    const LogFile::Attachment attached(log, data.LogFiles());
+    error_log::Write("answered");
+    data.LogFiles().Flush();
+    isArmed = true;
+    error_log::Write("held");
+    held.wait();
+
+    EXPECT_NO_THROW(data.Files().Write("savegame.json", "saved"));
+    data.Preferences().SetString("Consent", "given");
+    data.Preferences().Save();
+    EXPECT_TRUE(data.Files().Flush());
+    EXPECT_EQ(Text(folder / "savegame.json"), "saved");
+    EXPECT_THAT(Text(folder / "preferences.json"), HasSubstr("given"));
+    EXPECT_FALSE(data.LogFiles().Flush());
+    EXPECT_THAT(data.LogFiles().FindUnfinished().Names, ElementsAre(LogFile::FileName));
+
+    answers.count_down();
+    ASSERT_TRUE(Eventually([&] { return data.LogFiles().FindUnfinished().IsEmpty(); }));
+    EXPECT_EQ(Text(folder / "homeroom.log"), "answered\nheld\n");
+}
+
+// A folder made at homeroom.previous.log in play keeps the log from moving itself aside: it begins again in its own
+// place with the newest lines that it held, within its cap, and says how many went.
+TEST(LogFile, KeepsTheNewestLinesWithinItsCapWhenItCannotMoveItselfAside) {
+    constexpr size_t Cap = 400;
+    const TemporaryFolder temporary;
+    const fs::path folder = temporary.Root() / "data";
+    LogFile log(false, Cap);
+    files::DataFolder data(folder);
+    const LogFile::Attachment attached(log, data.LogFiles());
+    std::vector<std::string> errors;
+    for (int line = 0; line < 200; ++line) {
+        errors.push_back(fmt::format("error {}", line));
+        error_log::Write(errors.back());
+        if (line % 10 == 9) data.LogFiles().Flush();
+        if (line == 9) fs::create_directories(folder / "homeroom.previous.log" / "not empty");
+    }
+    data.LogFiles().Flush();
+
+    const std::string latest = Text(folder / "homeroom.log");
+    EXPECT_LE(latest.size(), Cap);
+    std::vector<std::string> kept = Lines(latest);
+    ASSERT_GT(kept.size(), Cap / 2 / 10);
+    EXPECT_THAT(kept.front(), testing::MatchesRegex("[0-9]+ log lines were dropped"));
+    kept.erase(kept.begin());
+    EXPECT_EQ(kept, std::vector(errors.end() - kept.size(), errors.end()));
+}
+
+// Whatever keeps the log from its file, planted there in play, is said on the terminal once; once the file can be
+// written again, the log says how many lines it could not keep.
+TEST(LogFile, SaysOnceWhatKeepsItFromItsFile) {
+    const struct {
+        std::string_view Name;
+        void (*Plant)(const fs::path& log);
+        std::string_view Told;
+    } cases[] = {
+        {"a pipe", [](const fs::path& log) { mkfifo(log.c_str(), 0600); }, "No such device or address"},
+        {"a folder", [](const fs::path& log) { fs::create_directory(log); }, "Is a directory"},
+    };
+    for (const auto& [name, plant, told] : cases) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder temporary;
+        const fs::path folder = temporary.Root() / "data";
+        Terminal terminal;
+        LogFile log(false, LogFile::MostBytes, terminal.Take());
+        files::DataFolder data(folder);
+        const LogFile::Attachment attached(log, data.LogFiles());
+        error_log::Write("first");
+        data.LogFiles().Flush();
+        fs::remove(folder / "homeroom.log");
+        plant(folder / "homeroom.log");
+        error_log::Write("lost");
+        data.LogFiles().Flush();
+        error_log::Write("lost too");
+        data.LogFiles().Flush();
+        EXPECT_THAT(terminal.Lines(), ElementsAre(AllOf(HasSubstr("homeroom.log"), HasSubstr(told),
+                                                        HasSubstr("so the game's log is not written there"))));
+
+        fs::remove(folder / "homeroom.log");
+        error_log::Write("back");
+        data.LogFiles().Flush();
+        EXPECT_EQ(Text(folder / "homeroom.log"), "2 log lines were dropped\nback\n");
+        EXPECT_EQ(terminal.Lines().size(), 1);
+    }
 }
 
 // Past its cap the log goes on with a new file, so that it holds the latest lines, and every error reaches the
