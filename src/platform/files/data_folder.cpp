@@ -362,31 +362,51 @@ private:
 };
 
 DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, std::function<void()> beforeEachCall,
-                       FileStore::WhileWaiting whileStarting)
+                       FileStore::WhileWaiting whileWaiting)
     : _path(std::move(path)),
       _beforeEachCall(std::move(beforeEachCall)),
       _lock(_path),
       _guarded{Preferences::FileName, Preferences::BackupFileName},
       _fileSystem(std::make_unique<OwnFiles>(*this, _path)),
       _files(*_fileSystem, silenceLimit) {
+    // What the start's first work found, reported once by that work and taken once here: work that the folder held
+    // past the start's end changes nothing of what the start decided.
+    struct Found {
+        std::mutex Mutex;
+        bool IsTaken = false;
+        std::optional<std::error_code> Fault;
+    };
+    const auto found = std::make_shared<Found>();
     // The lock and the listing are the folder's first calls, and are made by its owner like every other: a folder
     // that does not answer them gives up as any wait does, and is named at start.
-    _files.SetWhileWaiting(std::move(whileStarting));
+    _files.SetWhileWaiting(std::move(whileWaiting));
+    std::string silence;
     try {
-        _files.RunAndWait([this](IFileSystem& fileSystem) {
+        _files.RunAndWait([this, found](IFileSystem& fileSystem) {
             if (_beforeEachCall) _beforeEachCall();
-            _fault = _lock.Take();
+            const std::error_code fault = _lock.Take();
             _files.NoteAnswer();
             KnowAtStart(fileSystem);
+            const std::scoped_lock lock(found->Mutex);
+            if (!found->IsTaken) found->Fault = fault;
         });
     } catch (const FilesNotAnsweringException& error) {
-        error_log::Write(fmt::format("The data folder {} does not answer: {}", _path, error.Message()));
-        _isUnanswered = true;
+        silence = error.Message();
+    }
+    {
+        const std::scoped_lock lock(found->Mutex);
+        found->IsTaken = true;
+        // Before anything is queued that could write.
+        if (found->Fault) {
+            _fault = *found->Fault;
+        } else {
+            error_log::Write(fmt::format("The data folder {} does not answer: {}", _path, silence));
+            _isUnanswered = true;
+        }
     }
     _preferences.emplace(_files);
     _writesAgain = &*_preferences;
-    _files.SetWhileWaiting({});
-    _isUnanswered = _isUnanswered || _preferences->IsUnanswered();
+    if (_preferences->IsUnanswered()) _isUnanswered = true;
     if (_isUnanswered) _fault = std::make_error_code(std::errc::timed_out);
 }
 

@@ -112,20 +112,21 @@ public:
     static std::string DefaultPath();
 
     /// Throws as `InstanceLock` does. `beforeEachCall` runs on the writer's thread before each call into the folder, as
-    /// a slow or held folder would hold it, for tests. `whileStarting` is called now and then while the start waits
-    /// for the folder, with the time waited so far.
+    /// a slow or held folder would hold it, for tests. `whileWaiting` is called now and then while a call of this
+    /// thread waits for the folder, from the start's first on (see `FileStore::SetWhileWaiting`).
     explicit DataFolder(std::string path, FileStore::Clock::duration silenceLimit = FolderSilenceLimit,
-                        std::function<void()> beforeEachCall = {}, FileStore::WhileWaiting whileStarting = {});
+                        std::function<void()> beforeEachCall = {}, FileStore::WhileWaiting whileWaiting = {});
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();
 
     const std::string& Path() const { return _path; }
     /// Why the folder could not be made, opened or read at start, so that nothing can be saved; nothing if it could.
-    /// A folder that answered nothing is `std::errc::timed_out`.
+    /// A folder that answered nothing is `std::errc::timed_out`. Decided once, as the start ends: a folder that answers
+    /// after the start gave up on it is still one that did not answer.
     const std::error_code& Fault() const { return _fault; }
     /// The folder did not answer at start: nothing is written into it in this run, so that no file that could not be
-    /// read is written over.
+    /// read is written over. Read by the writer's thread too.
     bool IsUnanswered() const { return _isUnanswered; }
     FileStore& Files() { return _files; }
     files::Preferences& Preferences() { return *_preferences; }
@@ -148,7 +149,7 @@ private:
     std::string _path;
     std::function<void()> _beforeEachCall;
     std::error_code _fault;
-    bool _isUnanswered = false;
+    std::atomic<bool> _isUnanswered = false;
     InstanceLock _lock;
     /// What the folder last found holds that this game did not write, until it is kept aside.
     std::vector<std::string> _toKeepAside;

@@ -281,7 +281,8 @@ TEST(DataFolder, KeepsWhatStandsInAGuardedFileAtTheMomentThatAWriteReplacesIt) {
     }
 }
 
-// A read given up at start leaves every file of the folder as it was, also once the folder answers again.
+// A read given up at start leaves every file of the folder as it was, also once the folder answers again: the start's
+// outcome stays what it was when the start gave up.
 TEST(DataFolder, ThatDoesNotAnswerAtStartIsNamedAndNothingInItIsWrittenOver) {
     using namespace std::chrono_literals;
     namespace fs = std::filesystem;
@@ -306,6 +307,8 @@ TEST(DataFolder, ThatDoesNotAnswerAtStartIsNamedAndNothingInItIsWrittenOver) {
         answers.count_down();
         while (!folder.Files().FindUnfinished().IsEmpty())
             std::this_thread::sleep_for(1ms);
+        EXPECT_TRUE(folder.IsUnanswered());
+        EXPECT_EQ(folder.Fault(), std::errc::timed_out);
         EXPECT_THROW(folder.Files().Write("savegame.json", "new"), FileException);
         EXPECT_THAT(errors, Contains(HasSubstr("does not answer")));
     }
