@@ -49,14 +49,18 @@ text::Terms SystemTerms() {
 
 }  // namespace
 
-/// Hears the game's window closed by the player.
+/// Hears the game's window closed by the player, and keeps the player's taps and keys from the game while a wait
+/// holds its frame: the game would hear them in the middle of it.
 class CloseWatch final : public QObject {
 public:
     explicit CloseWatch(std::function<void()> onClose) : _onClose(std::move(onClose)) {}
 
+    bool IsHolding = false;
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Close) _onClose();
+        if (IsHolding && event->isInputEvent()) return true;
         return QObject::eventFilter(watched, event);
     }
 
@@ -81,20 +85,25 @@ void FolderWait::WhileWaiting(Clock::duration waited) {
     // A wait that what is done here makes, as a display lost, shows nothing of its own.
     if (_isStopped || _isInside) return;
     _isInside = true;
-    const auto leave = qScopeGuard([this] { _isInside = false; });
+    if (_closeWatch) _closeWatch->IsHolding = true;
+    const auto leave = qScopeGuard([this] {
+        _isInside = false;
+        if (_closeWatch) _closeWatch->IsHolding = false;
+    });
     const Clock::time_point now = Clock::now();
-    if (const Clock::time_point began = now - waited; began - _waitBegan > SameWait || _waitBegan - began > SameWait) {
+    const Clock::time_point began = now - waited;
+    const bool isNewWait = began - _waitBegan > SameWait || _waitBegan - began > SameWait;
+    if (isNewWait) {
         if (_isStarting) _waitedBefore += _waited;
         _waitBegan = began;
     }
     _waited = waited;
-    // The player's taps wait for the frame that the wait holds.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The spinner goes on with the time of the wait, never back; between waits it is the frames' to move.
+    const double seconds = isNewWait ? 0 : std::chrono::duration<double>(now - _lastHeard).count();
+    _lastHeard = now;
+    // The desktop's news, a close among them; what the player taps on the waiting window is nothing to the game.
+    QCoreApplication::processEvents();
     if ((_isStarting ? _waitedBefore : Clock::duration{}) + waited < ShownAfter || _isBroken) return;
-    // The spinner goes on with the time since it was last drawn, whichever wait drew it.
-    const double seconds =
-        _lastShown == Clock::time_point{} ? 0 : std::chrono::duration<double>(now - _lastShown).count();
-    _lastShown = now;
     try {
         _game ? ShowOverGame(seconds) : ShowOwnWindow(seconds);
     } catch (...) {
@@ -136,8 +145,6 @@ void FolderWait::ShowOverGame(double seconds) {
     if (!_view) {
         _view = _gameStage->Create<FolderWaitView>(_gameStage->Layer(widgets::SortingLayers::System));
         _view->SetFolder(_folder);
-        // The game's animations go on with its frames, not with the time between waits.
-        seconds = 0;
     }
     _game->MoveAnimations(seconds);
     _game->Present();
@@ -169,15 +176,19 @@ void FolderWait::ShowOver(Surface& game, widgets::Stage& stage) {
 
 void FolderWait::EndStart() {
     _isStarting = false;
+    Clear();
 }
 
 void FolderWait::Clear() {
+    // All through the start it stays once shown, over the game's frames between its waits, until the game is ready.
+    if (_isStarting && _game) return;
     if (_view) _view->Destroy();
     _view.reset();
 }
 
 void FolderWait::Stop() {
     _isStopped = true;
+    _isStarting = false;
     if (_game) {
         Clear();
         _game->Window().removeEventFilter(_closeWatch.get());

@@ -19,7 +19,8 @@ class CloseWatch;
 /// gone: once a wait has lasted a few seconds, the title with the folder that it waits for. Until the game's window
 /// comes it is a window of its own, and closing it ends the game at once, since nothing has begun; from then on it
 /// shows over the game, and closing the game's window is a quit. All through the start the waits add up, from the
-/// start's first on, so that many short ones show it too; after the start each counts by itself.
+/// start's first on, so that many short ones show it too, and once shown it stays until the start ends; after the
+/// start each wait counts by itself, and what it shows goes with it.
 class FolderWait {
 public:
     using Clock = std::chrono::steady_clock;
@@ -37,9 +38,10 @@ public:
     bool End();
     /// From now on a wait shows over the game's window and its stage.
     void ShowOver(Surface& game, widgets::Stage& stage);
-    /// The start is over: from now on each wait counts by itself.
+    /// The start is over: what its waits showed over the game goes, and from now on each wait counts by itself.
     void EndStart();
-    /// No wait is under way: what one showed over the game goes. The engine calls it every frame.
+    /// No wait is under way: what one showed over the game goes, but for the start's, which stays until the start
+    /// ends. The engine calls it every frame.
     void Clear();
     /// The player closed the game's window while a wait showed over it.
     bool IsQuitAsked() const { return _isQuitAsked; }
@@ -65,7 +67,7 @@ private:
     /// When this wait began, and how long it had waited when last heard.
     Clock::time_point _waitBegan;
     Clock::duration _waited{};
-    Clock::time_point _lastShown;
+    Clock::time_point _lastHeard;
     bool _isInside = false;
     bool _isQuitAsked = false;
     bool _isStopped = false;
