@@ -35,11 +35,14 @@ struct ShownWait {
                     },
                     false};
 
-    /// A wait that has waited this long so far. Each call after a pause is one of a new wait.
+    /// A wait that has waited this long so far: a new one after a pause, or the last one that much later.
     void Waited(std::chrono::milliseconds waited, bool isNew = true) {
-        if (isNew) std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(isNew ? 20ms : waited - _last);
+        _last = waited;
         Wait.WhileWaiting(waited);
     }
+
+    std::chrono::milliseconds _last{};
 };
 
 // The start's waits add up, so that a slow folder that keeps each under the few seconds shows the window too, and its
@@ -53,7 +56,7 @@ TEST(FolderWait, AddsUpTheStartsWaitsAndCountsEachByItselfAfterIt) {
     ASSERT_EQ(start.Made.size(), 1);
     const Surface& window = *start.Made.front();
     std::vector<std::chrono::milliseconds> spun{window.Elapsed()};
-    for (const auto& [waited, isNew] : {std::pair{1200ms, false}, {100ms, true}, {150ms, false}, {60ms, true}}) {
+    for (const auto& [waited, isNew] : {std::pair{1150ms, false}, {100ms, true}, {150ms, false}, {60ms, true}}) {
         start.Waited(waited, isNew);
         spun.push_back(window.Elapsed());
     }
