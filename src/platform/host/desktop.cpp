@@ -37,15 +37,17 @@ void Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactor
     QSocketNotifier signalWatch(endSignal, QSocketNotifier::Read);
     QObject::connect(&signalWatch, &QSocketNotifier::activated, [&engine] {
         engine.Surface().Window().hide();
+        // Before the loop runs, the signal is heard again once it does.
         QCoreApplication::exit();
     });
+    // From now on an end signal is a quit.
+    end_signals::BeginPlay();
     // The game may end itself, where it cannot go on.
     rx::Disposable quitting = engine.Loop().OnQuit().Subscribe([] { QCoreApplication::exit(); });
     engine.Start(makeGame);
     FramePacer pacer(engine, calendarShift);
     // Qt ends the process when the display goes away, as at a logout, without returning from its loop.
     const DisplayLossWatch displayLoss([&engine] { engine.SaveOnLeaving(); });
-    end_signals::BeginPlay();
     QGuiApplication::exec();
     quitting.Dispose();
     engine.Loop().Quit();

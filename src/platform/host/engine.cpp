@@ -144,8 +144,8 @@ void Engine::Parts::BeginFrame() {
     // No wait is under way between frames.
     Waiting.Clear();
     if (Waiting.IsQuitAsked()) Loop.Quit();
-    // The first scene has loaded, and whatever it asked to load after it.
-    if (Game && !Scenes.IsBusy()) Waiting.EndStart();
+    // The game's first scene has loaded, and whatever it asked to load after it.
+    if (!Scenes.IsBusy()) Waiting.EndStart();
     FitCamera();
     Folder.Files().ReportFailures();
     Input.BeginFrame();
