@@ -591,6 +591,69 @@ TEST_F(PlayTest, ASavegameReadHeldAtStartShowsTheWaitingWindowWhoseCloseIsAQuit)
     Options().BeforeEachFolderCall = {};
 }
 
+// As a network home whose server goes away in play: every call is held, so no write fails and none that waits begins.
+// Once the folder has answered nothing for its limit, the player is told that it does not answer and that progress is
+// not saved, and again while it lasts; once it answers and a save comes through, no more.
+TEST_F(PlayTest, ADataFolderThatStopsAnsweringInPlayIsToldUntilItAnswersAndASaveLands) {
+    using namespace std::chrono_literals;
+    const auto isHeld = std::make_shared<std::atomic<bool>>(false);
+    Options().FolderSilenceLimit = 1s;
+    Options().BeforeEachFolderCall = [isHeld] {
+        while (*isHeld)
+            std::this_thread::sleep_for(5ms);
+    };
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    const auto timesTold = [this](double seconds) {
+        int times = 0;
+        bool wasShown = false;
+        for (double waited = 0; waited < seconds; waited += 0.5) {
+            Wait(0.5);
+            const bool isShown = Sees("Your data folder does not answer, so your progress is not being saved");
+            if (isShown) {
+                EXPECT_TRUE(Sees(DataFolder().filename().string()));
+            }
+            times += isShown && !wasShown;
+            wasShown = isShown;
+        }
+        return times;
+    };
+    EXPECT_EQ(timesTold(15), 0);
+    *isHeld = true;
+    // The next timed save waits for it, and a flush at the end of each wait gives up once it is silent.
+    EXPECT_EQ(timesTold(15), 1);
+    EXPECT_GE(timesTold(40), 1);
+
+    *isHeld = false;
+    while (!Get<files::FileStore>().FindUnfinished().IsEmpty())
+        std::this_thread::sleep_for(5ms);
+    Wait(4);
+    EXPECT_EQ(timesTold(60), 0);
+    EXPECT_TRUE(fs::exists(DataFolder() / "savegame.json"));
+    Options().BeforeEachFolderCall = {};
+}
+
+// A second start on a folder that another running game holds is shown in the data folder's panel, with only a quit,
+// as well as on the terminal; nothing is written into that folder, not even the log.
+TEST_F(PlayTest, ASecondStartOnAFolderThatAnotherGameHoldsIsShownAndLeavesItAsItIs) {
+    StartNewGame();
+    Wait(12);
+    Quit();
+    const std::map<std::string, std::string> before = Contents(DataFolder());
+    files::InstanceLock otherGame(DataFolder().string());
+    ASSERT_FALSE(otherGame.Take());
+    ExpectError("already running with the data folder " + DataFolder().string());
+    ExpectError("is another running game's");
+    Start();
+    Until("quitButton");
+    EXPECT_TRUE(Sees("Homeroom is already running with this folder"));
+    EXPECT_TRUE(Sees("Nothing in it has been changed"));
+    EXPECT_FALSE(CanTap("playOnButton"));
+    EXPECT_FALSE(Sees("Accept and play"));
+    Tap("quitButton");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Contents(DataFolder()), before);
+}
+
 // Preferences that the player may not read, as after a start as another user, are never written over: the player is
 // told that the settings are not saved, and the game plays and saves its school as usual.
 TEST_F(PlayTest, PreferencesThatCannotBeReadAreLeftAsTheyAreAndThePlayerIsTold) {

@@ -24,6 +24,7 @@ std::string Cause(const std::error_code& fault) {
     }
     if (fault == std::errc::filename_too_long) return ScriptLocalization::DataFolderPathTooLong();
     if (fault == std::errc::timed_out) return ScriptLocalization::DataFolderNotAnswering();
+    if (fault == std::errc::device_or_resource_busy) return ScriptLocalization::DataFolderInUse();
     if (fault == std::errc::permission_denied || fault == std::errc::operation_not_permitted ||
         fault == std::errc::read_only_file_system) {
         return ScriptLocalization::DataFolderNotAllowed();
@@ -69,12 +70,20 @@ bool DataFolderGate::IsOpen(const files::DataFolder& dataFolder) {
 
 void DataFolderGate::Initialize() {
     const std::error_code& fault = _dataFolder.Fault();
-    // A folder that did not answer holds files that could not be read, which nothing may write over.
-    const bool canPlayOn = !_dataFolder.IsUnanswered() && !HoldsAnUnreadableSavegame(_dataFolder);
-    error_log::Write(fmt::format(
-        "The data folder {} {}. {}", _dataFolder.Path(),
-        _dataFolder.IsUnanswered() ? "does not answer" : "cannot be made or opened: " + fault.message(),
-        canPlayOn ? "Nothing can be saved until it can." : "Its files cannot be read, and the game does not begin."));
+    // A folder that did not answer holds files that could not be read, which nothing may write over; one that another
+    // game holds is that game's.
+    const bool isRefused = !_dataFolder.Refusal().empty();
+    const bool canPlayOn = !_dataFolder.IsUnanswered() && !isRefused && !HoldsAnUnreadableSavegame(_dataFolder);
+    if (isRefused) {
+        error_log::Write(fmt::format("The data folder {} is another running game's, and this one does not begin.",
+                                     _dataFolder.Path()));
+    } else {
+        error_log::Write(
+            fmt::format("The data folder {} {}. {}", _dataFolder.Path(),
+                        _dataFolder.IsUnanswered() ? "does not answer" : "cannot be made or opened: " + fault.message(),
+                        canPlayOn ? "Nothing can be saved until it can."
+                                  : "Its files cannot be read, and the game does not begin."));
+    }
     _panel->SetCanPlayOn(canPlayOn);
     _panel->SetProblemText(ScriptLocalization::DataFolderCannotBeUsed() + Gap +
                            widgets::EscapeTags(Breakable(_dataFolder.Path())) + Gap + Cause(fault) + Gap +

@@ -2,20 +2,26 @@
 
 #include <optional>
 
+#include "platform/di/deps.h"
+#include "platform/di/scope.h"
 #include "platform/time/time.h"
 
 namespace homeroom {
 
 namespace files {
+class DataFolder;
 class Preferences;
-}
+}  // namespace files
+class IDisposer;
 class IApplicationStateProvider;
 class ITextBannerService;
 class Loop;
 
 /// Tells the player once when the savegame has not been written for a while, and again only after a save has come
 /// through in between. Saving goes on meanwhile. Tells once, too, at the first save that comes through, that the
-/// preferences are not saved in this run, where they could not be read.
+/// preferences are not saved in this run, where they could not be read. A data folder that has answered nothing for its
+/// silence limit while saves wait for it is told of in play, again now and then while it lasts, and no more once it
+/// answers and a save comes through.
 class ISaveFailureNotice {
 public:
     virtual ~ISaveFailureNotice() = default;
@@ -29,9 +35,12 @@ struct SaveFailureNoticeDeps {
     IApplicationStateProvider& _applicationState;
     ITextBannerService& _textBannerService;
     const files::Preferences& _preferences;
+    /// Whose silence is told; a savegame on files of its own has none.
+    di::Optional<files::DataFolder> _dataFolder;
+    IDisposer& _disposer;
 };
 
-class SaveFailureNotice final : public ISaveFailureNotice, private SaveFailureNoticeDeps {
+class SaveFailureNotice final : public ISaveFailureNotice, public IInitializable, private SaveFailureNoticeDeps {
 public:
     using Deps = SaveFailureNoticeDeps;
     explicit SaveFailureNotice(Deps deps) : Deps(deps) {}
@@ -39,11 +48,18 @@ public:
     /// Three timed saves of the main file or so; one that fails now and then is not worth a word.
     static constexpr TimeSpan Patience = TimeSpan::FromSeconds(30);
 
+    /// How often a silence that lasts is told again.
+    static constexpr TimeSpan SilenceReminder = TimeSpan::FromSeconds(30);
+
+    void Initialize() override;
     void OnSaved() override;
     void OnFailed() override;
 
 private:
+    void HearSilence();
+
     std::optional<TimeSpan> _failingSince;
+    std::optional<TimeSpan> _silenceToldAt;
     bool _isTold = false;
     bool _isToldOfPreferences = false;
 };

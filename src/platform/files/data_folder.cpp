@@ -302,6 +302,10 @@ public:
 
 private:
     void RefuseIfUnanswered() const {
+        if (!_folder._refusal.empty()) {
+            throw FileException(fmt::format(
+                "Nothing is written into the data folder {}, which another running game holds.", _folder._path));
+        }
         if (!_folder._isUnanswered) return;
         throw FileException(fmt::format(
             "Nothing is written into the data folder {}, which did not answer as the game started.", _folder._path));
@@ -375,6 +379,8 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
         std::mutex Mutex;
         bool IsTaken = false;
         std::optional<std::error_code> Fault;
+        /// Why another running game keeps this one out, if one does.
+        std::string Refusal;
     };
     const auto found = std::make_shared<Found>();
     // The lock and the listing are the folder's first calls, and are made by its owner like every other: a folder
@@ -384,11 +390,21 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     try {
         _files.RunAndWait([this, found](IFileSystem& fileSystem) {
             if (_beforeEachCall) _beforeEachCall();
-            const std::error_code fault = _lock.Take();
+            std::error_code fault;
+            std::string refusal;
+            try {
+                fault = _lock.Take();
+            } catch (const FolderInUseException& error) {
+                refusal = error.Message();
+                fault = std::make_error_code(std::errc::device_or_resource_busy);
+            }
             _files.NoteAnswer();
-            KnowAtStart(fileSystem);
+            // The other game's files are left to it.
+            if (refusal.empty()) KnowAtStart(fileSystem);
             const std::scoped_lock lock(found->Mutex);
-            if (!found->IsTaken) found->Fault = fault;
+            if (found->IsTaken) return;
+            found->Fault = fault;
+            found->Refusal = std::move(refusal);
         });
     } catch (const FilesNotAnsweringException& error) {
         silence = error.Message();
@@ -397,13 +413,16 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
         const std::scoped_lock lock(found->Mutex);
         found->IsTaken = true;
         // Before anything is queued that could write.
-        if (found->Fault) {
-            _fault = *found->Fault;
-        } else {
+        if (!found->Fault) {
             error_log::Write(fmt::format("The data folder {} does not answer: {}", _path, silence));
             _isUnanswered = true;
+        } else {
+            _fault = *found->Fault;
+            _refusal = std::move(found->Refusal);
         }
     }
+    // Said at once, and shown by the folder's panel.
+    if (!_refusal.empty()) error_log::Write(_refusal);
     _preferences.emplace(_files);
     _writesAgain = &*_preferences;
     if (_preferences->IsUnanswered()) _isUnanswered = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -55,8 +57,8 @@ std::string KeepAside(IFileSystem& fileSystem, const std::string& name, const Fo
     return kept;
 }
 
-/// The writer's thread, and what it has to do. Shared with that thread, which may outlive the store on a folder that
-/// has stopped answering.
+/// The writer's thread, and what it has to do. Shared with that thread; the store's end waits for it, or else ends the
+/// process, so that it never returns into what the store's owner has freed.
 class FileStore::Writer : public std::enable_shared_from_this<Writer> {
 public:
     /// What someone who waits for a job hears of it, rather than `TakeFinished`. Shared, since the waiter may give up.
@@ -94,19 +96,28 @@ public:
         _thread = std::thread([self = shared_from_this()] { self->Run(); });
     }
 
-    /// Lets the thread end once it is idle. Answers whether it has: a thread held by the folder is left to itself.
-    bool Stop() {
+    /// Lets the thread do everything queued, however late it comes, and end, for as long as the folder answers. A
+    /// thread that the folder holds would return into what its owner frees next, so the process ends instead, saying
+    /// what it leaves unwritten and with a status that says so.
+    void End() {
         {
-            const std::scoped_lock lock(_mutex);
+            std::unique_lock lock(_mutex);
             _isStopping = true;
             _changed.notify_all();
-            if (!IsIdle()) {
-                _thread.detach();
-                return false;
+            if (WaitWhileAnswering(lock, [this] { return IsIdle(); }, std::nullopt) != Outcome::Done) {
+                fmt::print(stderr,
+                           "The data folder's files have answered nothing for {} ms, and {} could not be written.\n",
+                           Milliseconds(_silenceLimit), FindUnfinishedLocked().ToString());
+                std::fflush(stderr);
+                std::_Exit(EXIT_FAILURE);
             }
         }
         _thread.join();
-        return true;
+    }
+
+    bool IsSilent() {
+        const std::scoped_lock lock(_mutex);
+        return !IsIdle() && Clock::now() >= Clock::time_point(Clock::duration(_lastAnswer.load())) + _silenceLimit;
     }
 
     void Enqueue(Job job) {
@@ -156,6 +167,12 @@ public:
 
     Unfinished FindUnfinished() {
         const std::scoped_lock lock(_mutex);
+        return FindUnfinishedLocked();
+    }
+
+private:
+    /// Under the lock.
+    Unfinished FindUnfinishedLocked() const {
         Unfinished unfinished;
         const auto add = [&](const std::string& name) {
             if (name.empty()) {
@@ -170,7 +187,6 @@ public:
         return unfinished;
     }
 
-private:
     enum class Outcome { Done, Silent, TooLong };
 
     /// The folder as the jobs see it: each call that comes back, whatever it answers, is a sign of life.
@@ -313,11 +329,8 @@ FileStore::FileStore(IFileSystem& fileSystem, Clock::duration silenceLimit)
 
 FileStore::~FileStore() {
     Flush();
-    const Unfinished unfinished = FindUnfinished();
-    if (_writer->Stop()) return;
-    // Whatever it still holds belongs to a process that is ending.
-    fmt::print(stderr, "The data folder's files have answered nothing for {} ms, and {} could not be written.\n",
-               std::chrono::duration_cast<std::chrono::milliseconds>(_silenceLimit).count(), unfinished.ToString());
+    _writer->End();
+    ReportFailures();
 }
 
 void FileStore::WriteInBackground(std::string name, std::string bytes, FailureHandler onFailure,
@@ -399,6 +412,12 @@ bool FileStore::Flush() {
 
 void FileStore::ReportFailures() {
     for (const Writer::Job& job : _writer->TakeFinished()) {
+        // Only the background writes of a file, which nobody waits for, say what it holds at the end.
+        if (!job.Name.empty() && job.IsReplaceable) {
+            FailedWrite& outcome = _outcomes[job.Name];
+            outcome.Failure = job.Failure;
+            if (!job.Failure) outcome.LastWritten = std::chrono::system_clock::now();
+        }
         if (!job.Failure) {
             if (job.OnWritten) error_log::Guarded(job.OnWritten);
             continue;
@@ -409,6 +428,18 @@ void FileStore::ReportFailures() {
 
 FileStore::Unfinished FileStore::FindUnfinished() const {
     return _writer->FindUnfinished();
+}
+
+bool FileStore::IsSilent() const {
+    return _writer->IsSilent();
+}
+
+std::vector<FileStore::FailedWrite> FileStore::FindFailed() const {
+    std::vector<FailedWrite> failed;
+    for (const auto& [name, outcome] : _outcomes) {
+        if (outcome.Failure) failed.push_back({name, outcome.Failure, outcome.LastWritten});
+    }
+    return failed;
 }
 
 std::string FileStore::Unfinished::ToString() const {

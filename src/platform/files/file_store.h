@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,9 @@ public:
     using Work = std::function<void(IFileSystem& fileSystem)>;
 
     explicit FileStore(IFileSystem& fileSystem, Clock::duration silenceLimit = FolderSilenceLimit);
-    /// Waits for what is queued as `Flush` does, and says on the terminal what it leaves unwritten.
+    /// Waits for everything queued, however late it came, for as long as the folder answers. A folder that has answered
+    /// nothing for the silence limit holds the writer in calls that reach what the store's owner frees after it: the
+    /// process ends here, with status 1, after saying on the terminal what it leaves unwritten.
     ~FileStore();
 
     /// Returns at once. A write of the same file that has not begun is dropped, and reports nothing. A failure reaches
@@ -104,6 +107,17 @@ public:
         std::string ToString() const;
     };
     Unfinished FindUnfinished() const;
+    /// Whether work is queued or under way and the folder has answered nothing for the silence limit, without waiting.
+    bool IsSilent() const;
+
+    /// A file whose latest background write that finished failed, as reported so far.
+    struct FailedWrite {
+        std::string Name;
+        Error Failure;
+        /// When a write of it last completed in this run, if one did.
+        std::optional<std::chrono::system_clock::time_point> LastWritten;
+    };
+    std::vector<FailedWrite> FindFailed() const;
     /// How long the folder may answer nothing before a wait gives up.
     Clock::duration SilenceLimit() const { return _silenceLimit; }
 
@@ -112,6 +126,8 @@ private:
 
     Clock::duration _silenceLimit;
     std::shared_ptr<Writer> _writer;
+    /// By name, the latest outcome of each write reported, on the main thread.
+    std::map<std::string, FailedWrite> _outcomes;
 };
 
 /// `FileStore::KeepAside` for a write on the writer's thread, which does not wait for the writer.

@@ -28,7 +28,9 @@ EngineOptions DesktopDefaults(DateTime now) {
             .Windowed = true};
 }
 
-void Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactory& makeGame) {
+/// Answers whether the run kept what was played: a start that another game's folder refused, or a save that failed
+/// last, says so by the status too.
+bool Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactory& makeGame) {
     const int endSignal = end_signals::Catch();
     const DisplayConnection display;
 
@@ -51,6 +53,8 @@ void Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactor
     QGuiApplication::exec();
     quitting.Dispose();
     engine.Loop().Quit();
+    // Qt's loop has ended, so nothing that is still here runs meanwhile.
+    return engine.End();
 }
 
 }  // namespace
@@ -63,8 +67,7 @@ int RunOnDesktop(std::span<char* const> arguments, const GameFactory& makeGame) 
             fmt::print("Usage: homeroom {}\n", CommandLine::OptionsUsage);
             return command.WantsHelp ? EXIT_SUCCESS : UsageError;
         }
-        Play(command.Options, command.Options.Start.UtcStart - now, makeGame);
-        return EXIT_SUCCESS;
+        return Play(command.Options, command.Options.Start.UtcStart - now, makeGame) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return EXIT_FAILURE;

@@ -3,7 +3,9 @@
 #include <QQuickWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -60,6 +62,8 @@ struct Engine::Parts {
     /// Waits for the last writes of the files and the log for as long as the folder answers, and answers whether they
     /// are done; says on the terminal what could not be written.
     bool FinishWrites();
+    /// Says on the terminal which files the run could not keep, once; answers whether it kept everything.
+    bool TellWhatIsLost();
 
     /// Made before the folder, whose checks at start it holds until it can write them there.
     LogFile Log;
@@ -85,6 +89,11 @@ struct Engine::Parts {
     di::Container Services;
     std::unique_ptr<IGame> Game;
     bool HasToldOfUnwrittenFiles = false;
+    bool HasToldOfLostFiles = false;
+    /// What `End` answered, once it has.
+    std::optional<bool> IsKept;
+    /// From when the run's progress is lost, for a file that no write of this run reached.
+    std::chrono::system_clock::time_point Began = std::chrono::system_clock::now();
 };
 
 Engine::Parts::Parts(const EngineOptions& options)
@@ -184,9 +193,43 @@ bool Engine::Parts::FinishWrites() {
     return false;
 }
 
+namespace {
+
+std::string TimeOfDay(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return fmt::format("{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+}  // namespace
+
+bool Engine::Parts::TellWhatIsLost() {
+    // A start refused or given up has played nothing, and its panel said why.
+    if (Folder.IsUnanswered() || !Folder.Refusal().empty()) return false;
+    const std::vector<files::FileStore::FailedWrite> failed = Folder.Files().FindFailed();
+    if (!std::exchange(HasToldOfLostFiles, true)) {
+        for (const files::FileStore::FailedWrite& file : failed) {
+            fmt::print(stderr,
+                       "The game ends without saving {} in the data folder {}: its last write failed ({}), so "
+                       "what changed since {}, is lost.\n",
+                       file.Name, Folder.Path(), MessageOf(file.Failure),
+                       file.LastWritten ? "it was last written, at " + TimeOfDay(*file.LastWritten)
+                                        : "the game started, at " + TimeOfDay(Began));
+        }
+        std::fflush(stderr);
+    }
+    return failed.empty();
+}
+
 Engine::Engine(const EngineOptions& options) : _parts(std::make_unique<Parts>(options)) {}
 
 Engine::~Engine() {
+    End();
+}
+
+bool Engine::End() {
+    if (_parts->IsKept) return *_parts->IsKept;
     // The game's window and stage end before the folder's last writes.
     _parts->Waiting.Stop();
     _parts->Scenes.UnloadAll();
@@ -199,6 +242,8 @@ Engine::~Engine() {
     // The writer is held in the folder's files, and the rest of the engine cannot end before it: the process ends
     // here, and says by its status that something was not written.
     if (!isWritten) std::_Exit(EXIT_FAILURE);
+    _parts->IsKept = _parts->TellWhatIsLost();
+    return *_parts->IsKept;
 }
 
 di::Container& Engine::Services() {
@@ -219,7 +264,7 @@ void Engine::Start(const GameFactory& makeGame) {
 
 void Engine::SaveOnLeaving() {
     Loop().Quit();
-    _parts->FinishWrites();
+    if (_parts->FinishWrites()) _parts->TellWhatIsLost();
 }
 
 void Engine::FlushFiles() {

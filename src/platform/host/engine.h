@@ -51,12 +51,17 @@ struct EngineOptions {
 /// The platform's services for one run of the game. One exists at a time, and another may follow.
 class Engine {
 public:
-    /// Throws `files::FolderInUseException` if another game has the data folder.
+    /// A data folder that another game has, or that does not answer, is the folder's fault, which the game shows.
     explicit Engine(const EngineOptions& options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    /// Ends the scenes, the game and the services. It does not announce a quit: see `Loop::Quit`.
+    /// Ends what `End` ends, if it has not, and the services. It does not announce a quit: see `Loop::Quit`.
     ~Engine();
+
+    /// Ends the scenes and the game, and waits for the last writes. Answers whether the run kept what was played: not
+    /// if its start was refused or given up, nor if the latest write of a file failed, which the terminal hears of. On
+    /// a folder that has stopped answering, the process ends here with status 1. Once ended, it answers the same.
+    bool End();
 
     /// The root scope, which holds the services listed in docs/modules/host.md.
     di::Container& Services();

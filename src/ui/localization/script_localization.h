@@ -118,11 +118,13 @@ TERM(SchoolKeptAside)
 
 // The data folder
 TERM(DataFolderCannotBeUsed)
+TERM(DataFolderInUse)
 TERM(DataFolderIsNoFolder)
 TERM(DataFolderNotAllowed)
 TERM(DataFolderNotAnswering)
 TERM(DataFolderOtherCause)
 TERM(DataFolderPathTooLong)
+TERM(DataFolderSilent)
 TERM(DataFolderWhatToDo)
 
 // Areas

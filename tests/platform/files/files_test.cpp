@@ -1,8 +1,11 @@
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <latch>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -17,9 +20,12 @@
 namespace homeroom::files {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ExitedWithCode;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(FileStore, WritesInOrderDropsSupersededWritesAndReadsWait) {
     MemoryFileSystem disk;
@@ -76,6 +82,15 @@ TEST(FileStore, ReportsEachWriteThatCompletedOrFailedAndNoneThatWasDropped) {
 
     store.Flush();
     EXPECT_THAT(reports, ElementsAre("fails failed", "kept written"));
+    // The files whose latest write failed, which a quit tells of, until one of theirs comes through.
+    const std::vector<FileStore::FailedWrite> failed = store.FindFailed();
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed[0].Name, "other");
+    EXPECT_THAT(MessageOf(failed[0].Failure), HasSubstr("The disk failed."));
+    EXPECT_FALSE(failed[0].LastWritten);
+    store.WriteInBackground("other", "at last");
+    store.Flush();
+    EXPECT_THAT(store.FindFailed(), testing::IsEmpty());
 }
 
 // The data folder's hook before a write keeps what it found without a lock: it must only ever run on one thread.
@@ -140,7 +155,9 @@ TEST(FileStore, WaitsForAFolderThatAnswersHoweverSlowlyAndGivesUpOnlyOnSilence) 
     const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
     std::vector<std::string> reports;
     FileStore store(folder.Disk, Silence);
+    EXPECT_FALSE(store.IsSilent());
     store.WriteInBackground("savegame.json", "played");
+    EXPECT_FALSE(store.IsSilent());
     // In play: a write that its caller waits for gives up at its limit, and stays queued.
     EXPECT_LT(Timed([&] { EXPECT_THROW(store.Write("ledger.json", "bought"), FilesNotAnsweringException); }),
               PlayWaitLimit + Slack);
@@ -151,6 +168,8 @@ TEST(FileStore, WaitsForAFolderThatAnswersHoweverSlowlyAndGivesUpOnlyOnSilence) 
     // A folder that answers nothing is given up on after the silence limit; a wait that follows it on the folder still
     // silent gives up at once, rather than wait the limit over again.
     EXPECT_LT(Timed([&] { EXPECT_FALSE(store.Flush()); }), Silence + Slack);
+    // Play learns of it without waiting.
+    EXPECT_TRUE(store.IsSilent());
     EXPECT_LT(Timed([&] { EXPECT_THROW(store.Read("savegame.json"), FilesNotAnsweringException); }), Slack);
     const FileStore::Unfinished unfinished = store.FindUnfinished();
     EXPECT_THAT(unfinished.Names, ElementsAre("savegame.json", "ledger.json", "preferences.json"));
@@ -165,6 +184,7 @@ TEST(FileStore, WaitsForAFolderThatAnswersHoweverSlowlyAndGivesUpOnlyOnSilence) 
     while (!store.FindUnfinished().IsEmpty())
         std::this_thread::sleep_for(1ms);
     EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.IsSilent());
     EXPECT_THAT(reports, ElementsAre("written"));
     EXPECT_EQ(folder.Disk.Files["preferences.json"], "consent");
     EXPECT_FALSE(folder.Disk.Files.contains("ledger.json"));
@@ -224,7 +244,18 @@ TEST(DataFolder, IsExclusiveAndKeepsPreferencesBetweenRuns) {
     const std::string path = std::string(mkdtemp(root.data())) + "/data";
     {
         DataFolder folder(path);
-        EXPECT_THROW(DataFolder{path}, FolderInUseException);
+        {
+            // A second game is kept out, says why, and writes nothing there.
+            DataFolder second(path);
+            EXPECT_EQ(second.Fault(), std::errc::device_or_resource_busy);
+            EXPECT_EQ(second.Refusal(), "Homeroom is already running with the data folder " + path + ".");
+            EXPECT_THROW(second.Files().Write("second.json", "mine"), FileException);
+            second.Preferences().SetInt("Count", 9);
+        }
+        EXPECT_FALSE(std::filesystem::exists(path + "/second.json"));
+        std::stringstream preferences;
+        preferences << std::ifstream(path + "/preferences.json").rdbuf();
+        EXPECT_THAT(preferences.str(), Not(HasSubstr("9")));
         folder.Preferences().SetInt("Count", 3);
         folder.Preferences().SetString("Name", "Ada");
         std::filesystem::create_directory(path + "/unreadable");
@@ -316,6 +347,39 @@ TEST(DataFolder, ThatDoesNotAnswerAtStartIsNamedAndNothingInItIsWrittenOver) {
     EXPECT_FALSE(fs::exists(path / "savegame.json"));
     EXPECT_EQ(DataFolder(path).Preferences().FindString("Consent"), "given");
     fs::remove_all(path.parent_path());
+}
+
+// A folder that stops answering as the game ends holds the writer in a call, out of which it would return into the
+// folder's files, its lock and the rest, freed by then: the process ends at the folder's end instead, says what it
+// could not write, and says so by its status. Nothing of it is freed, so nothing is used after it was (the sanitizers
+// hear).
+TEST(DataFolder, EndedWhileItsWriterIsHeldEndsTheProcessRatherThanFreeWhatTheWriterUses) {
+    using namespace std::chrono_literals;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::filesystem::path path = std::filesystem::path(mkdtemp(root.data())) / "data";
+    EXPECT_EXIT(
+        {
+            auto isHeld = std::make_shared<std::atomic<bool>>(false);
+            {
+                DataFolder folder(path, 300ms, [isHeld] {
+                    while (*isHeld)
+                        std::this_thread::sleep_for(5ms);
+                });
+                folder.GuardFiles({"savegame.json"});
+                *isHeld = true;
+                folder.Files().WriteInBackground("savegame.json", "the session");
+                folder.Preferences().SetString("Consent", "given");
+            }
+            // The writer goes on, into whatever the folder has left.
+            *isHeld = false;
+            std::this_thread::sleep_for(300ms);
+            std::_Exit(0);
+        },
+        ExitedWithCode(EXIT_FAILURE),
+        AllOf(HasSubstr("answered nothing for 300 ms, and savegame.json, preferences.json"),
+              Not(HasSubstr("Sanitizer"))));
+    std::filesystem::remove_all(path.parent_path());
 }
 
 /// Sets an environment variable, or unsets it, until its end.

@@ -1,7 +1,9 @@
 #include "support/engine_test.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <sstream>
 #include <thread>
@@ -20,6 +22,12 @@ namespace homeroom::host {
 namespace {
 
 using namespace testing;
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::stringstream bytes;
+    bytes << std::ifstream(path).rdbuf();
+    return bytes.str();
+}
 
 /// A scene that writes down its beginning and its end.
 class NotedScene final : public IScene {
@@ -346,11 +354,84 @@ TEST(EngineEnd, OnASlowFolderWritesEverythingAndEndsWell) {
                 for (const char* name : {"a.json", "b.json", "c.json"})
                     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / name)) << name;
             }
+            EXPECT_TRUE(engine.End());
         }
         for (const char* name : {"a.json", "b.json", "c.json"})
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / name)) << name;
         std::filesystem::remove_all(folder);
     }
+}
+
+// A quit whose last save failed, on a full disk or a folder turned read-only, says on the terminal what is lost since
+// when, and why, and says by its status that something was not kept.
+TEST(EngineEnd, AQuitWhoseSaveFailedSaysWhatIsLostAndWhyAndFails) {
+    const struct {
+        std::string_view Case;
+        int Error;
+    } cases[] = {{"a full disk", ENOSPC}, {"a folder turned read-only", EROFS}};
+    for (const auto& [change, error] : cases) {
+        SCOPED_TRACE(change);
+        std::string root = testing::TempDir() + "homeroom-XXXXXX";
+        const std::string folder = mkdtemp(root.data());
+        const auto failing = std::make_shared<std::atomic<int>>(0);
+        Engine engine({.DataFolder = folder, .BeforeEachFolderCall = [failing] {
+                           if (const int error = *failing) {
+                               throw files::FileException("Could not write: " + std::generic_category().message(error));
+                           }
+                       }});
+        auto& files = engine.Services().Resolve<files::FileStore>();
+        files.WriteInBackground("savegame.json", "the last save that landed");
+        engine.FlushFiles();
+        *failing = error;
+        files.WriteInBackground("savegame.json", "the session since");
+        engine.Loop().Quit();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(engine.End());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr("The game ends without saving savegame.json in the data folder " + folder));
+        EXPECT_THAT(said, HasSubstr(std::generic_category().message(error)));
+        EXPECT_THAT(said, ContainsRegex("what changed since it was last written, at [0-9][0-9]:[0-9][0-9]:[0-9][0-9], "
+                                        "is lost"));
+        // Once ended, it answers the same, and says nothing more.
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(engine.End());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        *failing = 0;
+        EXPECT_EQ(ReadAll(std::filesystem::path(folder) / "savegame.json"), "the last save that landed");
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// A start that another running game refused, or that gave up on a folder that did not answer, played nothing and kept
+// nothing, and says so by its status; the refused one writes nothing into the other game's folder, not even its log.
+TEST(EngineEnd, AStartRefusedOrGivenUpFails) {
+    using namespace std::chrono_literals;
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::string folder = mkdtemp(root.data());
+    {
+        files::InstanceLock otherGame(folder);
+        ASSERT_FALSE(otherGame.Take());
+        Engine engine({.DataFolder = folder});
+        EXPECT_EQ(engine.Services().Resolve<files::DataFolder>().Fault(), std::errc::device_or_resource_busy);
+        engine.Loop().Quit();
+        EXPECT_FALSE(engine.End());
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+    {
+        const auto isHeld = std::make_shared<std::atomic<bool>>(true);
+        Engine engine({.DataFolder = folder, .FolderSilenceLimit = 200ms, .BeforeEachFolderCall = [isHeld] {
+                           while (*isHeld)
+                               std::this_thread::sleep_for(5ms);
+                       }});
+        EXPECT_EQ(engine.Services().Resolve<files::DataFolder>().Fault(), std::errc::timed_out);
+        // It answers again, and catches up with the calls that it held, before the player quits at the panel.
+        *isHeld = false;
+        while (!engine.Services().Resolve<files::FileStore>().FindUnfinished().IsEmpty())
+            std::this_thread::sleep_for(5ms);
+        engine.Loop().Quit();
+        EXPECT_FALSE(engine.End());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CommandLineTest, ReadsOptionsAndRefusesBadOnes) {
