@@ -1,5 +1,8 @@
 #include "platform/files/data_folder.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QQuickWindow>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include "app/savegame/savegame_format.h"
 #include "app/sessions/session_service.h"
 #include "platform/base/guid.h"
+#include "platform/host/internal/surface.h"
 #include "platform/time/time.h"
 #include "platform/widgets/stage.h"
 #include "playtest/temporary_folder.h"
@@ -500,7 +504,8 @@ TEST_F(PlayTest, ADataFolderThatCannotBeMadeIsNamedWithItsCauseAndThePlayerCanQu
 }
 
 // As a network home whose server holds every call as the game starts: the game says that its folder does not answer,
-// offers only to quit, and writes nothing into it, also once it answers again.
+// offers only to quit, and writes nothing into it, also once it answers again: while the panel shows, or already
+// before it, just after the start gave up.
 TEST_F(PlayTest, ADataFolderThatDoesNotAnswerAtStartIsNamedAndLeftAsItWas) {
     using namespace std::chrono_literals;
     StartNewGame();
@@ -514,22 +519,77 @@ TEST_F(PlayTest, ADataFolderThatDoesNotAnswerAtStartIsNamedAndLeftAsItWas) {
         while (*isHeld)
             std::this_thread::sleep_for(5ms);
     };
-    ExpectError("does not answer");
-    ExpectError("have answered nothing");
-    ExpectError("preferences");
+    const auto answerAgain = [&] {
+        // Once it answers again, it catches up with the calls that it held.
+        *isHeld = false;
+        ASSERT_TRUE(Eventually([&] { return Get<files::FileStore>().FindUnfinished().IsEmpty(); }));
+    };
+    for (const bool isBackBeforeThePanel : {false, true}) {
+        SCOPED_TRACE(isBackBeforeThePanel ? "back before the panel" : "back at the panel");
+        *isHeld = true;
+        ExpectError("does not answer");
+        ExpectError("have answered nothing");
+        ExpectError("preferences");
+        Start();
+        if (isBackBeforeThePanel) answerAgain();
+        Until("quitButton");
+        EXPECT_TRUE(Sees("does not answer"));
+        EXPECT_TRUE(Sees("Nothing in it has been changed"));
+        EXPECT_FALSE(CanTap("playOnButton"));
+        EXPECT_FALSE(Sees("Accept and play"));
+        answerAgain();
+        Wait(5);
+        Tap("quitButton");
+        EXPECT_FALSE(IsRunning());
+        EXPECT_EQ(Contents(DataFolder()), before);
+    }
+    Options().BeforeEachFolderCall = {};
+}
+
+// As a network home whose server holds the savegame's read as the game starts: the game's window, which has come
+// already, shows the title with the folder that the game waits for, and closing the window then is a quit.
+TEST_F(PlayTest, ASavegameReadHeldAtStartShowsTheWaitingWindowWhoseCloseIsAQuit) {
+    using namespace std::chrono_literals;
+    StartLevel();
+    Quit();
+    const auto isHeld = std::make_shared<std::atomic<bool>>(false);
+    // Given up on only if the window never shows.
+    Options().FolderSilenceLimit = 20s;
+    Options().BeforeEachFolderCall = [isHeld] {
+        while (*isHeld)
+            std::this_thread::sleep_for(5ms);
+    };
     Start();
-    Until("quitButton");
-    EXPECT_TRUE(Sees("does not answer"));
-    EXPECT_TRUE(Sees("Nothing in it has been changed"));
-    EXPECT_FALSE(CanTap("playOnButton"));
-    EXPECT_FALSE(Sees("Accept and play"));
-    // Once it answers again, and has caught up with the calls that it held, the player quits.
+    *isHeld = true;
+    // What the player sees is looked at from within the wait, which lets the events of other threads in.
+    QObject inWait;
+    bool isSeen = false;
+    bool isFolderSeen = false;
+    std::atomic<bool> isOver = false;
+    std::thread looker([&] {
+        while (!isOver) {
+            std::this_thread::sleep_for(200ms);
+            QMetaObject::invokeMethod(
+                &inWait,
+                [&] {
+                    if (isSeen || !IsRunning() || !Sees("Waiting for your data folder")) return;
+                    isSeen = true;
+                    isFolderSeen = Sees(DataFolder().filename().string());
+                    // As the desktop closes a window: without one, there is nothing to ask.
+                    QCloseEvent close;
+                    QCoreApplication::sendEvent(&Engine().Surface().Window(), &close);
+                    *isHeld = false;
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    Wait(60);
+    isOver = true;
+    looker.join();
     *isHeld = false;
-    ASSERT_TRUE(Eventually([&] { return Get<files::FileStore>().FindUnfinished().IsEmpty(); }));
-    Wait(5);
-    Tap("quitButton");
+    EXPECT_TRUE(isSeen);
+    EXPECT_TRUE(isFolderSeen);
     EXPECT_FALSE(IsRunning());
-    EXPECT_EQ(Contents(DataFolder()), before);
     Options().BeforeEachFolderCall = {};
 }
 

@@ -977,7 +977,7 @@ private:
 };
 
 DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, std::function<void()> beforeEachCall,
-                       FileStore::WhileWaiting whileStarting)
+                       FileStore::WhileWaiting whileWaiting)
     : _path(std::move(path)),
       _beforeEachCall(std::move(beforeEachCall)),
       _lock(_path),
@@ -986,39 +986,69 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
       _files(*_fileSystem, silenceLimit),
       _logFileSystem(std::make_unique<LogLane>(*this)),
       _logFiles(*_logFileSystem, silenceLimit) {
+    // What the start's first work found, reported once by that work and taken once here: work that the folder held
+    // past the start's end changes nothing of what the start decided.
+    struct Found {
+        std::mutex Mutex;
+        bool IsTaken = false;
+        std::optional<std::error_code> Fault;
+        /// Why another running game keeps this one out, if one does.
+        std::string Refusal;
+    };
+    const auto found = std::make_shared<Found>();
     // The lock and the listing are the folder's first calls, and are made by its owner like every other: a folder
     // that does not answer them gives up as any wait does, and is named at start.
-    _files.SetWhileWaiting(std::move(whileStarting));
+    _files.SetWhileWaiting(std::move(whileWaiting));
     // Its real path too, which others compare names with, so that no other thread need look into the folder, and the
     // folder just locked, which the log's lane may write into.
     auto realPath = std::make_shared<std::string>();
     auto locked = std::make_shared<FolderDescriptor>();
+    std::string silence;
     try {
-        _files.RunAndWait([this, realPath, locked](IFileSystem& fileSystem) {
+        _files.RunAndWait([this, found, realPath, locked](IFileSystem& fileSystem) {
             if (_beforeEachCall) _beforeEachCall();
-            _fault = _lock.Take();
+            std::error_code fault;
+            std::string refusal;
+            try {
+                fault = _lock.Take();
+            } catch (const FolderInUseException& error) {
+                refusal = error.Message();
+                fault = std::make_error_code(std::errc::device_or_resource_busy);
+            }
             _files.NoteAnswer();
-            if (!_fault) locked->Descriptor = Open(_path);
-            KnowAtStart(fileSystem);
+            if (!fault) locked->Descriptor = Open(_path);
+            // The other game's files are left to it.
+            if (refusal.empty()) KnowAtStart(fileSystem);
             *realPath = RealPathOf(_path);
             HeardFromFolder();
+            const std::scoped_lock lock(found->Mutex);
+            if (found->IsTaken) return;
+            found->Fault = fault;
+            found->Refusal = std::move(refusal);
         });
         _realPath = *realPath;
         _logFileSystem->Adopt(*locked);
     } catch (const FilesNotAnsweringException& error) {
-        error_log::Write(fmt::format("The data folder {} does not answer: {}", _path, error.Message()));
-        _isUnanswered = true;
-    } catch (const FolderInUseException& refusal) {
-        // Said at once, and shown by the folder's panel; the other game's files are left to it.
-        error_log::Write(refusal.Message());
-        _refusal = refusal.Message();
-        _fault = std::make_error_code(std::errc::device_or_resource_busy);
+        silence = error.Message();
     }
+    {
+        const std::scoped_lock lock(found->Mutex);
+        found->IsTaken = true;
+        // Before anything is queued that could write.
+        if (!found->Fault) {
+            error_log::Write(fmt::format("The data folder {} does not answer: {}", _path, silence));
+            _isUnanswered = true;
+        } else {
+            _fault = *found->Fault;
+            _refusal = std::move(found->Refusal);
+        }
+    }
+    // Said at once, and shown by the folder's panel.
+    if (!_refusal.empty()) error_log::Write(_refusal);
     _preferences.emplace(_files);
     _writesAgain = &*_preferences;
-    _files.SetWhileWaiting({});
     _files.SetWhileIdle(InstanceLock::RefreshEvery, [keepFresh = _lock.FreshKeeper()](IFileSystem&) { keepFresh(); });
-    _isUnanswered = _isUnanswered || _preferences->IsUnanswered();
+    if (_preferences->IsUnanswered()) _isUnanswered = true;
     if (_isUnanswered) _fault = std::make_error_code(std::errc::timed_out);
     if (_realPath.empty()) _realPath = NormalPath(_path, false);
 }

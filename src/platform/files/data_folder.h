@@ -170,10 +170,11 @@ public:
     static std::string RealPathOf(const std::string& path);
 
     /// A folder that another running game holds is refused, as `Refusal` says. `beforeEachCall` runs on the writer's
-    /// thread before each call into the folder, as a slow or held folder would hold it, for tests. `whileStarting` is
-    /// called now and then while the start waits for the folder, with the time waited so far.
+    /// thread before each call into the folder, as a slow or held folder would hold it, for tests. `whileWaiting` is
+    /// called now and then while a call of this thread waits for the folder, from the start's first on (see
+    /// `FileStore::SetWhileWaiting`).
     explicit DataFolder(std::string path, FileStore::Clock::duration silenceLimit = FolderSilenceLimit,
-                        std::function<void()> beforeEachCall = {}, FileStore::WhileWaiting whileStarting = {});
+                        std::function<void()> beforeEachCall = {}, FileStore::WhileWaiting whileWaiting = {});
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();
@@ -185,13 +186,14 @@ public:
     const std::string& RealPath() const { return _realPath; }
     /// Why the folder could not be made, opened or read at start, so that nothing can be saved; nothing if it could.
     /// A folder that answered nothing is `std::errc::timed_out`, one that another running game holds
-    /// `std::errc::device_or_resource_busy`.
+    /// `std::errc::device_or_resource_busy`. Decided once, as the start ends: a folder that answers after the start
+    /// gave up on it is still one that did not answer.
     const std::error_code& Fault() const { return _fault; }
     /// Why another running game keeps this one out of the folder: nothing is written into it in this run, not even the
     /// log. Empty for a folder that the game holds.
     const std::string& Refusal() const { return _refusal; }
     /// The folder did not answer at start: nothing is written into it in this run, so that no file that could not be
-    /// read is written over.
+    /// read is written over. Read by the writer's thread too.
     bool IsUnanswered() const { return _isUnanswered; }
     FileStore& Files() { return _files; }
     /// The log's own lane into the folder: a second writer of the owner, with its own silence, so that a log that the
@@ -249,7 +251,7 @@ private:
     std::string _realPath;
     std::function<void()> _beforeEachCall;
     std::error_code _fault;
-    bool _isUnanswered = false;
+    std::atomic<bool> _isUnanswered = false;
     std::string _refusal;
     InstanceLock _lock;
     /// What the folder last found holds that this game did not write, until it is kept aside.

@@ -93,8 +93,12 @@ public:
     };
 
     void NoteAnswer() { _lastAnswer = Clock::now().time_since_epoch().count(); }
-    /// Only ever read by the thread that set it.
-    WhileWaiting _whileWaiting;
+
+    void SetWhileWaiting(WhileWaiting whileWaiting) {
+        const std::scoped_lock lock(_mutex);
+        _whileWaiting = std::move(whileWaiting);
+        _waitingThread = std::this_thread::get_id();
+    }
 
     Writer(IFileSystem& fileSystem, Clock::duration silenceLimit)
         : _fileSystem(fileSystem), _silenceLimit(silenceLimit) {}
@@ -251,19 +255,21 @@ private:
     Outcome WaitWhileAnswering(std::unique_lock<std::mutex>& lock, Predicate isDone,
                                std::optional<Clock::duration> most) {
         const Clock::time_point began = Clock::now();
+        // A copy: the thread may set another while it waits.
+        const WhileWaiting whileWaiting = _waitingThread == std::this_thread::get_id() ? _whileWaiting : nullptr;
         while (!isDone()) {
             const Clock::time_point silent = Clock::time_point(Clock::duration(_lastAnswer.load())) + _silenceLimit;
             const Clock::time_point deadline = most ? std::min(silent, began + *most) : silent;
             const Clock::time_point now = Clock::now();
             if (now >= deadline) return deadline == silent ? Outcome::Silent : Outcome::TooLong;
-            if (!_whileWaiting) {
+            if (!whileWaiting) {
                 _changed.wait_until(lock, deadline, isDone);
                 continue;
             }
             if (_changed.wait_until(lock, std::min(deadline, now + WhileWaitingEvery), isDone)) break;
-            // Without the lock, for it may take its time.
+            // Without the lock, for it may take its time, and wait for the files itself.
             lock.unlock();
-            _whileWaiting(Clock::now() - began);
+            whileWaiting(Clock::now() - began);
             lock.lock();
         }
         return Outcome::Done;
@@ -340,6 +346,8 @@ private:
     std::optional<std::string> _current;
     bool _isStopping = false;
     std::thread _thread;
+    WhileWaiting _whileWaiting;
+    std::thread::id _waitingThread;
 };
 
 FileStore::FileStore(IFileSystem& fileSystem, Clock::duration silenceLimit)
@@ -424,7 +432,7 @@ void FileStore::NoteAnswer() {
 }
 
 void FileStore::SetWhileWaiting(WhileWaiting whileWaiting) {
-    _writer->_whileWaiting = std::move(whileWaiting);
+    _writer->SetWhileWaiting(std::move(whileWaiting));
 }
 
 bool FileStore::Flush() {

@@ -85,8 +85,9 @@ public:
     void RunAndWait(Work work);
     /// For a file system that makes several calls in one: each that comes back is a sign that the folder answers.
     void NoteAnswer();
-    /// Called now and then, with the time waited so far, while a call of this thread waits for the files; nothing
-    /// unsets it.
+    /// Called now and then, with the time that the wait has waited so far, while a call of the thread that set it
+    /// waits for the files, whatever the call: the waits of other threads go without it. It stays for the store's life,
+    /// unless set again. It may wait for the files itself, and that wait calls it again.
     using WhileWaiting = std::function<void(Clock::duration waited)>;
     void SetWhileWaiting(WhileWaiting whileWaiting);
 

@@ -1,46 +1,25 @@
 #include "platform/host/desktop.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QSocketNotifier>
-#include <atomic>
-#include <csignal>
 #include <random>
 
 #include <fmt/core.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 #include "platform/files/data_folder.h"
 #include "platform/host/command_line.h"
 #include "platform/host/internal/display_loss.h"
+#include "platform/host/internal/end_signals.h"
 #include "platform/host/internal/frame_pacer.h"
 #include "platform/host/internal/qt_application.h"
+#include "platform/host/internal/surface.h"
 #include "platform/host/system_time.h"
 
 namespace homeroom::host {
 namespace {
 
 constexpr int UsageError = 2;
-
-/// Whether the game has begun to play. Before, nothing of the player's is in memory, and the start may be waiting for a
-/// data folder that does not answer: an end signal ends the process at once.
-std::atomic<bool> isPlaying = false;
-
-/// A descriptor that becomes readable when the process is asked to end. Once the game plays, the handler can do no
-/// more than say so.
-int CatchEndSignals() {
-    static const int event = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    struct sigaction action{};
-    action.sa_handler = [](int signal) {
-        if (!isPlaying) _exit(128 + signal);
-        eventfd_write(event, 1);
-    };
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaction(signal, &action, nullptr);
-    }
-    return event;
-}
 
 EngineOptions DesktopDefaults(DateTime now) {
     std::random_device entropy;
@@ -52,19 +31,25 @@ EngineOptions DesktopDefaults(DateTime now) {
 /// Answers whether the run kept what was played: a start that another game's folder refused, or a save that failed
 /// last, says so by the status too.
 bool Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactory& makeGame) {
-    const int endSignal = CatchEndSignals();
+    const int endSignal = end_signals::Catch();
     const DisplayConnection display;
-    QSocketNotifier signalWatch(endSignal, QSocketNotifier::Read);
-    QObject::connect(&signalWatch, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
 
     Engine engine(options);
+    // The window goes at once, as at a quit, also while the game waits for its data folder.
+    QSocketNotifier signalWatch(endSignal, QSocketNotifier::Read);
+    QObject::connect(&signalWatch, &QSocketNotifier::activated, [&engine] {
+        engine.Surface().Window().hide();
+        // Before the loop runs, the signal is heard again once it does.
+        QCoreApplication::exit();
+    });
+    // From now on an end signal is a quit.
+    end_signals::BeginPlay();
     // The game may end itself, where it cannot go on.
     rx::Disposable quitting = engine.Loop().OnQuit().Subscribe([] { QCoreApplication::exit(); });
     engine.Start(makeGame);
     FramePacer pacer(engine, calendarShift);
     // Qt ends the process when the display goes away, as at a logout, without returning from its loop.
     const DisplayLossWatch displayLoss([&engine] { engine.SaveOnLeaving(); });
-    isPlaying = true;
     QGuiApplication::exec();
     quitting.Dispose();
     engine.Loop().Quit();

@@ -70,7 +70,8 @@ struct Engine::Parts {
 
     /// Made before the folder, whose checks at start it holds until it can write them there.
     LogFile Log;
-    /// Made before the folder, whose start it shows if it keeps the game waiting, and ended as soon as it is made.
+    /// Made before the folder, whose waits it shows for the whole run: in a window of its own until the folder is
+    /// made, which goes before the game's comes, and over the game's from then on.
     FolderWait Waiting;
     files::DataFolder Folder;
     bool HasFolderStarted = Waiting.End();
@@ -110,6 +111,7 @@ Engine::Parts::Parts(const EngineOptions& options)
       Mixer(options.Windowed ? audio::Output::DefaultDevice : audio::Output::None),
       Devices(Folder, Dialogs, options.Platform, options.Windowed) {
     Surface->SetBackdrop(WorldBackdrop(World));
+    Waiting.ShowOver(*Surface, *Stage);
     Stage->SetProjection([this](Vector3 point) { return World.Camera().WorldToScreen(point); });
     FitCamera();
     BindServices();
@@ -136,8 +138,14 @@ void Engine::Parts::JoinLoop() {
     Loop.On(Phase::Input).Subscribe([this] { BeginFrame(); }).AddTo(Subscriptions);
     Loop.On(Phase::SceneLoads).Subscribe([this] { Scenes.Step(); }).AddTo(Subscriptions);
     Loop.OnPause().Subscribe([this](bool paused) { OnPause(paused); }).AddTo(Subscriptions);
-    // Before the game hears of it: the player sees the game end at once, whatever its last writes take.
-    Loop.OnQuit().Subscribe([this] { Surface->Window().hide(); }).AddTo(Subscriptions);
+    // Before the game hears of it: the player sees the game end at once, whatever its last writes take, and no wait
+    // for them shows the window again.
+    Loop.OnQuit()
+        .Subscribe([this] {
+            Waiting.Stop();
+            Surface->Window().hide();
+        })
+        .AddTo(Subscriptions);
     Input.OnWorldTap()
         .Subscribe([this](Vector2 point) {
             if (const scene::Node node = World.Pick(point)) node.Tap();
@@ -146,6 +154,11 @@ void Engine::Parts::JoinLoop() {
 }
 
 void Engine::Parts::BeginFrame() {
+    // No wait is under way between frames.
+    Waiting.Clear();
+    if (Waiting.IsQuitAsked()) Loop.Quit();
+    // The game's first scene has loaded, and whatever it asked to load after it.
+    if (!Scenes.IsBusy()) Waiting.EndStart();
     FitCamera();
     Folder.Files().ReportFailures();
     Input.BeginFrame();
@@ -234,6 +247,8 @@ Engine::~Engine() {
 
 bool Engine::End() {
     if (_parts->IsKept) return *_parts->IsKept;
+    // The game's window and stage end before the folder's last writes.
+    _parts->Waiting.Stop();
     _parts->Scenes.UnloadAll();
     _parts->Game.reset();
     _parts->Dialogs.Dispose();

@@ -357,7 +357,8 @@ TEST(DataFolder, KeepsWhatStandsInAGuardedFileAtTheMomentThatAWriteReplacesIt) {
     }
 }
 
-// A read given up at start leaves every file of the folder as it was, also once the folder answers again.
+// A read given up at start leaves every file of the folder as it was, also once the folder answers again: the start's
+// outcome stays what it was when the start gave up.
 TEST(DataFolder, ThatDoesNotAnswerAtStartIsNamedAndNothingInItIsWrittenOver) {
     using namespace std::chrono_literals;
     namespace fs = std::filesystem;
@@ -381,6 +382,8 @@ TEST(DataFolder, ThatDoesNotAnswerAtStartIsNamedAndNothingInItIsWrittenOver) {
         folder.Preferences().Save();
         answers.count_down();
         ASSERT_TRUE(Eventually([&] { return folder.Files().FindUnfinished().IsEmpty(); }));
+        EXPECT_TRUE(folder.IsUnanswered());
+        EXPECT_EQ(folder.Fault(), std::errc::timed_out);
         EXPECT_THROW(folder.Files().Write("savegame.json", "new"), FileException);
         EXPECT_THAT(errors, Contains(HasSubstr("does not answer")));
     }

@@ -47,6 +47,10 @@ Surface::~Surface() = default;
 
 void Surface::Advance(double seconds) {
     FlushDeferredDeletes();
+    MoveAnimations(seconds);
+}
+
+void Surface::MoveAnimations(double seconds) {
     _clock->Advance(seconds);
 }
 

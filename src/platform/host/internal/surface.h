@@ -26,6 +26,8 @@ public:
 
     /// Deletes the items that were let go and moves the animations on.
     void Advance(double seconds);
+    /// Moves the animations on alone, as in the middle of a frame, whose items let go may still be in use.
+    void MoveAnimations(double seconds);
     /// The sum of all `Advance` calls.
     std::chrono::milliseconds Elapsed() const;
 
