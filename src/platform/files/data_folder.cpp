@@ -561,6 +561,11 @@ void KnownFiles::Note(IFileSystem& fileSystem, const std::string& name, std::opt
     }
 }
 
+void KnownFiles::NoteKept(const std::string& name, std::string_view bytes) {
+    // Without a stamp, which could be of a change made since the bytes were read.
+    _files[name] = {.Bytes = HashOf(bytes), .IsRacy = true};
+}
+
 void KnownFiles::NoteFound(IFileSystem& fileSystem, const std::string& name) {
     try {
         _files[name] = {.Stamp = fileSystem.StampOf(name), .IsFound = true};
@@ -1193,6 +1198,7 @@ void DataFolder::KeepWaitingFiles() {
                 continue;
             }
             files::KeepAside(disk, file->Name, *file->Found);
+            if (file->Found->Bytes) _known.NoteKept(file->Name, *file->Found->Bytes);
             file = _toKeepAside.erase(file);
         } catch (const FileException& error) {
             if (!std::exchange(file->IsTold, true)) {

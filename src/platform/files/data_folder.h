@@ -48,6 +48,9 @@ public:
     /// Knows the file under the name as the game has just left it, holding these bytes; nothing for a file that is not
     /// there.
     void Note(IFileSystem& fileSystem, const std::string& name, std::optional<Hash> bytes);
+    /// Knows the bytes of a file just kept aside, by its bytes alone: a later replacement that brings out the same
+    /// bytes needs no second copy of them.
+    void NoteKept(const std::string& name, std::string_view bytes);
     /// Knows the file as found at start, unread: it is the player's, as it is, if it can be read.
     void NoteFound(IFileSystem& fileSystem, const std::string& name);
     /// Knows the bytes just read from a file found at start: they are the player's.
