@@ -641,6 +641,13 @@ std::optional<FoundFile> KnownFiles::ReadIfChanged(IFileSystem& fileSystem, cons
     // A link or a folder under a file's name is put out of the way by the write, and what it leads to is left alone.
     FoundFile found = stamp ? ReadPlainFile(fileSystem, name, *stamp) : FoundFile{};
     const bool isOwn = before && found.Bytes && before->Bytes == HashOf(*found.Bytes);
+    // The game's own file that cannot be read back, where every read of its name fails (a sync client or a scanner
+    // that holds it), is what the game left there while its stamp stays so: it is not moved aside at every write.
+    if (found.Unreadable && IsAsWritten(name, stamp)) {
+        _files[name].Stamp = stamp;
+        _files[name].IsRacy = IsWithinTick(*stamp);
+        return std::nullopt;
+    }
     // Whatever it holds is known from now on: as the game's, or as what is kept aside before it is written over. One
     // that cannot be read is not read again while its stamp stays.
     _files[name] = {.Stamp = stamp,
@@ -651,13 +658,26 @@ std::optional<FoundFile> KnownFiles::ReadIfChanged(IFileSystem& fileSystem, cons
     return found;
 }
 
+namespace {
+
+/// Whether the stamps are of the very file, whose status a rename may have changed since.
+bool IsSameFile(const std::optional<FileStamp>& noted, const std::optional<FileStamp>& stamp) {
+    return noted && stamp && noted->Device == stamp->Device && noted->Inode == stamp->Inode &&
+           noted->Size == stamp->Size && noted->ModifiedNs == stamp->ModifiedNs;
+}
+
+}  // namespace
+
 bool KnownFiles::IsAsNoted(const std::string& name, const std::optional<FileStamp>& stamp) const {
     const auto known = _files.find(name);
     if (known == _files.end() || known->second.IsRacy || known->second.Unreadable) return false;
-    // The very file, whose status a rename may have changed since.
-    const std::optional<FileStamp>& noted = known->second.Stamp;
-    return noted && stamp && noted->Device == stamp->Device && noted->Inode == stamp->Inode &&
-           noted->Size == stamp->Size && noted->ModifiedNs == stamp->ModifiedNs;
+    return IsSameFile(known->second.Stamp, stamp);
+}
+
+bool KnownFiles::IsAsWritten(const std::string& name, const std::optional<FileStamp>& stamp) const {
+    const auto known = _files.find(name);
+    if (known == _files.end() || !known->second.Bytes || known->second.Unreadable) return false;
+    return IsSameFile(known->second.Stamp, stamp);
 }
 
 bool KnownFiles::KnowsBytesOf(const std::string& name) const {
@@ -750,8 +770,10 @@ std::optional<std::string> ReplaceGuarded(IFileSystem& disk, const KnownFiles& k
         // The game's own file, as it almost always is, is told by its stamp and goes at once. Anything else is kept
         // before it is read, so that no failure or kill leaves it only at the name of a file that the next write makes
         // anew.
+        std::optional<FileStamp> stamp;
         try {
-            if (known.IsAsNoted(to, disk.StampOf(from))) {
+            stamp = disk.StampOf(from);
+            if (known.IsAsNoted(to, stamp)) {
                 disk.Remove(from);
                 return std::nullopt;
             }
@@ -766,7 +788,10 @@ std::optional<std::string> ReplaceGuarded(IFileSystem& disk, const KnownFiles& k
             disk.Exchange(from, to);
             throw;
         }
-        const Holding holding = Judge(disk, known, to, kept, false);
+        Holding holding = Judge(disk, known, to, kept, false);
+        // The game's own file that cannot be read back has only its stamp to tell it by, which an exchanging file
+        // system keeps fresh.
+        if (holding == Holding::Unreadable && known.IsAsWritten(to, stamp)) holding = Holding::Own;
         if (holding == Holding::Own) disk.Remove(kept);
         return holding == Holding::Unreadable ? std::optional(kept) : std::nullopt;
     }
@@ -1012,6 +1037,8 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     try {
         _files.RunAndWait([this, found, realPath, locked](IFileSystem& fileSystem) {
             if (_beforeEachCall) _beforeEachCall();
+            // A start given up on meanwhile takes no lock and lists nothing.
+            if (const std::scoped_lock lock(found->Mutex); found->IsTaken) return;
             std::error_code fault;
             std::string refusal;
             try {

@@ -65,6 +65,9 @@ public:
     std::optional<FoundFile> ReadIfChanged(IFileSystem& fileSystem, const std::string& name);
     /// Whether the file of this stamp is the one that the game knows under the name, told unread.
     bool IsAsNoted(const std::string& name, const std::optional<FileStamp>& stamp) const;
+    /// Whether the file of this stamp is still the one that the game wrote under the name, as far as its stamp can
+    /// tell, even within the clock's tick: for a file that cannot be read back, which has nothing else to tell it by.
+    bool IsAsWritten(const std::string& name, const std::optional<FileStamp>& stamp) const;
     /// Whether the file was found at start and has not been read since, so that nobody knows if it can be read.
     bool IsFoundUnread(const std::string& name) const;
     /// Whether the bytes are what the game last wrote under the name.

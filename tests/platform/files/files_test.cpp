@@ -384,6 +384,8 @@ TEST(DataFolder, ThatDoesNotAnswerAtStartIsNamedAndNothingInItIsWrittenOver) {
         ASSERT_TRUE(Eventually([&] { return folder.Files().FindUnfinished().IsEmpty(); }));
         EXPECT_TRUE(folder.IsUnanswered());
         EXPECT_EQ(folder.Fault(), std::errc::timed_out);
+        // Nor does the start's work, once it is answered, take the folder's lock.
+        EXPECT_FALSE(fs::exists(path / InstanceLock::FileName));
         EXPECT_THROW(folder.Files().Write("savegame.json", "new"), FileException);
         EXPECT_THAT(errors, Contains(HasSubstr("does not answer")));
     }

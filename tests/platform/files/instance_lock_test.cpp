@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -15,11 +16,20 @@ bool LocksOfItsOwn(int, bool) {
     return true;
 }
 
-std::string FirstLineOf(const char* path) {
-    std::ifstream file(path);
-    std::string line;
-    std::getline(file, line);
-    return line;
+/// The words by which a run on this machine names the machine and its start in its lock file, whatever the system
+/// has to tell them (a root made for a build may have no machine id).
+std::map<std::string, std::string> ThisMachinesWords(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    InstanceLock lock(folder);
+    lock.Take();
+    std::map<std::string, std::string> words;
+    std::ifstream file(std::filesystem::path(folder) / InstanceLock::FileName);
+    for (std::string line; std::getline(file, line);) {
+        if (const size_t space = line.find(' '); space != std::string::npos)
+            words[line.substr(0, space)] = line.substr(space + 1);
+    }
+    lock.Releaser()();
+    return words;
 }
 
 int64_t SecondsNow() {
@@ -87,8 +97,9 @@ TEST_F(InstanceLockTest, RefusesASecondRunThatSeesNoOtherClientsLocks) {
 
 // What a lock file left behind says decides, and only a run that may be running still keeps others out.
 TEST_F(InstanceLockTest, TakesOverALockFileLeftByARunThatHasEndedOrFallenSilent) {
-    const std::string machine = FirstLineOf("/etc/machine-id");
-    const std::string boot = FirstLineOf("/proc/sys/kernel/random/boot_id");
+    const std::map<std::string, std::string> ours = ThisMachinesWords(Folder() + "-ours");
+    const std::string machine = ours.at("machine");
+    const std::string boot = ours.at("boot");
     const int64_t now = SecondsNow();
     const auto words = [](std::string_view machine, std::string_view boot, int64_t process, int64_t time) {
         return fmt::format("machine {}\nboot {}\nhost lab-7\nprocess {}\nrun 0123456789abcdef\ntime {}\n", machine,

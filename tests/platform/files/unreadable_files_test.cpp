@@ -112,6 +112,38 @@ TEST(UnreadableFiles, AGuardedFileThatTurnsUnreadableInPlayIsKeptAsideAndSavingG
     }
 }
 
+// Where every read of the game's files fails, as a sync client or a scanner that holds them can make it, what the
+// game wrote is still its own while the stamp stays as the game left it: nothing is moved aside at every write.
+TEST(UnreadableFiles, TheGamesOwnFilesThatCannotBeReadBackAreNotKeptAside) {
+    using namespace std::chrono_literals;
+    const TemporaryRoot root;
+    std::vector<std::string> errors;
+    const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+    const WithoutRightToReadAll withoutRight;
+    {
+        DataFolder folder(root.Data());
+        folder.GuardFiles({"savegame.json", "savegame_bkp.json"});
+        // Every file made from now on is one that its owner may write but not read.
+        const mode_t before = umask(0477);
+        for (int day = 1; day <= 4; ++day) {
+            for (const std::string saved : {"savegame.json", "savegame_bkp.json"}) {
+                folder.Files().WriteInBackground(saved, fmt::format("school, day {}", day),
+                                                 [&](const Error& error) { ADD_FAILURE() << MessageOf(error); });
+            }
+            folder.Files().Flush();
+            // As saves come in play, with the clock's tick passed and the files looked at in between.
+            std::this_thread::sleep_for(100ms);
+            folder.Files().Flush();
+        }
+        umask(before);
+    }
+    for (const auto& entry : fs::directory_iterator(root.Data()))
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("_kept_")));
+    fs::permissions(root.Data() / "savegame.json", fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(ReadFile(root.Data() / "savegame.json"), "school, day 4");
+    EXPECT_THAT(errors, testing::Not(Contains(HasSubstr("cannot be read"))));
+}
+
 // What the game finds at start and cannot read is moved aside whole before anything takes its place, never removed
 // unread; the preferences play their backup's values as for a damaged file, and are saved as usual.
 TEST(UnreadableFiles, WhatCannotBeReadAtStartIsKeptAndThePreferencesPlayTheirBackup) {
