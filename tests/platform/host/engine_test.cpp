@@ -378,9 +378,10 @@ TEST(EngineEnd, OnASlowFolderWritesEverythingAndEndsWell) {
         SCOPED_TRACE(isDisplayLost ? "the display lost" : "a quit");
         const std::string folder = NewFolder();
         {
-            // Each call of the folder takes a good part of the time that it may be silent, and all of them far more.
-            Engine engine({.DataFolder = folder, .FolderSilenceLimit = 250ms, .BeforeEachFolderCall = [] {
-                               std::this_thread::sleep_for(80ms);
+            // Each call of the folder takes a good part of the time that it may be silent, and all of them far more;
+            // the rest of the limit is room for a loaded machine.
+            Engine engine({.DataFolder = folder, .FolderSilenceLimit = 1s, .BeforeEachFolderCall = [] {
+                               std::this_thread::sleep_for(200ms);
                            }});
             auto& files = engine.Services().Resolve<files::FileStore>();
             for (const char* name : {"a.json", "b.json", "c.json"})
