@@ -93,15 +93,16 @@ int64_t SecondsNow() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-/// The words of a lock file, "<key> <value>" a line.
+/// The words of a lock file, "<key> <value>" a line. Only whole lines count: a read cut short, as by a network
+/// client that still holds the size of an earlier, shorter lock file, would otherwise give a time of a few digits
+/// of the true one, long past, and so take the lock of a game that is running.
 std::map<std::string, std::string> WordsOf(std::string_view text) {
     std::map<std::string, std::string> words;
-    while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
+    for (size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
         const std::string_view line = text.substr(0, end);
         if (const size_t space = line.find(' '); space != std::string_view::npos)
             words.emplace(line.substr(0, space), line.substr(space + 1));
-        text.remove_prefix(std::min(end + 1, text.size()));
+        text.remove_prefix(end + 1);
     }
     return words;
 }

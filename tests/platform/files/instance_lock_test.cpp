@@ -105,6 +105,7 @@ TEST_F(InstanceLockTest, TakesOverALockFileLeftByARunThatHasEndedOrFallenSilent)
         return fmt::format("machine {}\nboot {}\nhost lab-7\nprocess {}\nrun 0123456789abcdef\ntime {}\n", machine,
                            boot, process, time);
     };
+    const auto cut = [](std::string text, size_t bytes) { return text.substr(0, text.size() - bytes); };
     const struct {
         std::string_view Case;
         std::string Words;
@@ -117,6 +118,11 @@ TEST_F(InstanceLockTest, TakesOverALockFileLeftByARunThatHasEndedOrFallenSilent)
         {"another machine's, silent for longer than it may be",
          words("another machine", "its start", 4242, now - 6 * 60), false},
         {"words that cannot be read, written just now", "machine", true},
+        // As a network client reads them while it still holds the size of an earlier, shorter lock file.
+        {"another machine's, fresh, read cut short within its time",
+         cut(words("another machine", "its start", 4242, now), 5), true},
+        {"this machine's, of a run that is running, read cut short within its time",
+         cut(words(machine, boot, getppid(), now), 2), true},
     };
     for (const auto& [name, lockWords, isRefused] : cases) {
         SCOPED_TRACE(name);
