@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <dirent.h>
@@ -542,12 +543,22 @@ namespace {
 /// Whether a change made to the file now could leave its stamp as it is: the file's times are still within the tick
 /// of the file system's clock. A file system whose times have no fraction of a second ticks once a second (twice as
 /// slowly on some removable disks); others tick with the kernel's clock.
-bool IsWithinTick(const FileStamp& stamp) {
+constexpr std::chrono::milliseconds FineTick{20};
+
+bool IsCoarse(const FileStamp& stamp) {
+    return stamp.ModifiedNs % 1'000'000'000 == 0 && stamp.ChangedNs % 1'000'000'000 == 0;
+}
+
+/// How much of the stamp's tick is still to pass, by this machine's clock.
+std::chrono::nanoseconds TickLeft(const FileStamp& stamp) {
     using namespace std::chrono;
-    const bool isCoarse = stamp.ModifiedNs % 1'000'000'000 == 0 && stamp.ChangedNs % 1'000'000'000 == 0;
-    const int64_t tick = isCoarse ? duration_cast<nanoseconds>(2s).count() : duration_cast<nanoseconds>(20ms).count();
-    const int64_t now = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-    return now < std::max(stamp.ModifiedNs, stamp.ChangedNs) + tick;
+    const nanoseconds tick = IsCoarse(stamp) ? nanoseconds(2s) : nanoseconds(FineTick);
+    const nanoseconds now = duration_cast<nanoseconds>(system_clock::now().time_since_epoch());
+    return nanoseconds(std::max(stamp.ModifiedNs, stamp.ChangedNs)) + tick - now;
+}
+
+bool IsWithinTick(const FileStamp& stamp) {
+    return TickLeft(stamp) > std::chrono::nanoseconds::zero();
 }
 
 }  // namespace
@@ -639,14 +650,16 @@ std::optional<FoundFile> KnownFiles::ReadIfChanged(IFileSystem& fileSystem, cons
     }
     // As it was known before the read, which may note it.
     const std::optional<Known> before = known != _files.end() ? std::optional(known->second) : std::nullopt;
+    const bool isAsWritten = IsAsWritten(name, stamp);
     // A link or a folder under a file's name is put out of the way by the write, and what it leads to is left alone.
     FoundFile found = stamp ? ReadPlainFile(fileSystem, name, *stamp) : FoundFile{};
     const bool isOwn = before && found.Bytes && before->Bytes == HashOf(*found.Bytes);
     // The game's own file that cannot be read back, where every read of its name fails (a sync client or a scanner
     // that holds it), is what the game left there while its stamp stays so: it is not moved aside at every write.
-    if (found.Unreadable && IsAsWritten(name, stamp)) {
-        _files[name].Stamp = stamp;
-        _files[name].IsRacy = IsWithinTick(*stamp);
+    if (found.Unreadable && isAsWritten) {
+        Known& own = _files[name] = *before;
+        own.Stamp = stamp;
+        own.IsRacy = IsWithinTick(*stamp);
         return std::nullopt;
     }
     // Whatever it holds is known from now on: as the game's, or as what is kept aside before it is written over. One
@@ -679,6 +692,16 @@ bool KnownFiles::IsAsWritten(const std::string& name, const std::optional<FileSt
     const auto known = _files.find(name);
     if (known == _files.end() || !known->second.Bytes || known->second.Unreadable) return false;
     return IsSameFile(known->second.Stamp, stamp);
+}
+
+std::optional<std::chrono::nanoseconds> KnownFiles::FineTickLeft(const std::string& name) const {
+    const auto known = _files.find(name);
+    if (known == _files.end() || !known->second.IsRacy || !known->second.Stamp || known->second.Unreadable ||
+        IsCoarse(*known->second.Stamp)) {
+        return std::nullopt;
+    }
+    // A clock of another machine's, ahead of this one's, waits no longer than a tick.
+    return std::clamp<std::chrono::nanoseconds>(TickLeft(*known->second.Stamp), {}, FineTick);
 }
 
 bool KnownFiles::KnowsBytesOf(const std::string& name) const {
@@ -1108,6 +1131,14 @@ DataFolder::~DataFolder() {
     _files.RunInBackground([release = _lock.Releaser()](IFileSystem&) { release(); });
 }
 
+void DataFolder::ReleaseLock() {
+    try {
+        _files.RunAndWait([release = _lock.Releaser()](IFileSystem&) { release(); });
+    } catch (const FileException& error) {
+        error_log::Write(error.Message());
+    }
+}
+
 void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
     std::error_code error;
     std::vector<std::string> leftovers;
@@ -1162,6 +1193,14 @@ void DataFolder::BeforeWrite() {
     KeepWaitingFiles();
 }
 
+namespace {
+
+bool IsPreferencesFile(std::string_view name) {
+    return name == Preferences::FileName || name == Preferences::BackupFileName;
+}
+
+}  // namespace
+
 void DataFolder::LookLater() {
     // Once the writes queued meanwhile are done, as a save round ends: the one under way is the only one unfinished.
     const FileStore::Unfinished unfinished = _files.FindUnfinished();
@@ -1176,14 +1215,20 @@ void DataFolder::LookAtGuardedFiles() {
     IFileSystem& disk = *_fileSystem;
     // Whatever has come into the folder since the game last wrote there, a copy restored or a sync tool's, is kept
     // aside before the game writes in its place; the game's own files are told by their stamps and bytes. A file
-    // written since the last look is judged as its next write replaces it.
+    // written since the last look is judged as its next write replaces it, and needs no look; but one noted within
+    // its clock's tick, as the game's own writes almost always are, is read back once the tick has passed, so that
+    // its next write can tell it by its stamp alone. On a clock that ticks by the second it is read by that write.
     bool isPreferences = false;
     const std::set<std::string> written = std::exchange(_writtenSinceLook, {});
     for (const std::string& name : Guarded()) {
-        if (written.contains(name)) continue;
+        if (written.contains(name)) {
+            const std::optional<std::chrono::nanoseconds> tickLeft = _known.FineTickLeft(name);
+            if (!tickLeft) continue;
+            std::this_thread::sleep_for(*tickLeft);
+        }
         std::optional<FoundFile> found = _known.ReadIfChanged(disk, name);
         if (!found) continue;
-        isPreferences |= name == files::Preferences::FileName || name == files::Preferences::BackupFileName;
+        isPreferences |= IsPreferencesFile(name);
         WaitToKeep(name, std::move(found));
     }
     // The savegame's files are written again by the next saves, but the preferences only when they change.
@@ -1215,6 +1260,8 @@ void DataFolder::KeepWaitingFiles() {
         ~Done() { IsKeepingAside = false; }
     } done{_isKeepingAside};
     IFileSystem& disk = *_fileSystem;
+    // The preferences' writes that failed while theirs could not be kept are made once it is.
+    bool isPreferencesWaited = false;
     // Each file is crossed off once kept; one that fails is tried again before the next write, and holds only the
     // writes of its own name meanwhile.
     for (auto file = _toKeepAside.begin(); file != _toKeepAside.end();) {
@@ -1227,6 +1274,7 @@ void DataFolder::KeepWaitingFiles() {
             }
             files::KeepAside(disk, file->Name, *file->Found);
             if (file->Found->Bytes) _known.NoteKept(file->Name, *file->Found->Bytes);
+            isPreferencesWaited |= file->IsTold && IsPreferencesFile(file->Name);
             file = _toKeepAside.erase(file);
         } catch (const FileException& error) {
             if (!std::exchange(file->IsTold, true)) {
@@ -1237,6 +1285,7 @@ void DataFolder::KeepWaitingFiles() {
             ++file;
         }
     }
+    if (isPreferencesWaited) WriteAgain();
 }
 
 void DataFolder::TellKeptUnreadable(const std::string& name, const std::string& kept) {

@@ -72,6 +72,9 @@ public:
     bool IsFoundUnread(const std::string& name) const;
     /// Whether the bytes are what the game last wrote under the name.
     bool IsOwn(const std::string& name, std::string_view bytes) const;
+    /// How much is still to pass of the clock's tick of a file noted within it, on a file system whose clock ticks
+    /// finely (at most a tick); nothing for one noted outside its tick, or on a clock that ticks by the second.
+    std::optional<std::chrono::nanoseconds> FineTickLeft(const std::string& name) const;
     /// Whether it knows the bytes of the file under the name: not of one found at start and not written since.
     bool KnowsBytesOf(const std::string& name) const;
     /// For a folder new to the game.
@@ -206,6 +209,9 @@ public:
     /// folder holds holds no save. Its changes keep the rules of every write here: never through a link, never into a
     /// folder that did not answer at start, and only into one that the owner holds.
     FileStore& LogFiles() { return _logFiles; }
+    /// Lets other runs in at once, for a run that ends without its end while the log's lane is held: the lock file,
+    /// which its end would remove, goes now on the owner's lane.
+    void ReleaseLock();
     files::Preferences& Preferences() { return *_preferences; }
     /// A file that could not be read, moved aside whole.
     struct KeptUnreadable {

@@ -260,8 +260,12 @@ bool Engine::End() {
     // here, and says by its status that something was not written.
     if (!isWritten) std::_Exit(EXIT_FAILURE);
     _parts->IsKept = _parts->TellWhatIsLost();
-    // The log's lane last: a log that the folder holds is given up on alone, and ends the process as above.
-    if (!_parts->FinishLog()) std::_Exit(EXIT_FAILURE);
+    // The log's lane last: a log that the folder holds is given up on alone, and ends the process as above, once the
+    // folder's lock has gone.
+    if (!_parts->FinishLog()) {
+        _parts->Folder.ReleaseLock();
+        std::_Exit(EXIT_FAILURE);
+    }
     return *_parts->IsKept;
 }
 
@@ -283,8 +287,12 @@ void Engine::Start(const GameFactory& makeGame) {
 
 void Engine::SaveOnLeaving() {
     Loop().Quit();
-    if (_parts->FinishWrites()) _parts->TellWhatIsLost();
+    const bool isWritten = _parts->FinishWrites();
+    if (isWritten) _parts->TellWhatIsLost();
     _parts->FinishLog();
+    // The process ends next without the engine's end, as at a logout: the lock goes now, so that the player's next
+    // start, on another machine that shares the home too, is let in at once.
+    if (isWritten) _parts->Folder.ReleaseLock();
 }
 
 void Engine::FlushFiles() {

@@ -368,6 +368,8 @@ TEST(EngineEnd, OnAFolderThatHoldsTheLogWritesEverythingElseAndGivesUpOnTheLog) 
         ExitedWithCode(EXIT_FAILURE),
         "has answered nothing for 0.5 s as the game's log was written there, so the game ends without the log's last "
         "lines; everything else is written");
+    // Another machine that shares the folder is let in at once.
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / files::InstanceLock::FileName));
     std::filesystem::remove_all(folder);
 }
 
@@ -390,6 +392,8 @@ TEST(EngineEnd, OnASlowFolderWritesEverythingAndEndsWell) {
             if (isDisplayLost) {
                 for (const char* name : {"a.json", "b.json", "c.json"})
                     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / name)) << name;
+                // The process ends next, as at a logout, and the player may start again on another machine at once.
+                EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / files::InstanceLock::FileName));
             }
             EXPECT_TRUE(engine.End());
         }
