@@ -165,7 +165,7 @@ public:
                 }
             }
             auto file = std::unique_ptr<LockFile>(new LockFile(dup(folder), descriptor, path));
-            if (file->Mark()) return file;
+            if (file->Mark(isMade)) return file;
             // A folder too full for a few words.
             if (isMade) unlinkat(folder, name.c_str(), 0);
             return nullptr;
@@ -238,17 +238,18 @@ private:
     }
 
     /// Writes the words anew, with the time now. A reader that finds them torn judges them by the file's time, which
-    /// this write has just made fresh.
-    bool Mark() {
+    /// this write has just made fresh. A file just made holds nothing to cut, and needs no sync at once: until its
+    /// words reach other machines, its time, as fresh, keeps them out, and every later mark syncs.
+    bool Mark(bool isNew = false) {
         const Machine& machine = ThisMachine();
         const std::string words = fmt::format("machine {}\nboot {}\nhost {}\nprocess {}\nrun {}\ntime {}\n", machine.Id,
                                               machine.Boot, machine.Host, getpid(), _run, SecondsNow());
-        const bool isWritten = ftruncate(_descriptor, 0) == 0 &&
+        const bool isWritten = (isNew || ftruncate(_descriptor, 0) == 0) &&
                                pwrite(_descriptor, words.data(), words.size(), 0) == ssize_t(words.size());
         HeardFromFolder();
         // EINVAL: this file system has nothing to sync.
-        const bool isSynced = isWritten && (fsync(_descriptor) == 0 || errno == EINVAL);
-        HeardFromFolder();
+        const bool isSynced = isWritten && (isNew || fsync(_descriptor) == 0 || errno == EINVAL);
+        if (!isNew) HeardFromFolder();
         if (isSynced) _marked = std::chrono::steady_clock::now();
         return isSynced;
     }
@@ -791,9 +792,10 @@ std::optional<std::string> ReplaceGuarded(IFileSystem& disk, const KnownFiles& k
     // rename, and what it leads to is left alone.
     const bool isPlainFile = disk.StampOf(to).has_value();
     if (isPlainFile && disk.Exchange(from, to)) {
-        // The game's own file, as it almost always is, is told by its stamp and goes at once. Anything else is kept
-        // before it is read, so that no failure or kill leaves it only at the name of a file that the next write makes
-        // anew.
+        // The game's own file, as it almost always is, is told by its stamp and goes at once. Anything else is read
+        // where it lies, at this run's own temporary name, which only this write uses now and which the next start
+        // keeps aside should a kill leave it there; what is not the game's then moves to its kept name by a rename,
+        // which needs no room, and goes back into its place if even that fails.
         std::optional<FileStamp> stamp;
         try {
             stamp = disk.StampOf(from);
@@ -802,21 +804,23 @@ std::optional<std::string> ReplaceGuarded(IFileSystem& disk, const KnownFiles& k
                 return std::nullopt;
             }
         } catch (const FileException&) {
-            // Kept, and judged by its bytes.
+            // Judged by its bytes.
+        }
+        Holding holding = Judge(disk, known, to, from, false);
+        // The game's own file that cannot be read back has only its stamp to tell it by, which an exchanging file
+        // system keeps fresh.
+        if (holding == Holding::Unreadable && known.IsAsWritten(to, stamp)) holding = Holding::Own;
+        if (holding == Holding::Own) {
+            disk.Remove(from);
+            return std::nullopt;
         }
         std::string kept;
         try {
             kept = MoveToKeptName(disk, from, to);
         } catch (const FileException&) {
-            // Back in its place, to be judged again by the next write.
             disk.Exchange(from, to);
             throw;
         }
-        Holding holding = Judge(disk, known, to, kept, false);
-        // The game's own file that cannot be read back has only its stamp to tell it by, which an exchanging file
-        // system keeps fresh.
-        if (holding == Holding::Unreadable && known.IsAsWritten(to, stamp)) holding = Holding::Own;
-        if (holding == Holding::Own) disk.Remove(kept);
         return holding == Holding::Unreadable ? std::optional(kept) : std::nullopt;
     }
     // Without an exchange, the file is judged just before the rename, by its bytes read to their end: a stamp may come
@@ -1145,7 +1149,8 @@ void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
     for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
         HeardFromFolder();
         const std::string name = entry->path().filename();
-        if (name == InstanceLock::FileName) continue;
+        // The log's files are its own lane's, never guarded: a folder that holds them holds no start.
+        if (name == InstanceLock::FileName || name.ends_with(".log")) continue;
         if (TemporaryNameFor(name)) {
             leftovers.push_back(name);
         } else {
