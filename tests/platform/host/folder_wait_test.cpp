@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,9 +76,14 @@ TEST(FolderWait, AddsUpTheStartsWaitsAndCountsEachByItselfAfterIt) {
 }
 
 /// Whether the display shows a window of the game.
-bool IsGameWindowShown() {
-    const std::string command =
-        "xwininfo -name '" + device::ApplicationInfo().Name + "' 2>/dev/null | grep -q IsViewable";
+/// Whether a window of the game's process is on the screen: other tests may show windows of the game's name on the same
+/// display meanwhile.
+bool IsGameWindowShown(pid_t game) {
+    const std::string command = fmt::format(
+        "for id in $(xwininfo -root -tree 2>/dev/null | grep -F '\"{}\"' | awk '{{print $1}}'); do "
+        "xprop -id \"$id\" _NET_WM_PID 2>/dev/null | grep -q ' = {}$' && "
+        "xwininfo -id \"$id\" 2>/dev/null | grep -q IsViewable && exit 0; done; exit 1",
+        device::ApplicationInfo().Name, game);
     return std::system(command.c_str()) == 0;
 }
 
@@ -90,8 +96,8 @@ void WaitFor(const fs::path& file) {
 // the thread held inside its call keeps the process, and its connection to the display, after its end, and the window
 // on the screen with it unless it goes first. Here another process keeps the connection in the same way.
 TEST(FolderWait, AnEndSignalAtTheWaitingWindowTakesItOffTheScreenAtOnce) {
-    if (!std::getenv("DISPLAY") || std::system("xwininfo -version >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "Needs a display, and xwininfo to look at it.";
+    if (!std::getenv("DISPLAY") || std::system("xwininfo -version >/dev/null 2>&1 && xprop -version >/dev/null 2>&1")) {
+        GTEST_SKIP() << "Needs a display, and xwininfo and xprop to look at it.";
     }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The test runs again in the process that dies, which finds its folder by the name that it inherits.
@@ -107,13 +113,13 @@ TEST(FolderWait, AnEndSignalAtTheWaitingWindowTakesItOffTheScreenAtOnce) {
             // Before Qt, whose threads a fork would not take along.
             if (fork() == 0) {
                 const auto deadline = std::chrono::steady_clock::now() + 20s;
-                while (!IsGameWindowShown() && std::chrono::steady_clock::now() < deadline)
+                while (!IsGameWindowShown(game) && std::chrono::steady_clock::now() < deadline)
                     std::this_thread::sleep_for(50ms);
                 std::ofstream(shown).put('\n');
                 WaitFor(held);
                 kill(game, SIGTERM);
                 const auto signalled = std::chrono::steady_clock::now();
-                while (IsGameWindowShown() && std::chrono::steady_clock::now() < signalled + 3s)
+                while (IsGameWindowShown(game) && std::chrono::steady_clock::now() < signalled + 3s)
                     std::this_thread::sleep_for(20ms);
                 const fs::path measuring = folder / "measuring";
                 std::ofstream(measuring) << std::chrono::duration_cast<std::chrono::milliseconds>(
