@@ -11,7 +11,6 @@
 #include <random>
 #include <set>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include <dirent.h>
@@ -544,8 +543,6 @@ namespace {
 /// Whether a change made to the file now could leave its stamp as it is: the file's times are still within the tick
 /// of the file system's clock. A file system whose times have no fraction of a second ticks once a second (twice as
 /// slowly on some removable disks); others tick with the kernel's clock.
-constexpr std::chrono::milliseconds FineTick{20};
-
 bool IsCoarse(const FileStamp& stamp) {
     return stamp.ModifiedNs % 1'000'000'000 == 0 && stamp.ChangedNs % 1'000'000'000 == 0;
 }
@@ -553,7 +550,7 @@ bool IsCoarse(const FileStamp& stamp) {
 /// How much of the stamp's tick is still to pass, by this machine's clock.
 std::chrono::nanoseconds TickLeft(const FileStamp& stamp) {
     using namespace std::chrono;
-    const nanoseconds tick = IsCoarse(stamp) ? nanoseconds(2s) : nanoseconds(FineTick);
+    const nanoseconds tick = IsCoarse(stamp) ? nanoseconds(2s) : nanoseconds(20ms);
     const nanoseconds now = duration_cast<nanoseconds>(system_clock::now().time_since_epoch());
     return nanoseconds(std::max(stamp.ModifiedNs, stamp.ChangedNs)) + tick - now;
 }
@@ -695,14 +692,10 @@ bool KnownFiles::IsAsWritten(const std::string& name, const std::optional<FileSt
     return IsSameFile(known->second.Stamp, stamp);
 }
 
-std::optional<std::chrono::nanoseconds> KnownFiles::FineTickLeft(const std::string& name) const {
+bool KnownFiles::IsPastItsTick(const std::string& name) const {
     const auto known = _files.find(name);
-    if (known == _files.end() || !known->second.IsRacy || !known->second.Stamp || known->second.Unreadable ||
-        IsCoarse(*known->second.Stamp)) {
-        return std::nullopt;
-    }
-    // A clock of another machine's, ahead of this one's, waits no longer than a tick.
-    return std::clamp<std::chrono::nanoseconds>(TickLeft(*known->second.Stamp), {}, FineTick);
+    return known != _files.end() && known->second.IsRacy && known->second.Stamp && !known->second.Unreadable &&
+           !IsWithinTick(*known->second.Stamp);
 }
 
 bool KnownFiles::KnowsBytesOf(const std::string& name) const {
@@ -1221,16 +1214,12 @@ void DataFolder::LookAtGuardedFiles() {
     // Whatever has come into the folder since the game last wrote there, a copy restored or a sync tool's, is kept
     // aside before the game writes in its place; the game's own files are told by their stamps and bytes. A file
     // written since the last look is judged as its next write replaces it, and needs no look; but one noted within
-    // its clock's tick, as the game's own writes almost always are, is read back once the tick has passed, so that
-    // its next write can tell it by its stamp alone. On a clock that ticks by the second it is read by that write.
+    // its clock's tick, as the game's own writes almost always are, is read back here if the tick has passed by now,
+    // as on a slow folder it has, so that its next write can tell it by its stamp alone.
     bool isPreferences = false;
     const std::set<std::string> written = std::exchange(_writtenSinceLook, {});
     for (const std::string& name : Guarded()) {
-        if (written.contains(name)) {
-            const std::optional<std::chrono::nanoseconds> tickLeft = _known.FineTickLeft(name);
-            if (!tickLeft) continue;
-            std::this_thread::sleep_for(*tickLeft);
-        }
+        if (written.contains(name) && !_known.IsPastItsTick(name)) continue;
         std::optional<FoundFile> found = _known.ReadIfChanged(disk, name);
         if (!found) continue;
         isPreferences |= IsPreferencesFile(name);

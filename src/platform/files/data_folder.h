@@ -72,9 +72,8 @@ public:
     bool IsFoundUnread(const std::string& name) const;
     /// Whether the bytes are what the game last wrote under the name.
     bool IsOwn(const std::string& name, std::string_view bytes) const;
-    /// How much is still to pass of the clock's tick of a file noted within it, on a file system whose clock ticks
-    /// finely (at most a tick); nothing for one noted outside its tick, or on a clock that ticks by the second.
-    std::optional<std::chrono::nanoseconds> FineTickLeft(const std::string& name) const;
+    /// Whether the file was noted within its clock's tick, which has passed since: read now, it is known for good.
+    bool IsPastItsTick(const std::string& name) const;
     /// Whether it knows the bytes of the file under the name: not of one found at start and not written since.
     bool KnowsBytesOf(const std::string& name) const;
     /// For a folder new to the game.

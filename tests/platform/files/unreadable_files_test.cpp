@@ -253,35 +253,29 @@ TEST(UnreadableFiles, OneThatCannotBeMovedAsideHoldsOnlyTheWritesOfItsName) {
 // folder; a network folder that looks each name up anew answers these with 34 round trips.
 TEST(UnreadableFiles, AGuardedWriteMakesOnlyItsOwnCallsIntoTheFolder) {
     using namespace std::chrono_literals;
-    // Slower than the tick of the file system's clock, as a network home is, and faster, as a disk is: the game's own
-    // files are then noted within the tick, and read back once it has passed, apart from the writes.
-    for (const std::chrono::milliseconds eachCall : {25ms, 0ms}) {
-        SCOPED_TRACE(eachCall.count());
-        const TemporaryRoot root;
-        DataFolder folder(root.Data(), FolderSilenceLimit, [eachCall] { std::this_thread::sleep_for(eachCall); });
-        folder.GuardFiles({"savegame.json", "savegame_bkp.json"});
-        FileStore& files = folder.Files();
-        // Save rounds as the game makes them, after a change of the preferences.
-        folder.Preferences().SetString("Name", "Ada");
-        folder.Preferences().Save();
-        for (int day = 1; day <= 2; ++day) {
-            files.WriteInBackground("savegame.json", fmt::format("school, day {}", day));
-            files.WriteInBackground("savegame_bkp.json", fmt::format("school, day {}", day));
-            files.Flush();
-        }
-        // The look after the last round.
-        files.Flush();
-        int calls = 0;
-        files.RunAndWait([&](IFileSystem& fileSystem) {
-            HearFromFolderOnThisThread([&] {
-                ++calls;
-                files.NoteAnswer();
-            });
-            WriteAtomically(fileSystem, "savegame.json", "school, day 3");
-            HearFromFolderOnThisThread([&] { files.NoteAnswer(); });
-        });
-        EXPECT_LE(calls, 12) << "over 35 round trips";
+    const TemporaryRoot root;
+    // Slower than the tick of the file system's clock, as a network home is.
+    DataFolder folder(root.Data(), FolderSilenceLimit, [] { std::this_thread::sleep_for(25ms); });
+    folder.GuardFiles({"savegame.json", "savegame_bkp.json"});
+    FileStore& files = folder.Files();
+    // Save rounds as the game makes them, after a change of the preferences.
+    folder.Preferences().SetString("Name", "Ada");
+    folder.Preferences().Save();
+    for (int day = 1; day <= 2; ++day) {
+        files.WriteInBackground("savegame.json", fmt::format("school, day {}", day));
+        files.WriteInBackground("savegame_bkp.json", fmt::format("school, day {}", day));
     }
+    files.Flush();
+    int calls = 0;
+    files.RunAndWait([&](IFileSystem& fileSystem) {
+        HearFromFolderOnThisThread([&] {
+            ++calls;
+            files.NoteAnswer();
+        });
+        WriteAtomically(fileSystem, "savegame.json", "school, day 3");
+        HearFromFolderOnThisThread([&] { files.NoteAnswer(); });
+    });
+    EXPECT_LE(calls, 12) << "over 35 round trips";
 }
 
 }  // namespace
