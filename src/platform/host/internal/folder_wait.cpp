@@ -1,6 +1,7 @@
 #include "platform/host/internal/folder_wait.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -155,10 +156,12 @@ bool FolderWait::End() {
     if (!_game) Clear();
     _stage.reset();
     const bool wasShown = _surface != nullptr;
+    if (wasShown) _surface->Window().hide();
     _surface.reset();
     if (wasShown) {
-        // So that the display hears of it before an end signal ends the process.
+        // So that the display has heard of it, every request answered, before an end signal ends the process.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QGuiApplication::sync();
         end_signals::SetWindowShown(false);
     }
     return true;
