@@ -96,9 +96,10 @@ void WaitFor(const fs::path& file) {
 // the thread held inside its call keeps the process, and its connection to the display, after its end, and the window
 // on the screen with it unless it goes first. Here another process keeps the connection in the same way.
 TEST(FolderWait, AnEndSignalAtTheWaitingWindowTakesItOffTheScreenAtOnce) {
-    if (!std::getenv("DISPLAY") || std::system("xwininfo -version >/dev/null 2>&1 && xprop -version >/dev/null 2>&1")) {
-        GTEST_SKIP() << "Needs a display, and xwininfo and xprop to look at it.";
-    }
+    // The tests run on a display, with xwininfo and xprop (x11-utils) among the packages they need.
+    ASSERT_TRUE(std::getenv("DISPLAY")) << "Needs a display to look at.";
+    ASSERT_EQ(std::system("xwininfo -version >/dev/null 2>&1 && xprop -version >/dev/null 2>&1"), 0)
+        << "Needs xwininfo and xprop to look at the display.";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The test runs again in the process that dies, which finds its folder by the name that it inherits.
     constexpr const char* FolderVariable = "HOMEROOM_TEST_END_SIGNAL_FOLDER";

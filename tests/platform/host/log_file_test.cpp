@@ -80,6 +80,17 @@ private:
     fs::path _root;
 };
 
+/// A log attached, as the engine attaches it, to the log's lane of a data folder in a folder of the test's own, and
+/// what it tells the terminal.
+struct FolderLog {
+    TemporaryFolder Temporary;
+    fs::path Folder = Temporary.Root() / "data";
+    Terminal Said;
+    LogFile Log{false, LogFile::MostBytes, Said.Take()};
+    files::DataFolder Data{Folder};
+    LogFile::Attachment Attached{Log, Data.LogFiles()};
+};
+
 TEST(LogFile, NeverHoldsItsCallerAndSaysHowManyLinesItGaveUp) {
     MemoryFileSystem disk;
     std::latch held(1);
@@ -250,14 +261,11 @@ TEST(LogFile, NeverWritesThroughALinkAndSaysSoOnce) {
 
 // A data folder made again in play that holds a link at homeroom.log gets no line through it.
 TEST(LogFile, NeverWritesThroughALinkInAFolderMadeAgain) {
-    const TemporaryFolder temporary;
-    const fs::path folder = temporary.Root() / "data";
-    const fs::path outside = temporary.Root() / "elsewhere.txt";
+    FolderLog logged;
+    const fs::path& folder = logged.Folder;
+    files::DataFolder& data = logged.Data;
+    const fs::path outside = logged.Temporary.Root() / "elsewhere.txt";
     std::ofstream(outside) << "someone's file";
-    Terminal terminal;
-    LogFile log(false, LogFile::MostBytes, terminal.Take());
-    files::DataFolder data(folder);
-    const LogFile::Attachment attached(log, data.LogFiles());
     error_log::Write("in the first folder");
     data.LogFiles().Flush();
     ASSERT_EQ(Text(folder / "homeroom.log"), "in the first folder\n");
@@ -270,7 +278,7 @@ TEST(LogFile, NeverWritesThroughALinkInAFolderMadeAgain) {
     data.LogFiles().Flush();
 
     EXPECT_EQ(Text(outside), "someone's file");
-    EXPECT_THAT(terminal.Lines(), ElementsAre(HasSubstr("it is a link")));
+    EXPECT_THAT(logged.Said.Lines(), ElementsAre(HasSubstr("it is a link")));
 }
 
 // A folder that holds the log's file alone, as a sync client that holds the one file it uploads, or a bad sector under
@@ -351,12 +359,9 @@ TEST(LogFile, SaysOnceWhatKeepsItFromItsFile) {
     };
     for (const auto& [name, plant, told] : cases) {
         SCOPED_TRACE(name);
-        const TemporaryFolder temporary;
-        const fs::path folder = temporary.Root() / "data";
-        Terminal terminal;
-        LogFile log(false, LogFile::MostBytes, terminal.Take());
-        files::DataFolder data(folder);
-        const LogFile::Attachment attached(log, data.LogFiles());
+        FolderLog logged;
+        const fs::path& folder = logged.Folder;
+        files::DataFolder& data = logged.Data;
         error_log::Write("first");
         data.LogFiles().Flush();
         fs::remove(folder / "homeroom.log");
@@ -365,14 +370,14 @@ TEST(LogFile, SaysOnceWhatKeepsItFromItsFile) {
         data.LogFiles().Flush();
         error_log::Write("lost too");
         data.LogFiles().Flush();
-        EXPECT_THAT(terminal.Lines(), ElementsAre(AllOf(HasSubstr("homeroom.log"), HasSubstr(told),
-                                                        HasSubstr("so the game's log is not written there"))));
+        EXPECT_THAT(logged.Said.Lines(), ElementsAre(AllOf(HasSubstr("homeroom.log"), HasSubstr(told),
+                                                           HasSubstr("so the game's log is not written there"))));
 
         fs::remove(folder / "homeroom.log");
         error_log::Write("back");
         data.LogFiles().Flush();
         EXPECT_EQ(Text(folder / "homeroom.log"), "2 log lines were dropped\nback\n");
-        EXPECT_EQ(terminal.Lines().size(), 1);
+        EXPECT_EQ(logged.Said.Lines().size(), 1);
     }
 }
 
