@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/files/data_folder.h"
+#include "platform/files/guarded_replace.h"
 #include "support/memory_file_system.h"
 
 namespace homeroom::files {
