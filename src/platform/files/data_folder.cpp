@@ -1,11 +1,9 @@
 #include "platform/files/data_folder.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <system_error>
@@ -13,12 +11,13 @@
 
 #include <fmt/core.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/base/error_log.h"
 #include "platform/files/folder_descriptor.h"
-#include "platform/files/guarded_replace.h"
+#include "platform/files/lane_files.h"
+#include "platform/files/leftovers.h"
+#include "platform/files/own_files.h"
 
 namespace homeroom::files {
 namespace {
@@ -36,50 +35,6 @@ std::string NormalPath(const std::string& path, bool isFollowed) {
     if (!real.has_filename() && real.has_relative_path()) real = real.parent_path();
     return real.string();
 }
-
-/// One lane's calls into the folder: each that comes back, whatever it answers, is a sign of life for that lane, also
-/// those made in one write. The calls that change nothing are made alike on every lane.
-class LaneFiles : public IFileSystem {
-protected:
-    /// `beforeEachCall` holds each call as a slow folder would, for tests.
-    LaneFiles(const std::string& path, std::function<void()> beforeWrite, FileStore& lane,
-              const std::function<void()>& beforeEachCall)
-        : _disk(path, std::move(beforeWrite)), _lane(lane), _beforeEachCall(beforeEachCall) {}
-
-    template <class Call>
-    auto Heard(Call&& call) {
-        struct Answer {
-            FileStore& Lane;
-            ~Answer() { Lane.NoteAnswer(); }
-        } answer{_lane};
-        if (_beforeEachCall) _beforeEachCall();
-        return call();
-    }
-
-public:
-    std::optional<std::string> Read(const std::string& name) override {
-        return Heard([&] { return _disk.Read(name); });
-    }
-    bool Exists(const std::string& name) override {
-        return Heard([&] { return _disk.Exists(name); });
-    }
-    std::optional<uint64_t> SizeOfFile(const std::string& name) override {
-        return Heard([&] { return _disk.SizeOfFile(name); });
-    }
-    std::optional<FileStamp> StampOf(const std::string& name) override {
-        return Heard([&] { return _disk.StampOf(name); });
-    }
-    void SyncFolder() override {
-        Heard([&] { return _disk.SyncFolder(); });
-    }
-
-protected:
-    DiskFileSystem _disk;
-
-private:
-    FileStore& _lane;
-    const std::function<void()>& _beforeEachCall;
-};
 
 /// The path without the slashes at its end, or nothing if it is not absolute.
 std::string AbsolutePath(const char* path) {
@@ -99,238 +54,7 @@ std::string HomeFolder() {
     return AbsolutePath(found->pw_dir);
 }
 
-/// What a run left at a temporary name before its rename, found at start while no other run has the folder. A link,
-/// or a file that shares its bytes with another, is removed, as every write does, and so is a file that holds nothing
-/// or what its own file holds; any other file may be what an exchange brought out just before a kill, and is kept under
-/// its own file's kept name.
-void ClearLeftover(IFileSystem& fileSystem, const std::string& folder, const std::string& leftover) {
-    const std::string name = *TemporaryNameFor(leftover);
-    struct stat status{};
-    const int found = lstat((folder + '/' + leftover).c_str(), &status);
-    HeardFromFolder();
-    if (found != 0 || S_ISDIR(status.st_mode)) return;
-    if (!S_ISREG(status.st_mode) || status.st_nlink != 1 || status.st_size == 0) {
-        fileSystem.Remove(leftover);
-        return;
-    }
-    std::optional<std::string> bytes;
-    try {
-        bytes = fileSystem.Read(leftover);
-    } catch (const FileException&) {
-        // One that cannot be read moves aside whole.
-    }
-    std::optional<std::string> current;
-    try {
-        if (bytes) current = fileSystem.Read(name);
-    } catch (const FileException&) {
-    }
-    if (bytes && bytes == current) {
-        fileSystem.Remove(leftover);
-    } else {
-        MoveToKeptName(fileSystem, leftover, name);
-        fileSystem.SyncFolder();
-    }
-}
-
 }  // namespace
-
-/// The folder's files as the game's writes see them: each write is judged as it replaces a file, and what it leaves
-/// is known.
-class DataFolder::OwnFiles final : public LaneFiles {
-public:
-    OwnFiles(DataFolder& folder, const std::string& path)
-        : LaneFiles(path, [this] { _folder.BeforeWrite(); }, folder._files, folder._beforeEachCall), _folder(folder) {}
-
-    /// A guarded file found at start is the player's if it can be read, and is known as read; one that cannot be read
-    /// is known so, and is moved aside before anything replaces it.
-    std::optional<std::string> Read(const std::string& name) override {
-        try {
-            std::optional<std::string> bytes = Heard([&] { return _disk.Read(name); });
-            if (bytes && IsGuarded(name)) _folder._known.NoteRead(name, *bytes);
-            return bytes;
-        } catch (const FileException&) {
-            if (IsGuarded(name)) _folder._known.NoteUnreadable(*this, name, std::current_exception());
-            throw;
-        }
-    }
-    bool Exchange(const std::string& from, const std::string& to) override {
-        return Heard([&] { return _disk.Exchange(from, to); });
-    }
-
-    void Append(const std::string& name, std::string_view bytes) override {
-        RefuseIfUnanswered();
-        Heard([&] { return _disk.Append(name, bytes); });
-    }
-
-    void Write(const std::string& name, std::string_view bytes) override {
-        RefuseIfUnanswered();
-        Heard([&] { return _disk.Write(name, bytes); });
-        _written[name] = KnownFiles::HashOf(bytes);
-        NoteIfGuarded(name, _written[name]);
-    }
-
-    void Rename(const std::string& from, const std::string& to) override {
-        RefuseIfUnanswered();
-        const auto written = _written.find(from);
-        const std::optional<KnownFiles::Hash> bytes =
-            written != _written.end() ? std::optional(written->second) : std::nullopt;
-        // What moves to a kept name whole is what could not be read: a damaged file that can be is copied there.
-        const bool isKeptWhole = IsGuarded(from) && IsKeptNameOf(from, to);
-        if (IsGuarded(to)) {
-            KeepIfUnreadable(to);
-            HeardDisk disk(*this);
-            if (const std::optional<std::string> kept = ReplaceGuarded(disk, _folder._known, from, to))
-                _folder.TellKeptUnreadable(to, *kept);
-        } else {
-            Heard([&] { return _disk.Rename(from, to); });
-        }
-        _written.erase(from);
-        NoteIfGuarded(from, std::nullopt);
-        NoteIfGuarded(to, bytes);
-        if (isKeptWhole) _folder.TellKeptUnreadable(from, to);
-        if (IsGuarded(to)) {
-            _folder._writtenSinceLook.insert(to);
-            _folder.LookLater();
-        }
-    }
-
-    void Remove(const std::string& name) override {
-        RefuseIfUnanswered();
-        RefuseIfWaitingToKeep(name);
-        Heard([&] { return _disk.Remove(name); });
-        _written.erase(name);
-        NoteIfGuarded(name, std::nullopt);
-    }
-
-private:
-    /// The disk itself, each call heard: what the game does there to keep a file is no write of its own to judge.
-    class HeardDisk final : public IFileSystem {
-    public:
-        explicit HeardDisk(OwnFiles& files) : _files(files) {}
-        std::optional<std::string> Read(const std::string& name) override { return _files.Read(name); }
-        bool Exists(const std::string& name) override { return _files.Exists(name); }
-        std::optional<uint64_t> SizeOfFile(const std::string& name) override { return _files.SizeOfFile(name); }
-        std::optional<FileStamp> StampOf(const std::string& name) override { return _files.StampOf(name); }
-        bool Exchange(const std::string& from, const std::string& to) override { return _files.Exchange(from, to); }
-        void SyncFolder() override { _files.SyncFolder(); }
-        // A replacement moves files and writes none, so that no judgement of the folder runs inside another.
-        void Write(const std::string& name, std::string_view) override { Refuse(name); }
-        void Append(const std::string& name, std::string_view) override { Refuse(name); }
-        void Rename(const std::string& from, const std::string& to) override {
-            _files.Heard([&] { return _files._disk.Rename(from, to); });
-        }
-        void Remove(const std::string& name) override {
-            _files.Heard([&] { return _files._disk.Remove(name); });
-        }
-
-    private:
-        [[noreturn]] static void Refuse(const std::string& name) {
-            throw InvalidOperationException(fmt::format("A replacement may not write {}.", name));
-        }
-
-        OwnFiles& _files;
-    };
-
-    void RefuseIfUnanswered() const { _folder.RefuseIfUnanswered(); }
-
-    void RefuseIfWaitingToKeep(const std::string& name) const {
-        if (!_folder.IsWaitingToKeep(name)) return;
-        throw FileException(
-            fmt::format("{} in the data folder {} cannot be kept aside yet, and nothing takes its place "
-                        "until it is.",
-                        name, _folder._path));
-    }
-
-    /// A guarded file that cannot be read is moved aside whole before anything takes its place, and one found at
-    /// start is read once to know: a file is never removed or written over unread. While it cannot be moved, only the
-    /// writes of its name wait.
-    void KeepIfUnreadable(const std::string& name) {
-        if (_folder._known.IsFoundUnread(name)) {
-            try {
-                Read(name);
-            } catch (const FileException&) {
-                // Known as unreadable now.
-            }
-        }
-        if (const Error why = _folder._known.UnreadableWhy(name); why && !_folder.IsWaitingToKeep(name)) {
-            _folder.WaitToKeep(name, FoundFile{std::nullopt, why});
-        }
-        _folder.KeepWaitingFiles();
-        RefuseIfWaitingToKeep(name);
-    }
-
-    /// Only the guarded files are judged, and so only they need knowing.
-    void NoteIfGuarded(const std::string& name, std::optional<KnownFiles::Hash> bytes) {
-        if (IsGuarded(name)) _folder._known.Note(*this, name, bytes);
-    }
-
-    bool IsGuarded(const std::string& name) {
-        const std::vector<std::string> guarded = _folder.Guarded();
-        return std::ranges::find(guarded, name) != guarded.end();
-    }
-
-    DataFolder& _folder;
-    /// The hash of what each write wrote, until it is renamed into its place.
-    std::map<std::string, KnownFiles::Hash> _written;
-};
-
-/// The log's way into the folder, on its own lane, as every write of the folder is made: never through a link, never
-/// into a folder that did not answer at start, and only into the folder that the owner holds: the one that it locked
-/// at start, or one that stands in its place since, once the owner's own lane has judged it as before each write
-/// there. That folder is kept open, so that no other can take on its identity, and the lane itself only looks whether
-/// it still stands there.
-class DataFolder::LogLane final : public LaneFiles {
-public:
-    explicit LogLane(DataFolder& folder)
-        : LaneFiles(
-              folder._path, [this] { BeforeChange(); }, folder._logFiles, folder._beforeEachCall),
-          _folder(folder) {}
-    LogLane(const LogLane&) = delete;
-    LogLane& operator=(const LogLane&) = delete;
-    ~LogLane() override {
-        if (_held >= 0) close(_held);
-    }
-
-    void Write(const std::string& name, std::string_view bytes) override {
-        _folder.RefuseIfUnanswered();
-        Heard([&] { return _disk.Write(name, bytes); });
-    }
-    void Append(const std::string& name, std::string_view bytes) override {
-        _folder.RefuseIfUnanswered();
-        Heard([&] { return _disk.Append(name, bytes); });
-    }
-    void Rename(const std::string& from, const std::string& to) override {
-        _folder.RefuseIfUnanswered();
-        BeforeChange();
-        Heard([&] { return _disk.Rename(from, to); });
-    }
-    void Remove(const std::string& name) override {
-        _folder.RefuseIfUnanswered();
-        BeforeChange();
-        Heard([&] { return _disk.Remove(name); });
-    }
-
-    /// The folder that the owner has just locked at start, on the owner's lane, while this one has nothing to do yet.
-    void Adopt(FolderDescriptor& folder) { std::swap(_held, folder.Descriptor); }
-
-private:
-    /// Throws, as a write of the owner's lane would, unless the folder at the path is one that the owner holds.
-    void BeforeChange() {
-        if (_held >= 0 && Heard([&] { return Names(_folder._path, _held); })) return;
-        auto judged = std::make_shared<FolderDescriptor>();
-        _folder._files.RunAndWait([&folder = _folder, judged](IFileSystem&) {
-            folder.BeforeWrite();
-            judged->Descriptor = Open(folder._path);
-        });
-        // The owner's lane has answered.
-        _folder._logFiles.NoteAnswer();
-        Adopt(*judged);
-    }
-
-    DataFolder& _folder;
-    /// The folder last judged the owner's, open; -1 before.
-    int _held = -1;
-};
 
 DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, std::function<void()> beforeEachCall,
                        FileStore::WhileWaiting whileWaiting)
@@ -338,9 +62,33 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
       _beforeEachCall(std::move(beforeEachCall)),
       _lock(_path),
       _guarded{Preferences::FileName, Preferences::BackupFileName},
-      _fileSystem(std::make_unique<OwnFiles>(*this, _path)),
+      _fileSystem(std::make_unique<OwnFiles>(
+          OwnFilesOwner{
+              .Path = _path,
+              .Known = _known,
+              .Guarded = [this] { return Guarded(); },
+              .RefuseIfUnanswered = [this] { RefuseIfUnanswered(); },
+              .IsWaitingToKeep = [this](const std::string& name) { return IsWaitingToKeep(name); },
+              .WaitToKeep = [this](const std::string& name,
+                                   std::optional<FoundFile> found) { WaitToKeep(name, std::move(found)); },
+              .KeepWaitingFiles = [this] { KeepWaitingFiles(); },
+              .TellKeptUnreadable = [this](const std::string& name,
+                                           const std::string& kept) { TellKeptUnreadable(name, kept); },
+              .Replaced =
+                  [this](const std::string& name) {
+                      _writtenSinceLook.insert(name);
+                      LookLater();
+                  },
+          },
+          [this] { BeforeWrite(); }, _files, _beforeEachCall)),
       _files(*_fileSystem, silenceLimit),
-      _logFileSystem(std::make_unique<LogLane>(*this)),
+      _logFileSystem(std::make_unique<LogLane>(LogLaneOwner{
+                                                   .Path = _path,
+                                                   .Files = _files,
+                                                   .BeforeWrite = [this] { BeforeWrite(); },
+                                                   .RefuseIfUnanswered = [this] { RefuseIfUnanswered(); },
+                                               },
+                                               _logFiles, _beforeEachCall)),
       _logFiles(*_logFileSystem, silenceLimit) {
     // What the start's first work found, reported once by that work and taken once here: work that the folder held
     // past the start's end changes nothing of what the start decided.

@@ -20,6 +20,9 @@
 
 namespace homeroom::files {
 
+class LogLane;
+class OwnFiles;
+
 /// The folder of the savegames, the preferences and the log, held by this process alone, and the one owner of its
 /// files: every call into it, the lock and the listing at start among them, is made on the one thread of its
 /// `FileStore`, by the store's rule that a wait gives up only on a folder that has answered nothing for its limit. Its
@@ -83,9 +86,6 @@ public:
     void GuardFiles(std::vector<std::string> names);
 
 private:
-    class OwnFiles;
-    class LogLane;
-
     /// A file to keep aside before it is written over, and what was found of it, if it was read already.
     struct ToKeep {
         std::string Name;
