@@ -194,15 +194,19 @@ TEST(FileStore, HearsEachSystemCallOfOneCallOfTheFiles) {
     constexpr auto Silence = 300ms;
     MemoryFileSystem disk;
     disk.BeforeOperation = [&](const std::string& name) {
-        if (name != "savegame.json.tmp") return;
+        // The write's own temporary file, whose name is this run's.
+        if (name != TemporaryName("savegame.json")) return;
         for (int call = 0; call < 4; ++call) {
             std::this_thread::sleep_for(Silence / 3);
             HeardFromFolder();
         }
     };
     FileStore store(disk, Silence);
+    const auto started = std::chrono::steady_clock::now();
     store.WriteInBackground("savegame.json", "played");
     EXPECT_TRUE(store.Flush());
+    // The write was as slow as the silence limit and more, and still heard.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, Silence);
     EXPECT_EQ(disk.Files["savegame.json"], "played");
 }
 

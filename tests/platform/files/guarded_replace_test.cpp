@@ -1,5 +1,6 @@
 #include "platform/files/guarded_replace.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -115,7 +116,8 @@ TEST(DataFolder, KeepsEveryArrivalUpToTheMomentThatAWriteReplacesAGuardedFile) {
     const fs::path path = fs::path(mkdtemp(root.data())) / "data";
     const std::string saved = "ours, saved again";
     std::vector<std::string> arrivals;
-    bool isArmed = false;
+    // Set by this thread and read by the writer's.
+    std::atomic<bool> isArmed = false;
     // Before each call into the folder while the new file waits beside the old, a school arrives in its place, unless
     // one stands there already.
     const auto arrive = [&] {
