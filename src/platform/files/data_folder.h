@@ -14,156 +14,14 @@
 #include <vector>
 
 #include "platform/files/file_store.h"
+#include "platform/files/instance_lock.h"
+#include "platform/files/known_files.h"
 #include "platform/files/preferences.h"
 
 namespace homeroom::files {
 
-/// Another running game has the folder. The message is meant for the player.
-struct FolderInUseException : FileException {
-    using FileException::FileException;
-};
-
-/// Reads a file by name from a folder found in the data folder's place: nothing if it is not there. Throws as
-/// `IFileSystem::Read` does.
-using FolderReader = std::function<std::optional<std::string>(const std::string& name)>;
-/// What such a folder is to this game.
-struct FolderVerdict {
-    /// It holds someone else's files, which nothing of this game may replace.
-    bool IsForeign = false;
-    /// Files in it that this game did not write, which are kept aside before anything is written into the folder.
-    std::vector<std::string> ToKeepAside;
-};
-/// Judges a folder found in the data folder's place. Runs on the writer's thread.
-using ForeignFolderCheck = std::function<FolderVerdict(const FolderReader& read)>;
-
-/// What the game knows of the files of a folder: the stamp that each had when the game last wrote, moved or removed
-/// it, or judged it, and the bytes that the game last wrote there, by their hash. A file whose bytes are not those is
-/// not the game's own, whatever it holds; one whose stamp is as noted is known unread, unless the stamp was taken
-/// within the file system's clock's tick of the file's time, when a change in place could have left it as it was.
-class KnownFiles {
-public:
-    using Hash = uint64_t;
-    static Hash HashOf(std::string_view bytes);
-
-    /// Knows the file under the name as the game has just left it, holding these bytes; nothing for a file that is not
-    /// there.
-    void Note(IFileSystem& fileSystem, const std::string& name, std::optional<Hash> bytes);
-    /// Knows the bytes of a file just kept aside, by its bytes alone: a later replacement that brings out the same
-    /// bytes needs no second copy of them.
-    void NoteKept(const std::string& name, std::string_view bytes);
-    /// Knows the file as found at start, unread: it is the player's, as it is, if it can be read.
-    void NoteFound(IFileSystem& fileSystem, const std::string& name);
-    /// Knows the bytes just read from a file found at start: they are the player's.
-    void NoteRead(const std::string& name, std::string_view bytes);
-    /// Knows that the file under the name cannot be read, so that it is not read again while it stays as it is.
-    void NoteUnreadable(IFileSystem& fileSystem, const std::string& name, Error why);
-    /// Why the file under the name, as the game knows it, cannot be read; nothing if it can.
-    Error UnreadableWhy(const std::string& name) const;
-    /// What the plain file under the name holds if it is not what the game knows it to hold, its bytes or why they
-    /// cannot be read, and from then on knows it so; nothing for one that it knows, or for no plain file. A file too
-    /// large to be read is told so by its size, unread.
-    std::optional<FoundFile> ReadIfChanged(IFileSystem& fileSystem, const std::string& name);
-    /// Whether the file of this stamp is the one that the game knows under the name, told unread.
-    bool IsAsNoted(const std::string& name, const std::optional<FileStamp>& stamp) const;
-    /// Whether the file of this stamp is still the one that the game wrote under the name, as far as its stamp can
-    /// tell, even within the clock's tick: for a file that cannot be read back, which has nothing else to tell it by.
-    bool IsAsWritten(const std::string& name, const std::optional<FileStamp>& stamp) const;
-    /// Whether the file was found at start and has not been read since, so that nobody knows if it can be read.
-    bool IsFoundUnread(const std::string& name) const;
-    /// Whether the bytes are what the game last wrote under the name.
-    bool IsOwn(const std::string& name, std::string_view bytes) const;
-    /// Whether the file was noted within its clock's tick, which has passed since: read now, it is known for good.
-    bool IsPastItsTick(const std::string& name) const;
-    /// Whether it knows the bytes of the file under the name: not of one found at start and not written since.
-    bool KnowsBytesOf(const std::string& name) const;
-    /// For a folder new to the game.
-    void Forget() { _files.clear(); }
-
-private:
-    struct Known {
-        std::optional<FileStamp> Stamp;
-        /// Nothing for a file found at start, which the game has not written yet.
-        std::optional<Hash> Bytes;
-        /// The stamp cannot tell a change made within the clock's tick of it.
-        bool IsRacy = false;
-        /// Found at start, and known unread.
-        bool IsFound = false;
-        /// Why the file as it stands cannot be read.
-        Error Unreadable;
-    };
-
-    std::map<std::string, Known> _files;
-};
-
-/// Puts the file `from` in the place of the guarded file `to`, and keeps what stood there aside under its kept name
-/// unless the game knows it as its own. Answers the kept name of one that could not be read.
-std::optional<std::string> ReplaceGuarded(IFileSystem& disk, const KnownFiles& known, const std::string& from,
-                                          const std::string& to);
-
-/// Keeps other instances of the game out of a folder, on this machine and on others that share it. The folder itself
-/// is locked, which a full or read-only folder allows too, and so is a lock file in it, whose record lock a network
-/// file system carries to its server. Where the file system keeps locks on its client alone, the lock file's words
-/// tell: they name the machine, the process and a time that the owner keeps fresh, and only a run that has ended, or a
-/// lock file left unrefreshed for `StaleAfter`, is taken over. The system lifts the locks when the process ends,
-/// however that happens.
-class InstanceLock {
-public:
-    /// The lock file, in the folder: no file of the player's.
-    static constexpr std::string_view FileName = "homeroom.lock";
-    /// How often the owner marks its lock file as fresh while it runs.
-    static constexpr std::chrono::seconds RefreshEvery{30};
-    /// How long a lock file of another machine, unrefreshed, keeps others out: a run there that ended without a word.
-    static constexpr std::chrono::minutes StaleAfter{5};
-
-    /// Locks the open folder or lock file if no other run has it locked: false if one has. Stands in for the system's
-    /// locks in tests, as the client of a network file system that sees no other client's locks.
-    using LockCall = std::function<bool(int descriptor, bool isFolder)>;
-
-    explicit InstanceLock(std::string folder, LockCall lock = {});
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
-    ~InstanceLock();
-
-    /// Makes the folder if need be, and locks it. Throws `FolderInUseException`. Answers why the folder could not be
-    /// made or opened; nothing if it could.
-    std::error_code Take();
-    /// Whether this run holds the folder's lock file, so that no other run writes into the folder.
-    bool IsHeld() const;
-    /// Marks the lock file as fresh, once `RefreshEvery` has passed. Throws `FolderInUseException` if another run has
-    /// taken it over meanwhile, as it may once this one has made no call into the folder for `StaleAfter`.
-    void KeepFresh();
-    /// The same as work that may outlive the lock, for the writer's thread when it is idle.
-    std::function<void()> FreshKeeper() const;
-    /// Removes the lock file if it is still this run's; work for the writer's thread, as the folder's last call.
-    std::function<void()> Releaser() const;
-
-    /// Until one is set, every folder that can be read is this game's. May be called while files are written.
-    void SetForeignFolderCheck(ForeignFolderCheck check);
-
-    /// Locks the folder now in the data folder's place, if it is not the one locked: a folder held before is this
-    /// game's again, and another one if it can be read and is not foreign. Throws `FolderInUseException` if another
-    /// game has taken it meanwhile, and `FileException` if it is not this game's. Answers, for a folder new to this
-    /// game, which may lack its files, what the check found in it; nothing for one held already.
-    std::optional<FolderVerdict> Hold();
-
-private:
-    class LockFile;
-    struct Held;
-
-    /// Throws if the folder open as `descriptor` cannot be read or is foreign.
-    FolderVerdict CheckIsOurs(int descriptor);
-    /// The folder open and locked, or -1 if it cannot be opened; throws if another run has it.
-    int LockFolder(std::error_code& fault);
-
-    std::string _folder;
-    LockCall _lock;
-    /// Every folder held and still there, kept open so that no other folder can take on its identity.
-    std::vector<int> _held;
-    /// Shared with the work that keeps it fresh and removes it, which may outlive the lock on a folder that holds it.
-    std::shared_ptr<Held> _lockFile;
-    std::mutex _checkMutex;
-    ForeignFolderCheck _isForeign;
-};
+class LogLane;
+class OwnFiles;
 
 /// The folder of the savegames, the preferences and the log, held by this process alone, and the one owner of its
 /// files: every call into it, the lock and the listing at start among them, is made on the one thread of its
@@ -228,9 +86,6 @@ public:
     void GuardFiles(std::vector<std::string> names);
 
 private:
-    class OwnFiles;
-    class LogLane;
-
     /// A file to keep aside before it is written over, and what was found of it, if it was read already.
     struct ToKeep {
         std::string Name;

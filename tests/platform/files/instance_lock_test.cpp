@@ -1,3 +1,5 @@
+#include "platform/files/instance_lock.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -5,8 +7,6 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include "platform/files/data_folder.h"
 
 namespace homeroom::files {
 namespace {

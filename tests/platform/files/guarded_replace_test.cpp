@@ -1,11 +1,13 @@
+#include "platform/files/guarded_replace.h"
+
 #include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/files/data_folder.h"
+#include "support/folder_files.h"
 #include "support/memory_file_system.h"
 
 namespace homeroom::files {
@@ -105,17 +107,6 @@ TEST(ReplaceGuarded, JudgesTheFileAboutToBeReplacedByItsBytesWhateverItsStampSay
     }
 }
 
-/// The folder's files, by name, as they are on the disk.
-std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        files[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(file), {});
-    }
-    return files;
-}
-
 // Whatever comes into a guarded file's place up to the very moment that the game's write replaces it is kept: the
 // write exchanges the two rather than judge the file a moment before.
 TEST(DataFolder, KeepsEveryArrivalUpToTheMomentThatAWriteReplacesAGuardedFile) {
@@ -155,66 +146,6 @@ TEST(DataFolder, KeepsEveryArrivalUpToTheMomentThatAWriteReplacesAGuardedFile) {
     for (const std::string& arrival : arrivals)
         EXPECT_THAT(held, Contains(arrival));
     fs::remove_all(path.parent_path());
-}
-
-// A kill between the exchange and the keeping leaves what came out at a temporary name of that run; the game before
-// runs had names of their own left it at "<name>.tmp". Neither is ever removed unread by a later run.
-TEST(DataFolder, KeepsAsideWhatAnEarlierRunLeftAtATemporaryName) {
-    namespace fs = std::filesystem;
-    std::string root = testing::TempDir() + "homeroom-XXXXXX";
-    const fs::path path = fs::path(mkdtemp(root.data())) / "data";
-    fs::create_directory(path);
-    std::ofstream(path / "savegame.json") << Ours;
-    std::ofstream(path / "savegame.json.tmp") << "theirs, before a kill";
-    std::ofstream(path / "savegame.json.4d2-0badcafe.tmp") << "theirs, before another kill";
-    // The game's own, cut before its rename: nothing that is not in its file already.
-    std::ofstream(path / "preferences.json.4d2-0badcafe.tmp") << "";
-    std::ofstream(path / "savegame_bkp.json.4d2-0badcafe.tmp") << Ours;
-    std::ofstream(path / "savegame_bkp.json") << Ours;
-    {
-        DataFolder folder(path);
-        folder.GuardFiles({"savegame.json", "savegame_bkp.json"});
-        folder.Files().Write("savegame.json", "ours, saved again");
-        folder.Files().Write("savegame.json", "ours, saved later");
-    }
-    std::vector<std::string> kept;
-    for (const auto& [name, bytes] : FilesIn(path)) {
-        EXPECT_FALSE(TemporaryNameFor(name)) << name;
-        if (name.find("_kept_") != std::string::npos) kept.push_back(bytes);
-    }
-    EXPECT_THAT(kept, testing::UnorderedElementsAre("theirs, before a kill", "theirs, before another kill"));
-    fs::remove_all(path.parent_path());
-}
-
-// Two runs on one folder, as on two machines sharing a home: each writes its own temporary file, and so every rename
-// puts a whole file in place.
-TEST(WriteAtomically, TwoRunsWritingOneFileNeverRenameEachOthersTemporaryFile) {
-    std::string root = testing::TempDir() + "homeroom-XXXXXX";
-    const std::string folder = mkdtemp(root.data());
-    const std::string mine(256 << 10, 'm');
-    const std::string theirs(256 << 10, 't');
-    constexpr int Writes = 100;
-    const auto write = [&](const std::string& bytes) {
-        DiskFileSystem disk(folder);
-        int failures = 0;
-        for (int write = 0; write < Writes; ++write) {
-            try {
-                WriteAtomically(disk, "savegame.json", bytes);
-                const std::optional<std::string> found = disk.Read("savegame.json");
-                if (found != mine && found != theirs) ++failures;
-            } catch (const FileException&) {
-                ++failures;
-            }
-        }
-        return failures;
-    };
-    const pid_t other = fork();
-    if (other == 0) _exit(write(theirs) == 0 ? 0 : 1);
-    EXPECT_EQ(write(mine), 0);
-    int status = -1;
-    waitpid(other, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/file_store.h"
+#include "platform/files/folder_descriptor.h"
+
+namespace homeroom::files {
+
+/// One lane's calls into the folder: each that comes back, whatever it answers, is a sign of life for that lane, also
+/// those made in one write. The calls that change nothing are made alike on every lane.
+class LaneFiles : public IFileSystem {
+protected:
+    /// `beforeEachCall` holds each call as a slow folder would, for tests.
+    LaneFiles(const std::string& path, std::function<void()> beforeWrite, FileStore& lane,
+              const std::function<void()>& beforeEachCall)
+        : _disk(path, std::move(beforeWrite)), _lane(lane), _beforeEachCall(beforeEachCall) {}
+
+    template <class Call>
+    auto Heard(Call&& call) {
+        struct Answer {
+            FileStore& Lane;
+            ~Answer() { Lane.NoteAnswer(); }
+        } answer{_lane};
+        if (_beforeEachCall) _beforeEachCall();
+        return call();
+    }
+
+public:
+    std::optional<std::string> Read(const std::string& name) override {
+        return Heard([&] { return _disk.Read(name); });
+    }
+    bool Exists(const std::string& name) override {
+        return Heard([&] { return _disk.Exists(name); });
+    }
+    std::optional<uint64_t> SizeOfFile(const std::string& name) override {
+        return Heard([&] { return _disk.SizeOfFile(name); });
+    }
+    std::optional<FileStamp> StampOf(const std::string& name) override {
+        return Heard([&] { return _disk.StampOf(name); });
+    }
+    void SyncFolder() override {
+        Heard([&] { return _disk.SyncFolder(); });
+    }
+
+protected:
+    DiskFileSystem _disk;
+
+private:
+    FileStore& _lane;
+    const std::function<void()>& _beforeEachCall;
+};
+
+/// What the log's lane needs of the folder's owner.
+struct LogLaneOwner {
+    const std::string& Path;
+    /// The owner's own lane, which judges a folder found in the place of its own as before each write there.
+    FileStore& Files;
+    /// The owner's judgement before a write, on its own lane.
+    std::function<void()> BeforeWrite;
+    /// Throws where nothing may be written into the folder.
+    std::function<void()> RefuseIfUnanswered;
+};
+
+/// The log's way into the folder, on its own lane, as every write of the folder is made: never through a link, never
+/// into a folder that did not answer at start, and only into the folder that the owner holds: the one that it locked
+/// at start, or one that stands in its place since, once the owner's own lane has judged it as before each write
+/// there. That folder is kept open, so that no other can take on its identity, and the lane itself only looks whether
+/// it still stands there.
+class LogLane final : public LaneFiles {
+public:
+    /// `lane` is the log's own store, whose writer this is.
+    LogLane(LogLaneOwner folder, FileStore& lane, const std::function<void()>& beforeEachCall);
+    LogLane(const LogLane&) = delete;
+    LogLane& operator=(const LogLane&) = delete;
+    ~LogLane() override;
+
+    void Write(const std::string& name, std::string_view bytes) override;
+    void Append(const std::string& name, std::string_view bytes) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    void Remove(const std::string& name) override;
+
+    /// The folder that the owner has just locked at start, on the owner's lane, while this one has nothing to do yet.
+    void Adopt(FolderDescriptor& folder) { std::swap(_held, folder.Descriptor); }
+
+private:
+    /// Throws, as a write of the owner's lane would, unless the folder at the path is one that the owner holds.
+    void BeforeChange();
+
+    LogLaneOwner _folder;
+    FileStore& _lane;
+    /// The folder last judged the owner's, open; -1 before.
+    int _held = -1;
+};
+
+}  // namespace homeroom::files

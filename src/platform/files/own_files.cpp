@@ -1,0 +1,133 @@
+#include "platform/files/own_files.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "platform/files/guarded_replace.h"
+
+namespace homeroom::files {
+
+/// The disk itself, each call heard: what the game does there to keep a file is no write of its own to judge.
+class OwnFiles::HeardDisk final : public IFileSystem {
+public:
+    explicit HeardDisk(OwnFiles& files) : _files(files) {}
+    std::optional<std::string> Read(const std::string& name) override { return _files.Read(name); }
+    bool Exists(const std::string& name) override { return _files.Exists(name); }
+    std::optional<uint64_t> SizeOfFile(const std::string& name) override { return _files.SizeOfFile(name); }
+    std::optional<FileStamp> StampOf(const std::string& name) override { return _files.StampOf(name); }
+    bool Exchange(const std::string& from, const std::string& to) override { return _files.Exchange(from, to); }
+    void SyncFolder() override { _files.SyncFolder(); }
+    // A replacement moves files and writes none, so that no judgement of the folder runs inside another.
+    void Write(const std::string& name, std::string_view) override { Refuse(name); }
+    void Append(const std::string& name, std::string_view) override { Refuse(name); }
+    void Rename(const std::string& from, const std::string& to) override {
+        _files.Heard([&] { return _files._disk.Rename(from, to); });
+    }
+    void Remove(const std::string& name) override {
+        _files.Heard([&] { return _files._disk.Remove(name); });
+    }
+
+private:
+    [[noreturn]] static void Refuse(const std::string& name) {
+        throw InvalidOperationException(fmt::format("A replacement may not write {}.", name));
+    }
+
+    OwnFiles& _files;
+};
+
+OwnFiles::OwnFiles(OwnFilesOwner folder, std::function<void()> beforeWrite, FileStore& lane,
+                   const std::function<void()>& beforeEachCall)
+    : LaneFiles(folder.Path, std::move(beforeWrite), lane, beforeEachCall), _folder(std::move(folder)) {}
+
+std::optional<std::string> OwnFiles::Read(const std::string& name) {
+    try {
+        std::optional<std::string> bytes = Heard([&] { return _disk.Read(name); });
+        if (bytes && IsGuarded(name)) _folder.Known.NoteRead(name, *bytes);
+        return bytes;
+    } catch (const FileException&) {
+        if (IsGuarded(name)) _folder.Known.NoteUnreadable(*this, name, std::current_exception());
+        throw;
+    }
+}
+
+bool OwnFiles::Exchange(const std::string& from, const std::string& to) {
+    return Heard([&] { return _disk.Exchange(from, to); });
+}
+
+void OwnFiles::Append(const std::string& name, std::string_view bytes) {
+    RefuseIfUnanswered();
+    Heard([&] { return _disk.Append(name, bytes); });
+}
+
+void OwnFiles::Write(const std::string& name, std::string_view bytes) {
+    RefuseIfUnanswered();
+    Heard([&] { return _disk.Write(name, bytes); });
+    _written[name] = KnownFiles::HashOf(bytes);
+    NoteIfGuarded(name, _written[name]);
+}
+
+void OwnFiles::Rename(const std::string& from, const std::string& to) {
+    RefuseIfUnanswered();
+    const auto written = _written.find(from);
+    const std::optional<KnownFiles::Hash> bytes =
+        written != _written.end() ? std::optional(written->second) : std::nullopt;
+    // What moves to a kept name whole is what could not be read: a damaged file that can be is copied there.
+    const bool isKeptWhole = IsGuarded(from) && IsKeptNameOf(from, to);
+    if (IsGuarded(to)) {
+        KeepIfUnreadable(to);
+        HeardDisk disk(*this);
+        if (const std::optional<std::string> kept = ReplaceGuarded(disk, _folder.Known, from, to))
+            _folder.TellKeptUnreadable(to, *kept);
+    } else {
+        Heard([&] { return _disk.Rename(from, to); });
+    }
+    _written.erase(from);
+    NoteIfGuarded(from, std::nullopt);
+    NoteIfGuarded(to, bytes);
+    if (isKeptWhole) _folder.TellKeptUnreadable(from, to);
+    if (IsGuarded(to)) _folder.Replaced(to);
+}
+
+void OwnFiles::Remove(const std::string& name) {
+    RefuseIfUnanswered();
+    RefuseIfWaitingToKeep(name);
+    Heard([&] { return _disk.Remove(name); });
+    _written.erase(name);
+    NoteIfGuarded(name, std::nullopt);
+}
+
+void OwnFiles::RefuseIfWaitingToKeep(const std::string& name) const {
+    if (!_folder.IsWaitingToKeep(name)) return;
+    throw FileException(
+        fmt::format("{} in the data folder {} cannot be kept aside yet, and nothing takes its place "
+                    "until it is.",
+                    name, _folder.Path));
+}
+
+void OwnFiles::KeepIfUnreadable(const std::string& name) {
+    if (_folder.Known.IsFoundUnread(name)) {
+        try {
+            Read(name);
+        } catch (const FileException&) {
+            // Known as unreadable now.
+        }
+    }
+    if (const Error why = _folder.Known.UnreadableWhy(name); why && !_folder.IsWaitingToKeep(name)) {
+        _folder.WaitToKeep(name, FoundFile{std::nullopt, why});
+    }
+    _folder.KeepWaitingFiles();
+    RefuseIfWaitingToKeep(name);
+}
+
+void OwnFiles::NoteIfGuarded(const std::string& name, std::optional<KnownFiles::Hash> bytes) {
+    if (IsGuarded(name)) _folder.Known.Note(*this, name, bytes);
+}
+
+bool OwnFiles::IsGuarded(const std::string& name) {
+    const std::vector<std::string> guarded = _folder.Guarded();
+    return std::ranges::find(guarded, name) != guarded.end();
+}
+
+}  // namespace homeroom::files

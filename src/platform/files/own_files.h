@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/known_files.h"
+#include "platform/files/lane_files.h"
+
+namespace homeroom::files {
+
+/// What the owner's lane needs of the folder's owner, which keeps aside what the lane finds.
+struct OwnFilesOwner {
+    const std::string& Path;
+    KnownFiles& Known;
+    /// The names of the guarded files.
+    std::function<std::vector<std::string>()> Guarded;
+    /// Throws where nothing may be written into the folder.
+    std::function<void()> RefuseIfUnanswered;
+    /// Whether what stands under the name waits to be kept aside, so that nothing may replace it yet.
+    std::function<bool(const std::string& name)> IsWaitingToKeep;
+    /// Keeps what stands under the name aside, with what was found of it, before anything replaces it.
+    std::function<void(const std::string& name, std::optional<FoundFile> found)> WaitToKeep;
+    /// Keeps aside what waits for it.
+    std::function<void()> KeepWaitingFiles;
+    /// A guarded file that could not be read has moved aside whole, under the kept name.
+    std::function<void(const std::string& name, const std::string& kept)> TellKeptUnreadable;
+    /// A write has just replaced the guarded file.
+    std::function<void(const std::string& name)> Replaced;
+};
+
+/// The folder's files as the game's writes see them: each write is judged as it replaces a file, and what it leaves
+/// is known.
+class OwnFiles final : public LaneFiles {
+public:
+    /// `lane` is the owner's store, whose writer this is, and `beforeWrite` its judgement before each write.
+    OwnFiles(OwnFilesOwner folder, std::function<void()> beforeWrite, FileStore& lane,
+             const std::function<void()>& beforeEachCall);
+
+    /// A guarded file found at start is the player's if it can be read, and is known as read; one that cannot be read
+    /// is known so, and is moved aside before anything replaces it.
+    std::optional<std::string> Read(const std::string& name) override;
+    bool Exchange(const std::string& from, const std::string& to) override;
+    void Append(const std::string& name, std::string_view bytes) override;
+    void Write(const std::string& name, std::string_view bytes) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    void Remove(const std::string& name) override;
+
+private:
+    class HeardDisk;
+
+    void RefuseIfUnanswered() const { _folder.RefuseIfUnanswered(); }
+    void RefuseIfWaitingToKeep(const std::string& name) const;
+    /// A guarded file that cannot be read is moved aside whole before anything takes its place, and one found at
+    /// start is read once to know: a file is never removed or written over unread. While it cannot be moved, only the
+    /// writes of its name wait.
+    void KeepIfUnreadable(const std::string& name);
+    /// Only the guarded files are judged, and so only they need knowing.
+    void NoteIfGuarded(const std::string& name, std::optional<KnownFiles::Hash> bytes);
+    bool IsGuarded(const std::string& name);
+
+    OwnFilesOwner _folder;
+    /// The hash of what each write wrote, until it is renamed into its place.
+    std::map<std::string, KnownFiles::Hash> _written;
+};
+
+}  // namespace homeroom::files

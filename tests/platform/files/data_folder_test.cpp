@@ -1,0 +1,271 @@
+#include "platform/files/data_folder.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <latch>
+#include <sstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "platform/base/error_log.h"
+#include "support/eventually.h"
+
+namespace homeroom::files {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ExitedWithCode;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(DataFolder, IsExclusiveAndKeepsPreferencesBetweenRuns) {
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::string path = std::string(mkdtemp(root.data())) + "/data";
+    {
+        DataFolder folder(path);
+        {
+            // A second game is kept out, says why, and writes nothing there.
+            DataFolder second(path);
+            EXPECT_EQ(second.Fault(), std::errc::device_or_resource_busy);
+            EXPECT_EQ(second.Refusal(), "Homeroom is already running with the data folder " + path + ".");
+            EXPECT_THROW(second.Files().Write("second.json", "mine"), FileException);
+            second.Preferences().SetInt("Count", 9);
+        }
+        EXPECT_FALSE(std::filesystem::exists(path + "/second.json"));
+        std::stringstream preferences;
+        preferences << std::ifstream(path + "/preferences.json").rdbuf();
+        EXPECT_THAT(preferences.str(), Not(HasSubstr("9")));
+        folder.Preferences().SetInt("Count", 3);
+        folder.Preferences().SetString("Name", "Ada");
+        std::filesystem::create_directory(path + "/unreadable");
+        EXPECT_THROW(folder.Files().Read("unreadable"), FileException);
+    }
+    {
+        DataFolder folder(path);
+        EXPECT_EQ(folder.Preferences().GetInt("Count"), 3);
+        EXPECT_EQ(folder.Preferences().GetString("Name"), "Ada");
+        EXPECT_EQ(folder.Preferences().GetInt("Name", -1), -1);
+        folder.Files().Write("preferences.json", "[1");
+    }
+    std::vector<std::string> errors;
+    const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+    // The backup takes the place of the damaged file, which is kept aside.
+    EXPECT_EQ(DataFolder(path).Preferences().GetInt("Count"), 3);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("preferences.json is damaged")));
+    EXPECT_EQ(DataFolder(path).Files().Read("preferences_kept_1.json"), "[1");
+    std::filesystem::remove_all(root);
+}
+
+// What a sync tool or a copy by hand puts in the place of a guarded file while the game's write of it is under way,
+// after the folder was judged, is kept aside unless it is what the game last wrote there.
+TEST(DataFolder, KeepsWhatStandsInAGuardedFileAtTheMomentThatAWriteReplacesIt) {
+    namespace fs = std::filesystem;
+    const struct {
+        std::string_view Arrival;
+        std::string Bytes;
+        bool IsKept;
+    } cases[] = {
+        {"another school", "theirs", true},
+        {"the same school with a day more of play", "ours, a day on", true},
+        {"the game's own file put back byte for byte", "ours", false},
+    };
+    for (const auto& [arrival, bytes, isKept] : cases) {
+        SCOPED_TRACE(arrival);
+        std::string root = testing::TempDir() + "homeroom-XXXXXX";
+        const fs::path path = fs::path(mkdtemp(root.data())) / "data";
+        {
+            DataFolder folder(path);
+            folder.GuardFiles({"savegame.json"});
+            folder.Files().Write("savegame.json", "ours");
+            folder.Files().RunAndWait([&](IFileSystem& fileSystem) {
+                fileSystem.Write("savegame.json.tmp", "ours, saved again");
+                std::ofstream(path / "arriving") << bytes;
+                fs::rename(path / "arriving", path / "savegame.json");
+                fileSystem.Rename("savegame.json.tmp", "savegame.json");
+            });
+            EXPECT_EQ(folder.Files().Read("savegame.json"), "ours, saved again");
+            EXPECT_EQ(folder.Files().Read("savegame_kept_1.json"), isKept ? std::optional(bytes) : std::nullopt);
+            EXPECT_FALSE(fs::exists(path / "savegame.json.tmp"));
+        }
+        fs::remove_all(path.parent_path());
+    }
+}
+
+// A read given up at start leaves every file of the folder as it was, also once the folder answers again: the start's
+// outcome stays what it was when the start gave up.
+TEST(DataFolder, ThatDoesNotAnswerAtStartIsNamedAndNothingInItIsWrittenOver) {
+    using namespace std::chrono_literals;
+    namespace fs = std::filesystem;
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const fs::path path = fs::path(mkdtemp(root.data())) / "data";
+    {
+        DataFolder folder(path);
+        folder.Preferences().SetString("Consent", "given");
+    }
+    const auto before = fs::last_write_time(path / "preferences.json");
+    std::vector<std::string> errors;
+    const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+    {
+        // As a network home whose server holds every call for a while, and then answers again.
+        std::latch answers(1);
+        DataFolder folder(path, 300ms, [&] { answers.wait(); });
+        EXPECT_TRUE(folder.IsUnanswered());
+        EXPECT_EQ(folder.Fault(), std::errc::timed_out);
+        EXPECT_FALSE(folder.Preferences().FindString("Consent"));
+        folder.Preferences().SetString("Consent", "asked again");
+        folder.Preferences().Save();
+        answers.count_down();
+        ASSERT_TRUE(Eventually([&] { return folder.Files().FindUnfinished().IsEmpty(); }));
+        EXPECT_TRUE(folder.IsUnanswered());
+        EXPECT_EQ(folder.Fault(), std::errc::timed_out);
+        // Nor does the start's work, once it is answered, take the folder's lock.
+        EXPECT_FALSE(fs::exists(path / InstanceLock::FileName));
+        EXPECT_THROW(folder.Files().Write("savegame.json", "new"), FileException);
+        EXPECT_THAT(errors, Contains(HasSubstr("does not answer")));
+    }
+    EXPECT_EQ(fs::last_write_time(path / "preferences.json"), before);
+    EXPECT_FALSE(fs::exists(path / "savegame.json"));
+    EXPECT_EQ(DataFolder(path).Preferences().FindString("Consent"), "given");
+    fs::remove_all(path.parent_path());
+}
+
+// A folder that stops answering as the game ends holds the writer in a call, out of which it would return into the
+// folder's files, its lock and the rest, freed by then: the process ends at the folder's end instead, says what it
+// could not write, and says so by its status. Nothing of it is freed, so nothing is used after it was (the sanitizers
+// hear).
+TEST(DataFolder, EndedWhileItsWriterIsHeldEndsTheProcessRatherThanFreeWhatTheWriterUses) {
+    using namespace std::chrono_literals;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::filesystem::path path = std::filesystem::path(mkdtemp(root.data())) / "data";
+    EXPECT_EXIT(
+        {
+            auto isHeld = std::make_shared<std::atomic<bool>>(false);
+            {
+                DataFolder folder(path, 300ms, [isHeld] {
+                    while (*isHeld)
+                        std::this_thread::sleep_for(5ms);
+                });
+                folder.GuardFiles({"savegame.json"});
+                *isHeld = true;
+                folder.Files().WriteInBackground("savegame.json", "the session");
+                folder.Preferences().SetString("Consent", "given");
+            }
+            // The writer goes on, into whatever the folder has left.
+            *isHeld = false;
+            std::this_thread::sleep_for(300ms);
+            std::_Exit(0);
+        },
+        ExitedWithCode(EXIT_FAILURE),
+        AllOf(HasSubstr("answered nothing for 300 ms, and savegame.json, preferences.json"),
+              Not(HasSubstr("Sanitizer"))));
+    std::filesystem::remove_all(path.parent_path());
+}
+
+/// Sets an environment variable, or unsets it, until its end.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+// Its owner resolves the folder's real path as it starts, on its own thread, so that others compare names with it and
+// never look into a folder that may hold their calls. One that does not answer at start keeps the path as named.
+TEST(DataFolder, ResolvesItsRealPathAsItStarts) {
+    using namespace std::chrono_literals;
+    namespace fs = std::filesystem;
+    std::string temporary = testing::TempDir() + "homeroom-XXXXXX";
+    const fs::path root = fs::weakly_canonical(mkdtemp(temporary.data()));
+    fs::create_directory(root / "real");
+    fs::create_directory_symlink(root / "real", root / "link");
+    EXPECT_EQ(DataFolder((root / "link" / "data").string()).RealPath(), (root / "real" / "data").string());
+    {
+        std::latch answers(1);
+        DataFolder held((root / "link" / "held" / "").string(), 100ms, [&] { answers.wait(); });
+        EXPECT_EQ(held.RealPath(), (root / "link" / "held").string());
+        answers.count_down();
+        ASSERT_TRUE(Eventually([&] { return held.Files().FindUnfinished().IsEmpty(); }));
+    }
+    fs::remove_all(root);
+}
+
+TEST(DataFolder, IsWhereTheBaseDirectoryRulesPutItWhereverTheGameStarts) {
+    const std::string home = getpwuid(getuid())->pw_dir;
+    const struct {
+        std::string_view Case;
+        const char* DataHome;
+        const char* Home;
+        std::string Path;
+    } cases[] = {
+        {"absolute", "/srv/data", "/home/ada", "/srv/data/homeroom"},
+        {"with a slash at its end", "/srv/data/", "/home/ada", "/srv/data/homeroom"},
+        {"unset", nullptr, "/home/ada", "/home/ada/.local/share/homeroom"},
+        {"empty", "", "/home/ada/", "/home/ada/.local/share/homeroom"},
+        {"relative, and so ignored", "data", "/home/ada", "/home/ada/.local/share/homeroom"},
+        {"not UTF-8", "/srv/d\xE4ten\xFF", "/home/ada", "/srv/d\xE4ten\xFF/homeroom"},
+        {"unset, and no home either", nullptr, nullptr, home + "/.local/share/homeroom"},
+        {"unset, and a relative home", nullptr, "ada", home + "/.local/share/homeroom"},
+    };
+    for (const auto& [name, dataHome, homeValue, path] : cases) {
+        SCOPED_TRACE(name);
+        const ScopedVariable dataHomeVariable("XDG_DATA_HOME", dataHome);
+        const ScopedVariable homeVariable("HOME", homeValue);
+        EXPECT_EQ(DataFolder::DefaultPath(), path);
+    }
+}
+
+TEST(DataFolder, SaysWhyAFolderCannotBeMadeOrOpened) {
+    namespace fs = std::filesystem;
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const fs::path folder = mkdtemp(root.data());
+    std::ofstream(folder / "file") << "in the way";
+    fs::create_directory(folder / "locked");
+    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_symlink("loop", folder / "loop");
+    const bool isRoot = geteuid() == 0;
+    const struct {
+        std::string Case;
+        std::string Path;
+        std::error_code Fault;
+        /// Rather than missing, as they are where the folder's path names no file.
+        bool ArePreferencesUnreadable = false;
+    } cases[] = {
+        {"made", folder / "data", {}},
+        {"a file in its place", folder / "file", std::make_error_code(std::errc::not_a_directory)},
+        {"a file on its way", folder / "file/data", std::make_error_code(std::errc::not_a_directory)},
+        {"too long", folder / std::string(300, 'a'), std::make_error_code(std::errc::filename_too_long)},
+        {"a link to itself", folder / "loop", std::make_error_code(std::errc::too_many_symbolic_link_levels), true},
+        {"in a folder that may not be written", folder / "locked/data",
+         isRoot ? std::error_code() : std::make_error_code(std::errc::permission_denied)},
+    };
+    for (const auto& [name, path, fault, arePreferencesUnreadable] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> errors;
+        const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+        EXPECT_EQ(DataFolder(path).Fault(), fault) << DataFolder(path).Fault().message();
+        // Nothing says that the bytes of its preferences are damaged.
+        EXPECT_THAT(errors, testing::Each(testing::Not(HasSubstr("damaged"))));
+        if (arePreferencesUnreadable) {
+            EXPECT_THAT(errors, testing::Contains(HasSubstr("preferences.json cannot be read")));
+        }
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace homeroom::files
