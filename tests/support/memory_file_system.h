@@ -31,6 +31,9 @@ public:
     /// Whether the reads of an open file fail, as on a disk with a bad sector or where a sync client holds the file:
     /// its stamp can still be taken through the open descriptor.
     std::function<bool(const std::string& name)> ReadFails;
+    /// Whether even an open of the file to read it fails, as where another client holds it locked: nothing tells its
+    /// stamp but a look at its name.
+    std::function<bool(const std::string& name)> OpenFails;
     /// Whether a name finds its file whatever the case of its letters, as on exFAT or FAT.
     bool FoldsCase = false;
     /// The name under which the folder's listing shows a file, where it is not the one that the game uses: as a
@@ -61,6 +64,7 @@ public:
         Begin(name);
         ++Reads[name];
         if (!Files.contains(name)) return std::nullopt;
+        if (OpenFails && OpenFails(name)) throw files::FileException("Could not open " + name + ": Permission denied");
         stamp = Stamp(name);
         if (ReadFails && ReadFails(name)) throw files::FileException("Could not read " + name + ": I/O error");
         return Files[name];
