@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <vector>
 
 #include "platform/files/file_system.h"
 
@@ -24,6 +28,17 @@ public:
     bool CanExchange = false;
     /// How many exchanges it has made.
     int Exchanges = 0;
+    /// Whether the reads of an open file fail, as on a disk with a bad sector or where a sync client holds the file:
+    /// its stamp can still be taken through the open descriptor.
+    std::function<bool(const std::string& name)> ReadFails;
+    /// Whether even an open of the file to read it fails, as where another client holds it locked: nothing tells its
+    /// stamp but a look at its name.
+    std::function<bool(const std::string& name)> OpenFails;
+    /// Whether a name finds its file whatever the case of its letters, as on exFAT or FAT.
+    bool FoldsCase = false;
+    /// The name under which the folder's listing shows a file, where it is not the one that the game uses: as a
+    /// stranger renamed it in, while a client serves the file that the game wrote under the name it uses.
+    std::map<std::string, std::string> ListedAs;
 
     /// Fails the Nth operation from now, counting from 1. A write that fails leaves half of its bytes.
     void FailOperation(int number) { _operationsUntilFailure = number; }
@@ -40,9 +55,19 @@ public:
     void Touch(const std::string& name) { _versions[name] = ++_lastVersion; }
 
     std::optional<std::string> Read(const std::string& name) override {
+        std::optional<files::FileStamp> stamp;
+        return ReadStamped(name, stamp);
+    }
+    /// One operation: a failure of it opens nothing.
+    std::optional<std::string> ReadStamped(const std::string& name, std::optional<files::FileStamp>& stamp) override {
+        stamp.reset();
         Begin(name);
         ++Reads[name];
-        return Files.contains(name) ? std::optional(Files[name]) : std::nullopt;
+        if (!Files.contains(name)) return std::nullopt;
+        if (OpenFails && OpenFails(name)) throw files::FileException("Could not open " + name + ": Permission denied");
+        stamp = Stamp(name);
+        if (ReadFails && ReadFails(name)) throw files::FileException("Could not read " + name + ": I/O error");
+        return Files[name];
     }
     bool Exists(const std::string& name) override {
         Begin({});
@@ -56,11 +81,21 @@ public:
     /// place with its time set back would.
     std::optional<files::FileStamp> StampOf(const std::string& name) override {
         Begin({});
-        if (!Files.contains(name)) return std::nullopt;
-        return files::FileStamp{.Inode = uint64_t(_versions[name]),
-                                .Size = Files[name].size(),
-                                .ModifiedNs = _times[name],
-                                .ChangedNs = _times[name]};
+        if (Files.contains(name)) return Stamp(name);
+        for (const auto& [held, bytes] : Files) {
+            if (FoldsCase && IsSameButForCase(held, name)) return Stamp(held);
+        }
+        return std::nullopt;
+    }
+    std::vector<std::string> NamesLike(const std::string& name) override {
+        Begin({});
+        std::vector<std::string> names;
+        for (const auto& [held, bytes] : Files) {
+            if (!IsSameButForCase(held, name)) continue;
+            const auto listed = ListedAs.find(held);
+            names.push_back(listed != ListedAs.end() ? listed->second : held);
+        }
+        return names;
     }
     /// Two operations, as on a disk: the write, then the sync.
     void Write(const std::string& name, std::string_view bytes) override {
@@ -106,6 +141,17 @@ public:
     }
 
 private:
+    static bool IsSameButForCase(std::string_view one, std::string_view other) {
+        return std::ranges::equal(one, other, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    }
+
+    files::FileStamp Stamp(const std::string& name) {
+        return {.Inode = uint64_t(_versions[name]),
+                .Size = Files[name].size(),
+                .ModifiedNs = _times[name],
+                .ChangedNs = _times[name]};
+    }
+
     void Begin(const std::string& name) {
         if (BeforeOperation) BeforeOperation(name);
         if (IsFailurePending() && --_operationsUntilFailure == 0) throw files::FileException("The disk failed.");

@@ -15,6 +15,7 @@
 
 #include "platform/base/error_log.h"
 #include "platform/files/folder_descriptor.h"
+#include "platform/files/guarded_replace.h"
 #include "platform/files/lane_files.h"
 #include "platform/files/leftovers.h"
 #include "platform/files/own_files.h"
@@ -71,6 +72,8 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
               .IsWaitingToKeep = [this](const std::string& name) { return IsWaitingToKeep(name); },
               .WaitToKeep = [this](const std::string& name,
                                    std::optional<FoundFile> found) { WaitToKeep(name, std::move(found)); },
+              .WaitToMoveAside = [this](const std::string& holder, const std::string& name,
+                                        bool isUnreadable) { WaitToMoveAside(holder, name, isUnreadable); },
               .KeepWaitingFiles = [this] { KeepWaitingFiles(); },
               .TellKeptUnreadable = [this](const std::string& name,
                                            const std::string& kept) { TellKeptUnreadable(name, kept); },
@@ -294,6 +297,11 @@ void DataFolder::WaitToKeep(const std::string& name, std::optional<FoundFile> fo
     }
 }
 
+void DataFolder::WaitToMoveAside(const std::string& holder, const std::string& name, bool isUnreadable) {
+    std::erase_if(_toKeepAside, [&](const ToKeep& file) { return file.Name == holder; });
+    _toKeepAside.push_back({.Name = holder, .KeptAs = name, .IsUnreadable = isUnreadable});
+}
+
 bool DataFolder::IsWaitingToKeep(const std::string& name) const {
     return std::ranges::find(_toKeepAside, name, &ToKeep::Name) != _toKeepAside.end();
 }
@@ -313,6 +321,12 @@ void DataFolder::KeepWaitingFiles() {
     // writes of its own name meanwhile.
     for (auto file = _toKeepAside.begin(); file != _toKeepAside.end();) {
         try {
+            if (!file->KeptAs.empty()) {
+                MoveAside(*file);
+                isPreferencesWaited |= file->IsTold && IsPreferencesFile(file->KeptAs);
+                file = _toKeepAside.erase(file);
+                continue;
+            }
             if (!file->Found) file->Found = FindWhole(disk, file->Name);
             // One known not to be readable that has been moved or removed since needs no keeping.
             if (file->IsKnown && file->Found->Unreadable && !_known.UnreadableWhy(file->Name)) {
@@ -333,6 +347,17 @@ void DataFolder::KeepWaitingFiles() {
         }
     }
     if (isPreferencesWaited) WriteAgain();
+}
+
+void DataFolder::MoveAside(const ToKeep& file) {
+    IFileSystem& disk = *_fileSystem;
+    // Gone meanwhile, by the player's hand: nothing is left to keep.
+    if (!disk.Exists(file.Name)) return;
+    const std::string kept = MoveToKeptName(disk, file.Name, file.KeptAs, _known.NextKeptNumber(file.KeptAs));
+    disk.SyncFolder();
+    if (!file.IsUnreadable) return;
+    _known.NoteKeptUnreadable(file.KeptAs);
+    TellKeptUnreadable(file.KeptAs, kept);
 }
 
 void DataFolder::TellKeptUnreadable(const std::string& name, const std::string& kept) {

@@ -89,6 +89,11 @@ private:
     /// A file to keep aside before it is written over, and what was found of it, if it was read already.
     struct ToKeep {
         std::string Name;
+        /// The guarded file whose kept name it takes, moved there whole: for what a replacement has brought out and
+        /// left at the new file's name. Empty for a file kept under its own name's.
+        std::string KeptAs;
+        /// What moves to `KeptAs` could not be read, and is told once kept.
+        bool IsUnreadable = false;
         std::optional<FoundFile> Found;
         /// What was found is what the game knows of the file.
         bool IsKnown = false;
@@ -105,6 +110,9 @@ private:
     /// Keeps aside what waits for it: each file by itself, so that one that fails holds only the writes of its name.
     void KeepWaitingFiles();
     void WaitToKeep(const std::string& name, std::optional<FoundFile> found);
+    void WaitToMoveAside(const std::string& holder, const std::string& name, bool isUnreadable);
+    /// Moves what waits at the holder to its guarded file's kept name.
+    void MoveAside(const ToKeep& file);
     void TellKeptUnreadable(const std::string& name, const std::string& kept);
     /// Whether what stands under the name waits to be kept aside, so that nothing may replace it yet.
     bool IsWaitingToKeep(const std::string& name) const;

@@ -215,16 +215,25 @@ private:
         }
 
         std::optional<std::string> Read(const std::string& name) override { return Call(&IFileSystem::Read, name); }
+        std::optional<std::string> ReadStamped(const std::string& name, std::optional<FileStamp>& stamp) override {
+            return Call(&IFileSystem::ReadStamped, name, stamp);
+        }
         bool Exists(const std::string& name) override { return Call(&IFileSystem::Exists, name); }
         std::optional<uint64_t> SizeOfFile(const std::string& name) override {
             return Call(&IFileSystem::SizeOfFile, name);
         }
         std::optional<FileStamp> StampOf(const std::string& name) override { return Call(&IFileSystem::StampOf, name); }
+        std::vector<std::string> NamesLike(const std::string& name) override {
+            return Call(&IFileSystem::NamesLike, name);
+        }
         void Write(const std::string& name, std::string_view bytes) override { Call(&IFileSystem::Write, name, bytes); }
         void Append(const std::string& name, std::string_view bytes) override {
             Call(&IFileSystem::Append, name, bytes);
         }
         void Rename(const std::string& from, const std::string& to) override { Call(&IFileSystem::Rename, from, to); }
+        bool RenameIfFree(const std::string& from, const std::string& to) override {
+            return Call(&IFileSystem::RenameIfFree, from, to);
+        }
         bool Exchange(const std::string& from, const std::string& to) override {
             return Call(&IFileSystem::Exchange, from, to);
         }

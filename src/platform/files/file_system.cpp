@@ -5,12 +5,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +99,15 @@ bool NamesNothing(int error) {
     return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG;
 }
 
+FileStamp StampOfStatus(const struct stat& status) {
+    const auto nanoseconds = [](const timespec& time) { return int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec; };
+    return FileStamp{.Device = status.st_dev,
+                     .Inode = status.st_ino,
+                     .Size = static_cast<uint64_t>(status.st_size),
+                     .ModifiedNs = nanoseconds(status.st_mtim),
+                     .ChangedNs = nanoseconds(status.st_ctim)};
+}
+
 /// The status of the plain file at the path, never of what a link leads to; nothing for anything else.
 std::optional<struct stat> StatusOf(const std::string& path) {
     struct stat status{};
@@ -166,7 +178,8 @@ std::string KeptName(std::string_view name, int number) {
     return fmt::format("{}_kept_{}{}", name.substr(0, extension), number, name.substr(extension));
 }
 
-std::optional<std::string> ReadInFolder(int folder, const std::string& name) {
+std::optional<std::string> ReadInFolder(int folder, const std::string& name, std::optional<FileStamp>* stamp) {
+    if (stamp) stamp->reset();
     // Nothing is read through a link: what it leads to is no file of the folder's, and a link to nothing is there too.
     struct stat status{};
     if (Answered(fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW)) != 0) {
@@ -174,11 +187,30 @@ std::optional<std::string> ReadInFolder(int folder, const std::string& name) {
         Fail("look for", name);
     }
     if (S_ISLNK(status.st_mode)) throw FileIsALinkException(fmt::format("Could not read {}: it is a link", name));
-    return OpenFile(name, O_RDONLY | O_NOFOLLOW, folder).ReadAll(DiskFileSystem::MaxFileSize);
+    const OpenFile file(name, O_RDONLY | O_NOFOLLOW, folder);
+    // Once the read has ended, or failed: whatever it read came from the file of this stamp.
+    struct Stamped {
+        const OpenFile& File;
+        std::optional<FileStamp>* Stamp;
+        ~Stamped() {
+            if (!Stamp) return;
+            try {
+                const struct stat opened = File.Status();
+                if (S_ISREG(opened.st_mode)) *Stamp = StampOfStatus(opened);
+            } catch (const FileException&) {
+                // No stamp, and so nothing to tell the file by.
+            }
+        }
+    } stamped{file, stamp};
+    return file.ReadAll(DiskFileSystem::MaxFileSize);
 }
 
 std::optional<std::string> DiskFileSystem::Read(const std::string& name) {
     return ReadInFolder(AT_FDCWD, PathOf(name));
+}
+
+std::optional<std::string> DiskFileSystem::ReadStamped(const std::string& name, std::optional<FileStamp>& stamp) {
+    return ReadInFolder(AT_FDCWD, PathOf(name), &stamp);
 }
 
 bool DiskFileSystem::Exists(const std::string& name) {
@@ -196,13 +228,24 @@ std::optional<uint64_t> DiskFileSystem::SizeOfFile(const std::string& name) {
 
 std::optional<FileStamp> DiskFileSystem::StampOf(const std::string& name) {
     const std::optional<struct stat> status = StatusOf(PathOf(name));
-    if (!status) return std::nullopt;
-    const auto nanoseconds = [](const timespec& time) { return int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec; };
-    return FileStamp{.Device = status->st_dev,
-                     .Inode = status->st_ino,
-                     .Size = static_cast<uint64_t>(status->st_size),
-                     .ModifiedNs = nanoseconds(status->st_mtim),
-                     .ChangedNs = nanoseconds(status->st_ctim)};
+    return status ? std::optional(StampOfStatus(*status)) : std::nullopt;
+}
+
+std::vector<std::string> DiskFileSystem::NamesLike(const std::string& name) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(_folder.c_str()), closedir);
+    HeardFromFolder();
+    std::vector<std::string> names;
+    if (!entries) return names;
+    // The case of ASCII letters alone: the game's own names have no others.
+    errno = 0;
+    while (const dirent* entry = readdir(entries.get())) {
+        if (strcasecmp(entry->d_name, name.c_str()) == 0) names.emplace_back(entry->d_name);
+        errno = 0;
+    }
+    HeardFromFolder();
+    // A listing cut short tells nothing.
+    if (errno != 0) names.clear();
+    return names;
 }
 
 void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
@@ -241,16 +284,30 @@ void DiskFileSystem::PutFolderAside(const std::string& name) {
     const std::string path = PathOf(name);
     if (Answered(rmdir(path.c_str())) == 0) return;
     if (errno != ENOTEMPTY && errno != EEXIST) Fail("replace", path);
-    int number = 1;
-    while (Exists(KeptName(name, number)))
-        ++number;
-    if (Answered(std::rename(path.c_str(), PathOf(KeptName(name, number)).c_str())) != 0) Fail("keep", path);
+    // A rename would put a folder in the place of an empty one.
+    for (int number = 1; !RenameIfFree(name, KeptName(name, number)); ++number) {
+    }
 }
 
 void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     const std::string source = PathOf(from);
     const std::string target = PathOf(to);
     if (Answered(std::rename(source.c_str(), target.c_str())) != 0) Fail("replace", target);
+}
+
+bool DiskFileSystem::RenameIfFree(const std::string& from, const std::string& to) {
+    const std::string source = PathOf(from);
+    const std::string target = PathOf(to);
+    if (_canRefuseToReplace) {
+        if (Answered(renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE)) == 0) return true;
+        if (errno == EEXIST) return false;
+        // Many network and FUSE file systems cannot refuse, and answer so: they are asked in two calls from now on.
+        if (errno != EINVAL && errno != ENOSYS) Fail("move", source);
+        _canRefuseToReplace = false;
+    }
+    if (Exists(to)) return false;
+    Rename(from, to);
+    return true;
 }
 
 bool DiskFileSystem::Exchange(const std::string& from, const std::string& to) {

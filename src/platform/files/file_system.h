@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/errors.h"
 
@@ -45,6 +46,13 @@ public:
     /// Nothing if there is no such file. A file that is there but cannot be read is a failure, one that is too large a
     /// `FileTooLargeException`, and a link, never read through, a `FileIsALinkException`.
     virtual std::optional<std::string> Read(const std::string& name) = 0;
+    /// As `Read`, and sets `stamp` to the stamp of the very file that it opened, taken through its descriptor once the
+    /// read has ended or failed: nothing where it opened none. A network client asks its server as it opens a file, so
+    /// this stamp is fresh where `StampOf` may answer from the client's cache.
+    virtual std::optional<std::string> ReadStamped(const std::string& name, std::optional<FileStamp>& stamp) {
+        stamp = StampOf(name);
+        return Read(name);
+    }
     /// Whether anything holds the name: a file, a folder, even a link to nothing.
     virtual bool Exists(const std::string& name) = 0;
     /// The size of the plain file under the name, told without reading it; nothing for a link, a folder, a device or
@@ -52,6 +60,13 @@ public:
     virtual std::optional<uint64_t> SizeOfFile(const std::string& name) = 0;
     /// The stamp of the plain file under the name; nothing as for `SizeOfFile`.
     virtual std::optional<FileStamp> StampOf(const std::string& name) = 0;
+    /// The names under which the folder's listing shows the name in any case of its letters, the name itself among
+    /// them if it is listed so: on a file system that folds case, a file renamed in as "Savegame.JSON" is listed so,
+    /// and found as "savegame.json" too. Nothing where the folder cannot be listed.
+    virtual std::vector<std::string> NamesLike(const std::string& name) {
+        (void)name;
+        return {};
+    }
     /// Writes a new file under the name, and returns once its bytes are on the disk. Whatever held the name is put out
     /// of the way first, never written through: a link planted there or a file that shares its bytes with another is
     /// unlinked, an empty folder removed, and any other folder kept aside under `KeptName`. A failure may leave a
@@ -62,6 +77,14 @@ public:
     /// `FileIsALinkException`, and a folder or a device with `FileException`. The folder is not made.
     virtual void Append(const std::string& name, std::string_view bytes) = 0;
     virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Renames the file unless the new name holds something, even a link to nothing: false if it does. Where the file
+    /// system cannot refuse in the same call, a file that comes to the name between the look and the rename is
+    /// written over.
+    virtual bool RenameIfFree(const std::string& from, const std::string& to) {
+        if (Exists(to)) return false;
+        Rename(from, to);
+        return true;
+    }
     /// Swaps the two names' files at once, so that nothing can come in between; false where the file system cannot, or
     /// where either name holds nothing.
     virtual bool Exchange(const std::string& from, const std::string& to) {
@@ -90,8 +113,9 @@ std::string TemporaryName(std::string_view name);
 /// for; nothing for a name that is no temporary one.
 std::optional<std::string> TemporaryNameFor(std::string_view name);
 
-/// Reads a file of the folder open as the descriptor `folder`, as `DiskFileSystem::Read` does.
-std::optional<std::string> ReadInFolder(int folder, const std::string& name);
+/// Reads a file of the folder open as the descriptor `folder`, as `DiskFileSystem::Read` does, and as `ReadStamped`
+/// does where given a stamp to set.
+std::optional<std::string> ReadInFolder(int folder, const std::string& name, std::optional<FileStamp>* stamp = nullptr);
 
 /// Where what stood in a file's way is kept: the name with "_kept_<number>" before its last extension, so that
 /// "savegame.json" is kept as "savegame_kept_1.json" and "savegame.json.tmp" as "savegame.json_kept_1.tmp".
@@ -108,13 +132,17 @@ public:
         : _folder(std::move(folder)), _beforeWrite(std::move(beforeWrite)) {}
 
     std::optional<std::string> Read(const std::string& name) override;
+    std::optional<std::string> ReadStamped(const std::string& name, std::optional<FileStamp>& stamp) override;
     bool Exists(const std::string& name) override;
     std::optional<uint64_t> SizeOfFile(const std::string& name) override;
     std::optional<FileStamp> StampOf(const std::string& name) override;
+    std::vector<std::string> NamesLike(const std::string& name) override;
     void Write(const std::string& name, std::string_view bytes) override;
     /// `beforeWrite` runs as for a write, but a folder that is not there fails the append.
     void Append(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
+    /// With `RENAME_NOREPLACE` where the file system has it.
+    bool RenameIfFree(const std::string& from, const std::string& to) override;
     bool Exchange(const std::string& from, const std::string& to) override;
     void SyncFolder() override;
     void Remove(const std::string& name) override;
@@ -126,6 +154,8 @@ private:
 
     std::string _folder;
     std::function<void()> _beforeWrite;
+    /// Until the file system has said that it cannot rename without replacing.
+    bool _canRefuseToReplace = true;
 };
 
 }  // namespace homeroom::files

@@ -1,6 +1,7 @@
 #include "platform/files/known_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include <fmt/core.h>
@@ -62,14 +63,22 @@ void KnownFiles::NoteFound(IFileSystem& fileSystem, const std::string& name) {
     }
 }
 
-void KnownFiles::NoteRead(const std::string& name, std::string_view bytes) {
+void KnownFiles::NoteRead(const std::string& name, std::string_view bytes, const std::optional<FileStamp>& stamp) {
+    _unreadableSpells.erase(name);
     const auto known = _files.find(name);
     if (known == _files.end() || !known->second.IsFound || known->second.Bytes) return;
+    if (!stamp || known->second.Stamp != stamp) {
+        // An arrival: judged by its bytes against nothing of the game's, as a file that the game never knew is.
+        _files.erase(known);
+        return;
+    }
     known->second.Bytes = HashOf(bytes);
     known->second.IsFound = false;
 }
 
-void KnownFiles::NoteUnreadable(IFileSystem& fileSystem, const std::string& name, Error why) {
+void KnownFiles::NoteUnreadable(IFileSystem& fileSystem, const std::string& name, Error why,
+                                const std::optional<FileStamp>& opened) {
+    if (IsOwnUnreadable(fileSystem, name, name, opened)) return;
     try {
         // A link, a folder or a device holds no file's bytes: the write's rename puts it out of the way, or fails.
         if (const std::optional<FileStamp> stamp = fileSystem.StampOf(name)) {
@@ -78,6 +87,38 @@ void KnownFiles::NoteUnreadable(IFileSystem& fileSystem, const std::string& name
     } catch (const FileException&) {
         _files[name] = {.Unreadable = std::move(why)};
     }
+}
+
+void KnownFiles::NoteKeptUnreadable(const std::string& name) {
+    _unreadableSpells.insert(name);
+}
+
+bool KnownFiles::IsOwnUnreadable(IFileSystem& fileSystem, const std::string& name, const std::string& holder,
+                                 const std::optional<FileStamp>& opened) const {
+    if (opened) return IsAsWritten(name, opened);
+    if (!_unreadableSpells.contains(name)) return false;
+    try {
+        return IsAsWritten(name, fileSystem.StampOf(holder));
+    } catch (const FileException&) {
+        return false;
+    }
+}
+
+bool KnownFiles::FoldsCase(IFileSystem& fileSystem, const std::string& name) {
+    if (_foldsCase) return *_foldsCase;
+    std::string other = name;
+    for (char& letter : other) {
+        const auto byte = static_cast<unsigned char>(letter);
+        letter = static_cast<char>(std::islower(byte) ? std::toupper(byte) : std::tolower(byte));
+    }
+    // A name without letters tells nothing.
+    if (other == name) return false;
+    try {
+        _foldsCase = fileSystem.StampOf(other).has_value();
+    } catch (const FileException&) {
+        return false;
+    }
+    return *_foldsCase;
 }
 
 Error KnownFiles::UnreadableWhy(const std::string& name) const {
@@ -120,6 +161,7 @@ std::optional<FoundFile> KnownFiles::ReadIfChanged(IFileSystem& fileSystem, cons
     // A link or a folder under a file's name is put out of the way by the write, and what it leads to is left alone.
     FoundFile found = stamp ? ReadPlainFile(fileSystem, name, *stamp) : FoundFile{};
     const bool isOwn = before && found.Bytes && before->Bytes == HashOf(*found.Bytes);
+    if (found.Bytes) _unreadableSpells.erase(name);
     // The game's own file that cannot be read back, where every read of its name fails (a sync client or a scanner
     // that holds it), is what the game left there while its stamp stays so: it is not moved aside at every write.
     if (found.Unreadable && isAsWritten) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,10 +28,32 @@ public:
     void NoteKept(const std::string& name, std::string_view bytes);
     /// Knows the file as found at start, unread: it is the player's, as it is, if it can be read.
     void NoteFound(IFileSystem& fileSystem, const std::string& name);
-    /// Knows the bytes just read from a file found at start: they are the player's.
-    void NoteRead(const std::string& name, std::string_view bytes);
-    /// Knows that the file under the name cannot be read, so that it is not read again while it stays as it is.
-    void NoteUnreadable(IFileSystem& fileSystem, const std::string& name, Error why);
+    /// Knows the bytes just read from the file of this stamp, taken through the descriptor that read them. Those of a
+    /// file found at start are the player's while its stamp is still the one found; a file of another stamp has come
+    /// since, and the game knows nothing of its own to tell it by, so that it is kept aside before it is replaced.
+    void NoteRead(const std::string& name, std::string_view bytes, const std::optional<FileStamp>& stamp);
+    /// Knows that the file under the name cannot be read, so that it is not read again while it stays as it is; the
+    /// game's own, as `IsOwnUnreadable` tells it with the stamp taken through the descriptor that failed to read it,
+    /// stays known as the game's.
+    void NoteUnreadable(IFileSystem& fileSystem, const std::string& name, Error why,
+                        const std::optional<FileStamp>& opened);
+    /// Knows that a file of the name that could not be read has been kept whole: a spell of unreadability begins, which
+    /// ends as soon as a file of the name is read again.
+    void NoteKeptUnreadable(const std::string& name);
+    /// Whether the file that `holder` holds, which cannot be read, is still the one that the game wrote under the name:
+    /// told by the stamp of the file that the read opened, which a network client takes fresh from its server. Where
+    /// not even the open works, the name's stamp tells only within a spell of unreadability, once one file of it is
+    /// kept: so that at most one copy is kept for each spell, and no file that the game cannot open is taken for its
+    /// own before that.
+    bool IsOwnUnreadable(IFileSystem& fileSystem, const std::string& name, const std::string& holder,
+                         const std::optional<FileStamp>& opened) const;
+    /// The first number to try for the next kept name of the name: one more than the last taken, so that a folder of
+    /// many kept copies costs no more calls than one.
+    int& NextKeptNumber(const std::string& name) { return _nextKept.try_emplace(name, 1).first->second; }
+    /// Whether a name finds its file whatever the case of its letters, as on exFAT or FAT, asked once of the folder by
+    /// the name of a plain file in it. There a file renamed in under the name in another case takes the file's place,
+    /// and only the folder's listing shows it.
+    bool FoldsCase(IFileSystem& fileSystem, const std::string& name);
     /// Why the file under the name, as the game knows it, cannot be read; nothing if it can.
     Error UnreadableWhy(const std::string& name) const;
     /// What the plain file under the name holds if it is not what the game knows it to hold, its bytes or why they
@@ -51,7 +74,12 @@ public:
     /// Whether it knows the bytes of the file under the name: not of one found at start and not written since.
     bool KnowsBytesOf(const std::string& name) const;
     /// For a folder new to the game.
-    void Forget() { _files.clear(); }
+    void Forget() {
+        _files.clear();
+        _unreadableSpells.clear();
+        _nextKept.clear();
+        _foldsCase.reset();
+    }
 
 private:
     struct Known {
@@ -67,6 +95,10 @@ private:
     };
 
     std::map<std::string, Known> _files;
+    /// The names of which a file that could not be read has been kept whole, and none read since.
+    std::set<std::string> _unreadableSpells;
+    std::map<std::string, int> _nextKept;
+    std::optional<bool> _foldsCase;
 };
 
 /// What the file holds, or why it cannot be read at all: such a file moves aside whole, as one too large to be read

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/file_store.h"
 #include "platform/files/folder_descriptor.h"
@@ -40,8 +41,14 @@ public:
     std::optional<uint64_t> SizeOfFile(const std::string& name) override {
         return Heard([&] { return _disk.SizeOfFile(name); });
     }
+    std::optional<std::string> ReadStamped(const std::string& name, std::optional<FileStamp>& stamp) override {
+        return Heard([&] { return _disk.ReadStamped(name, stamp); });
+    }
     std::optional<FileStamp> StampOf(const std::string& name) override {
         return Heard([&] { return _disk.StampOf(name); });
+    }
+    std::vector<std::string> NamesLike(const std::string& name) override {
+        return Heard([&] { return _disk.NamesLike(name); });
     }
     void SyncFolder() override {
         Heard([&] { return _disk.SyncFolder(); });

@@ -14,9 +14,14 @@ class OwnFiles::HeardDisk final : public IFileSystem {
 public:
     explicit HeardDisk(OwnFiles& files) : _files(files) {}
     std::optional<std::string> Read(const std::string& name) override { return _files.Read(name); }
+    /// Read as the replacement judges it, which knows what it learns.
+    std::optional<std::string> ReadStamped(const std::string& name, std::optional<FileStamp>& stamp) override {
+        return _files.Heard([&] { return _files._disk.ReadStamped(name, stamp); });
+    }
     bool Exists(const std::string& name) override { return _files.Exists(name); }
     std::optional<uint64_t> SizeOfFile(const std::string& name) override { return _files.SizeOfFile(name); }
     std::optional<FileStamp> StampOf(const std::string& name) override { return _files.StampOf(name); }
+    std::vector<std::string> NamesLike(const std::string& name) override { return _files.NamesLike(name); }
     bool Exchange(const std::string& from, const std::string& to) override { return _files.Exchange(from, to); }
     void SyncFolder() override { _files.SyncFolder(); }
     // A replacement moves files and writes none, so that no judgement of the folder runs inside another.
@@ -24,6 +29,9 @@ public:
     void Append(const std::string& name, std::string_view) override { Refuse(name); }
     void Rename(const std::string& from, const std::string& to) override {
         _files.Heard([&] { return _files._disk.Rename(from, to); });
+    }
+    bool RenameIfFree(const std::string& from, const std::string& to) override {
+        return _files.Heard([&] { return _files._disk.RenameIfFree(from, to); });
     }
     void Remove(const std::string& name) override {
         _files.Heard([&] { return _files._disk.Remove(name); });
@@ -39,15 +47,26 @@ private:
 
 OwnFiles::OwnFiles(OwnFilesOwner folder, std::function<void()> beforeWrite, FileStore& lane,
                    const std::function<void()>& beforeEachCall)
-    : LaneFiles(folder.Path, std::move(beforeWrite), lane, beforeEachCall), _folder(std::move(folder)) {}
+    : LaneFiles(
+          folder.Path,
+          // Once the folder is judged, as before every write: a write never makes its file anew in the place of what
+          // waits to be kept.
+          [this, beforeWrite = std::move(beforeWrite)] {
+              beforeWrite();
+              if (_writing) RefuseIfWaitingToKeep(*_writing);
+          },
+          lane, beforeEachCall),
+      _folder(std::move(folder)) {}
 
 std::optional<std::string> OwnFiles::Read(const std::string& name) {
+    // The stamp of the very file read, through its descriptor: what it holds is known only as that file's.
+    std::optional<FileStamp> stamp;
     try {
-        std::optional<std::string> bytes = Heard([&] { return _disk.Read(name); });
-        if (bytes && IsGuarded(name)) _folder.Known.NoteRead(name, *bytes);
+        std::optional<std::string> bytes = Heard([&] { return _disk.ReadStamped(name, stamp); });
+        if (bytes && IsGuarded(name)) _folder.Known.NoteRead(name, *bytes, stamp);
         return bytes;
     } catch (const FileException&) {
-        if (IsGuarded(name)) _folder.Known.NoteUnreadable(*this, name, std::current_exception());
+        if (IsGuarded(name)) _folder.Known.NoteUnreadable(*this, name, std::current_exception(), stamp);
         throw;
     }
 }
@@ -63,6 +82,11 @@ void OwnFiles::Append(const std::string& name, std::string_view bytes) {
 
 void OwnFiles::Write(const std::string& name, std::string_view bytes) {
     RefuseIfUnanswered();
+    _writing = &name;
+    struct Done {
+        const std::string*& Writing;
+        ~Done() { Writing = nullptr; }
+    } done{_writing};
     Heard([&] { return _disk.Write(name, bytes); });
     _written[name] = KnownFiles::HashOf(bytes);
     NoteIfGuarded(name, _written[name]);
@@ -78,16 +102,36 @@ void OwnFiles::Rename(const std::string& from, const std::string& to) {
     if (IsGuarded(to)) {
         KeepIfUnreadable(to);
         HeardDisk disk(*this);
-        if (const std::optional<std::string> kept = ReplaceGuarded(disk, _folder.Known, from, to))
-            _folder.TellKeptUnreadable(to, *kept);
+        try {
+            if (const std::optional<std::string> kept = ReplaceGuarded(disk, _folder.Known, from, to))
+                _folder.TellKeptUnreadable(to, *kept);
+        } catch (const KeptLaterException& failure) {
+            // The new file is in place, and what it replaced waits where it was written.
+            _folder.WaitToMoveAside(failure.Holder, to, failure.IsUnreadable);
+            _written.erase(from);
+            NoteIfGuarded(to, bytes);
+            throw;
+        }
     } else {
         Heard([&] { return _disk.Rename(from, to); });
     }
     _written.erase(from);
     NoteIfGuarded(from, std::nullopt);
     NoteIfGuarded(to, bytes);
-    if (isKeptWhole) _folder.TellKeptUnreadable(from, to);
+    if (isKeptWhole) {
+        _folder.Known.NoteKeptUnreadable(from);
+        _folder.TellKeptUnreadable(from, to);
+    }
     if (IsGuarded(to)) _folder.Replaced(to);
+}
+
+bool OwnFiles::RenameIfFree(const std::string& from, const std::string& to) {
+    // A guarded file's move is judged and noted as every rename of it is.
+    if (IsGuarded(from) || IsGuarded(to)) return IFileSystem::RenameIfFree(from, to);
+    RefuseIfUnanswered();
+    if (!Heard([&] { return _disk.RenameIfFree(from, to); })) return false;
+    _written.erase(from);
+    return true;
 }
 
 void OwnFiles::Remove(const std::string& name) {

@@ -24,6 +24,9 @@ struct OwnFilesOwner {
     std::function<bool(const std::string& name)> IsWaitingToKeep;
     /// Keeps what stands under the name aside, with what was found of it, before anything replaces it.
     std::function<void(const std::string& name, std::optional<FoundFile> found)> WaitToKeep;
+    /// Moves what waits at `holder` to a kept name of the guarded file `name` before anything replaces it, and tells
+    /// the player of it if it could not be read.
+    std::function<void(const std::string& holder, const std::string& name, bool isUnreadable)> WaitToMoveAside;
     /// Keeps aside what waits for it.
     std::function<void()> KeepWaitingFiles;
     /// A guarded file that could not be read has moved aside whole, under the kept name.
@@ -45,8 +48,10 @@ public:
     std::optional<std::string> Read(const std::string& name) override;
     bool Exchange(const std::string& from, const std::string& to) override;
     void Append(const std::string& name, std::string_view bytes) override;
+    /// Never writes over what waits to be kept: the write fails until it is.
     void Write(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
+    bool RenameIfFree(const std::string& from, const std::string& to) override;
     void Remove(const std::string& name) override;
 
 private:
@@ -65,6 +70,8 @@ private:
     OwnFilesOwner _folder;
     /// The hash of what each write wrote, until it is renamed into its place.
     std::map<std::string, KnownFiles::Hash> _written;
+    /// The name that a write is making, while it makes it.
+    const std::string* _writing = nullptr;
 };
 
 }  // namespace homeroom::files

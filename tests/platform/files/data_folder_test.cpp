@@ -1,5 +1,6 @@
 #include "platform/files/data_folder.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "platform/base/error_log.h"
 #include "support/eventually.h"
+#include "support/folder_files.h"
 
 namespace homeroom::files {
 namespace {
@@ -93,6 +95,67 @@ TEST(DataFolder, KeepsWhatStandsInAGuardedFileAtTheMomentThatAWriteReplacesIt) {
             EXPECT_EQ(folder.Files().Read("savegame_kept_1.json"), isKept ? std::optional(bytes) : std::nullopt);
             EXPECT_FALSE(fs::exists(path / "savegame.json.tmp"));
         }
+        fs::remove_all(path.parent_path());
+    }
+}
+
+// A file found at start is the player's only while it is the one found: one that a sync tool or a copy by hand puts in
+// its place before its first write, read by the game or not, is kept aside before that write replaces it.
+TEST(DataFolder, KeepsWhatArrivesBeforeAFileFoundAtStartIsFirstWritten) {
+    namespace fs = std::filesystem;
+    enum class Arrival { None, BeforeTheWrite, DuringTheWrite };
+    const struct {
+        std::string_view Case;
+        std::string Name;
+        Arrival When;
+        /// The game reads the file before it writes it, after any arrival before the write.
+        bool IsRead;
+    } cases[] = {
+        {"the backup, as found", "savegame_bkp.json", Arrival::None, false},
+        {"the savegame, as found and read", "savegame.json", Arrival::None, true},
+        {"another school as the backup", "savegame_bkp.json", Arrival::BeforeTheWrite, false},
+        {"another school as the savegame, which the game then reads", "savegame.json", Arrival::BeforeTheWrite, true},
+        {"another school as the savegame, while its first write is under way", "savegame.json", Arrival::DuringTheWrite,
+         false},
+    };
+    constexpr std::string_view Saved = "ours, saved again";
+    for (const auto& [change, name, when, isRead] : cases) {
+        SCOPED_TRACE(change);
+        std::string root = testing::TempDir() + "homeroom-XXXXXX";
+        const fs::path path = fs::path(mkdtemp(root.data())) / "data";
+        {
+            DataFolder folder(path);
+            folder.Files().Write("savegame.json", "ours");
+            folder.Files().Write("savegame_bkp.json", "ours");
+        }
+        const auto arrive = [&] {
+            std::ofstream(path / "arriving") << "theirs";
+            fs::rename(path / "arriving", path / name);
+        };
+        // Before the first call that follows the new file's write, once.
+        std::atomic<bool> isArmed = when == Arrival::DuringTheWrite;
+        const auto arriveDuringTheWrite = [&] {
+            if (!isArmed) return;
+            for (const auto& [held, bytes] : FilesIn(path)) {
+                if (held.starts_with(name + ".") && bytes == Saved && isArmed.exchange(false)) arrive();
+            }
+        };
+        {
+            DataFolder folder(path, FolderSilenceLimit, arriveDuringTheWrite);
+            folder.GuardFiles({"savegame.json", "savegame_bkp.json"});
+            if (when == Arrival::BeforeTheWrite) arrive();
+            if (isRead) {
+                EXPECT_EQ(folder.Files().Read(name), when == Arrival::None ? "ours" : "theirs");
+            }
+            folder.Files().Write(name, std::string(Saved));
+            EXPECT_EQ(folder.Files().Read(name), Saved);
+        }
+        std::map<std::string, std::string> expected{{"savegame.json", "ours"}, {"savegame_bkp.json", "ours"}};
+        expected[name] = Saved;
+        if (when != Arrival::None) expected[KeptName(name, 1)] = "theirs";
+        std::map<std::string, std::string> savegames = FilesIn(path);
+        std::erase_if(savegames, [](const auto& file) { return !file.first.starts_with("savegame"); });
+        EXPECT_EQ(savegames, expected);
         fs::remove_all(path.parent_path());
     }
 }

@@ -330,6 +330,30 @@ TEST(DiskFileSystem, AFolderAtATemporaryNameIsPutOutOfTheWayAndTheWriteGoesOn) {
     fs::remove_all(folder);
 }
 
+// A move to a kept name never writes over what came to that name: a file, an empty folder, even a link to nothing.
+TEST(DiskFileSystem, MovesAFileOnlyToANameThatNothingHolds) {
+    namespace fs = std::filesystem;
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const fs::path folder = mkdtemp(root.data());
+    DiskFileSystem disk(folder);
+    std::ofstream(folder / "file") << "theirs";
+    fs::create_directory(folder / "empty folder");
+    fs::create_symlink("nothing", folder / "link");
+    for (const std::string taken : {"file", "empty folder", "link"}) {
+        SCOPED_TRACE(taken);
+        disk.Write("moving", "ours");
+        EXPECT_FALSE(disk.RenameIfFree("moving", taken));
+        EXPECT_EQ(disk.Read("moving"), "ours");
+    }
+    EXPECT_TRUE(disk.RenameIfFree("moving", "free"));
+    EXPECT_EQ(disk.Read("free"), "ours");
+    EXPECT_FALSE(disk.Exists("moving"));
+    EXPECT_EQ(disk.Read("file"), "theirs");
+    EXPECT_TRUE(fs::is_directory(folder / "empty folder"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+    fs::remove_all(folder);
+}
+
 // A kept copy of 64 MiB on a slow folder is heard as it goes, not as one silence until it is written.
 TEST(DiskFileSystem, WritesALargeFileInPiecesThatAreEachHeard) {
     std::string root = testing::TempDir() + "homeroom-XXXXXX";
