@@ -69,7 +69,8 @@ void EventCache::UpdateFile() {
         ReadFile();
         if (!_isRead) return;
     }
-    if (_events.empty()) return error_log::Guarded([this] { _files.Remove(_config.EventCacheFileName); });
+    // Queued as its writes are, taking the place of one that has not begun; a failure reaches the log.
+    if (_events.empty()) return _files.RemoveInBackground(_config.EventCacheFileName);
 
     std::string lines;
     for (const auto& [id, entry] : _events) {

@@ -115,8 +115,9 @@ void StoreStandIn::Sell(const Product& product) {
     if (!IsAvailable()) return _listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
     const Purchase purchase{product.Definition.Id, Guid::NewGuid().ToString()};
     _ledger.Unconfirmed.push_back(purchase);
-    SaveLedger();
-    Report({purchase});
+    // The game hears of the purchase once the ledger holds it, so that whatever it grants, the ledger has, and brings
+    // back at the next start until it is confirmed.
+    SaveLedger([this, purchase] { Report({purchase}); });
 }
 
 void StoreStandIn::Report(std::vector<Purchase> purchases) {
@@ -136,7 +137,7 @@ void StoreStandIn::LoadLedger() {
     });
 }
 
-void StoreStandIn::SaveLedger() {
+void StoreStandIn::SaveLedger(std::function<void()> then) {
     // A ledger that could not be read is never written over: it is read again first, and what this run added joins it.
     if (!_isLedgerRead) {
         Ledger added = std::exchange(_ledger, {});
@@ -151,10 +152,32 @@ void StoreStandIn::SaveLedger() {
             _ledger.Owned.push_back(std::move(purchase));
         }
         // The read's failure is logged.
-        if (!_isLedgerRead) return;
+        if (!_isLedgerRead) {
+            if (then) then();
+            return;
+        }
     }
-    // Not in the background: the game may be killed in the very next frame.
-    error_log::Guarded([this] { _files.Write(LedgerFile, json::Serialize(_ledger)); });
+    const uint64_t write = ++_ledgerWrites;
+    if (then) _afterLedgerWrites.emplace_back(write, std::move(then));
+    const auto written = [this, isAlive = _isAlive, write] {
+        if (*isAlive) OnLedgerWritten(write);
+    };
+    _files.WriteInBackground(
+        LedgerFile, json::Serialize(_ledger),
+        [written](const Error& error) {
+            error_log::Write(error);
+            written();
+        },
+        written);
+}
+
+void StoreStandIn::OnLedgerWritten(uint64_t write) {
+    // As the store's other answers, at the start of a frame: the report may come in a flush, from within the game's
+    // own work, or at the end, once the game has gone.
+    for (auto& [number, then] : _afterLedgerWrites) {
+        if (number <= write) _control.Later(std::move(then));
+    }
+    std::erase_if(_afterLedgerWrites, [write](const auto& waiting) { return waiting.first <= write; });
 }
 
 }  // namespace homeroom::device

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/enum_names.h"
@@ -95,6 +98,9 @@ public:
     StoreStandIn(StandInControl& control, const Reachability& reachability, IStandInDialogs& dialogs,
                  files::FileStore& files)
         : _control(control), _reachability(reachability), _dialogs(dialogs), _files(files) {}
+    ~StoreStandIn() override { *_isAlive = false; }
+    StoreStandIn(const StoreStandIn&) = delete;
+    StoreStandIn& operator=(const StoreStandIn&) = delete;
 
     void Initialize(IStoreListener& listener, std::vector<ProductDefinition> catalogue) override;
     const std::vector<Product>& Products() const override { return _products; }
@@ -122,7 +128,12 @@ private:
     void Sell(const Product& product);
     void Report(std::vector<Purchase> purchases);
     void LoadLedger();
-    void SaveLedger();
+    /// Queues the ledger's write, which nothing waits for. `then` is answered once it has landed, or has failed (which
+    /// is logged: what the ledger holds in memory goes with its next write); at once if the ledger may not be written.
+    void SaveLedger(std::function<void()> then = {});
+    /// Answers what waited for the ledger's writes up to this one: a write that a later one took the place of before
+    /// it began reports nothing, and the later one holds what it held.
+    void OnLedgerWritten(uint64_t write);
 
     StandInControl& _control;
     const Reachability& _reachability;
@@ -134,6 +145,11 @@ private:
     /// Whether the ledger's file was read, or found missing: only then may it be written.
     bool _isLedgerRead = false;
     bool _isAsking = false;
+    /// The number of the ledger's latest write, and what waits for the writes, by their numbers.
+    uint64_t _ledgerWrites = 0;
+    std::vector<std::pair<uint64_t, std::function<void()>>> _afterLedgerWrites;
+    /// For the writes' reports, which may come after the stand-in has gone.
+    std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
 };
 
 }  // namespace homeroom::device

@@ -115,7 +115,7 @@ public:
             std::unique_lock lock(_mutex);
             _isStopping = true;
             _changed.notify_all();
-            if (WaitWhileAnswering(lock, [this] { return IsIdle(); }, std::nullopt) != Outcome::Done) {
+            if (!WaitWhileAnswering(lock, [this] { return IsIdle(); })) {
                 fmt::print(stderr,
                            "The data folder's files have answered nothing for {} ms, and {} could not be written.\n",
                            Milliseconds(_silenceLimit), FindUnfinishedLocked().ToString());
@@ -142,24 +142,20 @@ public:
     }
 
     /// Does the work on the writer's thread after everything queued, and rethrows what it threw. The work has to own
-    /// all it reads, since the caller may stop waiting. `most` bounds the wait whether or not the folder answers.
-    void RunAndWait(std::string name, Work work, std::optional<Clock::duration> most) {
+    /// all it reads, since the caller may stop waiting.
+    void RunAndWait(std::string name, Work work) {
         RefuseOwnThread();
         const bool isRead = name.empty();
         auto waiter = std::make_shared<Awaited>();
         std::unique_lock lock(_mutex);
         Add({.Name = std::move(name), .Task = std::move(work), .Waiter = waiter, .IsReplaceable = false});
-        const Outcome outcome = WaitWhileAnswering(lock, [&] { return waiter->IsDone; }, most);
-        if (outcome != Outcome::Done) {
+        if (!WaitWhileAnswering(lock, [&] { return waiter->IsDone; })) {
             // A read that nobody waits for any more need not be done; a change is done as it would have been.
             if (isRead) std::erase_if(_waiting, [&](const Job& job) { return job.Waiter == waiter; });
             waiter->IsGivenUp = true;
-            const std::string change = isRead ? "" : "; the change is made once they answer";
-            throw FilesNotAnsweringException(
-                outcome == Outcome::Silent ? fmt::format("The data folder's files have answered nothing for {} ms{}.",
-                                                         Milliseconds(_silenceLimit), change)
-                                           : fmt::format("The data folder's files did not finish within {} ms{}.",
-                                                         Milliseconds(*most), change));
+            throw FilesNotAnsweringException(fmt::format("The data folder's files have answered nothing for {} ms{}.",
+                                                         Milliseconds(_silenceLimit),
+                                                         isRead ? "" : "; the change is made once they answer"));
         }
         if (waiter->Failure) std::rethrow_exception(waiter->Failure);
     }
@@ -168,7 +164,7 @@ public:
     bool WaitUntilIdle() {
         RefuseOwnThread();
         std::unique_lock lock(_mutex);
-        return WaitWhileAnswering(lock, [this] { return IsIdle(); }, std::nullopt) == Outcome::Done;
+        return WaitWhileAnswering(lock, [this] { return IsIdle(); });
     }
 
     std::vector<Job> TakeFinished() {
@@ -197,8 +193,6 @@ private:
             add(job.Name);
         return unfinished;
     }
-
-    enum class Outcome { Done, Silent, TooLong };
 
     /// The folder as the jobs see it: each call that comes back, whatever it answers, is a sign of life.
     class Answering final : public IFileSystem {
@@ -257,20 +251,18 @@ private:
         _changed.notify_all();
     }
 
-    /// Waits under the lock until `isDone`, or until the folder has answered nothing for the silence limit, counted
-    /// from its last answer (so that a wait that follows one given up on a folder still silent gives up at once), or
-    /// until `most` has passed.
+    /// Waits under the lock until `isDone`, and answers true, or until the folder has answered nothing for the silence
+    /// limit, counted from its last answer, so that a wait that follows one given up on a folder still silent gives up
+    /// at once.
     template <class Predicate>
-    Outcome WaitWhileAnswering(std::unique_lock<std::mutex>& lock, Predicate isDone,
-                               std::optional<Clock::duration> most) {
+    bool WaitWhileAnswering(std::unique_lock<std::mutex>& lock, Predicate isDone) {
         const Clock::time_point began = Clock::now();
         // A copy: the thread may set another while it waits.
         const WhileWaiting whileWaiting = _waitingThread == std::this_thread::get_id() ? _whileWaiting : nullptr;
         while (!isDone()) {
-            const Clock::time_point silent = Clock::time_point(Clock::duration(_lastAnswer.load())) + _silenceLimit;
-            const Clock::time_point deadline = most ? std::min(silent, began + *most) : silent;
+            const Clock::time_point deadline = Clock::time_point(Clock::duration(_lastAnswer.load())) + _silenceLimit;
             const Clock::time_point now = Clock::now();
-            if (now >= deadline) return deadline == silent ? Outcome::Silent : Outcome::TooLong;
+            if (now >= deadline) return false;
             if (!whileWaiting) {
                 _changed.wait_until(lock, deadline, isDone);
                 continue;
@@ -281,7 +273,7 @@ private:
             whileWaiting(Clock::now() - began);
             lock.lock();
         }
-        return Outcome::Done;
+        return true;
     }
 
     void RefuseOwnThread() const {
@@ -384,6 +376,11 @@ void FileStore::WriteInBackground(std::string name, std::function<std::string()>
     _writer->Enqueue({std::move(name), std::move(write), std::move(onFailure), std::move(onWritten)});
 }
 
+void FileStore::RemoveInBackground(std::string name, FailureHandler onFailure, WrittenHandler onRemoved) {
+    auto remove = [name](IFileSystem& fileSystem) { fileSystem.Remove(name); };
+    _writer->Enqueue({std::move(name), std::move(remove), std::move(onFailure), std::move(onRemoved)});
+}
+
 void FileStore::RunInBackground(Work work, FailureHandler onFailure, WrittenHandler onDone) {
     RunInBackground({}, std::move(work), std::move(onFailure), std::move(onDone));
 }
@@ -398,25 +395,24 @@ void FileStore::RunInBackground(std::string name, Work work, FailureHandler onFa
 
 std::optional<std::string> FileStore::Read(const std::string& name) {
     auto bytes = std::make_shared<std::optional<std::string>>();
-    _writer->RunAndWait({}, [name, bytes](IFileSystem& fileSystem) { *bytes = fileSystem.Read(name); }, std::nullopt);
+    _writer->RunAndWait({}, [name, bytes](IFileSystem& fileSystem) { *bytes = fileSystem.Read(name); });
     return std::move(*bytes);
 }
 
 FoundFile FileStore::Find(const std::string& name) {
     auto found = std::make_shared<FoundFile>();
-    _writer->RunAndWait(
-        {}, [name, found](IFileSystem& fileSystem) { *found = files::Find(fileSystem, name); }, std::nullopt);
+    _writer->RunAndWait({}, [name, found](IFileSystem& fileSystem) { *found = files::Find(fileSystem, name); });
     return std::move(*found);
 }
 
 void FileStore::Write(const std::string& name, std::string_view bytes) {
-    _writer->RunAndWait(
-        name, [name, bytes = std::string(bytes)](IFileSystem& fileSystem) { WriteAtomically(fileSystem, name, bytes); },
-        PlayWaitLimit);
+    _writer->RunAndWait(name, [name, bytes = std::string(bytes)](IFileSystem& fileSystem) {
+        WriteAtomically(fileSystem, name, bytes);
+    });
 }
 
 void FileStore::Remove(const std::string& name) {
-    _writer->RunAndWait(name, [name](IFileSystem& fileSystem) { fileSystem.Remove(name); }, PlayWaitLimit);
+    _writer->RunAndWait(name, [name](IFileSystem& fileSystem) { fileSystem.Remove(name); });
 }
 
 void FileStore::SetWhileIdle(Clock::duration every, Work work) {
@@ -427,13 +423,12 @@ std::string FileStore::KeepAside(const std::string& name, const FoundFile& file)
     // Done while a level loads, as the reads before it.
     auto kept = std::make_shared<std::string>();
     _writer->RunAndWait(
-        name, [name, file, kept](IFileSystem& fileSystem) { *kept = files::KeepAside(fileSystem, name, file); },
-        std::nullopt);
+        name, [name, file, kept](IFileSystem& fileSystem) { *kept = files::KeepAside(fileSystem, name, file); });
     return *kept;
 }
 
 void FileStore::RunAndWait(Work work) {
-    _writer->RunAndWait({}, std::move(work), std::nullopt);
+    _writer->RunAndWait({}, std::move(work));
 }
 
 void FileStore::NoteAnswer() {
@@ -452,7 +447,7 @@ bool FileStore::Flush() {
 
 void FileStore::ReportFailures() {
     for (const Writer::Job& job : _writer->TakeFinished()) {
-        // Only the background writes of a file, which nobody waits for, say what it holds at the end.
+        // Only the background writes and removals of a file, which nobody waits for, say what it holds at the end.
         if (!job.Name.empty() && job.IsReplaceable) {
             FailedWrite& outcome = _outcomes[job.Name];
             outcome.Failure = job.Failure;

@@ -20,15 +20,13 @@ struct FoundFile {
     bool IsThere() const { return Bytes || Unreadable; }
 };
 
-/// How long a write that the caller waits for in a frame of play holds it at most. The write itself goes on.
-inline constexpr std::chrono::milliseconds PlayWaitLimit{250};
 /// How long a folder may answer nothing at all before a wait for it gives up: while its calls come back, however
 /// slowly, nobody stops waiting for it. One call into a network file system may take several round trips to its
 /// server (a look-up of each name on the path, then the call itself): at 3 s a round trip, a rename takes 12 s.
 inline constexpr std::chrono::seconds FolderSilenceLimit{30};
 
-/// The files have answered nothing for the silence limit, or a write that play waits for has taken longer than it may.
-/// A change stays queued, and is made once they answer; a read is given up.
+/// The files have answered nothing for the silence limit. A change stays queued, and is made once they answer; a read
+/// is given up.
 struct FilesNotAnsweringException : FileException {
     using FileException::FileException;
 };
@@ -36,9 +34,9 @@ struct FilesNotAnsweringException : FileException {
 /// The game's way to the files of its data folder. Writes are atomic and happen in order on one background thread,
 /// even those that the caller waits for, so that the file system's hook before a write runs on that thread alone;
 /// reads happen on it too, after the writes queued before them. No call waits without end, and none gives up on a
-/// folder that answers: a wait ends once the folder has answered no call for the silence limit (a write that play
-/// waits for also once `PlayWaitLimit` has passed). The calls that wait refuse to come from the writer's own thread,
-/// which would wait for itself.
+/// folder that answers: a wait ends once the folder has answered no call for the silence limit. Play waits for no
+/// change of a file: it queues it, and what must follow it runs when it reports. The calls that wait refuse to come
+/// from the writer's own thread, which would wait for itself.
 class FileStore {
 public:
     using Clock = std::chrono::steady_clock;
@@ -61,6 +59,9 @@ public:
     /// The same for bytes that are costly to make. `makeBytes` runs on the writer's thread: it has to own all it reads.
     void WriteInBackground(std::string name, std::function<std::string()> makeBytes, FailureHandler onFailure = {},
                            WrittenHandler onWritten = {});
+    /// Removes the file as a write of it: it drops a write of the file that has not begun, and a later write drops it.
+    /// A file that is not there is removed already.
+    void RemoveInBackground(std::string name, FailureHandler onFailure = {}, WrittenHandler onRemoved = {});
 
     /// Runs the work after the writes queued before it, and is never dropped; reports as a write does. A name makes
     /// it count as a write of that file among the unfinished ones.
@@ -68,8 +69,8 @@ public:
     void RunInBackground(std::string name, Work work, FailureHandler onFailure = {}, WrittenHandler onDone = {});
 
     /// These throw `FileException`, and `FilesNotAnsweringException` once they give up. The three that change files
-    /// wait for the writer to do it; `Write` and `Remove`, which come in a frame of play, wait `PlayWaitLimit` at
-    /// most, and a change given up is made later, its failure then reaching the error log.
+    /// wait for the writer to do it, and are for the start, the end and tools; play queues its changes instead. A
+    /// change given up is made later, its failure then reaching the error log.
     std::optional<std::string> Read(const std::string& name);
     /// As `Read`, but a file too large to be read, or a link, is found so, for it may be damaged.
     FoundFile Find(const std::string& name);

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "app/preferences/player_prefs.h"
 #include "backend/backend_test.h"
@@ -7,6 +9,7 @@
 #include "backend/event_hub/data_platform_sdk.h"
 #include "backend/event_hub/event_hub_client.h"
 #include "platform/base/error_log.h"
+#include "platform/files/file_store.h"
 #include "support/unreadable_file.h"
 
 namespace homeroom {
@@ -52,6 +55,7 @@ TEST_F(EventHub, AnEventWaitsForTheCountryAndGoesOutInItsEnvelope) {
           R"("Payload":{"A":1})", R"("DeviceResolution":"540x960")"}) {
         EXPECT_THAT(post.Body, HasSubstr(fields));
     }
+    Engine().FlushFiles();
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "events.jsonl"));
 
     StartProject(HubAndGeolocation, 47 * 3600);
@@ -129,6 +133,35 @@ TEST_F(EventHub, ACacheThatCouldNotBeReadIsNeverWrittenOver) {
     const std::string written = ReadFile("events.jsonl");
     EXPECT_THAT(written, HasSubstr(cache.substr(0, cache.find('\n'))));
     EXPECT_EQ(std::ranges::count(written, '\n'), 7);
+}
+
+// No frame waits for the cache's file: emptied while the folder holds every call, as a network home whose server has
+// gone away does, the cache's removal is queued, and made once the folder answers.
+TEST_F(EventHub, ACacheEmptiedWhileTheFolderIsHeldIsRemovedOnceItAnswers) {
+    const auto isHeld = std::make_shared<std::atomic<bool>>(false);
+    Options().BeforeEachFolderCall = [isHeld] {
+        while (*isHeld)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    // Let go whatever fails, before the end's writes.
+    const struct LetGo {
+        std::shared_ptr<std::atomic<bool>> IsHeld;
+        ~LetGo() { *IsHeld = false; }
+    } letGo{isHeld};
+    StartProject(HubAlone);
+    AnswerToken();
+    Publish();
+    Engine().FlushFiles();
+    ASSERT_TRUE(std::filesystem::exists(DataFolder() / "events.jsonl"));
+
+    *isHeld = true;
+    AnswerEvent(201);
+    RunFrames(3);
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() / "events.jsonl"));
+    EXPECT_THAT(Get<files::FileStore>().FindUnfinished().Names, testing::Contains("events.jsonl"));
+    *isHeld = false;
+    Engine().FlushFiles();
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "events.jsonl"));
 }
 
 TEST_F(EventHub, AnUnsafeOrExpiringTokenIsNotUsedAndAnotherIsFetched) {

@@ -1,4 +1,11 @@
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include "platform/device/device_services.h"
+#include "platform/files/file_store.h"
 #include "support/engine_test.h"
 #include "support/unreadable_file.h"
 
@@ -9,18 +16,51 @@ using namespace testing;
 
 class StoreTest : public EngineTest, public IStoreListener {
 protected:
-    void SetUp() override { Start(); }
+    void SetUp() override {
+        // As a network home whose server holds every call while the test says so.
+        Options().BeforeEachFolderCall = [isHeld = _isHeld] {
+            while (*isHeld)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        };
+        Start();
+    }
+    void TearDown() override {
+        *_isHeld = false;
+        EngineTest::TearDown();
+    }
 
     void Connect() {
         Get<IStore>().Initialize(*this, {{"gems", ProductType::Consumable}, {"no_ads", ProductType::NonConsumable}});
         RunFrames();
     }
 
+    /// Answers the store's dialog, and lets the ledger's write land and what waits for it be answered.
     void Buy(size_t product, std::string_view answer = "storeBuyButton") {
         Get<IStore>().InitiatePurchase(Get<IStore>().Products().at(product));
         Until(answer);
         Tap(answer);
         RunFrames();
+        Engine().FlushFiles();
+        RunFrames();
+    }
+
+    /// The ledger as it is on the disk now, without waiting for the game's writes; nothing for one that is no file.
+    std::string LedgerOnDisk() const {
+        const std::filesystem::path path = DataFolder() / "store.json";
+        if (!std::filesystem::is_regular_file(path)) return {};
+        std::ostringstream bytes;
+        bytes << std::ifstream(path).rdbuf();
+        return bytes.str();
+    }
+    /// A tap that only runs frames: the driver's waits for the game's writes too.
+    void TapInFrames(std::string_view name) {
+        Pointer().Press(FindTarget(name).value().Point);
+        RunFrames();
+        Pointer().Release();
+        RunFrames(3);
+    }
+    bool IsLedgerUnwritten() {
+        return testing::Value(Get<files::FileStore>().FindUnfinished().Names, testing::Contains("store.json"));
     }
 
     void OnInitialized() override {}
@@ -30,12 +70,61 @@ protected:
     }
     PurchaseProcessingResult ProcessPurchase(const Product& product) override {
         _reported.push_back(product);
+        _ledgersWhenReported.push_back(LedgerOnDisk());
         return PurchaseProcessingResult::Pending;
     }
 
     std::vector<Product> _reported;
+    std::vector<std::string> _ledgersWhenReported;
     std::vector<std::string> _failures;
+    std::shared_ptr<std::atomic<bool>> _isHeld = std::make_shared<std::atomic<bool>>(false);
 };
+
+// No frame waits for the ledger, however long the folder holds it: a sale is written in the background and reported
+// only once the ledger on the disk holds it, so that whatever the game grants comes back until it is confirmed, also
+// when a later write of the ledger takes its write's place; and a confirmation is queued the same way.
+TEST_F(StoreTest, APurchaseIsReportedOnceTheLedgerHoldsItAndNoFrameWaitsForTheLedger) {
+    Connect();
+    *_isHeld = true;
+    // It holds the writer, so that the second sale's write takes the place of the first's.
+    Get<files::FileStore>().WriteInBackground("ahead.json", "held");
+    for (const size_t product : {1, 0}) {
+        Get<IStore>().InitiatePurchase(Get<IStore>().Products().at(product));
+        Until("storeBuyButton");
+        TapInFrames("storeBuyButton");
+    }
+    EXPECT_TRUE(IsLedgerUnwritten());
+    EXPECT_THAT(_reported, IsEmpty());
+    // Not sold twice while it is written.
+    Get<IStore>().InitiatePurchase(Get<IStore>().Products().at(1));
+    RunFrames();
+    EXPECT_THAT(_failures, ElementsAre("ExistingPurchasePending"));
+
+    *_isHeld = false;
+    Engine().FlushFiles();
+    EXPECT_THAT(_reported, IsEmpty()) << "reported as the store's answers are, at the start of a frame";
+    RunFrames();
+    ASSERT_EQ(_reported.size(), 2);
+    for (size_t sale = 0; sale < 2; ++sale) {
+        EXPECT_THAT(_ledgersWhenReported[sale], HasSubstr(_reported[sale].TransactionId));
+    }
+
+    *_isHeld = true;
+    for (const Product& product : _reported) {
+        Get<IStore>().ConfirmPendingPurchase(product);
+    }
+    RunFrames(3);
+    EXPECT_TRUE(IsLedgerUnwritten());
+    *_isHeld = false;
+    Kill();
+    Restart();
+    Connect();
+    EXPECT_EQ(_reported.size(), 2);
+    Get<IStore>().RestoreTransactions([](bool) {});
+    RunFrames();
+    ASSERT_EQ(_reported.size(), 3);
+    EXPECT_EQ(_reported[2].TransactionId, _reported[0].TransactionId);
+}
 
 TEST_F(StoreTest, AnUnconfirmedPurchaseComesBackUntilItIsConfirmed) {
     Connect();

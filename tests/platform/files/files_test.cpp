@@ -155,9 +155,9 @@ TEST(FileStore, WaitsForAFolderThatAnswersHoweverSlowlyAndGivesUpOnlyOnSilence) 
     EXPECT_FALSE(store.IsSilent());
     store.WriteInBackground("savegame.json", "played");
     EXPECT_FALSE(store.IsSilent());
-    // In play: a write that its caller waits for gives up at its limit, and stays queued.
+    // A write that its caller waits for gives up on the silence, and stays queued.
     EXPECT_LT(Timed([&] { EXPECT_THROW(store.Write("ledger.json", "bought"), FilesNotAnsweringException); }),
-              PlayWaitLimit + Slack);
+              Silence + Slack);
     store.WriteInBackground(
         "preferences.json", "consent", [&](const Error&) { reports.emplace_back("failed"); },
         [&] { reports.emplace_back("written"); });
@@ -185,6 +185,47 @@ TEST(FileStore, WaitsForAFolderThatAnswersHoweverSlowlyAndGivesUpOnlyOnSilence) 
     EXPECT_EQ(folder.Disk.Files["preferences.json"], "consent");
     EXPECT_FALSE(folder.Disk.Files.contains("ledger.json"));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("The disk failed.")));
+}
+
+// A change that play makes waits for nothing, however the folder answers: a removal is queued as a write of its file
+// is, takes the place of one that has not begun, and a later write takes its place. What waits for it runs as it
+// reports.
+TEST(FileStore, QueuesARemovalAsAWriteOfItsFile) {
+    HeldFolder folder;
+    folder.Disk.Files = {{"events.jsonl", "sent"}, {"store.json", "old"}};
+    FileStore store(folder.Disk);
+    std::vector<std::string> reports;
+    const auto report = [&](std::string what) { return [&reports, what] { reports.push_back(what); }; };
+    const auto fail = [&](std::string what) { return [&reports, what](const Error&) { reports.push_back(what); }; };
+    // It holds the writer in its first call: everything after it has not begun.
+    store.WriteInBackground("first", "held");
+    store.WriteInBackground("events.jsonl", "sent again", fail("events.jsonl write failed"),
+                            report("events.jsonl written"));
+    store.RemoveInBackground("events.jsonl", fail("events.jsonl removal failed"), report("events.jsonl removed"));
+    store.RemoveInBackground("store.json", fail("store.json removal failed"), report("store.json removed"));
+    store.WriteInBackground("store.json", "bought", fail("store.json write failed"), report("store.json written"));
+    store.RemoveInBackground("missing.json", fail("missing.json removal failed"), report("missing.json removed"));
+    EXPECT_THAT(store.FindUnfinished().Names, ElementsAre("first", "events.jsonl", "store.json", "missing.json"));
+    store.ReportFailures();
+    EXPECT_THAT(reports, testing::IsEmpty());
+
+    folder.LetGo();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_THAT(reports, ElementsAre("events.jsonl removed", "store.json written", "missing.json removed"));
+    EXPECT_FALSE(folder.Disk.Files.contains("events.jsonl"));
+    EXPECT_EQ(folder.Disk.Files["store.json"], "bought");
+
+    // A removal that fails is told as a write's failure is, and its file's latest change is one that failed.
+    folder.Disk.FailOperation(1);
+    store.RemoveInBackground("store.json");
+    std::vector<std::string> errors;
+    const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+    EXPECT_TRUE(store.Flush());
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("The disk failed.")));
+    const std::vector<FileStore::FailedWrite> failed = store.FindFailed();
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed[0].Name, "store.json");
+    EXPECT_TRUE(failed[0].LastWritten);
 }
 
 // One call of the files may make several system calls, each of which comes back within the silence limit, and all of
