@@ -20,6 +20,7 @@
 #include "app/savegame/savegame_format.h"
 #include "app/sessions/session_service.h"
 #include "platform/base/guid.h"
+#include "platform/base/info_log.h"
 #include "platform/host/internal/surface.h"
 #include "platform/time/time.h"
 #include "platform/widgets/stage.h"
@@ -631,6 +632,47 @@ TEST_F(PlayTest, ADataFolderThatStopsAnsweringInPlayIsToldUntilItAnswersAndASave
     Wait(4);
     EXPECT_EQ(timesTold(60), 0);
     EXPECT_TRUE(fs::exists(DataFolder() / "savegame.json"));
+    Options().BeforeEachFolderCall = {};
+}
+
+// A folder that holds the log's file alone, as a sync client that holds the one file it uploads: the game plays and
+// saves on, and so does a script, whose waits wait for the saves as the game's would land in real seconds, and never
+// for the log, which the game does not wait for in play.
+TEST_F(PlayTest, AFolderThatHoldsOnlyTheLogHoldsNoWaitOfAScript) {
+    using namespace std::chrono_literals;
+    struct LogHold {
+        /// The next call into the folder is the log's lane's, whose thread is held from then on.
+        std::atomic<bool> IsLearning = false;
+        std::atomic<bool> IsHeld = false;
+        std::atomic<std::thread::id> Lane{};
+    };
+    const auto hold = std::make_shared<LogHold>();
+    Options().BeforeEachFolderCall = [hold] {
+        if (hold->IsLearning.exchange(false)) hold->Lane = std::this_thread::get_id();
+        while (hold->IsHeld && std::this_thread::get_id() == hold->Lane.load())
+            std::this_thread::sleep_for(5ms);
+    };
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    Wait(1);
+    // Nothing else is at work in the folder.
+    Engine().FlushFiles();
+    hold->IsHeld = true;
+    hold->IsLearning = true;
+    info_log::Write("A line for the log's lane");
+    ASSERT_TRUE(Eventually([&] { return hold->Lane.load() != std::thread::id{}; }));
+
+    const fs::path main = DataFolder() / "savegame.json";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const auto before = fs::last_write_time(main);
+        const auto began = std::chrono::steady_clock::now();
+        Wait(11);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, files::FolderSilenceLimit / 2);
+        EXPECT_GT(fs::last_write_time(main), before);
+    }
+    hold->IsHeld = false;
+    Quit();
+    EXPECT_THAT(ReadFile("homeroom.log"), testing::HasSubstr("A line for the log's lane"));
     Options().BeforeEachFolderCall = {};
 }
 
