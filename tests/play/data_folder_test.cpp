@@ -740,6 +740,38 @@ TEST_F(PlayTest, PreferencesThatCannotBeReadAreKeptAsideAndTheirBackupPlayedAndS
     }
 }
 
+// Files that cannot be read, found at once, as copies grown past what the game reads put in their place while it runs:
+// each is moved aside whole, and the player reads the name that each is kept under, none taking the place of another.
+TEST_F(PlayTest, EveryFileThatCannotBeReadIsNamedWhereItIsKept) {
+    StartLevel();
+    // Each of them written once.
+    Wait(20);
+    const std::vector<std::string> names = {"savegame_bkp.json", "preferences.json", "preferences_bkp.json"};
+    ExpectError("cannot be read");
+    for (const std::string& name : names)
+        fs::resize_file(DataFolder() / name, (64 << 20) + 1);
+    // What the banners showed, looked at as the player would.
+    std::vector<std::string> shown;
+    for (double waited = 0; waited < 40; waited += 0.5) {
+        Wait(0.5);
+        for (const std::string& text : Texts()) {
+            if (text.find("can't read") != std::string::npos && std::ranges::find(shown, text) == shown.end())
+                shown.push_back(text);
+        }
+    }
+    for (const std::string& name : names) {
+        const std::string kept = files::KeptName(name, 1);
+        EXPECT_EQ(fs::file_size(DataFolder() / kept), (64 << 20) + 1) << kept;
+        EXPECT_TRUE(std::ranges::any_of(shown,
+                                        [&](const std::string& text) {
+                                            return text.find(name + ' ') != std::string::npos &&
+                                                   text.find(kept) != std::string::npos;
+                                        }))
+            << name << " in " << testing::PrintToString(shown);
+    }
+    Quit();
+}
+
 bool IsWithin(const Rect& inner, const Rect& outer) {
     return inner.X >= outer.X - 0.5F && inner.Y >= outer.Y - 0.5F &&
            inner.X + inner.Width <= outer.X + outer.Width + 0.5F &&

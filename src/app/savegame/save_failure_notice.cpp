@@ -6,6 +6,7 @@
 #include "platform/loop/loop.h"
 #include "platform/rx/observable.h"
 #include "platform/text/format.h"
+#include "platform/text/strings.h"
 #include "platform/widgets/rich_text.h"
 #include "ui/banner/text_banner_service.h"
 #include "ui/localization/script_localization.h"
@@ -73,9 +74,19 @@ void SaveFailureNotice::TellOfFailures(TimeSpan now) {
 void SaveFailureNotice::TellOfUnreadableFilesKept() {
     // Without a level the banner has nobody to show it, so the names wait in the folder for the next save.
     if (!_dataFolder || !_applicationState.IsLevelInitialized().Value()) return;
-    for (const auto& [name, kept] : _dataFolder->TakeKeptUnreadable()) {
-        _textBannerService.ShowBanner(text::Format(ScriptLocalization::UnreadableFileKept(), name, kept));
+    const std::vector<files::DataFolder::KeptUnreadable> kept = _dataFolder->TakeKeptUnreadable();
+    if (kept.empty()) return;
+    if (kept.size() == 1) {
+        return _textBannerService.ShowBanner(
+            text::Format(ScriptLocalization::UnreadableFileKept(), kept.front().Name, kept.front().Kept));
     }
+    // All in one banner: each would take the place of the one before.
+    std::vector<std::string> each;
+    for (const auto& [name, keptAs] : kept) {
+        each.push_back(text::Format(ScriptLocalization::UnreadableFileKeptAs(), name, keptAs));
+    }
+    _textBannerService.ShowBanner(
+        text::Format(ScriptLocalization::UnreadableFilesKept(), kept.size(), text::Join(", ", each)));
 }
 
 // ---
