@@ -20,6 +20,7 @@
 #include "app/savegame/savegame_format.h"
 #include "app/sessions/session_service.h"
 #include "platform/base/guid.h"
+#include "platform/base/info_log.h"
 #include "platform/host/internal/surface.h"
 #include "platform/time/time.h"
 #include "platform/widgets/stage.h"
@@ -634,6 +635,47 @@ TEST_F(PlayTest, ADataFolderThatStopsAnsweringInPlayIsToldUntilItAnswersAndASave
     Options().BeforeEachFolderCall = {};
 }
 
+// A folder that holds the log's file alone, as a sync client that holds the one file it uploads: the game plays and
+// saves on, and so does a script, whose waits wait for the saves as the game's would land in real seconds, and never
+// for the log, which the game does not wait for in play.
+TEST_F(PlayTest, AFolderThatHoldsOnlyTheLogHoldsNoWaitOfAScript) {
+    using namespace std::chrono_literals;
+    struct LogHold {
+        /// The next call into the folder is the log's lane's, whose thread is held from then on.
+        std::atomic<bool> IsLearning = false;
+        std::atomic<bool> IsHeld = false;
+        std::atomic<std::thread::id> Lane{};
+    };
+    const auto hold = std::make_shared<LogHold>();
+    Options().BeforeEachFolderCall = [hold] {
+        if (hold->IsLearning.exchange(false)) hold->Lane = std::this_thread::get_id();
+        while (hold->IsHeld && std::this_thread::get_id() == hold->Lane.load())
+            std::this_thread::sleep_for(5ms);
+    };
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    Wait(1);
+    // Nothing else is at work in the folder.
+    Engine().FlushFiles();
+    hold->IsHeld = true;
+    hold->IsLearning = true;
+    info_log::Write("A line for the log's lane");
+    ASSERT_TRUE(Eventually([&] { return hold->Lane.load() != std::thread::id{}; }));
+
+    const fs::path main = DataFolder() / "savegame.json";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const auto before = fs::last_write_time(main);
+        const auto began = std::chrono::steady_clock::now();
+        Wait(11);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, files::FolderSilenceLimit / 2);
+        EXPECT_GT(fs::last_write_time(main), before);
+    }
+    hold->IsHeld = false;
+    Quit();
+    EXPECT_THAT(ReadFile("homeroom.log"), testing::HasSubstr("A line for the log's lane"));
+    Options().BeforeEachFolderCall = {};
+}
+
 // A second start on a folder that another running game holds is shown in the data folder's panel, with only a quit,
 // as well as on the terminal; nothing is written into that folder, not even the log.
 TEST_F(PlayTest, ASecondStartOnAFolderThatAnotherGameHoldsIsShownAndLeavesItAsItIs) {
@@ -696,6 +738,38 @@ TEST_F(PlayTest, PreferencesThatCannotBeReadAreKeptAsideAndTheirBackupPlayedAndS
         EXPECT_EQ(Get<files::Preferences>().GetString("Probe"), "two");
         Quit();
     }
+}
+
+// Files that cannot be read, found at once, as copies grown past what the game reads put in their place while it runs:
+// each is moved aside whole, and the player reads the name that each is kept under, none taking the place of another.
+TEST_F(PlayTest, EveryFileThatCannotBeReadIsNamedWhereItIsKept) {
+    StartLevel();
+    // Each of them written once.
+    Wait(20);
+    const std::vector<std::string> names = {"savegame_bkp.json", "preferences.json", "preferences_bkp.json"};
+    ExpectError("cannot be read");
+    for (const std::string& name : names)
+        fs::resize_file(DataFolder() / name, (64 << 20) + 1);
+    // What the banners showed, looked at as the player would.
+    std::vector<std::string> shown;
+    for (double waited = 0; waited < 40; waited += 0.5) {
+        Wait(0.5);
+        for (const std::string& text : Texts()) {
+            if (text.find("can't read") != std::string::npos && std::ranges::find(shown, text) == shown.end())
+                shown.push_back(text);
+        }
+    }
+    for (const std::string& name : names) {
+        const std::string kept = files::KeptName(name, 1);
+        EXPECT_EQ(fs::file_size(DataFolder() / kept), (64 << 20) + 1) << kept;
+        EXPECT_TRUE(std::ranges::any_of(shown,
+                                        [&](const std::string& text) {
+                                            return text.find(name + ' ') != std::string::npos &&
+                                                   text.find(kept) != std::string::npos;
+                                        }))
+            << name << " in " << testing::PrintToString(shown);
+    }
+    Quit();
 }
 
 bool IsWithin(const Rect& inner, const Rect& outer) {

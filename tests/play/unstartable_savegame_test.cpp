@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "app/savegame/save_failure_notice.h"
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_format.h"
 #include "app/savegame/savegame_scheduler.h"
@@ -289,12 +290,13 @@ std::unique_ptr<host::IGame> MakeGameWithoutLevels(host::Engine& engine) {
 /// A data folder that the test makes full or read-only: a file system of its own where one can be mounted. Elsewhere a
 /// limit on the size of the files that the program writes makes it full, and its permissions make it read-only; root,
 /// whom permissions do not stop, takes the folder as nobody for as long as it is read-only (every thread of the process
-/// changes its effective user at once).
+/// changes its effective user at once). A file system cannot be made read-only while a running game has files open
+/// for writing on it, so a folder that turns read-only in play does without one.
 class MountedFolder {
 public:
-    explicit MountedFolder(const fs::path& path) : _path(path) {
+    explicit MountedFolder(const fs::path& path, bool mayMount = true) : _path(path) {
         fs::create_directories(path);
-        _isMounted = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=256k") == 0;
+        _isMounted = mayMount && ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=256k") == 0;
     }
     ~MountedFolder() {
         Empty();
@@ -543,37 +545,67 @@ TEST_F(BrokenBuild, LeavesTheSavegameAsItWasAtTheErrorPanel) {
 
 class FailingSaves : public PlayTest {
 protected:
-    /// How often the banner came up while the game ran that long: it is looked for every half second.
-    int TimesTold(double seconds) {
-        int times = 0;
+    /// When the banner came up while the game ran that long, in seconds from now: it is looked for every half second.
+    std::vector<double> TimesTold(double seconds) {
+        std::vector<double> times;
         bool wasShown = false;
         for (double waited = 0; waited < seconds; waited += 0.5) {
             Wait(0.5);
             const bool isShown = Sees("can't be saved right now");
-            times += isShown && !wasShown;
+            if (isShown && !wasShown) times.push_back(waited);
             wasShown = isShown;
         }
         return times;
     }
 };
 
-TEST_F(FailingSaves, AreToldOnceAndSavingResumes) {
-    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
-    const fs::path main = DataFolder() / "savegame.json";
+// Saves that keep failing, whatever stops them, are told once they have failed for a while, and again every half
+// minute for as long as they fail, as a silence is; once a save has come through, no more until they fail again.
+TEST_F(FailingSaves, AreToldForAsLongAsTheyFailAndSavingResumes) {
+    MountedFolder readOnly(DataFolder().string() + "-read-only", false);
+    const struct {
+        std::string_view Case;
+        bool IsReadOnly;
+    } cases[] = {
+        // A folder in the file's place stops every write of the savegame, also for root.
+        {"a folder in the savegame's place", false},
+        // Every change fails, of every file.
+        {"the data folder turned read-only", true},
+    };
     ExpectError("savegame.json");
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        // A folder in the file's place stops every write, also for root.
-        fs::remove(main);
-        fs::create_directory(main);
-        EXPECT_EQ(TimesTold(20), 0);
-        EXPECT_EQ(TimesTold(100), 1);
+    ExpectError("Permission denied");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        if (c.IsReadOnly) Options().DataFolder = readOnly.Path().string();
+        const fs::path main = DataFolder() / "savegame.json";
+        StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            if (c.IsReadOnly) {
+                readOnly.SetReadOnly(true);
+            } else {
+                fs::remove(main);
+                fs::create_directory(main);
+            }
+            EXPECT_THAT(TimesTold(20), testing::IsEmpty());
+            const std::vector<double> told = TimesTold(100);
+            EXPECT_GE(told.size(), 3U) << testing::PrintToString(told);
+            for (size_t i = 1; i < told.size(); ++i) {
+                EXPECT_NEAR(told[i] - told[i - 1], SaveFailureNotice::FailureReminder.TotalSeconds(), 1.5)
+                    << testing::PrintToString(told);
+            }
 
-        fs::remove(main);
-        Wait(12);
-        ASSERT_TRUE(fs::is_regular_file(main));
-        EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"], Get<ISavegame>().Id());
-        EXPECT_EQ(TimesTold(40), 0);
+            if (c.IsReadOnly) {
+                readOnly.SetReadOnly(false);
+            } else {
+                fs::remove(main);
+            }
+            Wait(12);
+            ASSERT_TRUE(fs::is_regular_file(main));
+            EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"], Get<ISavegame>().Id());
+            EXPECT_THAT(TimesTold(40), testing::IsEmpty());
+        }
+        Quit();
     }
 }
 

@@ -77,7 +77,9 @@ void Driver::RunFrames(int count) {
 void Driver::Wait(double seconds) {
     for (int64_t frames = FramesIn(seconds); frames > 0 && IsRunning(); --frames)
         RunFrames();
-    if (IsRunning()) Engine().FlushFiles();
+    // Virtual seconds pass in no time: in real ones, the writes would be done. Not the log's, which the game never
+    // waits for in play, so that a folder that holds the log alone holds no script.
+    if (IsRunning()) Engine().FlushWrites();
 }
 
 void Driver::Until(std::string_view name, double seconds) {

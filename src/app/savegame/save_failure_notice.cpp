@@ -6,6 +6,7 @@
 #include "platform/loop/loop.h"
 #include "platform/rx/observable.h"
 #include "platform/text/format.h"
+#include "platform/text/strings.h"
 #include "platform/widgets/rich_text.h"
 #include "ui/banner/text_banner_service.h"
 #include "ui/localization/script_localization.h"
@@ -13,14 +14,19 @@
 namespace homeroom {
 namespace {
 
-/// A write held by a folder that does not answer never fails: the silence is looked for as play goes on.
-constexpr TimeSpan SilenceCheck = TimeSpan::FromSeconds(1);
+/// A write held by a folder that does not answer never fails: the silence is looked for as play goes on, and so is the
+/// time to tell again of saves that keep failing, whose reports come a frame or two apart from one round to the next.
+constexpr TimeSpan Check = TimeSpan::FromSeconds(1);
 
 }  // namespace
 
 void SaveFailureNotice::Initialize() {
-    if (!_dataFolder) return;
-    rx::Interval(SilenceCheck).Subscribe([this](int64_t) { HearSilence(); }).AddTo(_disposer);
+    rx::Interval(Check)
+        .Subscribe([this](int64_t) {
+            RemindOfFailures();
+            if (_dataFolder) HearSilence();
+        })
+        .AddTo(_disposer);
 }
 
 void SaveFailureNotice::HearSilence() {
@@ -36,7 +42,7 @@ void SaveFailureNotice::OnSaved() {
     // The folder answers again: a silence to come is told at once.
     _silenceToldAt.reset();
     _failingSince.reset();
-    _isTold = false;
+    _failureToldAt.reset();
     TellOfUnreadableFilesKept();
     if (!_preferences.IsUnread() || _isToldOfPreferences || !_applicationState.IsLevelInitialized().Value()) return;
     _isToldOfPreferences = true;
@@ -47,8 +53,19 @@ void SaveFailureNotice::OnFailed() {
     const TimeSpan now = _loop.Elapsed(Clock::Unscaled);
     if (!_failingSince) _failingSince = now;
     // Without a level the banner has nobody to show it, so it waits for the next failure.
-    if (_isTold || now - *_failingSince < Patience || !_applicationState.IsLevelInitialized().Value()) return;
-    _isTold = true;
+    if (_failureToldAt || now - *_failingSince < Patience || !_applicationState.IsLevelInitialized().Value()) return;
+    TellOfFailures(now);
+}
+
+void SaveFailureNotice::RemindOfFailures() {
+    // Saves go on failing until one comes through.
+    if (!_failureToldAt || !_applicationState.IsLevelInitialized().Value()) return;
+    const TimeSpan now = _loop.Elapsed(Clock::Unscaled);
+    if (now - *_failureToldAt >= FailureReminder) TellOfFailures(now);
+}
+
+void SaveFailureNotice::TellOfFailures(TimeSpan now) {
+    _failureToldAt = now;
     _textBannerService.ShowBanner(ScriptLocalization::SavingFails());
 }
 
@@ -57,9 +74,19 @@ void SaveFailureNotice::OnFailed() {
 void SaveFailureNotice::TellOfUnreadableFilesKept() {
     // Without a level the banner has nobody to show it, so the names wait in the folder for the next save.
     if (!_dataFolder || !_applicationState.IsLevelInitialized().Value()) return;
-    for (const auto& [name, kept] : _dataFolder->TakeKeptUnreadable()) {
-        _textBannerService.ShowBanner(text::Format(ScriptLocalization::UnreadableFileKept(), name, kept));
+    const std::vector<files::DataFolder::KeptUnreadable> kept = _dataFolder->TakeKeptUnreadable();
+    if (kept.empty()) return;
+    if (kept.size() == 1) {
+        return _textBannerService.ShowBanner(
+            text::Format(ScriptLocalization::UnreadableFileKept(), kept.front().Name, kept.front().Kept));
     }
+    // All in one banner: each would take the place of the one before.
+    std::vector<std::string> each;
+    for (const auto& [name, keptAs] : kept) {
+        each.push_back(text::Format(ScriptLocalization::UnreadableFileKeptAs(), name, keptAs));
+    }
+    _textBannerService.ShowBanner(
+        text::Format(ScriptLocalization::UnreadableFilesKept(), kept.size(), text::Join(", ", each)));
 }
 
 // ---

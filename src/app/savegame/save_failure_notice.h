@@ -17,11 +17,12 @@ class IApplicationStateProvider;
 class ITextBannerService;
 class Loop;
 
-/// Tells the player once when the savegame has not been written for a while, and again only after a save has come
-/// through in between. Saving goes on meanwhile. Tells once, too, at the first save that comes through, that the
-/// preferences are not saved in this run, where they could not be read. A data folder that has answered nothing for its
-/// silence limit while saves wait for it is told of in play, again now and then while it lasts, and no more once it
-/// answers and a save comes through. Each file of the folder that could not be read and has been moved aside is named.
+/// Tells the player when the savegame has not been written for a while, and again now and then for as long as its
+/// saves fail, as a folder turned read-only makes every one do; once a save has come through, no more. Saving goes on
+/// meanwhile. Tells once, too, at the first save that comes through, that the preferences are not saved in this run,
+/// where they could not be read. A data folder that has answered nothing for its silence limit while saves wait for it
+/// is told of in play, again now and then while it lasts, and no more once it answers and a save comes through. Every
+/// file of the folder that could not be read and has been moved aside is named.
 class ISaveFailureNotice {
 public:
     virtual ~ISaveFailureNotice() = default;
@@ -50,6 +51,8 @@ public:
 
     /// How often a silence that lasts is told again.
     static constexpr TimeSpan SilenceReminder = TimeSpan::FromSeconds(30);
+    /// How often saves that go on failing are told again: as often as a silence.
+    static constexpr TimeSpan FailureReminder = SilenceReminder;
 
     void Initialize() override;
     void OnSaved() override;
@@ -57,13 +60,15 @@ public:
 
 private:
     void HearSilence();
+    void RemindOfFailures();
+    void TellOfFailures(TimeSpan now);
     // --- Files that could not be read: each is named once, with the name that it is kept under.
     void TellOfUnreadableFilesKept();
     // ---
 
     std::optional<TimeSpan> _failingSince;
     std::optional<TimeSpan> _silenceToldAt;
-    bool _isTold = false;
+    std::optional<TimeSpan> _failureToldAt;
     bool _isToldOfPreferences = false;
 };
 

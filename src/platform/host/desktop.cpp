@@ -31,7 +31,7 @@ EngineOptions DesktopDefaults(DateTime now) {
 /// Answers whether the run kept what was played: a start that another game's folder refused, or a save that failed
 /// last, says so by the status too.
 bool Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactory& makeGame) {
-    const int endSignal = end_signals::Catch();
+    const int endSignal = end_signals::Catch(options.DataFolder);
     const DisplayConnection display;
 
     Engine engine(options);

@@ -296,10 +296,15 @@ void Engine::SaveOnLeaving() {
 }
 
 void Engine::FlushFiles() {
-    _parts->Folder.Files().Flush();
-    // The failures that it reported are lines of the log, which has a lane of its own.
-    _parts->Folder.Files().Flush();
+    FlushWrites();
     _parts->Folder.LogFiles().Flush();
+}
+
+void Engine::FlushWrites() {
+    _parts->Folder.Files().Flush();
+    // The failures that it reported may queue more of the writer's work; as lines of the log, they have a lane of
+    // their own.
+    _parts->Folder.Files().Flush();
 }
 
 di::Container& Engine::InnermostScope() {

@@ -74,6 +74,9 @@ public:
     /// Waits, within the files' limits, until the data folder and the log hold what was written so far, and reports
     /// the writes: for tools and tests that read the folder.
     void FlushFiles();
+    /// The same without the log's last lines: a folder that holds the log's file alone holds only the log, never a
+    /// tool that plays on, as it never holds the game.
+    void FlushWrites();
     /// The game's innermost scope, or the root if there is no game.
     di::Container& InnermostScope();
 

@@ -116,6 +116,8 @@ TERM(PreferencesNotSaved)
 TERM(SavingFails)
 TERM(SchoolKeptAside)
 TERM(UnreadableFileKept)
+TERM(UnreadableFileKeptAs)
+TERM(UnreadableFilesKept)
 
 // The data folder
 TERM(DataFolderCannotBeUsed)

@@ -1,11 +1,15 @@
 #include "platform/host/internal/folder_wait.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <fmt/core.h>
@@ -155,6 +159,73 @@ TEST(FolderWait, AnEndSignalAtTheWaitingWindowTakesItOffTheScreenAtOnce) {
         << "Gone after " << milliseconds << " ms";
     unsetenv(FolderVariable);
     fs::remove_all(folder);
+}
+
+// However a start that never reached its data folder is ended, by the player closing the waiting window or by an end
+// signal, before that window shows or at it, it ends with a status that is not 0 and says why on the terminal.
+TEST(FolderWait, EveryEndOfAStartThatNeverReachedItsFolderSaysWhyAndIsNotZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Every call is held, so nothing is ever made there.
+    const fs::path folder = fs::path(testing::TempDir()) / "homeroom-never-reached" / "data";
+    const struct {
+        std::string_view Case;
+        /// Or the waiting window closed, on the display.
+        std::optional<int> Signal;
+        std::chrono::milliseconds After;
+        int Status;
+        std::string Said;
+    } cases[] = {
+        {"the waiting window closed", std::nullopt, FolderWait::ShownAfter, EXIT_FAILURE,
+         "window was closed during its start, which waited [0-9]+ s for the data folder " + folder.string() +
+             "; it has not played"},
+        {"SIGTERM before the window shows", SIGTERM, 500ms, 128 + SIGTERM,
+         "ends on SIGTERM during its start, before it has played with the data folder " + folder.string()},
+        {"SIGINT at the window", SIGINT, FolderWait::ShownAfter + 1s, 128 + SIGINT, "ends on SIGINT during its start"},
+        {"SIGHUP at the window", SIGHUP, FolderWait::ShownAfter + 1s, 128 + SIGHUP, "ends on SIGHUP during its start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        const bool isWindowed = !c.Signal;
+        if (isWindowed) {
+            ASSERT_TRUE(std::getenv("DISPLAY")) << "Needs a display to close a window on.";
+        }
+        EXPECT_EXIT(
+            {
+                end_signals::Catch(folder.string());
+                std::optional<DisplayConnection> display;
+                if (isWindowed) {
+                    unsetenv("QT_QPA_PLATFORM");
+                    display.emplace();
+                } else {
+                    EnsureQtApplication();
+                }
+                // Heard while the start waits, which serves the desktop's events.
+                QTimer act;
+                const auto began = std::chrono::steady_clock::now();
+                QObject::connect(&act, &QTimer::timeout, [&] {
+                    if (std::chrono::steady_clock::now() - began < c.After) return;
+                    if (c.Signal) {
+                        kill(getpid(), *c.Signal);
+                        return;
+                    }
+                    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+                        if (window->isVisible()) window->close();
+                    }
+                });
+                act.start(50);
+                const Engine engine({.DataFolder = folder,
+                                     .Windowed = isWindowed,
+                                     .FolderSilenceLimit = 60s,
+                                     .BeforeEachFolderCall = [] {
+                                         while (true)
+                                             std::this_thread::sleep_for(1s);
+                                     }});
+                std::_Exit(EXIT_SUCCESS);
+            },
+            testing::ExitedWithCode(c.Status), c.Said);
+    }
+    EXPECT_FALSE(fs::exists(folder));
+    fs::remove_all(folder.parent_path());
 }
 
 }  // namespace

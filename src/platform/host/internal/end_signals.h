@@ -1,13 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 namespace homeroom::host::end_signals {
 
 /// The process's end signals: SIGINT, SIGTERM and SIGHUP. Before the game plays, nothing of the player's is in memory,
-/// and the start may be waiting for a data folder that does not answer: one ends the process at once, but for a window
-/// of the start on the screen, which goes first. Once the game plays, the handler can do no more than say so.
+/// and the start may be waiting for a data folder that does not answer: one ends the process at once, saying so on the
+/// terminal, with the signal's status, but for a window of the start on the screen, which goes first. Once the game
+/// plays, the handler can do no more than say so.
 
-/// Catches them, and answers a descriptor that becomes readable when one comes once the game plays.
-int Catch();
+/// Catches them, and answers a descriptor that becomes readable when one comes once the game plays. What an end before
+/// play says names the folder of the process's first call.
+int Catch(std::string_view folder = {});
 /// The game plays from now on.
 void BeginPlay();
 /// A window of the start is on the screen, or has gone. Meanwhile an end signal before play leaves the end to the one

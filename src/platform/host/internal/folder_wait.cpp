@@ -5,7 +5,10 @@
 #include <QLocale>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <cstdio>
 #include <cstdlib>
+
+#include <fmt/core.h>
 
 #include "platform/base/assets.h"
 #include "platform/base/error_log.h"
@@ -129,8 +132,15 @@ void FolderWait::ShowOwnWindow(double seconds) {
         _view = _stage->Create<FolderWaitView>();
         _view->SetFolder(_folder);
     }
-    // Closed by the player: there is nothing to save yet.
-    if (_isWindowed && !_surface->Window().isVisible()) std::_Exit(EXIT_SUCCESS);
+    // Closed by the player: there is nothing to save yet, and nothing has been played.
+    if (_isWindowed && !_surface->Window().isVisible()) {
+        fmt::print(stderr,
+                   "Homeroom ends as its window was closed during its start, which waited {:.0f} s for the data folder "
+                   "{}; it has not played.\n",
+                   std::chrono::duration<double>(_waitedBefore + _waited).count(), _folder);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
     // Ended by a signal: the window goes first, and then the process.
     if (end_signals::IsReceived()) {
         End();

@@ -17,10 +17,11 @@ class CloseWatch;
 
 /// What the player sees while the data folder keeps the game waiting, as a network home does whose server is slow or
 /// gone: once a wait has lasted a few seconds, the title with the folder that it waits for. Until the game's window
-/// comes it is a window of its own, and closing it ends the game at once, since nothing has begun; from then on it
-/// shows over the game, and closing the game's window is a quit. All through the start the waits add up, from the
-/// start's first on, so that many short ones show it too, and once shown it stays until the start ends; after the
-/// start each wait counts by itself, and what it shows goes with it.
+/// comes it is a window of its own, and closing it ends the game at once, since nothing has begun, saying so on the
+/// terminal and with status 1, as every end of a start that never reached its folder does; from then on it shows over
+/// the game, and closing the game's window is a quit. All through the start the waits add up, from the start's first
+/// on, so that many short ones show it too, and once shown it stays until the start ends; after the start each wait
+/// counts by itself, and what it shows goes with it.
 class FolderWait {
 public:
     using Clock = std::chrono::steady_clock;
