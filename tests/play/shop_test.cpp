@@ -66,6 +66,8 @@ protected:
     int Pay() {
         TapWhenReady("storeBuyButton");
         Wait(0.5);
+        // The store tells of the sale once its ledger has been written, which the wait's end has seen to.
+        Until([this] { return !IsPurchasing(); });
         int shown = 0;
         for (; IsOnTop("PurchaseFeedback"); ++shown) {
             TapWhenReady("closeButton");
