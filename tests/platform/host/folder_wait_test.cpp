@@ -36,14 +36,20 @@ struct ShownWait {
                     },
                     false};
 
-    /// A wait that has waited this long so far: a new one after a pause, or the last one that much later.
+    /// A wait that has waited this long so far: a new one after a pause, or the last one that much later. The last one
+    /// says how long it has waited by the clock, as the folder's waits do, so that a slow turn in between (the window's
+    /// first frame, a busy machine) does not make it look like another.
     void Waited(std::chrono::milliseconds waited, bool isNew = true) {
-        std::this_thread::sleep_for(isNew ? 20ms : waited - _last);
-        _last = waited;
-        Wait.WhileWaiting(waited);
+        if (isNew) {
+            std::this_thread::sleep_for(20ms);
+            _began = FolderWait::Clock::now() - waited;
+        } else {
+            std::this_thread::sleep_until(_began + waited);
+        }
+        Wait.WhileWaiting(FolderWait::Clock::now() - _began);
     }
 
-    std::chrono::milliseconds _last{};
+    FolderWait::Clock::time_point _began;
 };
 
 // The start's waits add up, so that a slow folder that keeps each under the few seconds shows the window too, and its
