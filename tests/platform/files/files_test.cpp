@@ -16,6 +16,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/files/encoding.h"
 #include "support/eventually.h"
+#include "support/helper_process.h"
 #include "support/memory_file_system.h"
 
 namespace homeroom::files {
@@ -406,6 +407,7 @@ TEST(DataFolder, EndedWhileItsWriterIsHeldEndsTheProcessRatherThanFreeWhatTheWri
     const std::filesystem::path path = std::filesystem::path(mkdtemp(root.data())) / "data";
     EXPECT_EXIT(
         {
+            EndWithin(std::chrono::seconds(60));
             auto isHeld = std::make_shared<std::atomic<bool>>(false);
             {
                 DataFolder folder(path, 300ms, [isHeld] {
