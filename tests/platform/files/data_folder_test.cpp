@@ -15,6 +15,7 @@
 #include "platform/base/error_log.h"
 #include "support/eventually.h"
 #include "support/folder_files.h"
+#include "support/helper_process.h"
 
 namespace homeroom::files {
 namespace {
@@ -209,6 +210,7 @@ TEST(DataFolder, EndedWhileItsWriterIsHeldEndsTheProcessRatherThanFreeWhatTheWri
     const std::filesystem::path path = std::filesystem::path(mkdtemp(root.data())) / "data";
     EXPECT_EXIT(
         {
+            EndWithin(std::chrono::seconds(60));
             auto isHeld = std::make_shared<std::atomic<bool>>(false);
             {
                 DataFolder folder(path, 300ms, [isHeld] {

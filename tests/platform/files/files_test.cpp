@@ -16,6 +16,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/files/encoding.h"
 #include "support/eventually.h"
+#include "support/helper_process.h"
 #include "support/memory_file_system.h"
 
 namespace homeroom::files {
@@ -470,8 +471,10 @@ TEST(Encoding, RefusesWhatIsDamagedOrTooLarge) {
 // Two runs on one folder, as on two machines sharing a home: each writes its own temporary file, and so every rename
 // puts a whole file in place.
 TEST(WriteAtomically, TwoRunsWritingOneFileNeverRenameEachOthersTemporaryFile) {
+    // The other run is this test again in a process of its own, which writes into this one's folder.
+    const std::optional<std::string> helping = HelpersArgument();
     std::string root = testing::TempDir() + "homeroom-XXXXXX";
-    const std::string folder = mkdtemp(root.data());
+    const std::string folder = helping ? *helping : mkdtemp(root.data());
     const std::string mine(256 << 10, 'm');
     const std::string theirs(256 << 10, 't');
     constexpr int Writes = 100;
@@ -489,12 +492,15 @@ TEST(WriteAtomically, TwoRunsWritingOneFileNeverRenameEachOthersTemporaryFile) {
         }
         return failures;
     };
-    const pid_t other = fork();
-    if (other == 0) _exit(write(theirs) == 0 ? 0 : 1);
+    if (helping) {
+        HelperSays('w');
+        _exit(write(theirs) == 0 ? 0 : 1);
+    }
+    HelperProcess other(folder);
+    // Both begin together.
+    ASSERT_EQ(other.Hear(), 'w');
     EXPECT_EQ(write(mine), 0);
-    int status = -1;
-    waitpid(other, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(other.Wait(std::chrono::seconds(60)), 0);
     std::filesystem::remove_all(folder);
 }
 }  // namespace

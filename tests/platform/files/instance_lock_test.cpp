@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/helper_process.h"
+
 namespace homeroom::files {
 namespace {
 
@@ -66,29 +68,22 @@ private:
 // The first run holds the folder through its lock file, which a second run sees whatever its own locks tell it, as
 // a run on another machine sharing the home does; once the first has ended, the second is let in at once.
 TEST_F(InstanceLockTest, RefusesASecondRunThatSeesNoOtherClientsLocks) {
-    int held[2];
-    int done[2];
-    ASSERT_EQ(pipe(held), 0);
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t first = fork();
-    if (first == 0) {
-        close(done[1]);
-        InstanceLock lock(Folder());
+    // The first run is this test again in a process of its own, on this one's folder; it ends once told to.
+    if (const std::optional<std::string> folder = HelpersArgument()) {
+        std::filesystem::remove_all(std::filesystem::path(Folder()).parent_path());
+        InstanceLock lock(*folder);
         const bool isHeld = !lock.Take() && lock.IsHeld();
-        char answer = isHeld ? 'y' : 'n';
-        (void)!write(held[1], &answer, 1);
-        (void)!read(done[0], &answer, 1);
+        HelperSays(isHeld ? 'y' : 'n');
+        char end = 0;
+        (void)!read(STDIN_FILENO, &end, 1);
         lock.Releaser()();
         _exit(0);
     }
-    char answer = 0;
-    ASSERT_EQ(read(held[0], &answer, 1), 1);
-    EXPECT_EQ(answer, 'y');
+    HelperProcess first(Folder());
+    ASSERT_EQ(first.Hear(), 'y');
     EXPECT_THROW(InstanceLock(Folder(), LocksOfItsOwn).Take(), FolderInUseException);
-    close(done[1]);
-    waitpid(first, nullptr, 0);
-    for (const int end : {held[0], held[1], done[0]})
-        close(end);
+    first.EndInput();
+    ASSERT_EQ(first.Wait(), 0);
 
     InstanceLock second(Folder(), LocksOfItsOwn);
     EXPECT_NO_THROW(second.Take());

@@ -18,6 +18,8 @@
 #include "platform/scene/world.h"
 #include "platform/widgets/stage.h"
 #include "playtest/commands.h"
+#include "support/eventually.h"
+#include "support/helper_process.h"
 
 namespace homeroom::host {
 namespace {
@@ -320,6 +322,7 @@ TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringWaitsItsLimitSaysWhatItCouldNotW
     const auto began = std::chrono::steady_clock::now();
     EXPECT_EXIT(
         {
+            EndWithin(60s);
             Engine engine({.DataFolder = folder, .FolderSilenceLimit = Silence});
             hold(engine.Services().Resolve<files::FileStore>());
             const auto leaving = std::chrono::steady_clock::now();
@@ -331,6 +334,7 @@ TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringWaitsItsLimitSaysWhatItCouldNotW
         "files");
     EXPECT_EXIT(
         {
+            EndWithin(60s);
             Engine engine({.DataFolder = folder, .FolderSilenceLimit = Silence});
             hold(engine.Services().Resolve<files::FileStore>());
             engine.Loop().Quit();
@@ -349,6 +353,7 @@ TEST(EngineEnd, OnAFolderThatHoldsTheLogWritesEverythingElseAndGivesUpOnTheLog) 
     constexpr auto Silence = 500ms;
     EXPECT_EXIT(
         {
+            EndWithin(60s);
             std::atomic<std::thread::id> logLane;
             Engine engine({.DataFolder = folder, .FolderSilenceLimit = Silence, .BeforeEachFolderCall = [&] {
                                if (std::this_thread::get_id() == logLane.load())
@@ -471,8 +476,8 @@ TEST(EngineEnd, AStartRefusedOrGivenUpFails) {
         EXPECT_EQ(engine.Services().Resolve<files::DataFolder>().Fault(), std::errc::timed_out);
         // It answers again, and catches up with the calls that it held, before the player quits at the panel.
         *isHeld = false;
-        while (!engine.Services().Resolve<files::FileStore>().FindUnfinished().IsEmpty())
-            std::this_thread::sleep_for(5ms);
+        EXPECT_TRUE(
+            Eventually([&] { return engine.Services().Resolve<files::FileStore>().FindUnfinished().IsEmpty(); }));
         engine.Loop().Quit();
         EXPECT_FALSE(engine.End());
     }

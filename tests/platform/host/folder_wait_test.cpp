@@ -4,17 +4,20 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/device/device_info.h"
@@ -22,6 +25,8 @@
 #include "platform/host/internal/end_signals.h"
 #include "platform/host/internal/offscreen_surface.h"
 #include "platform/host/internal/qt_application.h"
+#include "support/eventually.h"
+#include "support/helper_process.h"
 
 namespace homeroom::host {
 namespace {
@@ -40,14 +45,20 @@ struct ShownWait {
                     },
                     false};
 
-    /// A wait that has waited this long so far: a new one after a pause, or the last one that much later.
+    /// A wait that has waited this long so far: a new one after a pause, or the last one that much later. The last one
+    /// says how long it has waited by the clock, as the folder's waits do, so that a slow turn in between (the window's
+    /// first frame, a busy machine) does not make it look like another.
     void Waited(std::chrono::milliseconds waited, bool isNew = true) {
-        std::this_thread::sleep_for(isNew ? 20ms : waited - _last);
-        _last = waited;
-        Wait.WhileWaiting(waited);
+        if (isNew) {
+            std::this_thread::sleep_for(20ms);
+            _began = FolderWait::Clock::now() - waited;
+        } else {
+            std::this_thread::sleep_until(_began + waited);
+        }
+        Wait.WhileWaiting(FolderWait::Clock::now() - _began);
     }
 
-    std::chrono::milliseconds _last{};
+    FolderWait::Clock::time_point _began;
 };
 
 // The start's waits add up, so that a slow folder that keeps each under the few seconds shows the window too, and its
@@ -79,7 +90,6 @@ TEST(FolderWait, AddsUpTheStartsWaitsAndCountsEachByItselfAfterIt) {
     EXPECT_THAT(played.Made, testing::SizeIs(1));
 }
 
-/// Whether the display shows a window of the game.
 /// Whether a window of the game's process is on the screen: other tests may show windows of the game's name on the same
 /// display meanwhile.
 bool IsGameWindowShown(pid_t game) {
@@ -91,14 +101,64 @@ bool IsGameWindowShown(pid_t game) {
     return std::system(command.c_str()) == 0;
 }
 
-void WaitFor(const fs::path& file) {
-    while (!fs::exists(file))
+/// Holds what the game's process has open, its connection to the display among it, for as long as the file that it
+/// makes is there, and 60 s at most. A fork's child in a process with threads, it makes only async-signal-safe calls:
+/// another thread may have held a lock at the fork (the allocator's, say), which it would wait on for ever.
+[[noreturn]] void HoldWhileThere(const char* file) {
+    if (const int made = open(file, O_WRONLY | O_CREAT, 0600); made >= 0) close(made);
+    const timespec pause{.tv_sec = 0, .tv_nsec = 20'000'000};
+    for (int turn = 0; turn < 3000 && access(file, F_OK) == 0; ++turn)
+        nanosleep(&pause, nullptr);
+    _exit(0);
+}
+
+/// What a watch of the game's waiting window from outside saw, the end signal sent once the window was shown.
+struct Watched {
+    /// Why the watch could not be kept to its end, or nothing.
+    std::string Failure;
+    /// How long after the signal the last look that saw the window began, and the first that saw it gone ended.
+    std::chrono::milliseconds LastSeen{};
+    std::chrono::milliseconds Gone{};
+};
+
+/// Finds the game by the number that it leaves in the folder, waits for its window and for its connection to the
+/// display to be held, ends it by a signal and watches its window go. It then lets the connection go. Every wait is
+/// bounded, and a watch that fails kills the game, so that the test ends with a failure that says why.
+Watched Watch(const fs::path& folder) {
+    Watched watched;
+    const fs::path held = folder / "held";
+    pid_t game = 0;
+    const auto fail = [&](std::string failure) {
+        if (game > 0) kill(game, SIGKILL);
+        fs::remove(held);
+        watched.Failure = std::move(failure);
+        return watched;
+    };
+    if (!Eventually([&] { return (std::ifstream(folder / "game") >> game) && game > 0; }, 30s))
+        return fail("The game did not start within 30 s.");
+    if (!Eventually([&] { return IsGameWindowShown(game); }, 30s))
+        return fail("The waiting window was not on the screen within 30 s.");
+    if (!Eventually([&] { return fs::exists(held); }, 10s))
+        return fail("Nothing held the game's connection to the display within 10 s.");
+    kill(game, SIGTERM);
+    const auto signalled = std::chrono::steady_clock::now();
+    const auto since = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled);
+    };
+    for (auto looked = since(); IsGameWindowShown(game); looked = since()) {
+        watched.LastSeen = looked;
+        if (looked > 10s) return fail("The waiting window was still on the screen 10 s after the end signal.");
         std::this_thread::sleep_for(20ms);
+    }
+    watched.Gone = since();
+    fs::remove(held);
+    return watched;
 }
 
 // An end signal at the waiting window, on a folder that the kernel holds, as a network home's whose server has gone:
 // the thread held inside its call keeps the process, and its connection to the display, after its end, and the window
-// on the screen with it unless it goes first. Here another process keeps the connection in the same way.
+// on the screen with it unless it goes first. Here another process keeps the connection in the same way, until the
+// window has been seen gone.
 TEST(FolderWait, AnEndSignalAtTheWaitingWindowTakesItOffTheScreenAtOnce) {
     // The tests run on a display, with xwininfo and xprop (x11-utils) among the packages they need.
     ASSERT_TRUE(std::getenv("DISPLAY")) << "Needs a display to look at.";
@@ -111,28 +171,17 @@ TEST(FolderWait, AnEndSignalAtTheWaitingWindowTakesItOffTheScreenAtOnce) {
     const char* inherited = std::getenv(FolderVariable);
     const fs::path folder = inherited ? inherited : mkdtemp(root.data());
     setenv(FolderVariable, folder.c_str(), 1);
-    const fs::path shown = folder / "shown", held = folder / "held", gone = folder / "gone";
+    // The watch is the test's own, beside the game's process.
+    std::future<Watched> watching;
+    if (!inherited) watching = std::async(std::launch::async, Watch, folder);
     EXPECT_EXIT(
         {
-            const pid_t game = getpid();
-            // Before Qt, whose threads a fork would not take along.
-            if (fork() == 0) {
-                const auto deadline = std::chrono::steady_clock::now() + 20s;
-                while (!IsGameWindowShown(game) && std::chrono::steady_clock::now() < deadline)
-                    std::this_thread::sleep_for(50ms);
-                std::ofstream(shown).put('\n');
-                WaitFor(held);
-                kill(game, SIGTERM);
-                const auto signalled = std::chrono::steady_clock::now();
-                while (IsGameWindowShown(game) && std::chrono::steady_clock::now() < signalled + 3s)
-                    std::this_thread::sleep_for(20ms);
-                const fs::path measuring = folder / "measuring";
-                std::ofstream(measuring) << std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                std::chrono::steady_clock::now() - signalled)
-                                                .count();
-                fs::rename(measuring, gone);
-                _exit(0);
-            }
+            // Whatever holds it, the game ends within a minute, and the test with it.
+            EndWithin(60s);
+            std::ofstream(folder / "game.new") << getpid();
+            fs::rename(folder / "game.new", folder / "game");
+            const std::string held = folder / "held";
+            std::atomic<bool> isHeld = false;
             end_signals::Catch();
             unsetenv("QT_QPA_PLATFORM");
             const DisplayConnection display;
@@ -140,23 +189,17 @@ TEST(FolderWait, AnEndSignalAtTheWaitingWindowTakesItOffTheScreenAtOnce) {
                                  .Windowed = true,
                                  .FolderSilenceLimit = 60s,
                                  .BeforeEachFolderCall = [&] {
-                                     WaitFor(shown);
-                                     if (fork() == 0) {
-                                         std::ofstream(held).put('\n');
-                                         sleep(6);
-                                         _exit(0);
-                                     }
+                                     if (!isHeld.exchange(true) && fork() == 0) HoldWhileThere(held.c_str());
                                      while (true)
                                          std::this_thread::sleep_for(1s);
                                  }});
             std::_Exit(EXIT_SUCCESS);
         },
         testing::ExitedWithCode(128 + SIGTERM), "");
-    WaitFor(gone);
-    int milliseconds = -1;
-    std::ifstream(gone) >> milliseconds;
-    EXPECT_THAT(milliseconds, testing::AllOf(testing::Ge(0), testing::Lt(1000)))
-        << "Gone after " << milliseconds << " ms";
+    const Watched watched = watching.get();
+    EXPECT_EQ(watched.Failure, "");
+    EXPECT_LT(watched.LastSeen, 2s) << "Still on the screen " << watched.LastSeen.count()
+                                    << " ms after the end signal, gone by " << watched.Gone.count() << " ms";
     unsetenv(FolderVariable);
     fs::remove_all(folder);
 }

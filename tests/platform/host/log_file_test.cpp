@@ -106,7 +106,7 @@ TEST(LogFile, NeverHoldsItsCallerAndSaysHowManyLinesItGaveUp) {
     files::FileStore store(disk);
     const LogFile::Attachment attached(log, store);
     error_log::Write("first");
-    held.wait();
+    EXPECT_TRUE(Eventually([&] { return held.try_wait(); })) << "The log's call did not come";
 
     constexpr size_t GivenUp = 75;
     const auto began = std::chrono::steady_clock::now();
@@ -303,7 +303,7 @@ TEST(LogFile, AFolderThatHoldsTheLogHoldsNoSave) {
     data.LogFiles().Flush();
     isArmed = true;
     error_log::Write("held");
-    held.wait();
+    EXPECT_TRUE(Eventually([&] { return held.try_wait(); })) << "The log's call did not come";
 
     EXPECT_NO_THROW(data.Files().Write("savegame.json", "saved"));
     data.Preferences().SetString("Consent", "given");
