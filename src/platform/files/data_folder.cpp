@@ -56,7 +56,7 @@ std::string HomeFolder() {
 
 }  // namespace
 
-DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, std::function<void()> beforeEachCall,
+DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, BeforeEachCall beforeEachCall,
                        FileStore::WhileWaiting whileWaiting)
     : _path(std::move(path)),
       _beforeEachCall(std::move(beforeEachCall)),
@@ -84,6 +84,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
       _files(*_fileSystem, silenceLimit),
       _logFileSystem(std::make_unique<LogLane>(LogLaneOwner{
                                                    .Path = _path,
+                                                   .Logs = LogFolderName,
                                                    .Files = _files,
                                                    .BeforeWrite = [this] { BeforeWrite(); },
                                                    .RefuseIfUnanswered = [this] { RefuseIfUnanswered(); },
@@ -110,7 +111,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     std::string silence;
     try {
         _files.RunAndWait([this, found, realPath, locked](IFileSystem& fileSystem) {
-            if (_beforeEachCall) _beforeEachCall();
+            if (_beforeEachCall) _beforeEachCall(_path);
             // A start given up on meanwhile takes no lock and lists nothing.
             if (const std::scoped_lock lock(found->Mutex); found->IsTaken) return;
             std::error_code fault;
@@ -195,10 +196,11 @@ void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
     for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
         HeardFromFolder();
         const std::string name = entry->path().filename();
-        // The log's files are its own lane's, never guarded: a folder that holds them holds no start.
-        if (name == InstanceLock::FileName || name.ends_with(".log")) continue;
-        if (TemporaryNameFor(name)) {
-            leftovers.push_back(name);
+        // The log's files are its own lane's, never guarded, and so are their leftovers: a folder that holds them holds
+        // no start. Earlier versions kept them beside the savegames, where they stay.
+        if (name == InstanceLock::FileName || name == LogFolderName || name.ends_with(".log")) continue;
+        if (const std::optional<std::string> file = TemporaryNameFor(name)) {
+            if (!file->ends_with(".log")) leftovers.push_back(name);
         } else {
             _known.NoteFound(fileSystem, name);
         }

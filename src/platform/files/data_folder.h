@@ -16,11 +16,11 @@
 #include "platform/files/file_store.h"
 #include "platform/files/instance_lock.h"
 #include "platform/files/known_files.h"
+#include "platform/files/lane_files.h"
 #include "platform/files/preferences.h"
 
 namespace homeroom::files {
 
-class LogLane;
 class OwnFiles;
 
 /// The folder of the savegames, the preferences and the log, held by this process alone, and the one owner of its
@@ -29,6 +29,9 @@ class OwnFiles;
 /// end waits for every write.
 class DataFolder {
 public:
+    /// The folder of the log's files in the data folder, which its lane alone looks into.
+    static constexpr const char* LogFolderName = "logs";
+
     /// $XDG_DATA_HOME/homeroom, or ~/.local/share/homeroom where that is unset or relative.
     static std::string DefaultPath();
     /// The absolute path with its links followed as far as it leads, and the rest as it is named, as `RealPath` has it.
@@ -40,7 +43,7 @@ public:
     /// called now and then while a call of this thread waits for the folder, from the start's first on (see
     /// `FileStore::SetWhileWaiting`).
     explicit DataFolder(std::string path, FileStore::Clock::duration silenceLimit = FolderSilenceLimit,
-                        std::function<void()> beforeEachCall = {}, FileStore::WhileWaiting whileWaiting = {});
+                        BeforeEachCall beforeEachCall = {}, FileStore::WhileWaiting whileWaiting = {});
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();
@@ -62,9 +65,10 @@ public:
     /// read is written over. Read by the writer's thread too.
     bool IsUnanswered() const { return _isUnanswered; }
     FileStore& Files() { return _files; }
-    /// The log's own lane into the folder: a second writer of the owner, with its own silence, so that a log that the
-    /// folder holds holds no save. Its changes keep the rules of every write here: never through a link, never into a
-    /// folder that did not answer at start, and only into one that the owner holds.
+    /// The log's own lane into the folder, whose files are in `LogFolderName` in it: a second writer of the owner,
+    /// with its own silence and its own folder, so that a log that the folder holds, whichever of its calls, holds no
+    /// save. Its changes keep the rules of every write here: never through a link, never into a folder that did not
+    /// answer at start, and only into one that the owner holds.
     FileStore& LogFiles() { return _logFiles; }
     /// Lets other runs in at once, for a run that ends without its end while the log's lane is held: the lock file,
     /// which its end would remove, goes now on the owner's lane.
@@ -115,7 +119,7 @@ private:
 
     std::string _path;
     std::string _realPath;
-    std::function<void()> _beforeEachCall;
+    BeforeEachCall _beforeEachCall;
     std::error_code _fault;
     std::atomic<bool> _isUnanswered = false;
     std::string _refusal;

@@ -38,7 +38,7 @@ private:
 };
 
 OwnFiles::OwnFiles(OwnFilesOwner folder, std::function<void()> beforeWrite, FileStore& lane,
-                   const std::function<void()>& beforeEachCall)
+                   const BeforeEachCall& beforeEachCall)
     : LaneFiles(folder.Path, std::move(beforeWrite), lane, beforeEachCall), _folder(std::move(folder)) {}
 
 std::optional<std::string> OwnFiles::Read(const std::string& name) {
