@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "platform/files/file_store.h"
+#include "platform/files/folder_descriptor.h"
 #include "platform/files/instance_lock.h"
 #include "platform/files/known_files.h"
 #include "platform/files/lane_files.h"
+#include "platform/files/leftovers.h"
 #include "platform/files/preferences.h"
 
 namespace homeroom::files {
@@ -84,6 +86,10 @@ public:
     std::vector<KeptUnreadable> TakeKeptUnreadable();
     /// Tells another player's folder, moved or linked into this one's place, from this game's own.
     void SetForeignFolderCheck(ForeignFolderCheck check) { _lock.SetForeignFolderCheck(std::move(check)); }
+    /// Tells what an earlier run left at a temporary name of one of the guarded files that the check's owner names
+    /// (`GuardFiles`) that holds only what the game's files hold: such leftovers wait for it, the preferences' alone
+    /// being known here. May be called while files are written.
+    void SetLeftoverCheck(LeftoverCheck check);
     /// The files that the game writes and that may come in from elsewhere (a copy restored, a sync tool): whatever
     /// they hold that the game did not write last is kept aside before it is written over. The preferences are among
     /// them from the start. May be called while files are written.
@@ -114,8 +120,13 @@ private:
     bool IsWaitingToKeep(const std::string& name) const;
     void RefuseIfUnanswered() const;
     std::vector<std::string> Guarded();
-    /// The folder's files at start are the player's.
+    /// The folder's files at start are the player's, and what earlier runs left at temporary names waits to be
+    /// cleared.
     void KnowAtStart(IFileSystem& fileSystem);
+    /// Clears, once the writes queued meanwhile are done, the leftovers found at start of files known as the game's
+    /// by now.
+    void ClearLeftoversLater();
+    void ClearLeftovers();
 
     std::string _path;
     std::string _realPath;
@@ -132,6 +143,14 @@ private:
     std::mutex _guardedMutex;
     std::vector<std::string> _guarded;
     KnownFiles _known;
+    /// What earlier runs left at temporary names, found at start, until it is cleared, and the folder that they are
+    /// in; only the writer's thread sees them.
+    std::vector<std::string> _leftovers;
+    FolderDescriptor _listed;
+    /// Whether any wait, for the other threads.
+    std::atomic<bool> _hasLeftovers = false;
+    std::mutex _leftoverCheckMutex;
+    LeftoverCheck _leftoverCheck;
     /// The guarded files written since the last look at them all, and whether a look is queued.
     std::set<std::string> _writtenSinceLook;
     bool _isLookQueued = false;
