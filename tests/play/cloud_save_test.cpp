@@ -250,7 +250,7 @@ TEST_F(CloudSave, AFaultyServerEndsInTheErrorPanel) {
     SetOnline(false);
     ExpectPage("No connection", "backButton");
     EXPECT_EQ(SavegameId(), FirstId);
-    EXPECT_THAT(ReadFile("homeroom.log"), Not(HasSubstr(ApiKey)));
+    EXPECT_THAT(ReadFile("logs/homeroom.log"), Not(HasSubstr(ApiKey)));
 }
 
 TEST_F(CloudSave, ASignedOutPlayerConnectsAndAClosedPanelOpensAgain) {

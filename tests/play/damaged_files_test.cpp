@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 
 #include "app/savegame/savegame.h"
 #include "app/savegame/savegame_format.h"
@@ -12,6 +13,7 @@
 #include "game/economy/funding/funding_model.h"
 #include "game/school_day/exams/exams_frequency_model.h"
 #include "game/tutorials/persistence/tutorial_persistence.h"
+#include "platform/base/guid.h"
 #include "platform/device/device_info.h"
 #include "platform/files/data_folder.h"
 #include "platform/text/format.h"
@@ -506,6 +508,37 @@ TEST_F(DamagedFiles, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "precious");
         EXPECT_FALSE(fs::exists(fs::symlink_status(planted)));
     }
+}
+
+// A kill before a save's rename leaves the game's own file, whole or cut short, at its temporary name. The next start
+// removes it where it holds nothing that a savegame in place does not: an older save of the school, or the start of
+// the newest. A stranger there, as an exchange brings one out just before a kill, is kept whole.
+TEST_F(DamagedFiles, WhatAKillLeftAtATemporaryNameGoesUnlessItHoldsWhatNoFileDoes) {
+    StartLevel();
+    Wait(6);
+    const std::string older = ReadFile("savegame.json");
+    Wait(20);
+    Quit();
+    const std::string newest = ReadPath(PathOf("savegame.json"));
+    ASSERT_NE(older, newest);
+    PreparedSavegame prepared;
+    json::Value stranger = json::Parse(prepared.TutorialsDone().ToJson());
+    stranger.Set("Id", Guid{2, 2}.ToString());
+    const std::map<std::string, std::string> leftovers = {
+        {"savegame.json.4d2-0badcafe.tmp", older},
+        {"savegame_bkp.json.4d2-0badcafe.tmp", newest.substr(0, newest.size() / 2)},
+        {"savegame.json.5e3-0badcafe.tmp", stranger.ToString()},
+    };
+    for (const auto& [name, bytes] : leftovers)
+        WriteFile(name, bytes);
+
+    StartAgain();
+    Get<files::FileStore>().Flush();
+    for (const auto& [name, bytes] : leftovers)
+        EXPECT_FALSE(fs::exists(PathOf(name))) << name;
+    EXPECT_EQ(ReadFile("savegame_kept_1.json"), stranger.ToString());
+    EXPECT_FALSE(fs::exists(PathOf("savegame_kept_2.json")));
+    EXPECT_FALSE(fs::exists(PathOf("savegame_bkp_kept_1.json")));
 }
 
 }  // namespace

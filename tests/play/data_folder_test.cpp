@@ -672,7 +672,7 @@ TEST_F(PlayTest, AFolderThatHoldsOnlyTheLogHoldsNoWaitOfAScript) {
     }
     hold->IsHeld = false;
     Quit();
-    EXPECT_THAT(ReadFile("homeroom.log"), testing::HasSubstr("A line for the log's lane"));
+    EXPECT_THAT(ReadFile("logs/homeroom.log"), testing::HasSubstr("A line for the log's lane"));
     Options().BeforeEachFolderCall = {};
 }
 

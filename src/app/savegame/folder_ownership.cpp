@@ -31,7 +31,48 @@ SavegameIdIn ReadId(const files::FolderReader& read, const std::string& name, st
     }
 }
 
+/// The school that a savegame's text holds, and how long it has been played, as its envelope says.
+struct Played {
+    std::string Id;
+    int64_t PlayTimeTicks = 0;
+};
+
+std::optional<Played> PlayedIn(std::string_view text) {
+    try {
+        const json::Value root = json::Parse(text);
+        if (!root.IsObject()) return std::nullopt;
+        const json::Value* id = root.Find("Id");
+        // The envelope holds a copy of the metadata; a plain root holds it among its records.
+        const json::Value* meta = root.Find("MetaDataSavegame");
+        if (const json::Value* data = root.Find("Data"); !meta && data && data->IsObject()) {
+            meta = data->Find("MetaDataSavegame");
+        }
+        const json::Value* played = meta && meta->IsObject() ? meta->Find("PlayTimeTicks") : nullptr;
+        if (!id || !id->IsString() || id->AsString().empty() || !played || !played->IsInteger()) return std::nullopt;
+        return Played{id->AsString(), played->AsInt64()};
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
+
+bool IsOwnLeftover(const files::FolderReader& read, std::string_view bytes) {
+    const std::optional<Played> left = PlayedIn(bytes);
+    for (const char* name : {SavegameFormat::Filename, SavegameFormat::BackupFileName}) {
+        std::optional<std::string> inPlace;
+        try {
+            inPlace = read(name);
+        } catch (const Exception&) {
+            continue;
+        }
+        if (!inPlace) continue;
+        if (inPlace->starts_with(bytes)) return true;
+        const std::optional<Played> there = PlayedIn(*inPlace);
+        if (left && there && left->Id == there->Id && left->PlayTimeTicks <= there->PlayTimeTicks) return true;
+    }
+    return false;
+}
 
 files::FolderVerdict JudgeFolder(const files::FolderReader& read, const std::string& savegameId) {
     files::FolderVerdict verdict;
@@ -52,6 +93,7 @@ void FolderOwnership::Initialize() {
     // The id is copied: the checks run on the writer's thread, and may outlive this scope.
     _dataFolder.SetForeignFolderCheck(
         [id = _savegame.Id()](const files::FolderReader& read) { return JudgeFolder(read, id); });
+    _dataFolder.SetLeftoverCheck(IsOwnLeftover);
     _dataFolder.GuardFiles({SavegameFormat::Filename, SavegameFormat::BackupFileName});
 }
 

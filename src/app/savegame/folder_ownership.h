@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/di/deps.h"
@@ -16,6 +17,11 @@ class ISavegame;
 /// is kept aside before it is written over.
 files::FolderVerdict JudgeFolder(const files::FolderReader& read, const std::string& savegameId);
 
+/// Whether what an earlier run left at a temporary name holds only what a savegame file in the folder, main or backup,
+/// holds already: a part of it from its start, as a write cut short leaves it, or the same school (its id) played no
+/// further. A newer save of the school, or another school, holds what nothing else does.
+bool IsOwnLeftover(const files::FolderReader& read, std::string_view bytes);
+
 struct FolderOwnershipDeps {
     files::DataFolder& _dataFolder;
     ISavegame& _savegame;
@@ -23,7 +29,8 @@ struct FolderOwnershipDeps {
 
 /// Tells the data folder which savegame is this game's, so that another player's folder put in its place is left as
 /// it is, the player's own, restored or moved back, is saved into again, and a savegame that this game did not write
-/// last, copied into the folder, is kept aside before it is written over.
+/// last, copied into the folder, is kept aside before it is written over; and which school a leftover of an earlier
+/// run holds, so that only what holds nothing new goes.
 class FolderOwnership final : public IInitializable, private FolderOwnershipDeps {
 public:
     using Deps = FolderOwnershipDeps;

@@ -57,7 +57,7 @@ std::string HomeFolder() {
 
 }  // namespace
 
-DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, std::function<void()> beforeEachCall,
+DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, BeforeEachCall beforeEachCall,
                        FileStore::WhileWaiting whileWaiting)
     : _path(std::move(path)),
       _beforeEachCall(std::move(beforeEachCall)),
@@ -87,6 +87,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
       _files(*_fileSystem, silenceLimit),
       _logFileSystem(std::make_unique<LogLane>(LogLaneOwner{
                                                    .Path = _path,
+                                                   .Logs = LogFolderName,
                                                    .Files = _files,
                                                    .BeforeWrite = [this] { BeforeWrite(); },
                                                    .RefuseIfUnanswered = [this] { RefuseIfUnanswered(); },
@@ -113,7 +114,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     std::string silence;
     try {
         _files.RunAndWait([this, found, realPath, locked](IFileSystem& fileSystem) {
-            if (_beforeEachCall) _beforeEachCall();
+            if (_beforeEachCall) _beforeEachCall(_path);
             // A start given up on meanwhile takes no lock and lists nothing.
             if (const std::scoped_lock lock(found->Mutex); found->IsTaken) return;
             std::error_code fault;
@@ -160,6 +161,9 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     if (_preferences->IsUnanswered()) _isUnanswered = true;
     if (_isUnanswered) _fault = std::make_error_code(std::errc::timed_out);
     if (_realPath.empty()) _realPath = NormalPath(_path, false);
+    // After the preferences' own writes at start, so that the leftovers of theirs are judged against what the game's
+    // preferences hold.
+    ClearLeftoversLater();
 }
 
 void DataFolder::RefuseIfUnanswered() const {
@@ -193,36 +197,72 @@ void DataFolder::ReleaseLock() {
 }
 
 void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
+    _listed.Descriptor = Open(_path);
     std::error_code error;
-    std::vector<std::string> leftovers;
     for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
         HeardFromFolder();
         const std::string name = entry->path().filename();
-        // The log's files are its own lane's, never guarded: a folder that holds them holds no start.
-        if (name == InstanceLock::FileName || name.ends_with(".log")) continue;
-        if (TemporaryNameFor(name)) {
-            leftovers.push_back(name);
+        // The log's files are its own lane's, never guarded, and so are their leftovers: a folder that holds them holds
+        // no start. Earlier versions kept them beside the savegames, where they stay.
+        if (name == InstanceLock::FileName || name == LogFolderName || name.ends_with(".log")) continue;
+        if (const std::optional<std::string> file = TemporaryNameFor(name)) {
+            if (!file->ends_with(".log")) _leftovers.push_back(name);
+            _hasLeftovers = !_leftovers.empty();
         } else {
             _known.NoteFound(fileSystem, name);
         }
     }
-    // Another run that is still writing may have them only while it holds the folder.
-    if (!_lock.IsHeld()) return;
-    for (const std::string& leftover : leftovers) {
+}
+
+void DataFolder::SetLeftoverCheck(LeftoverCheck check) {
+    {
+        const std::scoped_lock lock(_leftoverCheckMutex);
+        _leftoverCheck = std::move(check);
+    }
+    ClearLeftoversLater();
+}
+
+void DataFolder::ClearLeftoversLater() {
+    if (_hasLeftovers && !_isUnanswered) _files.RunInBackground([this](IFileSystem&) { ClearLeftovers(); });
+}
+
+void DataFolder::ClearLeftovers() {
+    if (_leftovers.empty() || _isUnanswered || !_refusal.empty()) return;
+    // Another run that is still writing may have them only while it holds the folder; and they are only in the folder
+    // listed at start, which another may have taken the place of since.
+    if (!_lock.IsHeld() || _listed.Descriptor < 0 || !Names(_path, _listed.Descriptor)) return;
+    LeftoverCheck check;
+    {
+        const std::scoped_lock lock(_leftoverCheckMutex);
+        check = _leftoverCheck;
+    }
+    // The files set from above are told by the check set from above; until then only the preferences' are known.
+    std::vector<std::string> own{Preferences::FileName, Preferences::BackupFileName};
+    if (check) own = Guarded();
+    // Looked at and moved as they are, for what the game's writes know of its files is no part of it.
+    DiskFileSystem disk(_path);
+    std::erase_if(_leftovers, [&](const std::string& leftover) {
+        const std::optional<std::string> name = OwnFileOfLeftover(leftover, own);
+        if (!name) return false;
         try {
-            ClearLeftover(fileSystem, _path, leftover);
+            ClearLeftover(disk, _path, leftover, *name, check);
         } catch (const FileException& failure) {
             // Left as it is, which loses nothing; the next start tries again.
             error_log::Write(fmt::format("A file left by an earlier run stays: {}", failure.Message()));
         }
-    }
+        return true;
+    });
+    _hasLeftovers = !_leftovers.empty();
 }
 
 void DataFolder::GuardFiles(std::vector<std::string> names) {
-    const std::scoped_lock lock(_guardedMutex);
-    for (std::string& name : names) {
-        if (std::ranges::find(_guarded, name) == _guarded.end()) _guarded.push_back(std::move(name));
+    {
+        const std::scoped_lock lock(_guardedMutex);
+        for (std::string& name : names) {
+            if (std::ranges::find(_guarded, name) == _guarded.end()) _guarded.push_back(std::move(name));
+        }
     }
+    ClearLeftoversLater();
 }
 
 std::vector<std::string> DataFolder::Guarded() {

@@ -14,13 +14,15 @@
 #include <vector>
 
 #include "platform/files/file_store.h"
+#include "platform/files/folder_descriptor.h"
 #include "platform/files/instance_lock.h"
 #include "platform/files/known_files.h"
+#include "platform/files/lane_files.h"
+#include "platform/files/leftovers.h"
 #include "platform/files/preferences.h"
 
 namespace homeroom::files {
 
-class LogLane;
 class OwnFiles;
 
 /// The folder of the savegames, the preferences and the log, held by this process alone, and the one owner of its
@@ -29,6 +31,9 @@ class OwnFiles;
 /// end waits for every write.
 class DataFolder {
 public:
+    /// The folder of the log's files in the data folder, which its lane alone looks into.
+    static constexpr const char* LogFolderName = "logs";
+
     /// $XDG_DATA_HOME/homeroom, or ~/.local/share/homeroom where that is unset or relative.
     static std::string DefaultPath();
     /// The absolute path with its links followed as far as it leads, and the rest as it is named, as `RealPath` has it.
@@ -40,7 +45,7 @@ public:
     /// called now and then while a call of this thread waits for the folder, from the start's first on (see
     /// `FileStore::SetWhileWaiting`).
     explicit DataFolder(std::string path, FileStore::Clock::duration silenceLimit = FolderSilenceLimit,
-                        std::function<void()> beforeEachCall = {}, FileStore::WhileWaiting whileWaiting = {});
+                        BeforeEachCall beforeEachCall = {}, FileStore::WhileWaiting whileWaiting = {});
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();
@@ -62,9 +67,10 @@ public:
     /// read is written over. Read by the writer's thread too.
     bool IsUnanswered() const { return _isUnanswered; }
     FileStore& Files() { return _files; }
-    /// The log's own lane into the folder: a second writer of the owner, with its own silence, so that a log that the
-    /// folder holds holds no save. Its changes keep the rules of every write here: never through a link, never into a
-    /// folder that did not answer at start, and only into one that the owner holds.
+    /// The log's own lane into the folder, whose files are in `LogFolderName` in it: a second writer of the owner,
+    /// with its own silence and its own folder, so that a log that the folder holds, whichever of its calls, holds no
+    /// save. Its changes keep the rules of every write here: never through a link, never into a folder that did not
+    /// answer at start, and only into one that the owner holds.
     FileStore& LogFiles() { return _logFiles; }
     /// Lets other runs in at once, for a run that ends without its end while the log's lane is held: the lock file,
     /// which its end would remove, goes now on the owner's lane.
@@ -80,6 +86,10 @@ public:
     std::vector<KeptUnreadable> TakeKeptUnreadable();
     /// Tells another player's folder, moved or linked into this one's place, from this game's own.
     void SetForeignFolderCheck(ForeignFolderCheck check) { _lock.SetForeignFolderCheck(std::move(check)); }
+    /// Tells what an earlier run left at a temporary name of one of the guarded files that the check's owner names
+    /// (`GuardFiles`) that holds only what the game's files hold: such leftovers wait for it, the preferences' alone
+    /// being known here. May be called while files are written.
+    void SetLeftoverCheck(LeftoverCheck check);
     /// The files that the game writes and that may come in from elsewhere (a copy restored, a sync tool): whatever
     /// they hold that the game did not write last is kept aside before it is written over. The preferences are among
     /// them from the start. May be called while files are written.
@@ -118,12 +128,17 @@ private:
     bool IsWaitingToKeep(const std::string& name) const;
     void RefuseIfUnanswered() const;
     std::vector<std::string> Guarded();
-    /// The folder's files at start are the player's.
+    /// The folder's files at start are the player's, and what earlier runs left at temporary names waits to be
+    /// cleared.
     void KnowAtStart(IFileSystem& fileSystem);
+    /// Clears, once the writes queued meanwhile are done, the leftovers found at start of files known as the game's
+    /// by now.
+    void ClearLeftoversLater();
+    void ClearLeftovers();
 
     std::string _path;
     std::string _realPath;
-    std::function<void()> _beforeEachCall;
+    BeforeEachCall _beforeEachCall;
     std::error_code _fault;
     std::atomic<bool> _isUnanswered = false;
     std::string _refusal;
@@ -136,6 +151,14 @@ private:
     std::mutex _guardedMutex;
     std::vector<std::string> _guarded;
     KnownFiles _known;
+    /// What earlier runs left at temporary names, found at start, until it is cleared, and the folder that they are
+    /// in; only the writer's thread sees them.
+    std::vector<std::string> _leftovers;
+    FolderDescriptor _listed;
+    /// Whether any wait, for the other threads.
+    std::atomic<bool> _hasLeftovers = false;
+    std::mutex _leftoverCheckMutex;
+    LeftoverCheck _leftoverCheck;
     /// The guarded files written since the last look at them all, and whether a look is queued.
     std::set<std::string> _writtenSinceLook;
     bool _isLookQueued = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,14 +13,38 @@
 
 namespace homeroom::files {
 
+/// Runs before each call into the data folder, on the lane's thread, as a slow or held folder would hold it, for tests.
+/// It may take the folder that the call is made in: where a look-up or a change of a name is held (a FUSE server that
+/// holds that one name), the kernel holds every other change in that folder behind it.
+class BeforeEachCall {
+public:
+    BeforeEachCall() = default;
+    template <std::invocable Hook>
+    BeforeEachCall(Hook hook) {
+        if constexpr (std::is_same_v<Hook, std::function<void()>>) {
+            if (!hook) return;
+        }
+        _hook = [hook = std::move(hook)](const std::string&) mutable { hook(); };
+    }
+    template <class Hook>
+        requires(!std::invocable<Hook> && std::invocable<Hook, const std::string&>)
+    BeforeEachCall(Hook hook) : _hook(std::move(hook)) {}
+
+    explicit operator bool() const { return static_cast<bool>(_hook); }
+    void operator()(const std::string& folder) const { _hook(folder); }
+
+private:
+    std::function<void(const std::string& folder)> _hook;
+};
+
 /// One lane's calls into the folder: each that comes back, whatever it answers, is a sign of life for that lane, also
 /// those made in one write. The calls that change nothing are made alike on every lane.
 class LaneFiles : public IFileSystem {
 protected:
     /// `beforeEachCall` holds each call as a slow folder would, for tests.
     LaneFiles(const std::string& path, std::function<void()> beforeWrite, FileStore& lane,
-              const std::function<void()>& beforeEachCall)
-        : _disk(path, std::move(beforeWrite)), _lane(lane), _beforeEachCall(beforeEachCall) {}
+              const BeforeEachCall& beforeEachCall)
+        : _disk(path, std::move(beforeWrite)), _path(path), _lane(lane), _beforeEachCall(beforeEachCall) {}
 
     template <class Call>
     auto Heard(Call&& call) {
@@ -27,7 +52,7 @@ protected:
             FileStore& Lane;
             ~Answer() { Lane.NoteAnswer(); }
         } answer{_lane};
-        if (_beforeEachCall) _beforeEachCall();
+        if (_beforeEachCall) _beforeEachCall(_path);
         return call();
     }
 
@@ -56,15 +81,20 @@ public:
 
 protected:
     DiskFileSystem _disk;
+    /// The folder that the lane's calls are made in.
+    const std::string _path;
 
 private:
     FileStore& _lane;
-    const std::function<void()>& _beforeEachCall;
+    const BeforeEachCall& _beforeEachCall;
 };
 
 /// What the log's lane needs of the folder's owner.
 struct LogLaneOwner {
+    /// The data folder.
     const std::string& Path;
+    /// The name of the log's own folder in it.
+    std::string Logs;
     /// The owner's own lane, which judges a folder found in the place of its own as before each write there.
     FileStore& Files;
     /// The owner's judgement before a write, on its own lane.
@@ -76,12 +106,14 @@ struct LogLaneOwner {
 /// The log's way into the folder, on its own lane, as every write of the folder is made: never through a link, never
 /// into a folder that did not answer at start, and only into the folder that the owner holds: the one that it locked
 /// at start, or one that stands in its place since, once the owner's own lane has judged it as before each write
-/// there. That folder is kept open, so that no other can take on its identity, and the lane itself only looks whether
-/// it still stands there.
+/// there. Its files are in a folder of their own in it (`LogLaneOwner::Logs`), made by the lane and never one that a
+/// link leads to, so that a look-up or a rename of the log that the folder holds holds no other file's: the kernel
+/// holds a folder's other changes behind one held in it. Both folders are kept open, so that no other can take on
+/// their identity, and the lane itself only looks whether they still stand there.
 class LogLane final : public LaneFiles {
 public:
     /// `lane` is the log's own store, whose writer this is.
-    LogLane(LogLaneOwner folder, FileStore& lane, const std::function<void()>& beforeEachCall);
+    LogLane(LogLaneOwner folder, FileStore& lane, const BeforeEachCall& beforeEachCall);
     LogLane(const LogLane&) = delete;
     LogLane& operator=(const LogLane&) = delete;
     ~LogLane() override;
@@ -92,16 +124,21 @@ public:
     void Remove(const std::string& name) override;
 
     /// The folder that the owner has just locked at start, on the owner's lane, while this one has nothing to do yet.
-    void Adopt(FolderDescriptor& folder) { std::swap(_held, folder.Descriptor); }
+    void Adopt(FolderDescriptor& folder);
 
 private:
-    /// Throws, as a write of the owner's lane would, unless the folder at the path is one that the owner holds.
+    /// Throws, as a write of the owner's lane would, unless the folder at the path is one that the owner holds, and
+    /// the log's folder in it one that the lane made or found there as a folder.
     void BeforeChange();
+    /// Opens the log's folder in the one held, made if it is not there.
+    void OpenLogs();
 
     LogLaneOwner _folder;
     FileStore& _lane;
     /// The folder last judged the owner's, open; -1 before.
     int _held = -1;
+    /// The log's folder in it, open; -1 before.
+    int _logs = -1;
 };
 
 }  // namespace homeroom::files

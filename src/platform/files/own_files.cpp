@@ -46,7 +46,7 @@ private:
 };
 
 OwnFiles::OwnFiles(OwnFilesOwner folder, std::function<void()> beforeWrite, FileStore& lane,
-                   const std::function<void()>& beforeEachCall)
+                   const BeforeEachCall& beforeEachCall)
     : LaneFiles(
           folder.Path,
           // Once the folder is judged, as before every write: a write never makes its file anew in the place of what

@@ -41,7 +41,7 @@ class OwnFiles final : public LaneFiles {
 public:
     /// `lane` is the owner's store, whose writer this is, and `beforeWrite` its judgement before each write.
     OwnFiles(OwnFilesOwner folder, std::function<void()> beforeWrite, FileStore& lane,
-             const std::function<void()>& beforeEachCall);
+             const BeforeEachCall& beforeEachCall);
 
     /// A guarded file found at start is the player's if it can be read, and is known as read; one that cannot be read
     /// is known so, and is moved aside before anything replaces it.

@@ -16,8 +16,9 @@ class FileStore;
 
 namespace homeroom::host {
 
-/// Writes this run's lines to "homeroom.log" in the data folder, through the files that it is attached to (the
-/// folder's own lane for the log, `files::DataFolder::LogFiles`), which append them off the frame. The run before is
+/// Writes this run's lines to "homeroom.log" through the files that it is attached to (the data folder's own lane for
+/// the log, `files::DataFolder::LogFiles`, whose files are in the log's own folder in it), which append them off the
+/// frame. The run before is
 /// kept as "homeroom.previous.log", and so is the part of a run that would take the log past `MostBytes`: the latest
 /// lines are the ones kept. Where that name cannot be replaced (a folder holds it), the log begins again in its own
 /// place with the newest lines that it held, and says how many went.

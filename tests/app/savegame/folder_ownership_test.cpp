@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace homeroom {
@@ -47,6 +48,52 @@ TEST(FolderOwnership, AFolderIsAnotherPlayersOnlyIfItsSavegamesAreOfAnotherIdAlo
         const files::FolderVerdict verdict = JudgeFolder(read, "ours");
         EXPECT_EQ(verdict.IsForeign, isTheirs);
         EXPECT_EQ(verdict.ToKeepAside, toKeepAside);
+    }
+}
+
+/// A savegame's text as the game writes it, of that school, played that long.
+std::string Envelope(std::string_view id, int64_t played) {
+    return fmt::format(R"({{"Id": "{}", "Version": 17, "MetaDataSavegame": {{"PlayTimeTicks": {}}}, "Data": "AAAA"}})",
+                       id, played);
+}
+
+TEST(FolderOwnership, ALeftoverIsTheGamesOwnOnlyIfItHoldsNothingThatASavegameInPlaceDoesNot) {
+    const std::string main = "savegame.json";
+    const std::string backup = "savegame_bkp.json";
+    const std::map<std::string, std::string> ours = {{main, Envelope("ours", 400)}, {backup, Envelope("ours", 300)}};
+    const struct {
+        std::string_view Holds;
+        std::string Leftover;
+        bool IsOwn;
+        std::map<std::string, std::string> Files;
+    } cases[] = {
+        {"the backup, whole, as a kill in a fallback leaves it", Envelope("ours", 300), true, ours},
+        {"the start of the main file, cut short", Envelope("ours", 400).substr(0, 20), true, ours},
+        {"our school, played less", Envelope("ours", 100), true, ours},
+        {"our school, played as long", Envelope("ours", 400), true, ours},
+        {"our school as a plain root, played less",
+         R"({"Id": "ours", "Version": 17, "Data": {"MetaDataSavegame": {"PlayTimeTicks": 100}}})", true, ours},
+        {"our school beside a damaged main file",
+         Envelope("ours", 200),
+         true,
+         {{main, "{"}, {backup, Envelope("ours", 300)}}},
+        {"our school, played further", Envelope("ours", 500), false, ours},
+        {"another school", Envelope("theirs", 100), false, ours},
+        {"a piece of a school that no file holds", R"({"Id": "ours", "Version": 18)", false, ours},
+        {"our school without its play time", R"({"Id": "ours", "Version": 17, "Data": "AAAA"})", false, ours},
+        {"our school with no savegame in place", Envelope("ours", 100), false, {}},
+        {"a school of no id beside one of no id",
+         R"({"MetaDataSavegame": {"PlayTimeTicks": 1}})",
+         false,
+         {{main, R"({"MetaDataSavegame": {"PlayTimeTicks": 9}})"}}},
+    };
+    for (const auto& [holds, leftover, isOwn, files] : cases) {
+        SCOPED_TRACE(holds);
+        const files::FolderReader read = [&](const std::string& name) -> std::optional<std::string> {
+            if (const auto found = files.find(name); found != files.end()) return found->second;
+            return std::nullopt;
+        };
+        EXPECT_EQ(IsOwnLeftover(read, leftover), isOwn);
     }
 }
 

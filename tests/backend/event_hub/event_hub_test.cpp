@@ -185,7 +185,7 @@ TEST_F(EventHub, AnUnreadableCountryIsLoggedWithoutTheKey) {
     ExpectError("Error encountered when deserializing ipstack result");
     StartProject(HubAndGeolocation);
     _web.Answer("geo", 200, "<html>/check?access_key=geo%26secret");
-    EXPECT_THAT(ReadFile("homeroom.log"), testing::AllOf(HasSubstr("<html>"), testing::Not(HasSubstr("secret"))));
+    EXPECT_THAT(ReadFile("logs/homeroom.log"), testing::AllOf(HasSubstr("<html>"), testing::Not(HasSubstr("secret"))));
 }
 
 TEST(EventHubBackOff, GrowsButStaysBelowTheMaximum) {

@@ -32,7 +32,7 @@ TEST_F(Identity, WithoutServersOrWithFaultySettingsNothingIsSent) {
         Wait(2);
     }
     EXPECT_EQ(_web.SentCount, 0);
-    EXPECT_THAT(ReadFile("homeroom.log"), Not(HasSubstr("secret")));
+    EXPECT_THAT(ReadFile("logs/homeroom.log"), Not(HasSubstr("secret")));
 }
 
 TEST_F(Identity, InstallsOnceAndLinksUnderTheEscapedId) {
@@ -61,7 +61,7 @@ TEST_F(Identity, AnUnusableAnswerStoresNothingAndTheNextConnectionTriesAgain) {
     }
     ExpectError("[ServerCall]");
     AnswerEveryAttempt("/players", 401, "unknown key id-secret");
-    EXPECT_THAT(ReadFile("homeroom.log"), testing::AllOf(HasSubstr("unknown key ***"), Not(HasSubstr("secret"))));
+    EXPECT_THAT(ReadFile("logs/homeroom.log"), testing::AllOf(HasSubstr("unknown key ***"), Not(HasSubstr("secret"))));
 }
 
 TEST_F(Identity, ATakenAccountMakesThisItsPlayerOnceTheSwitchIsReported) {

@@ -121,7 +121,7 @@ TEST_F(HostTest, ASceneThatFailsIsReportedAndHoldsNothingUp) {
     ExpectError("broken scene");
     EXPECT_THAT(_events, ElementsAre("There is no scene 7.", "load b", "unload b"));
     EXPECT_FALSE(scenes.IsLoaded(1));
-    EXPECT_THAT(ReadFile("homeroom.log"), HasSubstr("broken scene"));
+    EXPECT_THAT(ReadFile("logs/homeroom.log"), HasSubstr("broken scene"));
 }
 
 TEST_F(HostTest, TheWorldGetsOnlyTheTapsThatNoWidgetTakes) {

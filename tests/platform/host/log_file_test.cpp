@@ -148,34 +148,38 @@ TEST(LogFile, FollowsTheDataFolderOnceItIsMadeAndKeepsTheRunBefore) {
         error_log::Write("saved");
         data.LogFiles().Flush();
     }
-    EXPECT_EQ(Text(folder / "homeroom.log"), "1 log line was dropped\nsaved\n");
+    EXPECT_EQ(Text(folder / "logs" / "homeroom.log"), "1 log line was dropped\nsaved\n");
     {
         LogFile log(false);
         files::DataFolder data(folder);
         const LogFile::Attachment attached(log, data.LogFiles());
         error_log::Write("next run");
     }
-    EXPECT_EQ(Text(folder / "homeroom.previous.log"), "1 log line was dropped\nsaved\n");
-    EXPECT_EQ(Text(folder / "homeroom.log"), "next run\n");
+    EXPECT_EQ(Text(folder / "logs" / "homeroom.previous.log"), "1 log line was dropped\nsaved\n");
+    EXPECT_EQ(Text(folder / "logs" / "homeroom.log"), "next run\n");
 }
 
-// The lines of the start that come before the data folder is made, as its own, are written there once it is.
+// The lines of the start that come before the data folder is made, as its own, are written there once it is. The
+// log of an earlier version, beside the savegames, stays as it is.
 TEST(LogFile, KeepsTheStartsLinesUntilItIsAttached) {
     const TemporaryFolder temporary;
     const fs::path folder = temporary.Root();
     std::ofstream(folder / "preferences.json") << "{damaged";
-    std::ofstream(folder / "homeroom.log") << "the run before\n";
+    fs::create_directory(folder / "logs");
+    std::ofstream(folder / "logs" / "homeroom.log") << "the run before\n";
+    std::ofstream(folder / "homeroom.log") << "an earlier version's\n";
     {
         LogFile log(false);
         error_log::Write("before the folder");
         files::DataFolder data(folder);
         const LogFile::Attachment attached(log, data.LogFiles());
         data.LogFiles().Flush();
-        EXPECT_THAT(Lines(Text(folder / "homeroom.log")),
+        EXPECT_THAT(Lines(Text(folder / "logs" / "homeroom.log")),
                     ElementsAre("before the folder", HasSubstr("preferences.json is damaged"),
                                 "Starting without preferences.json."));
     }
-    EXPECT_EQ(Text(folder / "homeroom.previous.log"), "the run before\n");
+    EXPECT_EQ(Text(folder / "logs" / "homeroom.previous.log"), "the run before\n");
+    EXPECT_EQ(Text(folder / "homeroom.log"), "an earlier version's\n");
 }
 
 /// The folder's files, on a disk that refuses every rename, as a read-only one does.
@@ -259,48 +263,81 @@ TEST(LogFile, NeverWritesThroughALinkAndSaysSoOnce) {
     }
 }
 
-// A data folder made again in play that holds a link at homeroom.log gets no line through it.
+// A data folder made again in play that holds a link at the log's folder or at homeroom.log in it gets no line
+// through it.
 TEST(LogFile, NeverWritesThroughALinkInAFolderMadeAgain) {
-    FolderLog logged;
-    const fs::path& folder = logged.Folder;
-    files::DataFolder& data = logged.Data;
-    const fs::path outside = logged.Temporary.Root() / "elsewhere.txt";
-    std::ofstream(outside) << "someone's file";
-    error_log::Write("in the first folder");
-    data.LogFiles().Flush();
-    ASSERT_EQ(Text(folder / "homeroom.log"), "in the first folder\n");
+    const struct {
+        std::string_view Name;
+        fs::path Link;
+        fs::path Target;
+    } cases[] = {
+        {"a link at the log", "logs/homeroom.log", "elsewhere.txt"},
+        {"a link at the log's folder", "logs", "elsewhere"},
+    };
+    for (const auto& [name, link, target] : cases) {
+        SCOPED_TRACE(name);
+        FolderLog logged;
+        const fs::path& folder = logged.Folder;
+        files::DataFolder& data = logged.Data;
+        const fs::path outside = logged.Temporary.Root() / "elsewhere";
+        fs::create_directory(outside);
+        std::ofstream(outside / "homeroom.log") << "someone's file";
+        std::ofstream(logged.Temporary.Root() / "elsewhere.txt") << "someone's file";
+        error_log::Write("in the first folder");
+        data.LogFiles().Flush();
+        ASSERT_EQ(Text(folder / "logs" / "homeroom.log"), "in the first folder\n");
 
-    fs::remove_all(folder);
-    fs::create_directory(folder);
-    fs::create_symlink(outside, folder / "homeroom.log");
-    data.Files().Write("savegame.json", "saved");
-    error_log::Write("in the folder made again");
-    data.LogFiles().Flush();
+        fs::remove_all(folder);
+        fs::create_directories((folder / link).parent_path());
+        fs::create_symlink(logged.Temporary.Root() / target, folder / link);
+        data.Files().Write("savegame.json", "saved");
+        error_log::Write("in the folder made again");
+        data.LogFiles().Flush();
 
-    EXPECT_EQ(Text(outside), "someone's file");
-    EXPECT_THAT(logged.Said.Lines(), ElementsAre(HasSubstr("it is a link")));
+        EXPECT_EQ(Text(outside / "homeroom.log"), "someone's file");
+        EXPECT_EQ(Text(logged.Temporary.Root() / "elsewhere.txt"), "someone's file");
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), 1);
+        EXPECT_THAT(logged.Said.Lines(), ElementsAre(HasSubstr("it is a link")));
+    }
 }
 
-// A folder that holds the log's file alone, as a sync client that holds the one file it uploads, or a bad sector under
-// it: the log has a lane of its own, so the savegame and the preferences are written on, and a wait for the log gives
-// up on the log alone.
+// A folder that holds the log's file alone, as a sync client that holds the one file it uploads, a FUSE server that
+// holds its one name, or a bad sector under it: the log has a lane and a folder of its own, so the savegame and the
+// preferences are written on, and a wait for the log gives up on the log alone. The look-up of its name is held here,
+// and held as the kernel holds it, with every other call into the same folder behind it, for it holds that folder's
+// lock.
 TEST(LogFile, AFolderThatHoldsTheLogHoldsNoSave) {
     using namespace std::chrono_literals;
     const TemporaryFolder temporary;
     const fs::path folder = temporary.Root() / "data";
     std::atomic<bool> isArmed = false;
+    std::atomic<std::thread::id> logLane;
+    std::mutex mutex;
+    std::string heldIn;
     std::latch held(1);
     std::latch answers(1);
     LogFile log(false);
-    // Holds the next call into the folder, which is the log's once nothing else is at work there.
-    files::DataFolder data(folder, 300ms, [&] {
-        if (!isArmed.exchange(false)) return;
-        held.count_down();
+    files::DataFolder data(folder, 300ms, [&](const std::string& in) {
+        if (!isArmed) return;
+        if (std::this_thread::get_id() == logLane.load()) {
+            {
+                const std::scoped_lock lock(mutex);
+                heldIn = in;
+            }
+            held.count_down();
+            answers.wait();
+            return;
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            if (heldIn != in) return;
+        }
         answers.wait();
     });
     const LogFile::Attachment attached(log, data.LogFiles());
     error_log::Write("answered");
     data.LogFiles().Flush();
+    data.LogFiles().RunAndWait([&](files::IFileSystem&) { logLane = std::this_thread::get_id(); });
     isArmed = true;
     error_log::Write("held");
     EXPECT_TRUE(Eventually([&] { return held.try_wait(); })) << "The log's call did not come";
@@ -314,9 +351,10 @@ TEST(LogFile, AFolderThatHoldsTheLogHoldsNoSave) {
     EXPECT_FALSE(data.LogFiles().Flush());
     EXPECT_THAT(data.LogFiles().FindUnfinished().Names, ElementsAre(LogFile::FileName));
 
+    isArmed = false;
     answers.count_down();
     ASSERT_TRUE(Eventually([&] { return data.LogFiles().FindUnfinished().IsEmpty(); }));
-    EXPECT_EQ(Text(folder / "homeroom.log"), "answered\nheld\n");
+    EXPECT_EQ(Text(folder / "logs" / "homeroom.log"), "answered\nheld\n");
 }
 
 // A folder made at homeroom.previous.log in play keeps the log from moving itself aside: it begins again in its own
@@ -333,11 +371,11 @@ TEST(LogFile, KeepsTheNewestLinesWithinItsCapWhenItCannotMoveItselfAside) {
         errors.push_back(fmt::format("error {}", line));
         error_log::Write(errors.back());
         if (line % 10 == 9) data.LogFiles().Flush();
-        if (line == 9) fs::create_directories(folder / "homeroom.previous.log" / "not empty");
+        if (line == 9) fs::create_directories(folder / "logs" / "homeroom.previous.log" / "not empty");
     }
     data.LogFiles().Flush();
 
-    const std::string latest = Text(folder / "homeroom.log");
+    const std::string latest = Text(folder / "logs" / "homeroom.log");
     EXPECT_LE(latest.size(), Cap);
     std::vector<std::string> kept = Lines(latest);
     ASSERT_GT(kept.size(), Cap / 2 / 10);
@@ -364,8 +402,8 @@ TEST(LogFile, SaysOnceWhatKeepsItFromItsFile) {
         files::DataFolder& data = logged.Data;
         error_log::Write("first");
         data.LogFiles().Flush();
-        fs::remove(folder / "homeroom.log");
-        plant(folder / "homeroom.log");
+        fs::remove(folder / "logs" / "homeroom.log");
+        plant(folder / "logs" / "homeroom.log");
         error_log::Write("lost");
         data.LogFiles().Flush();
         error_log::Write("lost too");
@@ -373,10 +411,10 @@ TEST(LogFile, SaysOnceWhatKeepsItFromItsFile) {
         EXPECT_THAT(logged.Said.Lines(), ElementsAre(AllOf(HasSubstr("homeroom.log"), HasSubstr(told),
                                                            HasSubstr("so the game's log is not written there"))));
 
-        fs::remove(folder / "homeroom.log");
+        fs::remove(folder / "logs" / "homeroom.log");
         error_log::Write("back");
         data.LogFiles().Flush();
-        EXPECT_EQ(Text(folder / "homeroom.log"), "2 log lines were dropped\nback\n");
+        EXPECT_EQ(Text(folder / "logs" / "homeroom.log"), "2 log lines were dropped\nback\n");
         EXPECT_EQ(logged.Said.Lines().size(), 1);
     }
 }
