@@ -385,9 +385,9 @@ TEST(EngineEnd, OnASlowFolderWritesEverythingAndEndsWell) {
         SCOPED_TRACE(isDisplayLost ? "the display lost" : "a quit");
         const std::string folder = NewFolder();
         {
-            // Each call of the folder takes a good part of the time that it may be silent, and all of them far more;
-            // the rest of the limit is room for a loaded machine.
-            Engine engine({.DataFolder = folder, .FolderSilenceLimit = 1s, .BeforeEachFolderCall = [] {
+            // Each call of the folder is slow, and those of the end take nearly twice as long as it may be silent;
+            // the rest of the limit is room for a loaded machine, where one call has been seen to take over 1 s.
+            Engine engine({.DataFolder = folder, .FolderSilenceLimit = 2s, .BeforeEachFolderCall = [] {
                                std::this_thread::sleep_for(200ms);
                            }});
             auto& files = engine.Services().Resolve<files::FileStore>();
