@@ -64,9 +64,8 @@ void KnownFiles::NoteFound(IFileSystem& fileSystem, const std::string& name) {
 
 void KnownFiles::NoteRead(const std::string& name, std::string_view bytes) {
     const auto known = _files.find(name);
-    if (known == _files.end() || !known->second.IsFound || known->second.Bytes) return;
+    if (known == _files.end() || !known->second.IsFound) return;
     known->second.Bytes = HashOf(bytes);
-    known->second.IsFound = false;
 }
 
 void KnownFiles::NoteUnreadable(IFileSystem& fileSystem, const std::string& name, Error why) {

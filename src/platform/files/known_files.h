@@ -27,7 +27,8 @@ public:
     void NoteKept(const std::string& name, std::string_view bytes);
     /// Knows the file as found at start, unread: it is the player's, as it is, if it can be read.
     void NoteFound(IFileSystem& fileSystem, const std::string& name);
-    /// Knows the bytes just read from a file found at start: they are the player's.
+    /// Knows the bytes just read from a file found at start and not changed by the game since: they are the player's,
+    /// as the game has taken them in. The last read counts, such as one made again after a read cut short.
     void NoteRead(const std::string& name, std::string_view bytes);
     /// Knows that the file under the name cannot be read, so that it is not read again while it stays as it is.
     void NoteUnreadable(IFileSystem& fileSystem, const std::string& name, Error why);
@@ -60,7 +61,7 @@ private:
         std::optional<Hash> Bytes;
         /// The stamp cannot tell a change made within the clock's tick of it.
         bool IsRacy = false;
-        /// Found at start, and known unread.
+        /// Found at start, and known only by what the game read of it since.
         bool IsFound = false;
         /// Why the file as it stands cannot be read.
         Error Unreadable;

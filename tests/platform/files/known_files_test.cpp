@@ -72,6 +72,15 @@ TEST(KnownFiles, TellsTheGamesOwnBytesFromAnyOthersHoweverTheyCame) {
     EXPECT_EQ(BytesIfChanged(known, disk, "preferences.json"), "{}") << "One that the game never knew";
     known.NoteFound(disk, "savegame.json");
     EXPECT_FALSE(known.ReadIfChanged(disk, "savegame.json")) << "The player's, as found at start";
+    // Known by what the game last read of it: a read cut short, then one to its end.
+    known.NoteRead("savegame.json", R"({"Id")");
+    known.NoteRead("savegame.json", R"({"Id": 1})");
+    EXPECT_TRUE(known.IsOwn("savegame.json", R"({"Id": 1})"));
+    // Once the game has written it, by what it wrote.
+    WriteAtomically(disk, "savegame.json", "ours");
+    known.Note(disk, "savegame.json", KnownFiles::HashOf("ours"));
+    known.NoteRead("savegame.json", "theirs");
+    EXPECT_TRUE(known.IsOwn("savegame.json", "ours"));
 }
 
 }  // namespace
