@@ -126,6 +126,8 @@ private:
 
     std::string _folder;
     std::function<void()> _beforeWrite;
+    /// The file system, or a sandbox, has refused an exchange: it is not asked again.
+    bool _hasNoExchange = false;
 };
 
 }  // namespace homeroom::files

@@ -275,7 +275,7 @@ TEST(UnreadableFiles, AGuardedWriteMakesOnlyItsOwnCallsIntoTheFolder) {
         WriteAtomically(fileSystem, "savegame.json", "school, day 3");
         HearFromFolderOnThisThread([&] { files.NoteAnswer(); });
     });
-    EXPECT_LE(calls, 12) << "over 35 round trips";
+    EXPECT_LE(calls, 10) << "over 35 round trips";
 }
 
 }  // namespace
