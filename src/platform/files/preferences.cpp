@@ -59,7 +59,8 @@ StoredValues Read(FileStore& files, const std::string& name, std::chrono::millis
         // once the client has let that size go, the file goes to its end; only the same bytes twice are damaged.
         for (int read = 1; read < MaxReads && stored.File.Bytes && !stored.Values; ++read) {
             FoundFile again = FindLater(files, name, readAgainAfter);
-            if (again.Bytes == stored.File.Bytes) break;
+            // Gone meanwhile, it is still judged by what was there: its backup, if whole, takes its place.
+            if (!again.IsThere() || again.Bytes == stored.File.Bytes) break;
             stored.File = std::move(again);
             damage.clear();
             if (stored.File.Bytes) stored.Values = Parse(*stored.File.Bytes, damage);
