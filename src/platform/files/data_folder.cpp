@@ -178,6 +178,7 @@ void DataFolder::RefuseIfUnanswered() const {
 
 DataFolder::~DataFolder() {
     _isEnding = true;
+    _preferences->ReleaseWrites();
     _preferences->Save();
     _files.Flush();
     // From now on the writer's thread, if a folder that has stopped answering holds it still, writes nothing again.

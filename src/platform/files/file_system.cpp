@@ -38,10 +38,13 @@ T Answered(T result) {
 
 class OpenFile {
 public:
-    // Without O_NONBLOCK, a pipe in a file's place would hold the game for ever.
-    OpenFile(std::string path, int flags, int folder = AT_FDCWD)
-        : _path(std::move(path)),
-          _descriptor(Answered(openat(folder, _path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR))) {
+    /// The descriptor, or -1 with errno set. Without O_NONBLOCK, a pipe in a file's place would hold the game for ever.
+    static int Open(const std::string& path, int flags, int folder = AT_FDCWD) {
+        return Answered(openat(folder, path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
+    }
+
+    OpenFile(std::string path, int flags, int folder = AT_FDCWD) : _path(std::move(path)) {
+        _descriptor = Open(_path, flags, folder);
         if (_descriptor >= 0) return;
         // Linux answers ELOOP for a link that it was told not to follow.
         if (errno == ELOOP && (flags & O_NOFOLLOW) != 0) {
@@ -49,6 +52,11 @@ public:
         }
         Fail("open", _path);
     }
+    /// A descriptor that `Open` answered.
+    struct Opened {
+        int Descriptor;
+    };
+    OpenFile(std::string path, Opened opened) : _path(std::move(path)), _descriptor(opened.Descriptor) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
@@ -90,7 +98,7 @@ public:
 
 private:
     std::string _path;
-    int _descriptor;
+    int _descriptor = -1;
 };
 
 /// Whether the failure says that nothing can stand at the path: a file where a folder on the way belongs, or a path
@@ -181,13 +189,17 @@ std::string KeptName(std::string_view name, int number) {
 std::optional<std::string> ReadInFolder(int folder, const std::string& name, std::optional<FileStamp>* stamp) {
     if (stamp) stamp->reset();
     // Nothing is read through a link: what it leads to is no file of the folder's, and a link to nothing is there too.
-    struct stat status{};
-    if (Answered(fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW)) != 0) {
+    // The open tells both in one call, but for a loop of links on the way, which only a look at the name tells apart.
+    const int descriptor = OpenFile::Open(name, O_RDONLY | O_NOFOLLOW, folder);
+    if (descriptor < 0) {
         if (NamesNothing(errno)) return std::nullopt;
-        Fail("look for", name);
+        if (errno != ELOOP) Fail("open", name);
+        struct stat status{};
+        if (Answered(fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW)) != 0) Fail("look for", name);
+        if (!S_ISLNK(status.st_mode)) Fail("open", name, ELOOP);
+        throw FileIsALinkException(fmt::format("Could not read {}: it is a link", name));
     }
-    if (S_ISLNK(status.st_mode)) throw FileIsALinkException(fmt::format("Could not read {}: it is a link", name));
-    const OpenFile file(name, O_RDONLY | O_NOFOLLOW, folder);
+    const OpenFile file(name, OpenFile::Opened{descriptor});
     // Once the read has ended, or failed: whatever it read came from the file of this stamp.
     struct Stamped {
         const OpenFile& File;
@@ -249,20 +261,32 @@ std::vector<std::string> DiskFileSystem::NamesLike(const std::string& name) {
 }
 
 void DiskFileSystem::Write(const std::string& name, std::string_view bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(_folder, error);
-    HeardFromFolder();
-    if (error) Fail("create", _folder, error.value());
     if (_beforeWrite) _beforeWrite();
-    // Whoever can put a link in the folder must not be able to have the game write where it points.
+    // Always made new, which no link is: whoever can put a link in the folder must not be able to have the game write
+    // where it points. What holds the name, and a folder that is not there, are seen to only when the make fails.
     const std::string path = PathOf(name);
-    if (Answered(unlink(path.c_str())) != 0 && errno != ENOENT) {
-        // Linux answers EISDIR for a folder, and POSIX allows EPERM.
-        if (errno != EISDIR && errno != EPERM) Fail("replace", path);
-        PutFolderAside(name);
+    constexpr int New = O_WRONLY | O_CREAT | O_EXCL;
+    int descriptor = OpenFile::Open(path, New);
+    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        std::error_code error;
+        std::filesystem::create_directories(_folder, error);
+        HeardFromFolder();
+        if (error) Fail("create", _folder, error.value());
+        // The folder just made is judged before anything is written into it.
+        if (_beforeWrite) _beforeWrite();
+        descriptor = OpenFile::Open(path, New);
     }
+    if (descriptor < 0 && errno == EEXIST) {
+        if (Answered(unlink(path.c_str())) != 0 && errno != ENOENT) {
+            // Linux answers EISDIR for a folder, and POSIX allows EPERM.
+            if (errno != EISDIR && errno != EPERM) Fail("replace", path);
+            PutFolderAside(name);
+        }
+        descriptor = OpenFile::Open(path, New);
+    }
+    if (descriptor < 0) Fail("open", path);
     // Written and synced through the one descriptor of the file that it made, so nothing can swap another in between.
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
+    const OpenFile file(path, OpenFile::Opened{descriptor});
     file.WriteAll(bytes);
     file.Sync();
 }
@@ -311,11 +335,16 @@ bool DiskFileSystem::RenameIfFree(const std::string& from, const std::string& to
 }
 
 bool DiskFileSystem::Exchange(const std::string& from, const std::string& to) {
+    if (_hasNoExchange) return false;
     const std::string source = PathOf(from);
     const std::string target = PathOf(to);
     if (Answered(renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE)) == 0) return true;
     // Many network and FUSE file systems have no exchange, and answer so; a sandbox may refuse the call itself.
-    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP || errno == ENOENT || errno == EPERM) return false;
+    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP || errno == EPERM) {
+        _hasNoExchange = true;
+        return false;
+    }
+    if (errno == ENOENT) return false;
     Fail("replace", target);
 }
 

@@ -156,6 +156,8 @@ private:
     std::function<void()> _beforeWrite;
     /// Until the file system has said that it cannot rename without replacing.
     bool _canRefuseToReplace = true;
+    /// The file system, or a sandbox, has refused an exchange: it is not asked again.
+    bool _hasNoExchange = false;
 };
 
 }  // namespace homeroom::files

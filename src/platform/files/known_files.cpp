@@ -66,14 +66,13 @@ void KnownFiles::NoteFound(IFileSystem& fileSystem, const std::string& name) {
 void KnownFiles::NoteRead(const std::string& name, std::string_view bytes, const std::optional<FileStamp>& stamp) {
     _unreadableSpells.erase(name);
     const auto known = _files.find(name);
-    if (known == _files.end() || !known->second.IsFound || known->second.Bytes) return;
+    if (known == _files.end() || !known->second.IsFound) return;
     if (!stamp || known->second.Stamp != stamp) {
         // An arrival: judged by its bytes against nothing of the game's, as a file that the game never knew is.
         _files.erase(known);
         return;
     }
     known->second.Bytes = HashOf(bytes);
-    known->second.IsFound = false;
 }
 
 void KnownFiles::NoteUnreadable(IFileSystem& fileSystem, const std::string& name, Error why,

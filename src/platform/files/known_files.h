@@ -30,7 +30,8 @@ public:
     void NoteFound(IFileSystem& fileSystem, const std::string& name);
     /// Knows the bytes just read from the file of this stamp, taken through the descriptor that read them. Those of a
     /// file found at start are the player's while its stamp is still the one found; a file of another stamp has come
-    /// since, and the game knows nothing of its own to tell it by, so that it is kept aside before it is replaced.
+    /// since, and the game knows nothing of its own to tell it by, so that it is kept aside before it is replaced. The
+    /// last read counts, such as one made again after a read cut short.
     void NoteRead(const std::string& name, std::string_view bytes, const std::optional<FileStamp>& stamp);
     /// Knows that the file under the name cannot be read, so that it is not read again while it stays as it is; the
     /// game's own, as `IsOwnUnreadable` tells it with the stamp taken through the descriptor that failed to read it,
@@ -88,7 +89,7 @@ private:
         std::optional<Hash> Bytes;
         /// The stamp cannot tell a change made within the clock's tick of it.
         bool IsRacy = false;
-        /// Found at start, and known unread.
+        /// Found at start, and known only by what the game read of it since.
         bool IsFound = false;
         /// Why the file as it stands cannot be read.
         Error Unreadable;

@@ -1,5 +1,7 @@
 #include "platform/files/preferences.h"
 
+#include <array>
+#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
@@ -22,24 +24,56 @@ struct StoredValues {
 
 namespace {
 
-StoredValues Read(FileStore& files, const std::string& name) {
+/// How many times a file is read at most, as long as each read finds other bytes that do not parse.
+constexpr int MaxReads = 3;
+
+constexpr std::array<const char*, 2> FileNames{Preferences::FileName, Preferences::BackupFileName};
+
+std::optional<json::Value> Parse(const std::string& bytes, std::string& damage) {
+    try {
+        return json::Value(json::Parse(bytes).AsObject());
+    } catch (const Exception& error) {
+        damage = error.Message();
+        return std::nullopt;
+    }
+}
+
+/// Reads the file once `after` has passed, on the writer's thread, which may wait where the main thread may not.
+FoundFile FindLater(FileStore& files, const std::string& name, std::chrono::milliseconds after) {
+    auto found = std::make_shared<FoundFile>();
+    files.RunAndWait([name, after, found](IFileSystem& fileSystem) {
+        std::this_thread::sleep_for(after);
+        *found = Find(fileSystem, name);
+    });
+    return std::move(*found);
+}
+
+StoredValues Read(FileStore& files, const std::string& name, std::chrono::milliseconds readAgainAfter) {
     StoredValues stored;
     std::string damage;
     try {
         stored.File = files.Find(name);
+        if (stored.File.Bytes) stored.Values = Parse(*stored.File.Bytes, damage);
+        // Bytes that do not parse may be a read cut short: a network client that still holds the size that the file
+        // had before another machine rewrote it reads it only that far, or as far as that machine has written. Read
+        // once the client has let that size go, the file goes to its end; only the same bytes twice are damaged.
+        for (int read = 1; read < MaxReads && stored.File.Bytes && !stored.Values; ++read) {
+            FoundFile again = FindLater(files, name, readAgainAfter);
+            // Gone meanwhile, it is still judged by what was there: its backup, if whole, takes its place.
+            if (!again.IsThere() || again.Bytes == stored.File.Bytes) break;
+            stored.File = std::move(again);
+            damage.clear();
+            if (stored.File.Bytes) stored.Values = Parse(*stored.File.Bytes, damage);
+        }
     } catch (const FileException& error) {
         // Such as one of another user's, or a folder at its name: nothing says that its bytes are damaged.
-        stored.File.Unreadable = std::current_exception();
+        stored.File = {std::nullopt, std::current_exception()};
+        stored.Values.reset();
         stored.IsUnanswered = dynamic_cast<const FilesNotAnsweringException*>(&error) != nullptr;
         error_log::Write(fmt::format("{} cannot be read: {}", name, error.Message()));
         return stored;
     }
     if (stored.File.Unreadable) damage = MessageOf(stored.File.Unreadable);
-    try {
-        if (stored.File.Bytes) stored.Values = json::Value(json::Parse(*stored.File.Bytes).AsObject());
-    } catch (const Exception& error) {
-        damage = error.Message();
-    }
     if (!damage.empty()) error_log::Write(fmt::format("{} is damaged: {}", name, damage));
     return stored;
 }
@@ -52,10 +86,10 @@ void KeepAside(FileStore& files, const std::string& name, const StoredValues& st
 
 }  // namespace
 
-Preferences::Preferences(FileStore& files) : _files(files) {
+Preferences::Preferences(FileStore& files, std::chrono::milliseconds readAgainAfter) : _files(files) {
     // As for the savegame: a damaged file, or one that cannot be read, is kept aside and the backup takes its place;
     // without a file of preferences, the backup belongs to someone who removed them, and is kept aside too.
-    const StoredValues main = Read(files, FileName);
+    const StoredValues main = Read(files, FileName, readAgainAfter);
     if (main.IsUnanswered) {
         Unread(main);
         return;
@@ -64,17 +98,18 @@ Preferences::Preferences(FileStore& files) : _files(files) {
         _values = *main.Values;
         _storedText = main.File.Bytes;
         // Otherwise the backup would be of no help on the day the main file is damaged.
-        const StoredValues backup = Read(files, BackupFileName);
+        const StoredValues backup = Read(files, BackupFileName, readAgainAfter);
         if (backup.IsUnanswered) {
             Unread(backup);
             return;
         }
         if (backup.File.Bytes == main.File.Bytes) return;
         if (!backup.Values) KeepAside(files, BackupFileName, backup);
-        WriteInBackground(BackupFileName, *main.File.Bytes);
+        // With the first save, and whatever the start changes.
+        _isStale[1] = true;
         return;
     }
-    const StoredValues backup = Read(files, BackupFileName);
+    const StoredValues backup = Read(files, BackupFileName, readAgainAfter);
     if (backup.IsUnanswered) {
         Unread(backup);
         return;
@@ -83,7 +118,6 @@ Preferences::Preferences(FileStore& files) : _files(files) {
     if (main.IsThere() && backup.Values) {
         _values = *backup.Values;
         _hasChanged = true;
-        Save();
         return;
     }
     if (backup.IsThere()) KeepAside(files, BackupFileName, backup);
@@ -91,6 +125,7 @@ Preferences::Preferences(FileStore& files) : _files(files) {
 }
 
 Preferences::~Preferences() {
+    _isHeld = false;
     Save();
     _files.Flush();
     // A write that the folder still holds reports after these preferences have gone.
@@ -125,28 +160,37 @@ void Preferences::Unread(const StoredValues& file) {
 }
 
 void Preferences::Save() {
-    if (_isUnread) return;
-    if (!_hasChanged.exchange(false)) return;
+    if (_isUnread || _isHeld) return;
+    std::optional<std::string> text;
+    if (_hasChanged.exchange(false)) text = _values.ToIndentedString();
     const std::scoped_lock lock(_storedMutex);
-    _storedText = _values.ToIndentedString();
+    // Values set and set back change nothing in the files.
+    const bool isChanged = text && text != _storedText;
+    if (isChanged) _storedText = std::move(text);
+    if (!_storedText) return;
     // The backup is written the same way, just after: whatever damages one file, the other holds the same values.
-    for (const char* name : {FileName, BackupFileName}) {
-        WriteInBackground(name, *_storedText);
+    for (size_t file = 0; file < FileNames.size(); ++file) {
+        if (std::exchange(_isStale[file], false) || isChanged) WriteInBackground(file, *_storedText);
     }
+}
+
+void Preferences::ReleaseWrites() {
+    if (!std::exchange(_isHeld, false)) return;
+    Save();
 }
 
 void Preferences::WriteAgain() {
     // Under the lock, so that no older text can be queued after a newer one.
     const std::scoped_lock lock(_storedMutex);
     if (_isUnread || !_storedText) return;
-    for (const char* name : {FileName, BackupFileName}) {
-        WriteInBackground(name, *_storedText);
+    for (size_t file = 0; file < FileNames.size(); ++file) {
+        WriteInBackground(file, *_storedText);
     }
 }
 
-void Preferences::WriteInBackground(std::string name, std::string text) {
-    _files.WriteInBackground(std::move(name), std::move(text), [this, isAlive = _isAlive](const Error& error) {
-        if (*isAlive) _hasChanged = true;
+void Preferences::WriteInBackground(size_t file, std::string text) {
+    _files.WriteInBackground(FileNames.at(file), std::move(text), [this, file, isAlive = _isAlive](const Error& error) {
+        if (*isAlive) _isStale.at(file) = true;
         error_log::Write(error);
     });
 }

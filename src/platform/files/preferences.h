@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,9 +23,15 @@ public:
     static constexpr const char* FileName = "preferences.json";
     /// Holds the same text, written just after.
     static constexpr const char* BackupFileName = "preferences_bkp.json";
+    /// How long a file found cut short at start waits to be read again: longer than a network client keeps the size
+    /// of a file that another machine has just rewritten (a second, for most), before which it reads only that far.
+    static constexpr std::chrono::milliseconds ReadAgainAfter{2000};
 
-    /// A damaged file, or one that cannot be read, is logged and kept aside, and its backup takes its place.
-    explicit Preferences(FileStore& files);
+    /// A damaged file, or one that cannot be read, is logged and kept aside, and its backup takes its place; one whose
+    /// bytes do not parse is read again first, after `readAgainAfter`, on the writer's thread. What the start puts
+    /// right in the files (a backup written again, the backup's values in the main file's place) is written by the
+    /// first `Save`.
+    explicit Preferences(FileStore& files, std::chrono::milliseconds readAgainAfter = ReadAgainAfter);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
     /// Saves.
@@ -37,9 +46,15 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, value); }
     void DeleteKey(std::string_view key);
 
-    /// Writes the file in the background, if anything has changed, and if the folder answered at start. A file that
-    /// could not be read is moved aside whole first, never written over.
+    /// Writes in the background each file that does not hold the values as they are now, if the folder answered at
+    /// start; nothing while writes are held. A file that could not be read is moved aside whole first, never written
+    /// over.
     void Save();
+    /// Until `ReleaseWrites`, `Save` writes nothing: the many settings of a start are written once, as it ends, and
+    /// none of its reads of the folder waits behind them.
+    void HoldWrites() { _isHeld = true; }
+    /// Ends a hold, and saves what it held back.
+    void ReleaseWrites();
     /// Whether the folder answered nothing while the preferences were read at start: they are as if new, and are
     /// never saved.
     bool IsUnanswered() const { return _isUnanswered; }
@@ -53,17 +68,22 @@ private:
     void Set(std::string_view key, json::Value value);
     /// Starts as if new, and never writes: the folder did not answer as `file` was read.
     void Unread(const StoredValues& file);
-    /// A failure is logged, and the next `Save` writes both files again.
-    void WriteInBackground(std::string name, std::string text);
+    /// A failure is logged, and the next `Save` writes that file again.
+    void WriteInBackground(size_t file, std::string text);
 
     FileStore& _files;
     /// Read on the main thread by the handlers of the writes, which may report after these preferences have ended.
     std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
     json::Value _values = json::Object{};
     std::atomic<bool> _hasChanged = false;
+    /// Whether each file, the main one and the backup, may not hold what `_storedText` does: a backup found otherwise
+    /// at start, a write that failed.
+    std::array<bool, 2> _isStale{};
+    bool _isHeld = false;
     bool _isUnread = false;
     bool _isUnanswered = false;
-    /// What the files hold, as far as the game knows; guarded, as `WriteAgain` reads it from another thread.
+    /// What the files hold, as far as the game knows, once it has written them or read them whole; guarded, as
+    /// `WriteAgain` reads it from another thread.
     std::mutex _storedMutex;
     std::optional<std::string> _storedText;
 };

@@ -110,6 +110,9 @@ Engine::Parts::Parts(const EngineOptions& options)
       Surface(MakeSurface(options)),
       Mixer(options.Windowed ? audio::Output::DefaultDevice : audio::Output::None),
       Devices(Folder, Dialogs, options.Platform, options.Windowed) {
+    // The settings of the start, from the device's on, are written once, as it ends: on a slow folder each write of
+    // them takes seconds, and the start's reads would wait behind them.
+    Folder.Preferences().HoldWrites();
     Surface->SetBackdrop(WorldBackdrop(World));
     Waiting.ShowOver(*Surface, *Stage);
     Stage->SetProjection([this](Vector3 point) { return World.Camera().WorldToScreen(point); });
@@ -136,7 +139,13 @@ void Engine::Parts::BindServices() {
 
 void Engine::Parts::JoinLoop() {
     Loop.On(Phase::Input).Subscribe([this] { BeginFrame(); }).AddTo(Subscriptions);
-    Loop.On(Phase::SceneLoads).Subscribe([this] { Scenes.Step(); }).AddTo(Subscriptions);
+    Loop.On(Phase::SceneLoads)
+        .Subscribe([this] {
+            Scenes.Step();
+            // The start is over once its scenes are loaded, with or without a game.
+            if (!Scenes.IsBusy()) Folder.Preferences().ReleaseWrites();
+        })
+        .AddTo(Subscriptions);
     Loop.OnPause().Subscribe([this](bool paused) { OnPause(paused); }).AddTo(Subscriptions);
     // Before the game hears of it: the player sees the game end at once, whatever its last writes take, and no wait
     // for them shows the window again.
@@ -181,6 +190,7 @@ void Engine::Parts::OnPause(bool paused) {
 }
 
 bool Engine::Parts::FinishWrites() {
+    Folder.Preferences().ReleaseWrites();
     Folder.Preferences().Save();
     const bool isWritten = Folder.Files().Flush();
     // The failures that it reported may queue more of the writer's work. What the flushes found decides: a line of

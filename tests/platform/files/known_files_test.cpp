@@ -70,8 +70,19 @@ TEST(KnownFiles, TellsTheGamesOwnBytesFromAnyOthersHoweverTheyCame) {
     KnownFiles known;
     disk.Files["preferences.json"] = "{}";
     EXPECT_EQ(BytesIfChanged(known, disk, "preferences.json"), "{}") << "One that the game never knew";
+    disk.Files["savegame.json"] = R"({"Id": 1})";
     known.NoteFound(disk, "savegame.json");
+    const std::optional<FileStamp> found = disk.StampOf("savegame.json");
     EXPECT_FALSE(known.ReadIfChanged(disk, "savegame.json")) << "The player's, as found at start";
+    // Known by what the game last read of it: a read cut short, then one to its end.
+    known.NoteRead("savegame.json", R"({"Id")", found);
+    known.NoteRead("savegame.json", R"({"Id": 1})", found);
+    EXPECT_TRUE(known.IsOwn("savegame.json", R"({"Id": 1})"));
+    // Once the game has written it, by what it wrote.
+    WriteAtomically(disk, "savegame.json", "ours");
+    known.Note(disk, "savegame.json", KnownFiles::HashOf("ours"));
+    known.NoteRead("savegame.json", "theirs", disk.StampOf("savegame.json"));
+    EXPECT_TRUE(known.IsOwn("savegame.json", "ours"));
 }
 
 }  // namespace
