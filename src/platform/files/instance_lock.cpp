@@ -1,9 +1,13 @@
 #include "platform/files/instance_lock.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,10 +23,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/base/info_log.h"
 #include "platform/files/folder_descriptor.h"
 
 namespace homeroom::files {
 namespace {
+
+using Locking = InstanceLock::Locking;
+using TimePoint = std::chrono::steady_clock::time_point;
+
+const std::string LockName(InstanceLock::FileName);
+/// A lock file's words are a few lines: anything larger at its name is no lock file of the game's.
+constexpr off_t MostWords = 4096;
+
+/// The call's answer, once the folder is heard from, with `errno` as the call left it.
+template <class Call>
+auto Heard(Call&& call) {
+    const auto answer = call();
+    const int error = errno;
+    HeardFromFolder();
+    errno = error;
+    return answer;
+}
 
 // The folder itself is locked, since a full or read-only one may not take a lock file. `fault` tells why one that
 // cannot be opened could not be made or opened.
@@ -37,21 +59,20 @@ int OpenFolder(const std::string& folder, std::error_code& fault) {
     return descriptor;
 }
 
-/// What the system's locks answer: only a lock that another holds is a refusal. Neither a file system without locks
-/// nor a folder that cannot be made is a reason to refuse the game here.
-bool SystemLock(int descriptor, bool isFolder) {
+/// What the system's locks answer: only a lock that another holds is a refusal, and neither a file system without
+/// locks nor a folder that cannot be made is a reason to refuse the game; but a lock that such a file system grants
+/// proves nothing.
+Locking SystemLock(int descriptor, bool isFolder) {
     if (isFolder) {
-        const int locked = flock(descriptor, LOCK_EX | LOCK_NB);
-        HeardFromFolder();
-        return locked == 0 || errno != EWOULDBLOCK;
+        if (Heard([&] { return flock(descriptor, LOCK_EX | LOCK_NB); }) == 0) return Locking::Taken;
+        return errno == EWOULDBLOCK ? Locking::Refused : Locking::NotKept;
     }
     // A record lock of the open file itself, which NFS carries to its server, so that its other clients see it too.
     struct flock range{};
     range.l_type = F_WRLCK;
     range.l_whence = SEEK_SET;
-    const int locked = fcntl(descriptor, F_OFD_SETLK, &range);
-    HeardFromFolder();
-    return locked == 0 || (errno != EAGAIN && errno != EACCES);
+    if (Heard([&] { return fcntl(descriptor, F_OFD_SETLK, &range); }) == 0) return Locking::Taken;
+    return errno == EAGAIN || errno == EACCES ? Locking::Refused : Locking::NotKept;
 }
 
 std::string InUseMessage(const std::string& folder, const std::string& host = {}) {
@@ -73,29 +94,20 @@ std::string HostName() {
     return name;
 }
 
-/// What tells this machine from others sharing the folder, and this start of it from earlier ones. Without a machine
-/// id, as in some containers, its name does.
-struct Machine {
-    std::string Host = HostName();
-    std::string Id = FirstLineOf("/etc/machine-id").empty() ? "named " + Host : FirstLineOf("/etc/machine-id");
-    std::string Boot = FirstLineOf("/proc/sys/kernel/random/boot_id");
-};
-
-const Machine& ThisMachine() {
-    static const Machine machine;
-    return machine;
-}
-
-int64_t SecondsNow() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+/// An id of the machine in a form that tells nothing of it: the machine's id is meant to stay on the machine, and the
+/// folder may be shared or synced. Keyed for this game, so that it matches no other program's hash of the same id.
+std::string KeyedHash(std::string_view id) {
+    const QByteArray hash = QMessageAuthenticationCode::hash(QByteArray(id.data(), qsizetype(id.size())),
+                                                             QByteArray("homeroom-lock"), QCryptographicHash::Sha256);
+    return hash.left(16).toHex().toStdString();
 }
 
 /// The words of a lock file, "<key> <value>" a line. Only whole lines count: a read cut short, as by a network
-/// client that still holds the size of an earlier, shorter lock file, would otherwise give a time of a few digits
-/// of the true one, long past, and so take the lock of a game that is running.
-std::map<std::string, std::string> WordsOf(std::string_view text) {
-    std::map<std::string, std::string> words;
+/// client that still holds the size of an earlier, shorter lock file, gives no word of a line that it cut.
+using Words = std::map<std::string, std::string>;
+
+Words WordsOf(std::string_view text) {
+    Words words;
     for (size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
         const std::string_view line = text.substr(0, end);
         if (const size_t space = line.find(' '); space != std::string_view::npos)
@@ -105,14 +117,173 @@ std::map<std::string, std::string> WordsOf(std::string_view text) {
     return words;
 }
 
-int64_t NumberOf(const std::map<std::string, std::string>& words, const std::string& key) {
+std::string WordOf(const Words& words, const std::string& key) {
     const auto found = words.find(key);
-    if (found == words.end()) return -1;
+    return found != words.end() ? found->second : std::string();
+}
+
+int64_t NumberOf(const Words& words, const std::string& key) {
     try {
-        return std::stoll(found->second);
+        return std::stoll(WordOf(words, key));
     } catch (const std::logic_error&) {
         return -1;
     }
+}
+
+int64_t SecondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// An open descriptor, closed by whoever holds it last.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(_descriptor, other._descriptor);
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+
+    int Get() const { return _descriptor; }
+    explicit operator bool() const { return _descriptor >= 0; }
+
+private:
+    int _descriptor = -1;
+};
+
+/// What stands at the lock's name.
+struct AtName {
+    enum class Kind {
+        Nothing,
+        /// A small plain file that this run may open: a lock file, or what is left of one.
+        LockFile,
+        /// Anything else: a folder, a device or a pipe, a link, another owner's file, a file far too large.
+        Stranger,
+        /// The name cannot be looked at.
+        Unknown,
+    };
+    Kind What = Kind::Nothing;
+    struct stat Status{};
+    /// A lock file open, for its record lock and to tell it by later.
+    Descriptor File;
+    std::string Text;
+};
+
+bool IsSameFile(const struct stat& one, const struct stat& other, bool isUnchanged) {
+    return files::IsSameFile(one, other) &&
+           (!isUnchanged || (one.st_size == other.st_size && one.st_mtim.tv_sec == other.st_mtim.tv_sec &&
+                             one.st_mtim.tv_nsec == other.st_mtim.tv_nsec));
+}
+
+/// The whole text of a small file, or nothing if it cannot be read or is larger than a lock file's words.
+std::optional<std::string> ReadWords(int descriptor) {
+    std::string text(MostWords + 1, '\0');
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t count =
+            Heard([&] { return pread(descriptor, text.data() + done, text.size() - done, off_t(done)); });
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::nullopt;
+        if (count == 0) break;
+        done += size_t(count);
+    }
+    if (done > size_t(MostWords)) return std::nullopt;
+    text.resize(done);
+    return text;
+}
+
+AtName LookAt(int folder) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        AtName found;
+        if (Heard([&] { return fstatat(folder, LockName.c_str(), &found.Status, AT_SYMLINK_NOFOLLOW); }) != 0) {
+            found.What = errno == ENOENT ? AtName::Kind::Nothing : AtName::Kind::Unknown;
+            return found;
+        }
+        found.What = AtName::Kind::Stranger;
+        if (!S_ISREG(found.Status.st_mode) || found.Status.st_size > MostWords) return found;
+        constexpr int Flags = O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+        Descriptor file(Heard([&] { return openat(folder, LockName.c_str(), O_RDWR | Flags); }));
+        // A read-only folder's is read all the same.
+        if (!file && errno == EROFS)
+            file = Descriptor(Heard([&] { return openat(folder, LockName.c_str(), O_RDONLY | Flags); }));
+        // Gone meanwhile, or another owner's file, which no run of this player's game made.
+        if (!file) {
+            if (errno == ENOENT) continue;
+            return found;
+        }
+        struct stat opened{};
+        if (Heard([&] { return fstat(file.Get(), &opened); }) != 0) return found;
+        // Replaced meanwhile.
+        if (!IsSameFile(opened, found.Status, false)) continue;
+        std::optional<std::string> text = ReadWords(file.Get());
+        if (!text) return found;
+        found.What = AtName::Kind::LockFile;
+        found.Status = opened;
+        found.File = std::move(file);
+        found.Text = std::move(*text);
+        return found;
+    }
+    return {.What = AtName::Kind::Unknown};
+}
+
+enum class Placed {
+    Done,
+    /// Something else holds the name.
+    Taken,
+    /// The file system can place nothing exclusively under a name.
+    Unsupported,
+    Failed,
+};
+
+/// Puts the file `from` in the folder under the name `to` only if nothing holds that name: by a link, which network
+/// file systems make exclusively too, or where there are no links (FAT, exFAT) by a rename that replaces nothing.
+Placed PlaceExclusively(int folder, const std::string& from, const std::string& to) {
+    if (Heard([&] { return linkat(folder, from.c_str(), folder, to.c_str(), 0); }) == 0) {
+        Heard([&] { return unlinkat(folder, from.c_str(), 0); });
+        return Placed::Done;
+    }
+    if (errno == EEXIST) return Placed::Taken;
+    const bool hasNoLinks = errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || errno == EXDEV;
+    Placed placed = Placed::Failed;
+    if (hasNoLinks) {
+        if (Heard([&] { return renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE); }) == 0) {
+            return Placed::Done;
+        }
+        if (errno == EEXIST) return Placed::Taken;
+        if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) placed = Placed::Unsupported;
+    }
+    // A network file system may answer a name that is taken with another failure than EEXIST (an SFTP server's
+    // "failure"): whatever stops the link, a name held is taken.
+    struct stat status{};
+    if (Heard([&] { return fstatat(folder, to.c_str(), &status, AT_SYMLINK_NOFOLLOW); }) == 0) return Placed::Taken;
+    return placed;
+}
+
+/// Moves what stands at the lock's name to the first kept name that nothing holds, whole: nothing of it is read,
+/// written or removed. Answers the kept name, or nothing if it could not be moved.
+std::optional<std::string> MoveAside(int folder) {
+    for (int number = 1; number <= 1000; ++number) {
+        const std::string kept = KeptName(LockName, number);
+        struct stat status{};
+        if (Heard([&] { return fstatat(folder, kept.c_str(), &status, AT_SYMLINK_NOFOLLOW); }) == 0) continue;
+        if (errno != ENOENT) return std::nullopt;
+        if (Heard([&] { return renameat2(folder, LockName.c_str(), folder, kept.c_str(), RENAME_NOREPLACE); }) == 0) {
+            return kept;
+        }
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return std::nullopt;
+        // Where nothing can be renamed only into a free name, the kept name was free just now.
+        if (Heard([&] { return renameat(folder, LockName.c_str(), folder, kept.c_str()); }) == 0) return kept;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // Whether the folder's entries can be listed, which says nothing of them, so that one that cannot is never taken
@@ -129,172 +300,518 @@ bool CanList(int folder) {
     return readdir(entries.get()) != nullptr || errno == 0;
 }
 
+/// Whether the name is one under which a run makes its lock file or moves a stale one: "homeroom.lock.<run>.new" or
+/// ".old", the run 16 hexadecimal digits.
+bool IsSideName(std::string_view name) {
+    const std::string prefix = LockName + '.';
+    if (!name.starts_with(prefix)) return false;
+    name.remove_prefix(prefix.size());
+    if (!name.ends_with(".new") && !name.ends_with(".old")) return false;
+    name.remove_suffix(4);
+    return name.size() == 16 &&
+           std::ranges::all_of(name, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
 
-/// The lock file, made exclusively, and kept open and fresh while this run holds it.
+/// The machine, its start and its process, in the words of this run's lock files.
+struct MachineWords {
+    std::string Host;
+    std::string Id;
+    std::string Boot;
+    /// As the game wrote them before they were hashed, to know its own machine's lock files of then.
+    std::string RawId;
+    std::string RawBoot;
+
+    explicit MachineWords(const InstanceLock::Machine& machine)
+        : Host(machine.Host),
+          Id(KeyedHash(machine.Id)),
+          Boot(KeyedHash(machine.Boot)),
+          RawId(machine.Id),
+          RawBoot(machine.Boot) {}
+
+    bool IsThisMachine(const Words& words) const {
+        const std::string machine = WordOf(words, "machine");
+        return !machine.empty() && (machine == Id || machine == RawId);
+    }
+    bool IsThisStart(const Words& words) const {
+        const std::string boot = WordOf(words, "boot");
+        return !boot.empty() && (boot == Boot || boot == RawBoot);
+    }
+};
+
+/// What the lock tells other threads, and what outlives it in the work queued for the writer's thread.
+struct InstanceLock::Shared {
+    struct Holder {
+        std::string Host;
+        bool IsHere = false;
+        /// Since when its words have been seen unchanged; nothing for a holder not watched.
+        std::optional<TimePoint> Since;
+    };
+
+    InstanceLock::Ground Ground;
+    MachineWords Self;
+    std::unique_ptr<LockFile> File;
+
+    mutable std::mutex Mutex;
+    std::optional<Holder> Refuser;
+    std::optional<Holder> LostTo;
+    bool IsUnguarded = false;
+
+    explicit Shared(InstanceLock::Ground ground)
+        : Ground(std::move(ground)), Self(Ground.Self.value_or(InstanceLock::ThisMachine())) {
+        if (!Ground.Lock) Ground.Lock = SystemLock;
+        if (!Ground.Now) Ground.Now = [] { return std::chrono::steady_clock::now(); };
+    }
+
+    std::optional<FolderHolder> Tell(const std::optional<Holder>& holder) const {
+        if (!holder) return std::nullopt;
+        FolderHolder told{.Host = holder->IsHere ? std::string() : holder->Host};
+        if (holder->Since) {
+            told.Unmarked = std::chrono::duration_cast<std::chrono::seconds>(Ground.Now() - *holder->Since);
+        }
+        return told;
+    }
+};
+
+/// The lock file of one folder, open as `folder`: made exclusively, held open, checked against its name and marked
+/// while this run holds it; or, while another run holds it, watched.
 class InstanceLock::LockFile {
 public:
-    /// Takes the lock file of the folder open as `folder`. Nothing where none can be made or opened, which is no
-    /// reason to refuse the game either. Throws `FolderInUseException`.
-    static std::unique_ptr<LockFile> Take(int folder, const std::string& path, const LockCall& lock) {
-        const std::string name(FileName);
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            bool isMade = true;
-            constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
-            int descriptor = openat(folder, name.c_str(), Flags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR | S_IRGRP);
-            HeardFromFolder();
-            // A network file system may answer an exclusive make of a file that is there with another failure than
-            // EEXIST (an SFTP server's "failure"): whatever stops the make, the file that may be there is opened.
-            if (descriptor < 0) {
-                isMade = false;
-                descriptor = openat(folder, name.c_str(), Flags);
-                HeardFromFolder();
-                // Removed meanwhile, by a run that ended: made anew.
-                if (descriptor < 0 && errno == ENOENT) continue;
-            }
-            if (descriptor < 0) return nullptr;
-            struct stat status{};
-            const bool isPlain = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
-            HeardFromFolder();
-            // Whatever else stands at its name is left as it is, and not written through.
-            if (!isPlain) {
-                close(descriptor);
-                return nullptr;
-            }
-            if (!lock(descriptor, false)) {
-                close(descriptor);
-                throw FolderInUseException(InUseMessage(path));
-            }
-            if (!isMade) {
-                const auto words = WordsOf(ReadWords(descriptor));
-                if (IsLive(words, status.st_mtim.tv_sec)) {
-                    close(descriptor);
-                    const auto host = words.find("host");
-                    const bool isElsewhere = words.contains("machine") && words.at("machine") != ThisMachine().Id;
-                    throw FolderInUseException(
-                        InUseMessage(path, isElsewhere && host != words.end() ? host->second : std::string()));
-                }
-            }
-            auto file = std::unique_ptr<LockFile>(new LockFile(dup(folder), descriptor, path));
-            if (file->Mark(isMade)) return file;
-            // A folder too full for a few words.
-            if (isMade) unlinkat(folder, name.c_str(), 0);
-            return nullptr;
-        }
-        return nullptr;
-    }
+    enum class Outcome {
+        Held,
+        /// Another run holds it.
+        Refused,
+        /// The folder is this run's, but no lock file can be made in it: it is full or read-only, or what stands at
+        /// the name can neither be used nor moved aside.
+        Without,
+    };
 
+    LockFile(Descriptor folder, std::string path, Shared& shared)
+        : _folder(std::move(folder)),
+          _path(std::move(path)),
+          _shared(shared),
+          _run(fmt::format("{:08x}{:08x}", std::random_device()(), std::random_device()())) {}
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
-    ~LockFile() {
-        close(_descriptor);
-        if (_folder >= 0) close(_folder);
-    }
+    ~LockFile() = default;
 
+    int Folder() const { return _folder.Get(); }
+    bool IsHeld() const { return bool(_held); }
     bool IsLost() const { return _isLost; }
 
-    void KeepFresh() {
-        if (_isReleased) return;
-        if (_isLost) throw FolderInUseException(LostMessage());
-        const auto now = std::chrono::steady_clock::now();
-        if (now - _marked < RefreshEvery) return;
-        const auto words = WordsOf(ReadWords(_descriptor));
-        // Words that cannot be read now are no sign that another run has it.
-        if (!words.empty() && words.contains("run") && words.at("run") != _run) {
-            _isLost = true;
-            throw FolderInUseException(LostMessage());
+    /// Looks at what stands at the name, after the folder's own lock answered so, and takes it if it can. A refusal
+    /// is told to `Refuser`.
+    Outcome Take(Locking folderLocking) {
+        _folderLocking = folderLocking;
+        _lastTry = Now();
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            AtName found = LookAt(Folder());
+            switch (found.What) {
+                case AtName::Kind::Nothing:
+                    if (const Placed placed = Make(); placed != Placed::Taken) return OutcomeOf(placed);
+                    continue;
+                case AtName::Kind::Stranger:
+                    if (PutStrangerAside()) continue;
+                    return Unguarded();
+                case AtName::Kind::Unknown: return Unguarded();
+                case AtName::Kind::LockFile: break;
+            }
+            if (const std::optional<Shared::Holder> holder = Judge(found)) {
+                Refuse(*holder);
+                return Outcome::Refused;
+            }
+            if (const Placed placed = TakeOver(found); placed != Placed::Taken) return OutcomeOf(placed);
         }
-        Mark();
+        // Contended at every look: judged again at the next.
+        Refuse({.Host = "another machine", .Since = Now()});
+        return Outcome::Refused;
     }
 
+    /// While this run holds the lock file: sees that its name still leads to it, and marks it once `RefreshEvery` has
+    /// passed. One removed is made again, and a stale copy or what is no lock file replaced; one of another run's
+    /// means that the folder is lost. Without a lock file, one is made once it can be.
+    void KeepFresh() {
+        if (_isReleased || _isRefused) return;
+        if (_isLost) throw FolderInUseException(LostMessage());
+        if (!_held) {
+            if (IsFolderGone()) return;
+            if (Now() - _lastTry < RefreshEvery) return;
+            if (Take(_folderLocking) != Outcome::Refused) return;
+            // Another run came in while this one had no lock file, and holds the folder now.
+            _isRefused = false;
+            std::optional<Shared::Holder> holder;
+            {
+                const std::scoped_lock lock(_shared.Mutex);
+                holder = std::exchange(_shared.Refuser, std::nullopt);
+            }
+            Lose(holder.value_or(Shared::Holder{.Host = "another machine"}));
+        }
+        // One look at the name before each write: the file held is known by its identity, which stays.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            struct stat named{};
+            const bool isNamed =
+                Heard([&] { return fstatat(Folder(), LockName.c_str(), &named, AT_SYMLINK_NOFOLLOW); }) == 0;
+            if (!isNamed && errno != ENOENT) return;
+            if (isNamed && files::IsSameFile(named, _heldStatus)) {
+                if (Now() - _marked >= RefreshEvery) Mark();
+                return;
+            }
+            // A folder deleted meanwhile holds nothing to keep out: the one made in its place is locked anew.
+            if (!isNamed && IsFolderGone()) return;
+            AtName found = LookAt(Folder());
+            switch (found.What) {
+                case AtName::Kind::Nothing:
+                    // Removed, by a clean-up or by hand: made again.
+                    if (Make() == Placed::Taken) continue;
+                    info_log::Write(fmt::format("{} in {} was removed while the game held it, and is made again.",
+                                                LockName, _path));
+                    return;
+                case AtName::Kind::Stranger:
+                    if (PutStrangerAside()) continue;
+                    Unguarded();
+                    _held = {};
+                    return;
+                case AtName::Kind::Unknown: return;
+                case AtName::Kind::LockFile: break;
+            }
+            // A copy of an earlier lock file put back, by a sync or backup tool: this run's again, unless it is
+            // another run's that may be running.
+            if (!IsOverAtOnce(found)) Lose(HolderOf(found));
+            Mark(true);
+            return;
+        }
+    }
+
+    /// Removes the lock file if its name still leads to this run's, and whatever this run left under its own names.
     void Release() {
-        if (_isLost || _isReleased) return;
-        _isReleased = true;
-        const auto words = WordsOf(ReadWords(_descriptor));
-        if (words.contains("run") && words.at("run") != _run) return;
-        unlinkat(_folder, std::string(FileName).c_str(), 0);
-        HeardFromFolder();
+        if (std::exchange(_isReleased, true)) return;
+        if (_held && !_isLost) {
+            struct stat named{};
+            if (Heard([&] { return fstatat(Folder(), LockName.c_str(), &named, AT_SYMLINK_NOFOLLOW); }) == 0 &&
+                files::IsSameFile(named, _heldStatus)) {
+                Heard([&] { return unlinkat(Folder(), LockName.c_str(), 0); });
+            }
+        }
+        _held = {};
+    }
+
+    /// Clears what runs that have ended left under their own names, as a kill between two steps of theirs does. Only
+    /// while this run holds the folder, so that no other run is using them.
+    void ClearLeftovers() {
+        const int copy = dup(Folder());
+        if (copy < 0) return;
+        const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(copy), closedir);
+        if (!entries) {
+            close(copy);
+            return;
+        }
+        std::vector<std::string> leftovers;
+        while (const dirent* entry = Heard([&] { return readdir(entries.get()); })) {
+            if (IsSideName(entry->d_name) && std::string_view(entry->d_name).find(_run) == std::string_view::npos)
+                leftovers.emplace_back(entry->d_name);
+        }
+        for (const std::string& leftover : leftovers) {
+            struct stat status{};
+            if (Heard([&] { return fstatat(Folder(), leftover.c_str(), &status, AT_SYMLINK_NOFOLLOW); }) == 0 &&
+                S_ISREG(status.st_mode) && status.st_size <= MostWords) {
+                Heard([&] { return unlinkat(Folder(), leftover.c_str(), 0); });
+            }
+        }
+    }
+
+    /// Reads who holds the folder, whose own lock has refused this run.
+    void NoteFolderRefused() {
+        _isRefused = true;
+        AtName found = LookAt(Folder());
+        const Words words = WordsOf(found.Text);
+        if (found.What != AtName::Kind::LockFile || _shared.Self.IsThisMachine(words) || words.empty()) {
+            SetRefuser({.IsHere = true});
+            return;
+        }
+        // A lock held is a sign of life.
+        SetRefuser({.Host = HostOf(words), .Since = Now()});
+        _seen.reset();
     }
 
 private:
-    LockFile(int folder, int descriptor, std::string path)
-        : _folder(folder),
-          _descriptor(descriptor),
-          _path(std::move(path)),
-          _run(fmt::format("{:08x}{:08x}", std::random_device()(), std::random_device()())) {}
+    /// What was seen of another machine's lock file while it kept this run out.
+    struct Seen {
+        struct stat Status;
+        std::string Text;
+        TimePoint Since;
+    };
 
-    static std::string ReadWords(int descriptor) {
-        char text[4096];
-        const ssize_t count = pread(descriptor, text, sizeof text, 0);
-        HeardFromFolder();
-        return count > 0 ? std::string(text, count) : std::string();
+    TimePoint Now() const { return _shared.Ground.Now(); }
+
+    static Outcome OutcomeOf(Placed placed) { return placed == Placed::Done ? Outcome::Held : Outcome::Without; }
+
+    static std::string HostOf(const Words& words) {
+        std::string host = WordOf(words, "host");
+        if (host.empty()) host = WordOf(words, "machine").substr(0, 8);
+        return host.empty() ? "another machine" : host;
     }
 
-    /// Whether the words name a run that may be running still. A run of this machine is told by its process, and one
-    /// from before the machine last started has ended; another machine's by the time that it keeps fresh. Words that
-    /// cannot be read, as of a run cut between making the file and writing it, are judged by the file's time.
-    static bool IsLive(const std::map<std::string, std::string>& words, int64_t modified) {
-        const Machine& machine = ThisMachine();
-        const int64_t time = NumberOf(words, "time");
-        const int64_t stale = std::chrono::duration_cast<std::chrono::seconds>(StaleAfter).count();
-        if (time < 0) return std::abs(SecondsNow() - modified) < stale;
-        const auto word = [&](const std::string& key) { return words.contains(key) ? words.at(key) : std::string(); };
-        if (word("machine") == machine.Id) {
-            if (word("boot") != machine.Boot) return false;
-            // This process's own is left from a lock that it no longer holds.
-            const int64_t process = NumberOf(words, "process");
-            if (process <= 0 || process == getpid() || (kill(pid_t(process), 0) != 0 && errno == ESRCH)) return false;
+    std::string SideName(std::string_view kind) const { return fmt::format("{}.{}.{}", LockName, _run, kind); }
+
+    /// Who holds the lock file found, if a run may be running there: nothing for a lock file left by one that has
+    /// ended, which is taken over.
+    std::optional<Shared::Holder> Judge(const AtName& found) {
+        const Words words = WordsOf(found.Text);
+        const bool isHere = _shared.Self.IsThisMachine(words);
+        if (IsOverAtOnce(found)) return std::nullopt;
+        // Held by a run of this machine, which is running: for good.
+        if (isHere) return Shared::Holder{.IsHere = true};
+        // Another machine's, or words of none: over once they have stayed as they are through `StaleAfter` of this
+        // run's own watching, whatever time they name. A record lock held, as NFS carries it, is a sign of life.
+        const TimePoint now = Now();
+        const bool isChanged = !_seen || !IsSameFile(_seen->Status, found.Status, true) || _seen->Text != found.Text;
+        if (isChanged || _recordLocking == Locking::Refused) _seen = Seen{found.Status, found.Text, now};
+        if (now - _seen->Since >= StaleAfter) return std::nullopt;
+        return Shared::Holder{.Host = HostOf(words), .Since = _seen->Since};
+    }
+
+    /// Whether the lock file found was left by a run that has ended, as this machine can tell at once: one without
+    /// words, which no run that writes them first leaves but one cut short by a kill; this run's own; and one of this
+    /// machine, once the system's locks are free, whatever its words say, or where they prove nothing, once its process
+    /// or its start has gone.
+    bool IsOverAtOnce(const AtName& found) {
+        _recordLocking = _shared.Ground.Lock(found.File.Get(), false);
+        const Words words = WordsOf(found.Text);
+        if (_recordLocking == Locking::Refused) return false;
+        if (found.Text.empty() || WordOf(words, "run") == _run) return true;
+        if (!_shared.Self.IsThisMachine(words)) return false;
+        if (_folderLocking == Locking::Taken && _recordLocking == Locking::Taken) return true;
+        if (!_shared.Self.IsThisStart(words)) return true;
+        const int64_t process = NumberOf(words, "process");
+        return process <= 0 || process == getpid() || (kill(pid_t(process), 0) != 0 && errno == ESRCH);
+    }
+
+    /// Moves the stale lock file to a name of this run's own, sees that it is the very file judged, unchanged, and
+    /// only then puts this run's in its place: of two runs that take one stale lock over at once, one does.
+    Placed TakeOver(const AtName& judged) {
+        const std::string aside = SideName("old");
+        Heard([&] { return unlinkat(Folder(), aside.c_str(), 0); });
+        if (Heard([&] { return renameat(Folder(), LockName.c_str(), Folder(), aside.c_str()); }) != 0) {
+            // Gone already: its game quit, or another run moved it first, and the first to make its own holds it.
+            return errno == ENOENT ? Make() : Placed::Failed;
         }
-        return std::abs(SecondsNow() - time) < stale;
+        struct stat moved{};
+        const bool isJudged =
+            Heard([&] { return fstatat(Folder(), aside.c_str(), &moved, AT_SYMLINK_NOFOLLOW); }) == 0 &&
+            IsSameFile(moved, judged.Status, true);
+        if (!isJudged) {
+            // Another run's, made or marked meanwhile: put back, and judged again.
+            PlaceExclusively(Folder(), aside, LockName);
+            Heard([&] { return unlinkat(Folder(), aside.c_str(), 0); });
+            return Placed::Taken;
+        }
+        const Placed placed = Make();
+        // The lock file of a run that has ended is the game's own.
+        Heard([&] { return unlinkat(Folder(), aside.c_str(), 0); });
+        return placed;
     }
 
-    /// Writes the words anew, with the time now. A reader that finds them torn judges them by the file's time, which
-    /// this write has just made fresh. A file just made holds nothing to cut, and needs no sync at once: until its
-    /// words reach other machines, its time, as fresh, keeps them out, and every later mark syncs.
-    bool Mark(bool isNew = false) {
-        const Machine& machine = ThisMachine();
-        const std::string words = fmt::format("machine {}\nboot {}\nhost {}\nprocess {}\nrun {}\ntime {}\n", machine.Id,
-                                              machine.Boot, machine.Host, getpid(), _run, SecondsNow());
-        const bool isWritten = (isNew || ftruncate(_descriptor, 0) == 0) &&
-                               pwrite(_descriptor, words.data(), words.size(), 0) == ssize_t(words.size());
-        HeardFromFolder();
-        // EINVAL: this file system has nothing to sync.
-        const bool isSynced = isWritten && (isNew || fsync(_descriptor) == 0 || errno == EINVAL);
-        if (!isNew) HeardFromFolder();
-        if (isSynced) _marked = std::chrono::steady_clock::now();
-        return isSynced;
+    /// Writes this run's words anew under a name of its own, synced and locked, for them to be put in place.
+    Descriptor WriteWords() {
+        const std::string side = SideName("new");
+        Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
+        Descriptor file(Heard([&] {
+            return openat(Folder(), side.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR | S_IRGRP);
+        }));
+        if (!file) return {};
+        const MachineWords& self = _shared.Self;
+        const std::string words = fmt::format("machine {}\nboot {}\nhost {}\nprocess {}\nrun {}\nmark {}\ntime {}\n",
+                                              self.Id, self.Boot, self.Host, getpid(), _run, ++_marks, SecondsNow());
+        const bool isWritten =
+            Heard([&] { return pwrite(file.Get(), words.data(), words.size(), 0); }) == ssize_t(words.size()) &&
+            // EINVAL: this file system has nothing to sync.
+            (Heard([&] { return fsync(file.Get()); }) == 0 || errno == EINVAL);
+        if (!isWritten) {
+            Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
+            return {};
+        }
+        // Locked before any other run can see it.
+        _shared.Ground.Lock(file.Get(), false);
+        return file;
+    }
+
+    /// Puts this run's words at the name if nothing holds it.
+    Placed Make() {
+        Descriptor file = WriteWords();
+        if (!file) return Placed::Failed;
+        const std::string side = SideName("new");
+        Placed placed = PlaceExclusively(Folder(), side, LockName);
+        if (placed != Placed::Done) Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
+        if (placed == Placed::Unsupported) placed = MakeInPlace(file);
+        if (placed != Placed::Done) return placed;
+        Hold(std::move(file));
+        return Placed::Done;
+    }
+
+    /// Where no name can be taken exclusively but by making a file there, the words follow the make, and a run that
+    /// finds them cut short takes them for a kill's.
+    Placed MakeInPlace(Descriptor& file) {
+        Descriptor made(Heard([&] {
+            return openat(Folder(), LockName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR | S_IRGRP);
+        }));
+        if (!made) return errno == EEXIST ? Placed::Taken : Placed::Failed;
+        _shared.Ground.Lock(made.Get(), false);
+        const std::optional<std::string> words = ReadWords(file.Get());
+        const bool isWritten =
+            words &&
+            Heard([&] { return pwrite(made.Get(), words->data(), words->size(), 0); }) == ssize_t(words->size()) &&
+            (Heard([&] { return fsync(made.Get()); }) == 0 || errno == EINVAL);
+        if (!isWritten) {
+            Heard([&] { return unlinkat(Folder(), LockName.c_str(), 0); });
+            return Placed::Failed;
+        }
+        file = std::move(made);
+        return Placed::Done;
+    }
+
+    bool IsFolderGone() const {
+        struct stat folder{};
+        return Heard([&] { return fstat(Folder(), &folder); }) != 0 || folder.st_nlink == 0;
+    }
+
+    void Hold(Descriptor file) {
+        fstat(file.Get(), &_heldStatus);
+        _held = std::move(file);
+        _marked = Now();
+        SetUnguarded(false);
+    }
+
+    /// Writes the words anew and renames them over the name: the name leads to the new file, which this run holds from
+    /// then on. A mark that fails is tried again at the next. `isReplacing` for a name that leads to another file.
+    void Mark(bool isReplacing = false) {
+        // A game before this one marked the file in place, and took one over so too.
+        if (!isReplacing) {
+            AtName found;
+            found.Text = ReadWords(_held.Get()).value_or("");
+            const std::string run = WordOf(WordsOf(found.Text), "run");
+            if (!run.empty() && run != _run) Lose(HolderOf(found));
+        }
+        Descriptor file = WriteWords();
+        if (!file) return;
+        const std::string side = SideName("new");
+        if (Heard([&] { return renameat(Folder(), side.c_str(), Folder(), LockName.c_str()); }) != 0) {
+            Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
+            return;
+        }
+        Hold(std::move(file));
+    }
+
+    Outcome Unguarded() {
+        SetUnguarded(true);
+        return Outcome::Without;
+    }
+
+    void SetUnguarded(bool isUnguarded) {
+        const std::scoped_lock lock(_shared.Mutex);
+        if (isUnguarded && !_shared.IsUnguarded) {
+            info_log::Write(
+                fmt::format("What stands at {} in {} can neither be used nor moved aside: other machines "
+                            "that share the folder are not kept out.",
+                            LockName, _path));
+        }
+        _shared.IsUnguarded = isUnguarded;
+    }
+
+    bool PutStrangerAside() {
+        const std::optional<std::string> kept = MoveAside(Folder());
+        if (kept) {
+            info_log::Write(fmt::format("{} in {} is no lock file of the game's, and is kept as it is as {}.", LockName,
+                                        _path, *kept));
+        }
+        return kept.has_value();
+    }
+
+    void Refuse(const Shared::Holder& holder) {
+        _isRefused = true;
+        SetRefuser(holder);
+    }
+
+    void SetRefuser(Shared::Holder holder) {
+        const std::scoped_lock lock(_shared.Mutex);
+        _shared.Refuser = std::move(holder);
+    }
+
+    Shared::Holder HolderOf(const AtName& found) const {
+        const Words words = WordsOf(found.Text);
+        return {.Host = HostOf(words), .IsHere = _shared.Self.IsThisMachine(words)};
+    }
+
+    [[noreturn]] void Lose(Shared::Holder holder) {
+        {
+            const std::scoped_lock lock(_shared.Mutex);
+            _shared.LostTo = std::move(holder);
+        }
+        _isLost = true;
+        _held = {};
+        throw FolderInUseException(LostMessage());
     }
 
     std::string LostMessage() const {
         return fmt::format(
-            "Another game has taken over the data folder {} while this one was silent, and nothing is saved into it "
-            "while that game has it.",
+            "Another game has taken over the data folder {}, and nothing is saved into it while that "
+            "game has it.",
             _path);
     }
 
-    int _folder;
-    int _descriptor;
+public:
+    /// Once the refusal has ended, for a look that takes the folder.
+    void EndRefusal() { _isRefused = false; }
+    Locking FolderLocking() const { return _folderLocking; }
+
+private:
+    Descriptor _folder;
     std::string _path;
+    Shared& _shared;
     /// This run's own mark, which no other run's lock file holds.
     std::string _run;
-    std::chrono::steady_clock::time_point _marked = std::chrono::steady_clock::now();
+    int64_t _marks = 0;
+    /// What the folder's own lock answered.
+    Locking _folderLocking = Locking::NotKept;
+    /// What the record lock of the lock file last judged answered.
+    Locking _recordLocking = Locking::NotKept;
+    /// The lock file at the name, while this run holds it, and what tells it from others.
+    Descriptor _held;
+    struct stat _heldStatus{};
+    TimePoint _marked{};
+    /// When the name was last looked at to take it.
+    TimePoint _lastTry{};
+    std::optional<Seen> _seen;
+    bool _isRefused = false;
     bool _isLost = false;
     bool _isReleased = false;
 };
 
-/// The lock file that this run holds now, if any: the one of the folder found in the data folder's place last.
-struct InstanceLock::Held {
-    std::unique_ptr<LockFile> File;
-};
+const InstanceLock::Machine& InstanceLock::ThisMachine() {
+    // Without a machine id, as in some containers, its name tells it.
+    static const Machine machine = [] {
+        Machine made{.Host = HostName(), .Boot = FirstLineOf("/proc/sys/kernel/random/boot_id")};
+        made.Id = FirstLineOf("/etc/machine-id");
+        if (made.Id.empty()) made.Id = "named " + made.Host;
+        return made;
+    }();
+    return machine;
+}
 
-InstanceLock::InstanceLock(std::string folder, LockCall lock)
-    : _folder(std::move(folder)),
-      _lock(lock ? std::move(lock) : LockCall(SystemLock)),
-      _lockFile(std::make_shared<Held>()) {}
+bool InstanceLock::IsOwnName(std::string_view name) {
+    return name == FileName || IsSideName(name);
+}
 
-int InstanceLock::LockFolder(std::error_code& fault) {
+InstanceLock::InstanceLock(std::string folder, Ground ground)
+    : _folder(std::move(folder)), _shared(std::make_shared<Shared>(std::move(ground))) {}
+
+int InstanceLock::LockFolder(std::error_code& fault, Locking& locking) {
     const int descriptor = OpenFolder(_folder, fault);
-    if (descriptor >= 0 && !_lock(descriptor, true)) {
+    if (descriptor < 0) return descriptor;
+    locking = _shared->Ground.Lock(descriptor, true);
+    if (locking == Locking::Refused) {
         close(descriptor);
         throw FolderInUseException(InUseMessage(_folder));
     }
@@ -303,38 +820,118 @@ int InstanceLock::LockFolder(std::error_code& fault) {
 
 std::error_code InstanceLock::Take() {
     std::error_code fault;
-    const int descriptor = LockFolder(fault);
+    const int descriptor = OpenFolder(_folder, fault);
     if (descriptor < 0) return fault;
+    const Locking locking = _shared->Ground.Lock(descriptor, true);
+    auto file = std::make_unique<LockFile>(Descriptor(dup(descriptor)), _folder, *_shared);
+    if (locking == Locking::Refused) {
+        file->NoteFolderRefused();
+        _shared->File = std::move(file);
+        const std::optional<FolderHolder> refuser = Refuser();
+        // Another machine's game may end, and its lock with it: watched.
+        if (IsWatching()) {
+            _watched = descriptor;
+        } else {
+            close(descriptor);
+        }
+        throw FolderInUseException(InUseMessage(_folder, refuser ? refuser->Host : std::string()));
+    }
     _held.push_back(descriptor);
-    _lockFile->File = LockFile::Take(descriptor, _folder, _lock);
+    const LockFile::Outcome outcome = file->Take(locking);
+    _shared->File = std::move(file);
+    if (outcome == LockFile::Outcome::Refused) {
+        const std::optional<FolderHolder> refuser = Refuser();
+        // A running game of this machine keeps this run out for good, and needs no lock of this run's in the way.
+        if (!IsWatching()) {
+            close(descriptor);
+            _held.pop_back();
+            _shared->File.reset();
+        }
+        throw FolderInUseException(InUseMessage(_folder, refuser ? refuser->Host : std::string()));
+    }
+    if (outcome == LockFile::Outcome::Held) _shared->File->ClearLeftovers();
     return fault;
 }
 
+bool InstanceLock::Watch() {
+    LockFile* file = _shared->File.get();
+    if (!file || !IsWatching()) return false;
+    Locking locking = file->FolderLocking();
+    if (_watched >= 0) {
+        locking = _shared->Ground.Lock(_watched, true);
+        if (locking == Locking::Refused) {
+            file->NoteFolderRefused();
+            return false;
+        }
+        _held.push_back(std::exchange(_watched, -1));
+    }
+    const LockFile::Outcome outcome = file->Take(locking);
+    if (outcome == LockFile::Outcome::Refused) return false;
+    file->EndRefusal();
+    ForgetRefuser();
+    if (outcome == LockFile::Outcome::Held) file->ClearLeftovers();
+    return true;
+}
+
+void InstanceLock::ForgetRefuser() {
+    const std::scoped_lock lock(_shared->Mutex);
+    _shared->Refuser.reset();
+}
+
+void InstanceLock::LetGo() {
+    // Its descriptor of the folder holds the folder's lock too.
+    if (_shared->File) _shared->File->Release();
+    _shared->File.reset();
+    for (const int descriptor : std::exchange(_held, {}))
+        close(descriptor);
+    if (_watched >= 0) close(std::exchange(_watched, -1));
+    ForgetRefuser();
+}
+
 bool InstanceLock::IsHeld() const {
-    return _lockFile->File != nullptr;
+    return _shared->File && _shared->File->IsHeld();
 }
 
 void InstanceLock::KeepFresh() {
-    if (_lockFile->File) _lockFile->File->KeepFresh();
-}
-
-std::function<void()> InstanceLock::FreshKeeper() const {
-    // The loss is told once here; every write after it fails with it.
-    return [held = _lockFile] {
-        if (held->File && !held->File->IsLost()) held->File->KeepFresh();
-    };
+    if (_shared->File) _shared->File->KeepFresh();
 }
 
 std::function<void()> InstanceLock::Releaser() const {
-    return [held = _lockFile] {
-        if (held->File) held->File->Release();
+    return [shared = _shared] {
+        if (shared->File) shared->File->Release();
     };
+}
+
+std::optional<FolderHolder> InstanceLock::Refuser() const {
+    const std::scoped_lock lock(_shared->Mutex);
+    return _shared->Tell(_shared->Refuser);
+}
+
+bool InstanceLock::IsWatching() const {
+    const std::scoped_lock lock(_shared->Mutex);
+    return _shared->Refuser && !_shared->Refuser->IsHere;
+}
+
+std::optional<FolderHolder> InstanceLock::LostTo() const {
+    const std::scoped_lock lock(_shared->Mutex);
+    return _shared->Tell(_shared->LostTo);
+}
+
+bool InstanceLock::IsUnguarded() const {
+    const std::scoped_lock lock(_shared->Mutex);
+    return _shared->IsUnguarded;
+}
+
+std::chrono::milliseconds InstanceLock::LookEvery(bool isWatching) const {
+    if (_shared->Ground.LookEvery) return *_shared->Ground.LookEvery;
+    return isWatching ? WatchEvery : RefreshEvery;
 }
 
 InstanceLock::~InstanceLock() {
     // The lock file goes with the last work that holds it, on a writer's thread that a silent folder may hold still.
     for (const int descriptor : _held)
         close(descriptor);
+    if (_watched >= 0) close(_watched);
 }
 
 void InstanceLock::SetForeignFolderCheck(ForeignFolderCheck check) {
@@ -352,16 +949,30 @@ std::optional<FolderVerdict> InstanceLock::Hold() {
         if (isGone) close(descriptor);
         return isGone;
     });
-    const auto found = std::ranges::find_if(_held, [&](int descriptor) {
+    const auto isCurrent = [&](int descriptor) {
         struct stat held{};
-        return fstat(descriptor, &held) == 0 && IsSameFile(held, current);
-    });
-    if (found != _held.end()) return std::nullopt;
+        return fstat(descriptor, &held) == 0 && files::IsSameFile(held, current);
+    };
+    if (const auto found = std::ranges::find_if(_held, isCurrent); found != _held.end()) {
+        // Held before, as one moved away and back: its lock file is made again there, where the one of the folder
+        // that stood in its place meanwhile went with that folder.
+        if (_shared->File && !isCurrent(_shared->File->Folder())) {
+            auto file = std::make_unique<LockFile>(Descriptor(dup(*found)), _folder, *_shared);
+            if (file->Take(_shared->File->FolderLocking()) != LockFile::Outcome::Refused) {
+                _shared->File->Release();
+                _shared->File = std::move(file);
+            } else {
+                ForgetRefuser();
+            }
+        }
+        return std::nullopt;
+    }
     // One that cannot be opened, as the first one at start, is not locked, and the write finds out what it allows.
     std::error_code ignored;
+    Locking locking = Locking::NotKept;
     int descriptor = -1;
     try {
-        descriptor = LockFolder(ignored);
+        descriptor = LockFolder(ignored, locking);
     } catch (const FolderInUseException&) {
         // This game is the one running: the folder now in its folder's place is another one's.
         throw FolderInUseException(fmt::format(
@@ -378,21 +989,19 @@ std::optional<FolderVerdict> InstanceLock::Hold() {
         throw;
     }
     // Its lock file is taken once it is known to be this game's, for nothing is written into another's.
-    std::unique_ptr<LockFile> file;
-    try {
-        file = LockFile::Take(descriptor, _folder, _lock);
-    } catch (const FolderInUseException&) {
+    auto file = std::make_unique<LockFile>(Descriptor(dup(descriptor)), _folder, *_shared);
+    if (file->Take(locking) == LockFile::Outcome::Refused) {
         close(descriptor);
+        // The refusal of a start it is not.
+        ForgetRefuser();
         throw FolderInUseException(fmt::format(
             "The data folder {} has been replaced by one that another running game holds, and nothing is saved into "
             "it while that game has it.",
             _folder));
     }
     _held.push_back(descriptor);
-    if (file) {
-        if (_lockFile->File) _lockFile->File->Release();
-        _lockFile->File = std::move(file);
-    }
+    if (_shared->File) _shared->File->Release();
+    _shared->File = std::move(file);
     return verdict;
 }
 
