@@ -461,12 +461,21 @@ public:
             if (!isNamed && IsFolderGone()) return;
             AtName found = LookAt(Folder());
             switch (found.What) {
-                case AtName::Kind::Nothing:
+                case AtName::Kind::Nothing: {
                     // Removed, by a clean-up or by hand: made again.
-                    if (Make() == Placed::Taken) continue;
-                    info_log::Write(fmt::format("{} in {} was removed while the game held it, and is made again.",
-                                                LockName, _path));
+                    const Placed placed = Make();
+                    if (placed == Placed::Taken) continue;
+                    if (placed != Placed::Done) {
+                        // Made again once it can be.
+                        _held = {};
+                        return;
+                    }
+                    info_log::Write(
+                        fmt::format("{} in {} had gone from its name while the game held it, and is made "
+                                    "again.",
+                                    LockName, _path));
                     return;
+                }
                 case AtName::Kind::Stranger:
                     if (PutStrangerAside()) continue;
                     Unguarded();
