@@ -166,7 +166,7 @@ struct AtName {
         LockFile,
         /// Anything else: a folder, a device or a pipe, a link, another owner's file, a file far too large.
         Stranger,
-        /// The name cannot be looked at.
+        /// What the name holds cannot be told now, as when a network file system fails a call.
         Unknown,
     };
     Kind What = Kind::Nothing;
@@ -203,7 +203,9 @@ AtName LookAt(int folder) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         AtName found;
         if (Heard([&] { return fstatat(folder, LockName.c_str(), &found.Status, AT_SYMLINK_NOFOLLOW); }) != 0) {
-            found.What = errno == ENOENT ? AtName::Kind::Nothing : AtName::Kind::Unknown;
+            if (errno == ENOENT) return found;
+            // A name that may not be looked at is of no use to the lock; any other failure tells nothing of it.
+            found.What = errno == EACCES ? AtName::Kind::Stranger : AtName::Kind::Unknown;
             return found;
         }
         found.What = AtName::Kind::Stranger;
@@ -211,19 +213,27 @@ AtName LookAt(int folder) {
         constexpr int Flags = O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
         Descriptor file(Heard([&] { return openat(folder, LockName.c_str(), O_RDWR | Flags); }));
         // A read-only folder's is read all the same.
-        if (!file && errno == EROFS)
+        if (!file && errno == EROFS) {
             file = Descriptor(Heard([&] { return openat(folder, LockName.c_str(), O_RDONLY | Flags); }));
-        // Gone meanwhile, or another owner's file, which no run of this player's game made.
+        }
         if (!file) {
+            // Gone meanwhile.
             if (errno == ENOENT) continue;
-            return found;
+            // Another owner's file, which no run of this player's game made, or a link put there meanwhile.
+            if (errno == EACCES || errno == EPERM || errno == ELOOP) return found;
+            // A failure that tells nothing of the file, as a network file system's may: nothing is decided on it.
+            return {.What = AtName::Kind::Unknown};
         }
         struct stat opened{};
-        if (Heard([&] { return fstat(file.Get(), &opened); }) != 0) return found;
+        if (Heard([&] { return fstat(file.Get(), &opened); }) != 0) return {.What = AtName::Kind::Unknown};
         // Replaced meanwhile.
         if (!IsSameFile(opened, found.Status, false)) continue;
         std::optional<std::string> text = ReadWords(file.Get());
-        if (!text) return found;
+        if (!text) {
+            // Grown past a lock file's size meanwhile, or a read that failed.
+            if (Heard([&] { return fstat(file.Get(), &opened); }) == 0 && opened.st_size > MostWords) return found;
+            return {.What = AtName::Kind::Unknown};
+        }
         found.What = AtName::Kind::LockFile;
         found.Status = opened;
         found.File = std::move(file);
@@ -244,11 +254,9 @@ enum class Placed {
 
 /// Puts the file `from` in the folder under the name `to` only if nothing holds that name: by a link, which network
 /// file systems make exclusively too, or where there are no links (FAT, exFAT) by a rename that replaces nothing.
+/// `from` may be left as a second name of the file, for the caller to remove once it has closed it.
 Placed PlaceExclusively(int folder, const std::string& from, const std::string& to) {
-    if (Heard([&] { return linkat(folder, from.c_str(), folder, to.c_str(), 0); }) == 0) {
-        Heard([&] { return unlinkat(folder, from.c_str(), 0); });
-        return Placed::Done;
-    }
+    if (Heard([&] { return linkat(folder, from.c_str(), folder, to.c_str(), 0); }) == 0) return Placed::Done;
     if (errno == EEXIST) return Placed::Taken;
     const bool hasNoLinks = errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP || errno == EXDEV;
     Placed placed = Placed::Failed;
@@ -385,6 +393,8 @@ public:
         /// The folder is this run's, but no lock file can be made in it: it is full or read-only, or what stands at
         /// the name can neither be used nor moved aside.
         Without,
+        /// What stands at the name could not be told: nothing is taken, and it is looked at again.
+        Unsure,
     };
 
     LockFile(Descriptor folder, std::string path, Shared& shared)
@@ -414,7 +424,10 @@ public:
                 case AtName::Kind::Stranger:
                     if (PutStrangerAside()) continue;
                     return Unguarded();
-                case AtName::Kind::Unknown: return Unguarded();
+                case AtName::Kind::Unknown:
+                    // Nothing is taken on a look that told nothing: looked at again, as a lock that may be held.
+                    Refuse({.Host = "another machine", .Since = Now()});
+                    return Outcome::Unsure;
                 case AtName::Kind::LockFile: break;
             }
             if (const std::optional<Shared::Holder> holder = Judge(found)) {
@@ -425,7 +438,7 @@ public:
         }
         // Contended at every look: judged again at the next.
         Refuse({.Host = "another machine", .Since = Now()});
-        return Outcome::Refused;
+        return Outcome::Unsure;
     }
 
     /// While this run holds the lock file: sees that its name still leads to it, and marks it once `RefreshEvery` has
@@ -437,15 +450,17 @@ public:
         if (!_held) {
             if (IsFolderGone()) return;
             if (Now() - _lastTry < RefreshEvery) return;
-            if (Take(_folderLocking) != Outcome::Refused) return;
-            // Another run came in while this one had no lock file, and holds the folder now.
+            const Outcome outcome = Take(_folderLocking);
+            // This run plays on: what would have refused a start is no refusal of it.
             _isRefused = false;
             std::optional<Shared::Holder> holder;
             {
                 const std::scoped_lock lock(_shared.Mutex);
                 holder = std::exchange(_shared.Refuser, std::nullopt);
             }
-            Lose(holder.value_or(Shared::Holder{.Host = "another machine"}));
+            // Another run came in while this one had no lock file, and holds the folder now.
+            if (outcome == Outcome::Refused) Lose(holder.value_or(Shared::Holder{.Host = "another machine"}));
+            return;
         }
         // One look at the name before each write: the file held is known by its identity, which stays.
         for (int attempt = 0; attempt < 3; ++attempt) {
@@ -492,7 +507,7 @@ public:
         }
     }
 
-    /// Removes the lock file if its name still leads to this run's, and whatever this run left under its own names.
+    /// Removes the lock file if its name still leads to the one that this run holds.
     void Release() {
         if (std::exchange(_isReleased, true)) return;
         if (_held && !_isLost) {
@@ -505,8 +520,9 @@ public:
         _held = {};
     }
 
-    /// Clears what runs that have ended left under their own names, as a kill between two steps of theirs does. Only
-    /// while this run holds the folder, so that no other run is using them.
+    /// Clears what runs of this machine that have ended left under their own names, as a kill between two steps of
+    /// theirs does: only while this run holds the folder, and only what names one of them, for another machine's run
+    /// may be using its names at this moment, and what a takeover moved aside may be a running game's for a moment.
     void ClearLeftovers() {
         const int copy = dup(Folder());
         if (copy < 0) return;
@@ -520,10 +536,13 @@ public:
             if (IsSideName(entry->d_name) && std::string_view(entry->d_name).find(_run) == std::string_view::npos)
                 leftovers.emplace_back(entry->d_name);
         }
+        constexpr int Flags = O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
         for (const std::string& leftover : leftovers) {
+            const Descriptor file(Heard([&] { return openat(Folder(), leftover.c_str(), Flags); }));
             struct stat status{};
-            if (Heard([&] { return fstatat(Folder(), leftover.c_str(), &status, AT_SYMLINK_NOFOLLOW); }) == 0 &&
-                S_ISREG(status.st_mode) && status.st_size <= MostWords) {
+            if (!file || Heard([&] { return fstat(file.Get(), &status); }) != 0 || !S_ISREG(status.st_mode)) continue;
+            const Words words = WordsOf(ReadWords(file.Get()).value_or(""));
+            if (_shared.Self.IsThisMachine(words) && WordOf(words, "run") != _run && IsOverHere(words)) {
                 Heard([&] { return unlinkat(Folder(), leftover.c_str(), 0); });
             }
         }
@@ -533,6 +552,12 @@ public:
     void NoteFolderRefused() {
         _isRefused = true;
         AtName found = LookAt(Folder());
+        // A look that told nothing changes nothing of what was known: a start that knew nothing looks again.
+        if (found.What == AtName::Kind::Unknown) {
+            const std::scoped_lock lock(_shared.Mutex);
+            if (!_shared.Refuser) _shared.Refuser = Shared::Holder{.Host = "another machine", .Since = Now()};
+            return;
+        }
         const Words words = WordsOf(found.Text);
         if (found.What != AtName::Kind::LockFile || _shared.Self.IsThisMachine(words) || words.empty()) {
             SetRefuser({.IsHere = true});
@@ -585,12 +610,22 @@ private:
     /// machine, once the system's locks are free, whatever its words say, or where they prove nothing, once its process
     /// or its start has gone.
     bool IsOverAtOnce(const AtName& found) {
-        _recordLocking = _shared.Ground.Lock(found.File.Get(), false);
         const Words words = WordsOf(found.Text);
+        // Told before its record lock is tried, which this run's own descriptor of the same file would refuse.
+        if (WordOf(words, "run") == _run) return true;
+        _recordLocking = _shared.Ground.Lock(found.File.Get(), false);
         if (_recordLocking == Locking::Refused) return false;
-        if (found.Text.empty() || WordOf(words, "run") == _run) return true;
+        if (found.Text.empty()) return true;
         if (!_shared.Self.IsThisMachine(words)) return false;
-        if (_folderLocking == Locking::Taken && _recordLocking == Locking::Taken) return true;
+        return _recordLocking == Locking::Taken ? IsOverHere(words) : IsEndedHere(words);
+    }
+
+    /// Whether the run of this machine that the words name is over, while this run holds the folder's lock: it is,
+    /// unless the file system keeps no locks.
+    bool IsOverHere(const Words& words) const { return _folderLocking == Locking::Taken || IsEndedHere(words); }
+
+    /// Whether the run of this machine that the words name has ended, by its start and its process.
+    bool IsEndedHere(const Words& words) const {
         if (!_shared.Self.IsThisStart(words)) return true;
         const int64_t process = NumberOf(words, "process");
         return process <= 0 || process == getpid() || (kill(pid_t(process), 0) != 0 && errno == ESRCH);
@@ -605,11 +640,7 @@ private:
             // Gone already: its game quit, or another run moved it first, and the first to make its own holds it.
             return errno == ENOENT ? Make() : Placed::Failed;
         }
-        struct stat moved{};
-        const bool isJudged =
-            Heard([&] { return fstatat(Folder(), aside.c_str(), &moved, AT_SYMLINK_NOFOLLOW); }) == 0 &&
-            IsSameFile(moved, judged.Status, true);
-        if (!isJudged) {
+        if (!IsAsJudged(aside, judged)) {
             // Another run's, made or marked meanwhile: put back, and judged again.
             PlaceExclusively(Folder(), aside, LockName);
             Heard([&] { return unlinkat(Folder(), aside.c_str(), 0); });
@@ -621,7 +652,25 @@ private:
         return placed;
     }
 
-    /// Writes this run's words anew under a name of its own, synced and locked, for them to be put in place.
+    /// This run's words, for a new mark.
+    std::string NewWords() {
+        const MachineWords& self = _shared.Self;
+        return fmt::format("machine {}\nboot {}\nhost {}\nprocess {}\nrun {}\nmark {}\ntime {}\n", self.Id, self.Boot,
+                           self.Host, getpid(), _run, ++_marks, SecondsNow());
+    }
+
+    /// Whether the file moved to the name `aside` is the lock file judged, unchanged: by its identity, and by its words
+    /// read anew, since a network client may tell the identity and times of what it last saw under the name that
+    /// was moved, whatever the server holds there now.
+    bool IsAsJudged(const std::string& aside, const AtName& judged) {
+        constexpr int Flags = O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+        const Descriptor moved(Heard([&] { return openat(Folder(), aside.c_str(), Flags); }));
+        struct stat status{};
+        if (!moved || Heard([&] { return fstat(moved.Get(), &status); }) != 0) return false;
+        return IsSameFile(status, judged.Status, true) && ReadWords(moved.Get()) == judged.Text;
+    }
+
+    /// Writes this run's words anew under a name of its own, synced, for them to be put in place.
     Descriptor WriteWords() {
         const std::string side = SideName("new");
         Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
@@ -630,9 +679,7 @@ private:
                           S_IRUSR | S_IWUSR | S_IRGRP);
         }));
         if (!file) return {};
-        const MachineWords& self = _shared.Self;
-        const std::string words = fmt::format("machine {}\nboot {}\nhost {}\nprocess {}\nrun {}\nmark {}\ntime {}\n",
-                                              self.Id, self.Boot, self.Host, getpid(), _run, ++_marks, SecondsNow());
+        const std::string words = NewWords();
         const bool isWritten =
             Heard([&] { return pwrite(file.Get(), words.data(), words.size(), 0); }) == ssize_t(words.size()) &&
             // EINVAL: this file system has nothing to sync.
@@ -641,8 +688,6 @@ private:
             Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
             return {};
         }
-        // Locked before any other run can see it.
-        _shared.Ground.Lock(file.Get(), false);
         return file;
     }
 
@@ -652,32 +697,42 @@ private:
         if (!file) return Placed::Failed;
         const std::string side = SideName("new");
         Placed placed = PlaceExclusively(Folder(), side, LockName);
-        if (placed != Placed::Done) Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
-        if (placed == Placed::Unsupported) placed = MakeInPlace(file);
-        if (placed != Placed::Done) return placed;
-        Hold(std::move(file));
-        return Placed::Done;
+        if (placed == Placed::Done) {
+            // Held open under the name itself, and the run's own name removed only once it is closed, so that a
+            // network file system has no open file to hide (FUSE's ".fuse_hidden").
+            constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+            if (Descriptor named(Heard([&] { return openat(Folder(), LockName.c_str(), Flags); })); named) {
+                file = std::move(named);
+            }
+            Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
+            Hold(std::move(file));
+            return Placed::Done;
+        }
+        file = {};
+        Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
+        if (placed != Placed::Unsupported) return placed;
+        placed = MakeInPlace();
+        return placed;
     }
 
     /// Where no name can be taken exclusively but by making a file there, the words follow the make, and a run that
     /// finds them cut short takes them for a kill's.
-    Placed MakeInPlace(Descriptor& file) {
+    Placed MakeInPlace() {
         Descriptor made(Heard([&] {
             return openat(Folder(), LockName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
                           S_IRUSR | S_IWUSR | S_IRGRP);
         }));
         if (!made) return errno == EEXIST ? Placed::Taken : Placed::Failed;
         _shared.Ground.Lock(made.Get(), false);
-        const std::optional<std::string> words = ReadWords(file.Get());
+        const std::string words = NewWords();
         const bool isWritten =
-            words &&
-            Heard([&] { return pwrite(made.Get(), words->data(), words->size(), 0); }) == ssize_t(words->size()) &&
+            Heard([&] { return pwrite(made.Get(), words.data(), words.size(), 0); }) == ssize_t(words.size()) &&
             (Heard([&] { return fsync(made.Get()); }) == 0 || errno == EINVAL);
         if (!isWritten) {
             Heard([&] { return unlinkat(Folder(), LockName.c_str(), 0); });
             return Placed::Failed;
         }
-        file = std::move(made);
+        Hold(std::move(made));
         return Placed::Done;
     }
 
@@ -686,8 +741,13 @@ private:
         return Heard([&] { return fstat(Folder(), &folder); }) != 0 || folder.st_nlink == 0;
     }
 
+    /// Holds the file just put at the name, known from then on by what the name leads to: on a network file system a
+    /// link may show another inode than the descriptor that wrote it (sshfs numbers each name's file apart).
     void Hold(Descriptor file) {
-        fstat(file.Get(), &_heldStatus);
+        if (Heard([&] { return fstatat(Folder(), LockName.c_str(), &_heldStatus, AT_SYMLINK_NOFOLLOW); }) != 0)
+            fstat(file.Get(), &_heldStatus);
+        // The record lock of the file held before goes with its descriptor, once this one holds its own.
+        _shared.Ground.Lock(file.Get(), false);
         _held = std::move(file);
         _marked = Now();
         SetUnguarded(false);
@@ -848,7 +908,7 @@ std::error_code InstanceLock::Take() {
     _held.push_back(descriptor);
     const LockFile::Outcome outcome = file->Take(locking);
     _shared->File = std::move(file);
-    if (outcome == LockFile::Outcome::Refused) {
+    if (outcome == LockFile::Outcome::Refused || outcome == LockFile::Outcome::Unsure) {
         const std::optional<FolderHolder> refuser = Refuser();
         // A running game of this machine keeps this run out for good, and needs no lock of this run's in the way.
         if (!IsWatching()) {
@@ -875,7 +935,7 @@ bool InstanceLock::Watch() {
         _held.push_back(std::exchange(_watched, -1));
     }
     const LockFile::Outcome outcome = file->Take(locking);
-    if (outcome == LockFile::Outcome::Refused) return false;
+    if (outcome == LockFile::Outcome::Refused || outcome == LockFile::Outcome::Unsure) return false;
     file->EndRefusal();
     ForgetRefuser();
     if (outcome == LockFile::Outcome::Held) file->ClearLeftovers();
@@ -967,7 +1027,8 @@ std::optional<FolderVerdict> InstanceLock::Hold() {
         // that stood in its place meanwhile went with that folder.
         if (_shared->File && !isCurrent(_shared->File->Folder())) {
             auto file = std::make_unique<LockFile>(Descriptor(dup(*found)), _folder, *_shared);
-            if (file->Take(_shared->File->FolderLocking()) != LockFile::Outcome::Refused) {
+            if (const LockFile::Outcome outcome = file->Take(_shared->File->FolderLocking());
+                outcome != LockFile::Outcome::Refused && outcome != LockFile::Outcome::Unsure) {
                 _shared->File->Release();
                 _shared->File = std::move(file);
             } else {
@@ -999,7 +1060,8 @@ std::optional<FolderVerdict> InstanceLock::Hold() {
     }
     // Its lock file is taken once it is known to be this game's, for nothing is written into another's.
     auto file = std::make_unique<LockFile>(Descriptor(dup(descriptor)), _folder, *_shared);
-    if (file->Take(locking) == LockFile::Outcome::Refused) {
+    if (const LockFile::Outcome outcome = file->Take(locking);
+        outcome == LockFile::Outcome::Refused || outcome == LockFile::Outcome::Unsure) {
         close(descriptor);
         // The refusal of a start it is not.
         ForgetRefuser();

@@ -296,8 +296,11 @@ TEST_F(InstanceLockTest, OfTwoStartsOnOneStaleLockOnePlays) {
                 LeaveLockFile("");
             }
             TestClock clock;
-            InstanceLock one(Folder(), OtherMachine("lab-1", clock));
-            InstanceLock other(Folder(), OtherMachine("lab-2", clock));
+            // Let go before the folder is removed, which a network file system refuses while a file in it is open.
+            std::optional<InstanceLock> oneLock(std::in_place, Folder(), OtherMachine("lab-1", clock));
+            std::optional<InstanceLock> otherLock(std::in_place, Folder(), OtherMachine("lab-2", clock));
+            InstanceLock& one = *oneLock;
+            InstanceLock& other = *otherLock;
             if (isWatched) {
                 EXPECT_THROW(one.Take(), FolderInUseException);
                 EXPECT_THROW(other.Take(), FolderInUseException);
@@ -328,6 +331,8 @@ TEST_F(InstanceLockTest, OfTwoStartsOnOneStaleLockOnePlays) {
             EXPECT_EQ(loser.Refuser()->Host, winner);
             // The stale lock file and every name the two used are gone.
             EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), {}), 1);
+            oneLock.reset();
+            otherLock.reset();
             fs::remove_all(Folder());
         }
     }
@@ -465,21 +470,29 @@ TEST_F(InstanceLockTest, KeepsItsLockFileWhileItHoldsItWhateverHappensToTheName)
     }
 }
 
-// A kill between two steps of a run's lock leaves its words under the run's own name; the next run to hold the folder
-// clears them, and nothing else.
+// A kill between two steps of a run's lock leaves its words under the run's own name; the next run of this machine to
+// hold the folder clears those of this machine's ended runs, and nothing else: another machine's run may be using its
+// names at that moment.
 TEST_F(InstanceLockTest, ClearsWhatEndedRunsLeftUnderTheLocksOwnNames) {
+    const std::map<std::string, std::string> ours = ThisMachinesWords(Folder() + "-ours");
+    const std::string ended = fmt::format("machine {}\nboot {}\nhost here\nprocess {}\nrun 0123456789abcdef\n",
+                                          ours.at("machine"), ours.at("boot"), Ended());
+    const std::string elsewhere = "machine 0a1b2c3d4e5f\nboot 9f8e7d\nhost lab-7\nprocess 4242\nrun 1111111111111111\n";
+    const std::map<std::string, std::string> left = {
+        {"homeroom.lock.0123456789abcdef.new", ended},     {"homeroom.lock.fedcba9876543210.old", ended},
+        {"homeroom.lock.1111111111111111.new", elsewhere}, {"homeroom.lock.notes", ended},
+        {"homeroom.lock.0123456789abcdef.txt", ended},
+    };
     fs::create_directories(Folder());
-    for (const std::string name : {"homeroom.lock.0123456789abcdef.new", "homeroom.lock.fedcba9876543210.old",
-                                   "homeroom.lock.notes", "homeroom.lock.0123456789abcdef.txt"}) {
-        std::ofstream(fs::path(Folder()) / name) << "machine x\n";
-    }
+    for (const auto& [name, words] : left)
+        std::ofstream(fs::path(Folder()) / name) << words;
     InstanceLock lock(Folder());
     ASSERT_FALSE(lock.Take());
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(Folder()))
         names.insert(entry.path().filename());
-    EXPECT_EQ(names,
-              (std::set<std::string>{"homeroom.lock", "homeroom.lock.notes", "homeroom.lock.0123456789abcdef.txt"}));
+    EXPECT_EQ(names, (std::set<std::string>{"homeroom.lock", "homeroom.lock.1111111111111111.new",
+                                            "homeroom.lock.notes", "homeroom.lock.0123456789abcdef.txt"}));
 }
 
 // Neither a folder that cannot take a lock file nor one in the listing of the player's files.
