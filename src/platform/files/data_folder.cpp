@@ -231,7 +231,9 @@ void DataFolder::WatchRefuser(IFileSystem& fileSystem) {
 
 void DataFolder::KeepHeld() {
     // The loss is told once, by the look that found it; every write after it fails with it.
-    if (_isEnding || _isUnanswered || _isRefused || _lock.LostTo()) return;
+    if (_isEnding || _isUnanswered || _lock.LostTo()) return;
+    // Taken over, and not yet told on the main thread, which may not run for a while (a window minimised): marked.
+    if (_isRefused) return _lock.KeepFresh();
     // Marked, whether or not anything is written meanwhile; and a folder removed is made again and locked at once, as
     // the next write would, so that no other start takes its place meanwhile.
     std::error_code ignored;

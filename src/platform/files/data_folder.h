@@ -131,7 +131,7 @@ private:
     void WatchRefuser(IFileSystem& fileSystem);
     /// The owner's look at its lock while it holds the folder, on the writer's thread whenever it is idle.
     void KeepHeld();
-    /// On the main thread, once the folder has been taken over: its preferences are read again, and it is written.
+    /// On the main thread, once the folder has been taken over: its preferences are read again, and writes let in.
     void BecomeHeld();
     std::vector<std::string> Guarded();
     /// The folder's files at start are the player's.

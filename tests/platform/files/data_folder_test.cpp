@@ -330,6 +330,12 @@ TEST(DataFolder, WaitsForAnotherMachinesGameAndTakesTheFolderOverOnceItsLockGoes
     ASSERT_TRUE(folder.Refuser());
     EXPECT_EQ(folder.Refuser()->Unmarked, InstanceLock::StaleAfter - 1s);
     clock.Pass(1s);
+    // Taken over on the owner's thread, and marked from then on, whether or not the main thread has heard yet (its
+    // window may be minimised).
+    EXPECT_TRUE(Eventually([&] { return LockWordOf(path, "process") == std::to_string(getpid()); }));
+    EXPECT_FALSE(folder.IsHeldNow());
+    clock.Pass(InstanceLock::RefreshEvery);
+    EXPECT_TRUE(Eventually([&] { return LockWordOf(path, "mark") == "2"; }));
     EXPECT_TRUE(Eventually([&] {
         folder.Files().ReportFailures();
         return folder.IsHeldNow();
