@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/base/error_log.h"
+#include "platform/base/info_log.h"
 #include "platform/files/folder_descriptor.h"
 #include "platform/files/guarded_replace.h"
 #include "platform/files/lane_files.h"
@@ -58,10 +60,10 @@ std::string HomeFolder() {
 }  // namespace
 
 DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit, BeforeEachCall beforeEachCall,
-                       FileStore::WhileWaiting whileWaiting)
+                       FileStore::WhileWaiting whileWaiting, InstanceLock::Ground lock)
     : _path(std::move(path)),
       _beforeEachCall(std::move(beforeEachCall)),
-      _lock(_path),
+      _lock(_path, std::move(lock)),
       _guarded{Preferences::FileName, Preferences::BackupFileName},
       _fileSystem(std::make_unique<OwnFiles>(
           OwnFilesOwner{
@@ -126,6 +128,12 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
                 fault = std::make_error_code(std::errc::device_or_resource_busy);
             }
             _files.NoteAnswer();
+            // Given up on while the lock was taken, as on a folder that held one of its calls: nothing of it is kept,
+            // so that the folder's own game, or this player's next start, is let in.
+            if (const std::scoped_lock lock(found->Mutex); found->IsTaken) {
+                _lock.LetGo();
+                return;
+            }
             if (!fault) locked->Descriptor = Open(_path);
             // The other game's files are left to it.
             if (refusal.empty()) KnowAtStart(fileSystem);
@@ -151,13 +159,19 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
         } else {
             _fault = *found->Fault;
             _refusal = std::move(found->Refusal);
+            _isRefused = !_refusal.empty();
         }
     }
     // Said at once, and shown by the folder's panel.
     if (!_refusal.empty()) error_log::Write(_refusal);
     _preferences.emplace(_files);
     _writesAgain = &*_preferences;
-    _files.SetWhileIdle(InstanceLock::RefreshEvery, [keepFresh = _lock.FreshKeeper()](IFileSystem&) { keepFresh(); });
+    if (!_isRefused) {
+        _files.SetWhileIdle(_lock.LookEvery(false), [this](IFileSystem&) { KeepHeld(); });
+    } else if (_lock.IsWatching()) {
+        // Another machine's game, which may have ended without a word: its lock is watched from here on.
+        _files.SetWhileIdle(_lock.LookEvery(true), [this](IFileSystem& fileSystem) { WatchRefuser(fileSystem); });
+    }
     if (_preferences->IsUnanswered()) _isUnanswered = true;
     if (_isUnanswered) _fault = std::make_error_code(std::errc::timed_out);
     if (_realPath.empty()) _realPath = NormalPath(_path, false);
@@ -167,9 +181,13 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
 }
 
 void DataFolder::RefuseIfUnanswered() const {
-    if (!_refusal.empty()) {
+    if (_isRefused && _takingOverOn.load() != std::this_thread::get_id()) {
         throw FileException(
             fmt::format("Nothing is written into the data folder {}, which another running game holds.", _path));
+    }
+    if (_lock.LostTo()) {
+        throw FolderInUseException(
+            fmt::format("Nothing is written into the data folder {}, which another game has taken over.", _path));
     }
     if (!_isUnanswered) return;
     throw FileException(
@@ -189,6 +207,71 @@ DataFolder::~DataFolder() {
     _files.RunInBackground([release = _lock.Releaser()](IFileSystem&) { release(); });
 }
 
+std::optional<FolderHolder> DataFolder::Refuser() const {
+    if (!_isRefused) return std::nullopt;
+    if (std::optional<FolderHolder> refuser = _lock.Refuser()) return refuser;
+    const std::scoped_lock lock(_refuserMutex);
+    return _takenFrom;
+}
+
+bool DataFolder::IsHeldNow() const {
+    return !_isRefused && !_isUnanswered && !_lock.LostTo();
+}
+
+void DataFolder::WatchRefuser(IFileSystem& fileSystem) {
+    if (_isEnding) return;
+    {
+        const std::scoped_lock lock(_refuserMutex);
+        _takenFrom = _lock.Refuser();
+    }
+    if (!_lock.Watch()) return;
+    // As the start would have found the folder had it been held then. Nothing else is written into it until the main
+    // thread has read its preferences again.
+    _toKeepAside.clear();
+    _known.Forget();
+    _takingOverOn = std::this_thread::get_id();
+    KnowAtStart(fileSystem);
+    _takingOverOn = std::thread::id();
+    _files.SetWhileIdle(_lock.LookEvery(false), [this](IFileSystem&) { KeepHeld(); });
+    // Told on the main thread, as the store reports its work.
+    _files.RunInBackground([](IFileSystem&) {}, {}, [this] { BecomeHeld(); });
+}
+
+void DataFolder::KeepHeld() {
+    // The loss is told once, by the look that found it; every write after it fails with it.
+    if (_isEnding || _isUnanswered || _lock.LostTo()) return;
+    // Taken over, and not yet told on the main thread, which may not run for a while (a window minimised): marked.
+    if (_isRefused) return _lock.KeepFresh();
+    // Marked, whether or not anything is written meanwhile; and a folder removed is made again and locked at once, as
+    // the next write would, so that no other start takes its place meanwhile.
+    std::error_code ignored;
+    std::filesystem::create_directories(_path, ignored);
+    HeardFromFolder();
+    try {
+        BeforeWrite();
+    } catch (const FileException&) {
+        // What keeps a folder found in its place from being written into is told by each write there.
+        if (_lock.LostTo()) throw;
+    }
+}
+
+void DataFolder::BecomeHeld() {
+    if (_isEnding || !_isRefused) return;
+    info_log::Write(
+        fmt::format("The data folder {} is this game's now: the game that held it has quit, or its lock has gone "
+                    "unmarked for {} minutes.",
+                    _path, std::chrono::duration_cast<std::chrono::minutes>(InstanceLock::StaleAfter).count()));
+    // Read at start while the other game held them, which it may have changed since. What this run set meanwhile was
+    // never written, and is not now.
+    _writesAgain = nullptr;
+    _preferences.reset();
+    _isRefused = false;
+    _preferences.emplace(_files);
+    _writesAgain = &*_preferences;
+    // As after a start's own reads of them.
+    ClearLeftoversLater();
+}
+
 void DataFolder::ReleaseLock() {
     try {
         _files.RunAndWait([release = _lock.Releaser()](IFileSystem&) { release(); });
@@ -205,7 +288,7 @@ void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
         const std::string name = entry->path().filename();
         // The log's files are its own lane's, never guarded, and so are their leftovers: a folder that holds them holds
         // no start. Earlier versions kept them beside the savegames, where they stay.
-        if (name == InstanceLock::FileName || name == LogFolderName || name.ends_with(".log")) continue;
+        if (InstanceLock::IsOwnName(name) || name == LogFolderName || name.ends_with(".log")) continue;
         if (const std::optional<std::string> file = TemporaryNameFor(name)) {
             if (!file->ends_with(".log")) _leftovers.push_back(name);
             _hasLeftovers = !_leftovers.empty();
@@ -228,7 +311,7 @@ void DataFolder::ClearLeftoversLater() {
 }
 
 void DataFolder::ClearLeftovers() {
-    if (_leftovers.empty() || _isUnanswered || !_refusal.empty()) return;
+    if (_leftovers.empty() || _isUnanswered || _isRefused) return;
     // Another run that is still writing may have them only while it holds the folder; and they are only in the folder
     // listed at start, which another may have taken the place of since.
     if (!_lock.IsHeld() || _listed.Descriptor < 0 || !Names(_path, _listed.Descriptor)) return;

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/files/file_store.h"
@@ -40,12 +41,15 @@ public:
     /// Looks into every folder on the way.
     static std::string RealPathOf(const std::string& path);
 
+    using FolderHolder = files::FolderHolder;
+
     /// A folder that another running game holds is refused, as `Refusal` says. `beforeEachCall` runs on the writer's
     /// thread before each call into the folder, as a slow or held folder would hold it, for tests. `whileWaiting` is
     /// called now and then while a call of this thread waits for the folder, from the start's first on (see
-    /// `FileStore::SetWhileWaiting`).
+    /// `FileStore::SetWhileWaiting`). `lock` stands in for what the folder's lock stands on, for tests.
     explicit DataFolder(std::string path, FileStore::Clock::duration silenceLimit = FolderSilenceLimit,
-                        BeforeEachCall beforeEachCall = {}, FileStore::WhileWaiting whileWaiting = {});
+                        BeforeEachCall beforeEachCall = {}, FileStore::WhileWaiting whileWaiting = {},
+                        InstanceLock::Ground lock = {});
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();
@@ -60,9 +64,22 @@ public:
     /// `std::errc::device_or_resource_busy`. Decided once, as the start ends: a folder that answers after the start
     /// gave up on it is still one that did not answer.
     const std::error_code& Fault() const { return _fault; }
-    /// Why another running game keeps this one out of the folder: nothing is written into it in this run, not even the
-    /// log. Empty for a folder that the game holds.
+    /// Why another running game kept this one out of the folder at start: nothing is written into it while it does,
+    /// not even the log. Empty for a folder that the game held at start.
     const std::string& Refusal() const { return _refusal; }
+    /// The game that keeps this run out of the folder while it does (it may change, and ends once this run takes the
+    /// folder over); nothing when the folder is this run's. Safe on the main thread.
+    std::optional<FolderHolder> Refuser() const;
+    /// Whether the folder is this run's now: held since the start, or taken over since from another machine's game
+    /// whose lock went unmarked, once its files have been listed and its preferences read again as at a start. Not
+    /// while another game keeps this run out, once the folder is lost, or for one that did not answer at start.
+    /// Safe on the main thread, which learns of a takeover as the store reports its work (`ReportFailures`).
+    bool IsHeldNow() const;
+    /// Once this run has lost its folder to another game while it played: who holds it. Safe on the main thread.
+    std::optional<FolderHolder> LostTo() const { return _lock.LostTo(); }
+    /// Whether other machines are not kept out, because what stands at the lock's name could neither be used nor moved
+    /// aside.
+    bool IsUnguarded() const { return _lock.IsUnguarded(); }
     /// The folder did not answer at start: nothing is written into it in this run, so that no file that could not be
     /// read is written over. Read by the writer's thread too.
     bool IsUnanswered() const { return _isUnanswered; }
@@ -127,6 +144,13 @@ private:
     /// Whether what stands under the name waits to be kept aside, so that nothing may replace it yet.
     bool IsWaitingToKeep(const std::string& name) const;
     void RefuseIfUnanswered() const;
+    /// Looks again at the lock of another machine's game that keeps this run out, on the writer's thread, and takes the
+    /// folder over as a start would once it may.
+    void WatchRefuser(IFileSystem& fileSystem);
+    /// The owner's look at its lock while it holds the folder, on the writer's thread whenever it is idle.
+    void KeepHeld();
+    /// On the main thread, once the folder has been taken over: its preferences are read again, and writes let in.
+    void BecomeHeld();
     std::vector<std::string> Guarded();
     /// The folder's files at start are the player's, and what earlier runs left at temporary names waits to be
     /// cleared.
@@ -142,7 +166,14 @@ private:
     std::error_code _fault;
     std::atomic<bool> _isUnanswered = false;
     std::string _refusal;
+    /// Another game keeps this run out now: nothing is written. Read by the writer's threads too.
+    std::atomic<bool> _isRefused = false;
+    /// The writer's thread, while it does what a start does in a folder just taken over.
+    std::atomic<std::thread::id> _takingOverOn;
     InstanceLock _lock;
+    /// The refuser as the last look before a takeover saw it, for the moment between the takeover and `BecomeHeld`.
+    mutable std::mutex _refuserMutex;
+    std::optional<FolderHolder> _takenFrom;
     /// What the folder last found holds that this game did not write, until it is kept aside.
     std::vector<ToKeep> _toKeepAside;
     bool _isKeepingAside = false;

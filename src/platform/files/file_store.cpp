@@ -289,13 +289,15 @@ private:
         HearFromFolderOnThisThread([this] { NoteAnswer(); });
         std::unique_lock lock(_mutex);
         while (true) {
-            const auto hasWork = [this] { return _isStopping || !_waiting.empty(); };
+            // Work set while idle, or set anew, counts its time from then.
+            const auto hasWork = [this] { return _isStopping || !_waiting.empty() || _isIdleWorkSet; };
             if (!_whileIdle) {
                 _changed.wait(lock, hasWork);
             } else if (!_changed.wait_for(lock, _idleEvery, hasWork) && _whileIdle) {
                 // Unset meanwhile, it is not queued.
                 Add({.Task = _whileIdle, .IsReplaceable = false});
             }
+            if (std::exchange(_isIdleWorkSet, false) && _waiting.empty() && !_isStopping) continue;
             if (_waiting.empty()) return;
             Job job = std::move(_waiting.front());
             _waiting.pop_front();
@@ -330,6 +332,7 @@ public:
         const std::scoped_lock lock(_mutex);
         _idleEvery = every;
         _whileIdle = std::move(work);
+        _isIdleWorkSet = true;
         _changed.notify_all();
     }
 
@@ -338,6 +341,8 @@ private:
     const Clock::duration _silenceLimit;
     Clock::duration _idleEvery{};
     Work _whileIdle;
+    /// Set since the writer last began to wait.
+    bool _isIdleWorkSet = false;
     std::atomic<Clock::rep> _lastAnswer = 0;
     std::mutex _mutex;
     std::condition_variable _changed;

@@ -92,7 +92,8 @@ public:
     using WhileWaiting = std::function<void(Clock::duration waited)>;
     void SetWhileWaiting(WhileWaiting whileWaiting);
 
-    /// Queues the work whenever the writer has had nothing to do for the time, as if it came then; nothing for no work.
+    /// Queues the work whenever the writer has had nothing to do for the time, counted from its last work or from this
+    /// call, as if it came then, also when no other work ever comes; nothing for no work. Safe on the writer's thread.
     void SetWhileIdle(Clock::duration every, Work work);
 
     /// Waits for the background writes, unless the folder answers nothing for the silence limit, and reports those

@@ -32,42 +32,105 @@ struct FolderVerdict {
 /// Judges a folder found in the data folder's place. Runs on the writer's thread.
 using ForeignFolderCheck = std::function<FolderVerdict(const FolderReader& read)>;
 
+/// Another game that holds the data folder, as this run sees it.
+struct FolderHolder {
+    /// The other machine's name from its words; empty when it is this machine.
+    std::string Host;
+    /// How long this run has watched its words unchanged, on its own steady clock.
+    std::chrono::seconds Unmarked{0};
+};
+
 /// Keeps other instances of the game out of a folder, on this machine and on others that share it. The folder itself
 /// is locked, which a full or read-only folder allows too, and so is a lock file in it, whose record lock a network
 /// file system carries to its server. Where the file system keeps locks on its client alone, the lock file's words
-/// tell: they name the machine, the process and a time that the owner keeps fresh, and only a run that has ended, or a
-/// lock file left unrefreshed for `StaleAfter`, is taken over. The system lifts the locks when the process ends,
-/// however that happens.
+/// tell: they name the machine (by a keyed hash of its id), its start, the process and the run, and change at every
+/// mark. The lock file is never without its words: they are written and synced under a name of the run's own and
+/// linked into place, exclusively, and each mark writes them anew and renames them over. A run of this machine is
+/// over once the system's locks are free; another machine's once its words have stayed unchanged through
+/// `StaleAfter` of this run's own watching, never by the two machines' clocks. A takeover moves the stale file to a
+/// name of the run's own, checks that it is the file judged, and only then links its own: of two runs that find one
+/// stale lock, one wins. The system lifts the locks when the process ends, however that happens.
 class InstanceLock {
 public:
     /// The lock file, in the folder: no file of the player's.
     static constexpr std::string_view FileName = "homeroom.lock";
     /// How often the owner marks its lock file as fresh while it runs.
     static constexpr std::chrono::seconds RefreshEvery{30};
-    /// How long a lock file of another machine, unrefreshed, keeps others out: a run there that ended without a word.
+    /// How long a lock file of another machine, unchanged while this run watches it, keeps this run out: a run there
+    /// that ended without a word.
     static constexpr std::chrono::minutes StaleAfter{5};
+    /// How often a start that another machine's lock keeps out looks at it again.
+    static constexpr std::chrono::seconds WatchEvery{5};
 
-    /// Locks the open folder or lock file if no other run has it locked: false if one has. Stands in for the system's
-    /// locks in tests, as the client of a network file system that sees no other client's locks.
-    using LockCall = std::function<bool(int descriptor, bool isFolder)>;
+    /// What a lock of the system answers.
+    enum class Locking {
+        Taken,
+        /// Another run holds it.
+        Refused,
+        /// The file system keeps no locks, so that a lock taken proves nothing.
+        NotKept,
+    };
+    /// Locks the open folder or lock file if no other run has it locked. Stands in for the system's locks in tests, as
+    /// the client of a network file system that sees no other client's locks.
+    using LockCall = std::function<Locking(int descriptor, bool isFolder)>;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    /// A machine as its lock files name it: its id and the id of its start are hashed before they are written.
+    struct Machine {
+        std::string Host;
+        std::string Id;
+        std::string Boot;
+    };
+    /// This machine, as the system names it.
+    static const Machine& ThisMachine();
+    /// What the lock stands on: the system's own, but for what a test stands in for, such as another machine's client
+    /// (its locks and its identity) or a steady clock that the test sets.
+    struct Ground {
+        LockCall Lock;
+        Clock Now;
+        std::optional<Machine> Self;
+        /// How often the folder's owner looks at its lock, where a test wants it sooner than every `RefreshEvery`
+        /// while it holds the folder and every `WatchEvery` while another game keeps it out.
+        std::optional<std::chrono::milliseconds> LookEvery;
+    };
 
-    explicit InstanceLock(std::string folder, LockCall lock = {});
+    explicit InstanceLock(std::string folder, Ground ground = {});
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
-    /// Makes the folder if need be, and locks it. Throws `FolderInUseException`. Answers why the folder could not be
-    /// made or opened; nothing if it could.
+    /// Makes the folder if need be, and locks it. Throws `FolderInUseException` if another run has it, and then keeps
+    /// watching that run's lock for `Watch`. Answers why the folder could not be made or opened; nothing if it could.
     std::error_code Take();
+    /// Once `Take` was refused by another machine's lock: looks at that lock again, and takes the folder over if its
+    /// words have stayed unchanged for `StaleAfter` of this run's watching, or at once if it has gone. Answers whether
+    /// the folder is this run's now, which the folder's start then follows. A refusal by a game of this machine, which
+    /// is running, is for good: false.
+    bool Watch();
     /// Whether this run holds the folder's lock file, so that no other run writes into the folder.
     bool IsHeld() const;
-    /// Marks the lock file as fresh, once `RefreshEvery` has passed. Throws `FolderInUseException` if another run has
-    /// taken it over meanwhile, as it may once this one has made no call into the folder for `StaleAfter`.
+    /// Marks the lock file as fresh, once `RefreshEvery` has passed, and sees that its name still leads to the file
+    /// that this run holds, making it again if it has gone. Throws `FolderInUseException` once another run has taken
+    /// the folder over.
     void KeepFresh();
-    /// The same as work that may outlive the lock, for the writer's thread when it is idle.
-    std::function<void()> FreshKeeper() const;
     /// Removes the lock file if it is still this run's; work for the writer's thread, as the folder's last call.
     std::function<void()> Releaser() const;
+    /// Lets go of all that `Take` took, as though the folder had never been taken: for a start given up on while it
+    /// took it.
+    void LetGo();
+
+    /// The game that keeps this run out of the folder, while it does. Safe on any thread.
+    std::optional<FolderHolder> Refuser() const;
+    /// Whether the refusal may end, for it is another machine's: `Watch` looks on. Safe on any thread.
+    bool IsWatching() const;
+    /// The game that has taken the folder over while this run held it. Safe on any thread.
+    std::optional<FolderHolder> LostTo() const;
+    /// Whether other machines are not kept out, because what stands at the lock's name could neither be used nor moved
+    /// aside. Safe on any thread.
+    bool IsUnguarded() const;
+    /// How often the folder's owner looks at the lock, while it holds the folder or while it waits for it.
+    std::chrono::milliseconds LookEvery(bool isWatching) const;
+    /// Whether a name in the folder is one of the lock's own: the lock file, or a name under which a run makes it.
+    static bool IsOwnName(std::string_view name);
 
     /// Until one is set, every folder that can be read is this game's. May be called while files are written.
     void SetForeignFolderCheck(ForeignFolderCheck check);
@@ -80,19 +143,21 @@ public:
 
 private:
     class LockFile;
-    struct Held;
+    struct Shared;
 
     /// Throws if the folder open as `descriptor` cannot be read or is foreign.
     FolderVerdict CheckIsOurs(int descriptor);
     /// The folder open and locked, or -1 if it cannot be opened; throws if another run has it.
-    int LockFolder(std::error_code& fault);
+    int LockFolder(std::error_code& fault, Locking& locking);
+    void ForgetRefuser();
 
     std::string _folder;
-    LockCall _lock;
     /// Every folder held and still there, kept open so that no other folder can take on its identity.
     std::vector<int> _held;
+    /// The folder of a start refused, open and not locked, while its lock is watched; -1 otherwise.
+    int _watched = -1;
     /// Shared with the work that keeps it fresh and removes it, which may outlive the lock on a folder that holds it.
-    std::shared_ptr<Held> _lockFile;
+    std::shared_ptr<Shared> _shared;
     std::mutex _checkMutex;
     ForeignFolderCheck _isForeign;
 };

@@ -8,14 +8,17 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/base/error_log.h"
 #include "support/eventually.h"
 #include "support/folder_files.h"
 #include "support/helper_process.h"
+#include "support/other_machine.h"
 
 namespace homeroom::files {
 namespace {
@@ -330,6 +333,157 @@ TEST(DataFolder, SaysWhyAFolderCannotBeMadeOrOpened) {
         }
     }
     fs::remove_all(folder);
+}
+
+/// A folder of its own for a test, gone with it.
+class TestFolder {
+public:
+    TestFolder() {
+        std::string root = testing::TempDir() + "homeroom-XXXXXX";
+        _root = mkdtemp(root.data());
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+    ~TestFolder() { std::filesystem::remove_all(_root); }
+
+    std::filesystem::path Data() const { return _root / "data"; }
+
+private:
+    std::filesystem::path _root;
+};
+
+std::string LockWordOf(const std::filesystem::path& folder, std::string_view key) {
+    std::ifstream file(folder / InstanceLock::FileName);
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(std::string(key) + ' ')) return line.substr(key.size() + 1);
+    }
+    return "";
+}
+
+// A start that finds another machine's lock waits for that game rather than ending: it says who holds the folder and
+// for how long this run has seen its lock unmarked, writes nothing, and once that lock has gone unmarked for five
+// minutes of its own watching takes the folder over as though it had started with it: its files known, the leftovers
+// of its runs cleared, and the preferences that the other game left read again.
+TEST(DataFolder, WaitsForAnotherMachinesGameAndTakesTheFolderOverOnceItsLockGoesUnmarked) {
+    using namespace std::chrono_literals;
+    namespace fs = std::filesystem;
+    const TestFolder root;
+    const fs::path path = root.Data();
+    fs::create_directories(path);
+    MarkAsAnotherMachine(path, 1);
+    std::ofstream(path / "preferences.json") << R"({"Count": 1})";
+    std::ofstream(path / "preferences_bkp.json") << R"({"Count": 1})";
+    TestClock clock;
+    DataFolder folder(path, FolderSilenceLimit, {}, {}, {.Lock = LocksOfItsOwn, .Now = clock.Now(), .LookEvery = 20ms});
+    EXPECT_EQ(folder.Fault(), std::errc::device_or_resource_busy);
+    EXPECT_EQ(folder.Refusal(),
+              fmt::format("Homeroom is already running with the data folder {}, on lab-7.", path.string()));
+    ASSERT_TRUE(folder.Refuser());
+    EXPECT_EQ(folder.Refuser()->Host, "lab-7");
+    EXPECT_FALSE(folder.IsHeldNow());
+    EXPECT_THROW(folder.Files().Write("savegame.json", "mine"), FileException);
+    EXPECT_THROW(folder.LogFiles().RunAndWait([](IFileSystem& files) { files.Append("homeroom.log", "mine\n"); }),
+                 FileException);
+
+    // The other game saved its preferences, and left a file at its temporary name, before it fell silent.
+    std::ofstream(path / "preferences.json") << R"({"Count": 2})";
+    std::ofstream(path / "preferences_bkp.json") << R"({"Count": 2})";
+    std::ofstream(path / "preferences.json.tmp");
+    clock.Pass(InstanceLock::StaleAfter - 1s);
+    std::this_thread::sleep_for(100ms);
+    folder.Files().ReportFailures();
+    ASSERT_TRUE(folder.Refuser());
+    EXPECT_EQ(folder.Refuser()->Unmarked, InstanceLock::StaleAfter - 1s);
+    clock.Pass(1s);
+    // Taken over on the owner's thread, and marked from then on, whether or not the main thread has heard yet (its
+    // window may be minimised).
+    EXPECT_TRUE(Eventually([&] { return LockWordOf(path, "process") == std::to_string(getpid()); }));
+    EXPECT_FALSE(folder.IsHeldNow());
+    clock.Pass(InstanceLock::RefreshEvery);
+    EXPECT_TRUE(Eventually([&] { return LockWordOf(path, "mark") == "2"; }));
+    EXPECT_TRUE(Eventually([&] {
+        folder.Files().ReportFailures();
+        return folder.IsHeldNow();
+    }));
+    EXPECT_FALSE(folder.Refuser());
+    EXPECT_EQ(folder.Preferences().GetInt("Count"), 2);
+    EXPECT_TRUE(Eventually([&] { return !fs::exists(path / "preferences.json.tmp"); }));
+    EXPECT_EQ(LockWordOf(path, "process"), std::to_string(getpid()));
+    EXPECT_NO_THROW(folder.Files().Write("savegame.json", "mine"));
+    EXPECT_EQ(folder.Files().Read("savegame.json"), "mine");
+}
+
+// A game whose folder another machine's game takes over while it plays writes nothing more there, not even the log,
+// and says who holds it now; its end leaves the other game's lock as it is.
+TEST(DataFolder, WritesNothingMoreOnceAnotherGameHasTakenTheFolderOver) {
+    namespace fs = std::filesystem;
+    const TestFolder root;
+    const fs::path path = root.Data();
+    {
+        DataFolder folder(path);
+        folder.Files().Write("savegame.json", "mine");
+        EXPECT_TRUE(folder.IsHeldNow());
+        EXPECT_FALSE(folder.LostTo());
+        MarkAsAnotherMachine(path, 1);
+        EXPECT_THROW(folder.Files().Write("savegame.json", "mine, later"), FolderInUseException);
+        ASSERT_TRUE(folder.LostTo());
+        EXPECT_EQ(folder.LostTo()->Host, "lab-7");
+        EXPECT_FALSE(folder.IsHeldNow());
+        EXPECT_THROW(folder.LogFiles().RunAndWait([](IFileSystem& files) { files.Append("homeroom.log", "mine\n"); }),
+                     FolderInUseException);
+        EXPECT_THROW(folder.Files().Write("savegame.json", "mine, later still"), FolderInUseException);
+    }
+    EXPECT_EQ(LockWordOf(path, "host"), "lab-7");
+    EXPECT_FALSE(fs::exists(path / "homeroom.log"));
+    std::ifstream savegame(path / "savegame.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(savegame), {}), "mine");
+}
+
+// A data folder removed while the game runs is made again and locked at the owner's next look, though nothing is
+// written meanwhile, so that a second start on this machine or another does not take its place.
+TEST(DataFolder, RemovedWhileTheGameRunsIsMadeAgainAndHeldAgainstASecondStart) {
+    using namespace std::chrono_literals;
+    namespace fs = std::filesystem;
+    const TestFolder root;
+    const fs::path path = root.Data();
+    DataFolder folder(path, FolderSilenceLimit, {}, {}, {.LookEvery = 20ms});
+    folder.Preferences().SetInt("Count", 3);
+    folder.Preferences().Save();
+    folder.Files().Flush();
+    fs::remove_all(path);
+    EXPECT_TRUE(Eventually([&] { return fs::exists(path / "preferences.json"); }));
+    EXPECT_EQ(LockWordOf(path, "process"), std::to_string(getpid()));
+    EXPECT_THROW(InstanceLock(path).Take(), FolderInUseException);
+    EXPECT_THROW(InstanceLock(path, OtherMachine("lab-2")).Take(), FolderInUseException);
+}
+
+// A start given up on a folder that held a call of its lock keeps nothing that the call took once it answers: neither
+// the lock file nor the folder's own lock, so that the player's next start is let in.
+TEST(DataFolder, GivenUpWhileItTakesTheLockKeepsNothingOfIt) {
+    using namespace std::chrono_literals;
+    namespace fs = std::filesystem;
+    const TestFolder root;
+    const fs::path path = root.Data();
+    fs::create_directories(path);
+    std::latch answers(1);
+    const auto heldLock = [&](int descriptor, bool isFolder) {
+        answers.wait();
+        struct flock range{};
+        range.l_type = F_WRLCK;
+        const bool isTaken =
+            isFolder ? flock(descriptor, LOCK_EX | LOCK_NB) == 0 : fcntl(descriptor, F_OFD_SETLK, &range) == 0;
+        return isTaken ? InstanceLock::Locking::Taken : InstanceLock::Locking::Refused;
+    };
+    DataFolder folder(path, 300ms, {}, {}, {.Lock = heldLock});
+    EXPECT_TRUE(folder.IsUnanswered());
+    answers.count_down();
+    ASSERT_TRUE(Eventually([&] { return folder.Files().FindUnfinished().IsEmpty(); }));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(fs::exists(path / InstanceLock::FileName));
+    InstanceLock next(path);
+    EXPECT_NO_THROW(next.Take());
+    EXPECT_TRUE(next.IsHeld());
+    next.Releaser()();
 }
 
 }  // namespace

@@ -278,11 +278,14 @@ TEST(FileStore, ACallThatWaitsForTheWriterIsRefusedOnItsThread) {
 }
 
 // The lock file is kept fresh by the writer's thread itself, while the game is minimised too, and queued as any work
-// so that a wait behind it hears the folder's silence.
+// so that a wait behind it hears the folder's silence; also where it is set on a writer that waits already, as after
+// the data folder's start, and no other work ever comes.
 TEST(FileStore, RunsTheWorkWhileIdleOnlyWhenItHasHadNothingToDoForItsTime) {
     using namespace std::chrono_literals;
     MemoryFileSystem disk;
     FileStore store(disk);
+    store.RunAndWait([](IFileSystem&) {});
+    std::this_thread::sleep_for(10ms);
     std::atomic<int> runs = 0;
     std::set<std::thread::id> threads;
     store.SetWhileIdle(20ms, [&](IFileSystem& fileSystem) {

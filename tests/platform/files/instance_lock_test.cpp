@@ -2,34 +2,43 @@
 
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <map>
+#include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/helper_process.h"
+#include "support/other_machine.h"
 
 namespace homeroom::files {
 namespace {
 
-/// The locks of a client of a network file system that keeps them to itself: every lock is granted.
-bool LocksOfItsOwn(int, bool) {
-    return true;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::map<std::string, std::string> WordsIn(const fs::path& file) {
+    std::map<std::string, std::string> words;
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        if (const size_t space = line.find(' '); space != std::string::npos)
+            words[line.substr(0, space)] = line.substr(space + 1);
+    }
+    return words;
 }
 
 /// The words by which a run on this machine names the machine and its start in its lock file, whatever the system
 /// has to tell them (a root made for a build may have no machine id).
 std::map<std::string, std::string> ThisMachinesWords(const std::string& folder) {
-    std::filesystem::create_directories(folder);
+    fs::create_directories(folder);
     InstanceLock lock(folder);
     lock.Take();
-    std::map<std::string, std::string> words;
-    std::ifstream file(std::filesystem::path(folder) / InstanceLock::FileName);
-    for (std::string line; std::getline(file, line);) {
-        if (const size_t space = line.find(' '); space != std::string::npos)
-            words[line.substr(0, space)] = line.substr(space + 1);
-    }
+    std::map<std::string, std::string> words = WordsIn(fs::path(folder) / InstanceLock::FileName);
     lock.Releaser()();
     return words;
 }
@@ -47,22 +56,37 @@ pid_t Ended() {
     return child;
 }
 
+/// Runs the work as a player who is not the root, on a thread of its own: the tests run as root, who may open any
+/// file and rename it in any folder.
+void AsThePlayer(const std::function<void()>& work) {
+    if (geteuid() != 0) return work();
+    std::thread([&] {
+        // Only this thread's, and with it the root's power over files.
+        setfsgid(65534);
+        setfsuid(65534);
+        work();
+    }).join();
+}
+
 class InstanceLockTest : public testing::Test {
 protected:
     InstanceLockTest() {
         std::string root = testing::TempDir() + "homeroom-XXXXXX";
         _root = mkdtemp(root.data());
+        fs::permissions(_root, fs::perms::owner_all | fs::perms::others_exec);
     }
-    ~InstanceLockTest() override { std::filesystem::remove_all(_root); }
+    ~InstanceLockTest() override { fs::remove_all(_root); }
 
     std::string Folder() const { return _root / "data"; }
+    fs::path LockFile() const { return fs::path(Folder()) / InstanceLock::FileName; }
     void LeaveLockFile(const std::string& words) {
-        std::filesystem::create_directories(Folder());
-        std::ofstream(std::filesystem::path(Folder()) / InstanceLock::FileName) << words;
+        fs::create_directories(Folder());
+        fs::remove_all(LockFile());
+        std::ofstream(LockFile()) << words;
     }
 
 private:
-    std::filesystem::path _root;
+    fs::path _root;
 };
 
 // The first run holds the folder through its lock file, which a second run sees whatever its own locks tell it, as
@@ -81,59 +105,84 @@ TEST_F(InstanceLockTest, RefusesASecondRunThatSeesNoOtherClientsLocks) {
     }
     HelperProcess first(Folder());
     ASSERT_EQ(first.Hear(), 'y');
-    EXPECT_THROW(InstanceLock(Folder(), LocksOfItsOwn).Take(), FolderInUseException);
+    EXPECT_THROW(InstanceLock(Folder(), OtherMachine("lab-2")).Take(), FolderInUseException);
     first.EndInput();
     ASSERT_EQ(first.Wait(), 0);
 
-    InstanceLock second(Folder(), LocksOfItsOwn);
+    InstanceLock second(Folder(), OtherMachine("lab-2"));
     EXPECT_NO_THROW(second.Take());
     EXPECT_TRUE(second.IsHeld());
 }
 
-// What a lock file left behind says decides, and only a run that may be running still keeps others out.
-TEST_F(InstanceLockTest, TakesOverALockFileLeftByARunThatHasEndedOrFallenSilent) {
+// What a lock file left behind says decides, with what this machine can tell by itself: a run of this machine is over
+// once the system's locks are free, whatever its words say; another machine's keeps this run out, and is watched.
+TEST_F(InstanceLockTest, JudgesALockFileLeftBehindByWhatThisMachineCanTell) {
     const std::map<std::string, std::string> ours = ThisMachinesWords(Folder() + "-ours");
     const std::string machine = ours.at("machine");
     const std::string boot = ours.at("boot");
     const int64_t now = SecondsNow();
     const auto words = [](std::string_view machine, std::string_view boot, int64_t process, int64_t time) {
-        return fmt::format("machine {}\nboot {}\nhost lab-7\nprocess {}\nrun 0123456789abcdef\ntime {}\n", machine,
-                           boot, process, time);
+        return fmt::format("machine {}\nboot {}\nhost lab-7\nprocess {}\nrun 0123456789abcdef\nmark 1\ntime {}\n",
+                           machine, boot, process, time);
     };
     const auto cut = [](std::string text, size_t bytes) { return text.substr(0, text.size() - bytes); };
+    enum class Outcome { Taken, Waits, Refused };
     const struct {
         std::string_view Case;
         std::string Words;
-        bool IsRefused;
+        Outcome Expected;
     } cases[] = {
-        {"this machine's, of a run killed a moment ago", words(machine, boot, Ended(), now), false},
-        {"this machine's, from before it last started", words(machine, "another start", getppid(), now), false},
-        {"this machine's, of a run that is running", words(machine, boot, getppid(), now), true},
-        {"another machine's, fresh", words("another machine", "its start", 4242, now - 20), true},
-        {"another machine's, silent for longer than it may be",
-         words("another machine", "its start", 4242, now - 6 * 60), false},
-        {"words that cannot be read, written just now", "machine", true},
+        {"this machine's, of a run killed a moment ago", words(machine, boot, Ended(), now), Outcome::Taken},
+        {"this machine's, from before it last started", words(machine, "another start", getppid(), now),
+         Outcome::Taken},
+        {"this machine's, naming a live process that is no game", words(machine, boot, getppid(), now), Outcome::Taken},
+        {"empty, as a kill between its make and its words leaves it", "", Outcome::Taken},
+        {"of the game before, naming this machine's id as it is", words(InstanceLock::ThisMachine().Id, boot, 1, now),
+         Outcome::Taken},
+        {"another machine's, fresh", words("another machine", "its start", 4242, now - 20), Outcome::Waits},
+        {"another machine's, its time long past", words("another machine", "its start", 4242, now - 3600),
+         Outcome::Waits},
+        {"another machine's, its time ahead", words("another machine", "its start", 4242, now + 600), Outcome::Waits},
+        {"words that cannot be read", "machine", Outcome::Waits},
         // As a network client reads them while it still holds the size of an earlier, shorter lock file.
-        {"another machine's, fresh, read cut short within its time",
-         cut(words("another machine", "its start", 4242, now), 5), true},
-        {"this machine's, of a run that is running, read cut short within its time",
-         cut(words(machine, boot, getppid(), now), 2), true},
+        {"another machine's, read cut short within its time", cut(words("another machine", "its start", 4242, now), 5),
+         Outcome::Waits},
     };
-    for (const auto& [name, lockWords, isRefused] : cases) {
+    for (const auto& [name, lockWords, expected] : cases) {
         SCOPED_TRACE(name);
         LeaveLockFile(lockWords);
-        InstanceLock lock(Folder(), LocksOfItsOwn);
-        if (isRefused) {
-            EXPECT_THROW(lock.Take(), FolderInUseException);
-        } else {
+        InstanceLock lock(Folder());
+        if (expected == Outcome::Taken) {
             EXPECT_NO_THROW(lock.Take());
             EXPECT_TRUE(lock.IsHeld());
+            EXPECT_EQ(WordsIn(LockFile())["machine"], machine);
+            continue;
         }
+        EXPECT_THROW(lock.Take(), FolderInUseException);
+        EXPECT_FALSE(lock.IsHeld());
+        EXPECT_TRUE(lock.IsWatching());
+        ASSERT_TRUE(lock.Refuser());
+        EXPECT_FALSE(lock.Refuser()->Host.empty());
+        EXPECT_EQ(lock.Refuser()->Unmarked, 0s);
+        EXPECT_EQ(fs::file_size(LockFile()), lockWords.size());
+    }
+    // A game of this machine that is running holds the system's locks, and keeps this run out for good.
+    {
+        InstanceLock running(Folder());
+        fs::remove(LockFile());
+        ASSERT_FALSE(running.Take());
+        InstanceLock lock(Folder());
+        EXPECT_THROW(lock.Take(), FolderInUseException);
+        EXPECT_FALSE(lock.IsWatching());
+        ASSERT_TRUE(lock.Refuser());
+        EXPECT_EQ(lock.Refuser()->Host, "");
+        EXPECT_FALSE(lock.Watch());
+        running.Releaser()();
     }
     // The refusal names the other machine, and keeps the shape of the one on this machine.
     LeaveLockFile(words("another machine", "its start", 4242, now));
     try {
-        InstanceLock(Folder(), LocksOfItsOwn).Take();
+        InstanceLock(Folder()).Take();
         ADD_FAILURE();
     } catch (const FolderInUseException& refusal) {
         EXPECT_EQ(refusal.Message(),
@@ -141,14 +190,314 @@ TEST_F(InstanceLockTest, TakesOverALockFileLeftByARunThatHasEndedOrFallenSilent)
     }
 }
 
+// The words name the machine and its start by hashes of their ids, which are meant to stay on the machine, and the
+// host by its name, for the player; they are never without a run, and change at every mark.
+TEST_F(InstanceLockTest, NamesTheMachineByAHashOfItsIdAndMarksByWritingItsWordsAnew) {
+    TestClock clock;
+    InstanceLock lock(Folder(), {.Now = clock.Now()});
+    ASSERT_FALSE(lock.Take());
+    const std::map<std::string, std::string> words = WordsIn(LockFile());
+    const InstanceLock::Machine& machine = InstanceLock::ThisMachine();
+    EXPECT_EQ(words.at("host"), machine.Host);
+    EXPECT_EQ(words.at("machine").size(), 32);
+    EXPECT_NE(words.at("machine"), machine.Id);
+    EXPECT_NE(words.at("boot"), machine.Boot);
+    EXPECT_EQ(words.at("process"), std::to_string(getpid()));
+    const auto before = fs::status(LockFile());
+    struct stat first{};
+    ASSERT_EQ(stat(LockFile().c_str(), &first), 0);
+
+    lock.KeepFresh();
+    EXPECT_EQ(WordsIn(LockFile()), words);
+    clock.Pass(InstanceLock::RefreshEvery);
+    lock.KeepFresh();
+    struct stat marked{};
+    ASSERT_EQ(stat(LockFile().c_str(), &marked), 0);
+    EXPECT_NE(marked.st_ino, first.st_ino);
+    EXPECT_EQ(WordsIn(LockFile()).at("run"), words.at("run"));
+    EXPECT_NE(WordsIn(LockFile()).at("mark"), words.at("mark"));
+    // Nothing else of the lock's is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), {}), 1);
+    lock.Releaser()();
+    EXPECT_FALSE(fs::exists(LockFile()));
+}
+
+// Another machine's lock is over once its words have stayed as they are through five minutes of this run's own
+// watching: a time in them ten minutes ahead or behind takes no running game's folder and makes no dead one's wait.
+TEST_F(InstanceLockTest, WaitsOutAnotherMachinesLockByItsOwnWatchingWhateverTheTimeInItsWords) {
+    const struct {
+        std::string_view Case;
+        std::chrono::seconds Ahead;
+        bool IsMarked;
+    } cases[] = {
+        {"a running game's, its clock ten minutes behind", -10min, true},
+        {"a running game's, its clock ten minutes ahead", 10min, true},
+        {"a running game's, its clock as this one's", 0s, true},
+        {"a dead game's, its clock ten minutes behind", -10min, false},
+        {"a dead game's, its clock ten minutes ahead", 10min, false},
+        {"a dead game's, its clock as this one's", 0s, false},
+    };
+    for (const auto& [name, ahead, isMarked] : cases) {
+        SCOPED_TRACE(name);
+        fs::create_directories(Folder());
+        int marks = 1;
+        MarkAsAnotherMachine(Folder(), marks, ahead);
+        TestClock clock;
+        InstanceLock lock(Folder(), {.Now = clock.Now()});
+        EXPECT_THROW(lock.Take(), FolderInUseException);
+        std::chrono::seconds watched{0};
+        bool isTaken = false;
+        while (!isTaken && watched < 2 * InstanceLock::StaleAfter) {
+            clock.Pass(InstanceLock::RefreshEvery);
+            watched += InstanceLock::RefreshEvery;
+            if (isMarked) MarkAsAnotherMachine(Folder(), ++marks, ahead);
+            isTaken = lock.Watch();
+            if (!isTaken) {
+                EXPECT_EQ(lock.Refuser()->Unmarked, isMarked ? 0s : watched);
+            }
+        }
+        EXPECT_EQ(isTaken, !isMarked);
+        EXPECT_EQ(lock.IsHeld(), !isMarked);
+        if (!isMarked) {
+            EXPECT_EQ(watched, InstanceLock::StaleAfter);
+            EXPECT_FALSE(lock.Refuser());
+        }
+        lock.Releaser()();
+        fs::remove_all(Folder());
+    }
+    // A game that quits takes its lock file away, and the game that waits for it takes the folder at its next look.
+    fs::create_directories(Folder());
+    MarkAsAnotherMachine(Folder(), 1);
+    InstanceLock lock(Folder());
+    EXPECT_THROW(lock.Take(), FolderInUseException);
+    EXPECT_FALSE(lock.Watch());
+    fs::remove(LockFile());
+    EXPECT_TRUE(lock.Watch());
+    EXPECT_TRUE(lock.IsHeld());
+}
+
+// Two runs that find one stale lock at the same moment each take it over exclusively: exactly one of them holds the
+// folder, and the other is kept out by the winner's lock.
+TEST_F(InstanceLockTest, OfTwoStartsOnOneStaleLockOnePlays) {
+    for (const bool isWatched : {false, true}) {
+        SCOPED_TRACE(isWatched ? "another machine's, unmarked for five minutes of both runs' watching"
+                               : "an empty lock file, as a kill leaves it");
+        for (int round = 0; round < 40; ++round) {
+            fs::create_directories(Folder());
+            if (isWatched) {
+                MarkAsAnotherMachine(Folder(), 1);
+            } else {
+                LeaveLockFile("");
+            }
+            TestClock clock;
+            // Let go before the folder is removed, which a network file system refuses while a file in it is open.
+            std::optional<InstanceLock> oneLock(std::in_place, Folder(), OtherMachine("lab-1", clock));
+            std::optional<InstanceLock> otherLock(std::in_place, Folder(), OtherMachine("lab-2", clock));
+            InstanceLock& one = *oneLock;
+            InstanceLock& other = *otherLock;
+            if (isWatched) {
+                EXPECT_THROW(one.Take(), FolderInUseException);
+                EXPECT_THROW(other.Take(), FolderInUseException);
+                clock.Pass(InstanceLock::StaleAfter);
+            }
+            std::latch start(2);
+            const auto contend = [&](InstanceLock& lock) {
+                start.arrive_and_wait();
+                try {
+                    if (isWatched) {
+                        lock.Watch();
+                    } else {
+                        lock.Take();
+                    }
+                } catch (const FolderInUseException&) {
+                    // Kept out.
+                }
+            };
+            std::thread first(contend, std::ref(one));
+            std::thread second(contend, std::ref(other));
+            first.join();
+            second.join();
+            ASSERT_NE(one.IsHeld(), other.IsHeld()) << "round " << round;
+            InstanceLock& loser = one.IsHeld() ? other : one;
+            const std::string winner = one.IsHeld() ? "lab-1" : "lab-2";
+            EXPECT_EQ(WordsIn(LockFile()).at("host"), winner);
+            ASSERT_TRUE(loser.Refuser());
+            EXPECT_EQ(loser.Refuser()->Host, winner);
+            // The stale lock file and every name the two used are gone.
+            EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), {}), 1);
+            oneLock.reset();
+            otherLock.reset();
+            fs::remove_all(Folder());
+        }
+    }
+}
+
+// Whatever stands at the lock's name and is no lock file of the game's is moved aside whole under a kept name, and
+// the lock made; where even that fails, the run plays on, and says that other machines are not kept out.
+TEST_F(InstanceLockTest, MovesWhatIsNoLockFileAsideWholeAndMakesItsOwn) {
+    const fs::path kept = fs::path(Folder()) / "homeroom_kept_1.lock";
+    const auto isFileOf = [](const fs::path& path, std::string_view bytes) {
+        std::ifstream file(path, std::ios::binary);
+        return fs::is_regular_file(fs::symlink_status(path)) &&
+               std::string(std::istreambuf_iterator<char>(file), {}) == bytes;
+    };
+    const std::string large(10 << 20, 'x');
+    const struct {
+        std::string_view Case;
+        std::function<void(const fs::path&)> Put;
+        std::function<bool(const fs::path&)> IsAsPut;
+    } cases[] = {
+        {"a folder, with a note in it",
+         [](const fs::path& at) {
+             fs::create_directory(at);
+             std::ofstream(at / "note.txt") << "mine";
+         },
+         [&](const fs::path& at) { return isFileOf(at / "note.txt", "mine"); }},
+        {"a pipe", [](const fs::path& at) { mkfifo(at.c_str(), 0600); },
+         [](const fs::path& at) { return fs::is_fifo(fs::symlink_status(at)); }},
+        {"a link to a lock file of a running game elsewhere",
+         [&](const fs::path& at) {
+             MarkAsAnotherMachine(fs::path(Folder()).parent_path(), 1);
+             fs::create_symlink(fs::path(Folder()).parent_path() / InstanceLock::FileName, at);
+         },
+         [&](const fs::path& at) {
+             return fs::read_symlink(at) == fs::path(Folder()).parent_path() / InstanceLock::FileName;
+         }},
+        {"another owner's file, left by a start under sudo",
+         [](const fs::path& at) {
+             std::ofstream(at) << "machine root's\n";
+             chmod(at.c_str(), 0600);
+             if (geteuid() != 0) chmod(at.c_str(), 0);
+         },
+         [](const fs::path& at) { return fs::is_regular_file(fs::symlink_status(at)) && fs::file_size(at) == 15; }},
+        {"10 MB of stale bytes", [&](const fs::path& at) { std::ofstream(at) << large; },
+         [&](const fs::path& at) { return isFileOf(at, large); }},
+    };
+    for (const auto& [name, put, isAsPut] : cases) {
+        SCOPED_TRACE(name);
+        fs::create_directories(Folder());
+        fs::permissions(Folder(), fs::perms::all);
+        put(LockFile());
+        AsThePlayer([&] {
+            InstanceLock lock(Folder());
+            EXPECT_FALSE(lock.Take());
+            EXPECT_TRUE(lock.IsHeld());
+            EXPECT_FALSE(lock.IsUnguarded());
+            EXPECT_TRUE(WordsIn(LockFile()).contains("run"));
+            lock.Releaser()();
+        });
+        EXPECT_TRUE(isAsPut(kept));
+        fs::remove_all(Folder());
+    }
+    // Another owner's file in a folder open to all with the sticky bit, as one made under sudo, can be neither opened
+    // nor moved by the player.
+    if (geteuid() != 0) return;
+    fs::create_directories(Folder());
+    fs::permissions(Folder(), fs::perms::all | fs::perms::sticky_bit);
+    std::ofstream(LockFile()) << "machine root's\n";
+    chmod(LockFile().c_str(), 0600);
+    AsThePlayer([&] {
+        InstanceLock lock(Folder());
+        EXPECT_FALSE(lock.Take());
+        EXPECT_FALSE(lock.IsHeld());
+        EXPECT_TRUE(lock.IsUnguarded());
+    });
+    EXPECT_EQ(fs::file_size(LockFile()), 15);
+    EXPECT_FALSE(fs::exists(kept));
+}
+
+// The owner sees, at each mark and before each write, that the name still leads to the lock file that it holds: one
+// removed is made again, a stale copy put back is replaced, and another machine's in its place means the folder is
+// lost; every other run stays out, and the loser's end removes nothing of the winner's.
+TEST_F(InstanceLockTest, KeepsItsLockFileWhileItHoldsItWhateverHappensToTheName) {
+    const std::map<std::string, std::string> ours = ThisMachinesWords(Folder() + "-ours");
+    const auto earlierRun = fmt::format("machine {}\nboot {}\nhost here\nprocess {}\nrun 0123456789abcdef\nmark 3\n",
+                                        ours.at("machine"), ours.at("boot"), Ended());
+    const fs::path copy = fs::path(Folder()).parent_path() / "copy";
+    const struct {
+        std::string_view Case;
+        std::function<void()> Change;
+        bool IsLost;
+    } cases[] = {
+        {"removed, by a clean-up", [&] { fs::remove(LockFile()); }, false},
+        {"a copy of its own put back over it, by a backup tool",
+         [&] {
+             fs::copy_file(LockFile(), copy);
+             fs::rename(copy, LockFile());
+         },
+         false},
+        {"an earlier run's of this machine put back over it",
+         [&] {
+             std::ofstream(copy) << earlierRun;
+             fs::rename(copy, LockFile());
+         },
+         false},
+        {"a folder made in its place",
+         [&] {
+             fs::remove(LockFile());
+             fs::create_directory(LockFile());
+         },
+         false},
+        {"another machine's, which has taken the folder over", [&] { MarkAsAnotherMachine(Folder(), 1); }, true},
+    };
+    for (const auto& [name, change, isLost] : cases) {
+        SCOPED_TRACE(name);
+        InstanceLock lock(Folder());
+        ASSERT_FALSE(lock.Take());
+        change();
+        if (isLost) {
+            EXPECT_THROW(lock.KeepFresh(), FolderInUseException);
+            EXPECT_THROW(lock.KeepFresh(), FolderInUseException);
+            ASSERT_TRUE(lock.LostTo());
+            EXPECT_EQ(lock.LostTo()->Host, "lab-7");
+            lock.Releaser()();
+            EXPECT_EQ(WordsIn(LockFile()).at("host"), "lab-7");
+        } else {
+            EXPECT_NO_THROW(lock.KeepFresh());
+            EXPECT_FALSE(lock.LostTo());
+            EXPECT_EQ(WordsIn(LockFile()).at("process"), std::to_string(getpid()));
+            EXPECT_THROW(InstanceLock(Folder(), OtherMachine("lab-2")).Take(), FolderInUseException);
+            lock.Releaser()();
+            EXPECT_FALSE(fs::exists(LockFile()));
+        }
+        fs::remove_all(Folder());
+    }
+}
+
+// A kill between two steps of a run's lock leaves its words under the run's own name; the next run of this machine to
+// hold the folder clears those of this machine's ended runs, and nothing else: another machine's run may be using its
+// names at that moment.
+TEST_F(InstanceLockTest, ClearsWhatEndedRunsLeftUnderTheLocksOwnNames) {
+    const std::map<std::string, std::string> ours = ThisMachinesWords(Folder() + "-ours");
+    const std::string ended = fmt::format("machine {}\nboot {}\nhost here\nprocess {}\nrun 0123456789abcdef\n",
+                                          ours.at("machine"), ours.at("boot"), Ended());
+    const std::string elsewhere = "machine 0a1b2c3d4e5f\nboot 9f8e7d\nhost lab-7\nprocess 4242\nrun 1111111111111111\n";
+    const std::map<std::string, std::string> left = {
+        {"homeroom.lock.0123456789abcdef.new", ended},     {"homeroom.lock.fedcba9876543210.old", ended},
+        {"homeroom.lock.1111111111111111.new", elsewhere}, {"homeroom.lock.notes", ended},
+        {"homeroom.lock.0123456789abcdef.txt", ended},
+    };
+    fs::create_directories(Folder());
+    for (const auto& [name, words] : left)
+        std::ofstream(fs::path(Folder()) / name) << words;
+    InstanceLock lock(Folder());
+    ASSERT_FALSE(lock.Take());
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Folder()))
+        names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"homeroom.lock", "homeroom.lock.1111111111111111.new",
+                                            "homeroom.lock.notes", "homeroom.lock.0123456789abcdef.txt"}));
+}
+
 // Neither a folder that cannot take a lock file nor one in the listing of the player's files.
 TEST_F(InstanceLockTest, AReadOnlyFolderIsNoReasonToRefuse) {
-    std::filesystem::create_directories(Folder());
-    std::filesystem::permissions(Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    fs::create_directories(Folder());
+    fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
     InstanceLock lock(Folder());
     EXPECT_FALSE(lock.Take());
     EXPECT_EQ(lock.IsHeld(), geteuid() == 0);
-    std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all);
+    EXPECT_FALSE(lock.IsUnguarded());
+    fs::permissions(Folder(), fs::perms::owner_all);
 }
 
 }  // namespace
