@@ -690,13 +690,122 @@ TEST_F(PlayTest, ASecondStartOnAFolderThatAnotherGameHoldsIsShownAndLeavesItAsIt
     ExpectError("is another running game's");
     Start();
     Until("quitButton");
-    EXPECT_TRUE(Sees("Homeroom is already running with this folder"));
+    EXPECT_TRUE(Sees("Homeroom is already running on this computer with this data folder"));
+    EXPECT_TRUE(Sees("quit it and start this one again"));
+    EXPECT_FALSE(Sees("can't make or open"));
     EXPECT_TRUE(Sees("Nothing in it has been changed"));
     EXPECT_FALSE(CanTap("playOnButton"));
     EXPECT_FALSE(Sees("Accept and play"));
     Tap("quitButton");
     EXPECT_FALSE(IsRunning());
     EXPECT_EQ(Contents(DataFolder()), before);
+}
+
+/// A game on another machine that shares the data folder: its lock file, with that machine's words, and how this run
+/// sees it, which the folder's lock tells from its own watching of the words: here the test says how long they have
+/// gone unmarked.
+class OtherMachine {
+public:
+    static constexpr std::string_view Host = "staffroom-pc";
+
+    explicit OtherMachine(const fs::path& folder) : _lockFile(folder / files::InstanceLock::FileName) {}
+
+    void Start() {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::ofstream(_lockFile) << fmt::format(
+            "machine 5f1d3e0c9a7b4c2e8d6f0a1b2c3d4e5f\nboot 0a1b2c3d-0000-4000-8000-000000000001\nhost {}\nprocess "
+            "4242\nrun 0badc0de0badc0de\ntime {}\n",
+            Host, std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    }
+    void Quit() { fs::remove(_lockFile); }
+    void SetUnmarked(std::chrono::seconds unmarked) { *_unmarked = unmarked; }
+    /// From now on, the folder is lost to this machine's game.
+    void TakeOver() { *_hasTakenOver = true; }
+
+    void SeenBy(files::DataFolder& folder) const {
+        const auto holder = [lockFile = _lockFile, unmarked = _unmarked]() -> std::optional<files::FolderHolder> {
+            if (!fs::exists(lockFile)) return std::nullopt;
+            return files::FolderHolder{.Host = std::string(Host), .Unmarked = *unmarked};
+        };
+        folder.SetHolderForTests({.Refuser = holder, .LostTo = [holder, hasTakenOver = _hasTakenOver] {
+                                      return *hasTakenOver ? holder() : std::nullopt;
+                                  }});
+    }
+
+private:
+    fs::path _lockFile;
+    std::shared_ptr<std::chrono::seconds> _unmarked = std::make_shared<std::chrono::seconds>(0);
+    std::shared_ptr<bool> _hasTakenOver = std::make_shared<bool>(false);
+};
+
+// A start on a folder that a game on another machine holds names that machine and waits in the panel, which shows how
+// long that game's lock has gone unmarked and when this game would start by itself; once that game lets the folder
+// go, the start goes on as for a folder that opened. Nothing in the folder is changed meanwhile.
+TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesWaitsForItShowingItsTimeAndGoesOnOnceItLetsGo) {
+    using namespace std::chrono_literals;
+    OtherMachine other(DataFolder());
+    other.Start();
+    const std::map<std::string, std::string> before = Contents(DataFolder());
+    ExpectError(fmt::format("already running with the data folder {}, on {}", DataFolder().string(), other.Host));
+    ExpectError(fmt::format("is another running game's, on {}, and this one waits", other.Host));
+    Start();
+    other.SeenBy(Get<files::DataFolder>());
+    Until("quitButton");
+    EXPECT_TRUE(Sees(fmt::format("Homeroom is already running on {} with this data folder", other.Host)));
+    EXPECT_TRUE(Sees(DataFolder().filename().string()));
+    EXPECT_FALSE(Sees("can't make or open"));
+    EXPECT_FALSE(Sees("Put that right"));
+    EXPECT_FALSE(CanTap("playOnButton"));
+    EXPECT_FALSE(Sees("Accept and play"));
+    const struct {
+        std::chrono::seconds Unmarked;
+        std::string_view Shown;
+        std::string_view Left;
+    } times[] = {{0s, "0s", "5m"},
+                 {20s, "20s", "4m 40s"},
+                 {95s, "1m 35s", "3m 25s"},
+                 {299s, "4m 59s", "1s"},
+                 {305s, "5m 5s", "0s"}};
+    for (const auto& [unmarked, shown, left] : times) {
+        SCOPED_TRACE(shown);
+        other.SetUnmarked(unmarked);
+        Wait(1.1);
+        EXPECT_TRUE(Sees(fmt::format("no new mark from that one has come for {}.", shown)));
+        EXPECT_TRUE(Sees(
+            fmt::format("once no mark has come for 5 minutes, as after a crash there: in {} if none comes", left)));
+        EXPECT_TRUE(CanTap("quitButton"));
+    }
+    EXPECT_EQ(Contents(DataFolder()), before);
+
+    // That game quits: the start goes on by itself, and asks for consent as on any first start.
+    other.Quit();
+    ExpectError("Nothing is written into the data folder");
+    ExpectError("preferences");
+    Wait(1.1);
+    EXPECT_FALSE(Sees("already running"));
+    TapWhenReady("acceptButton");
+    UntilLevel();
+    EXPECT_FALSE(Sees("already running"));
+}
+
+// A refusal by a game of this machine is final, however long the panel is open: that game is running.
+TEST_F(PlayTest, AStartThatAGameOfThisMachineRefusesWaitsForNothing) {
+    files::InstanceLock otherGame(DataFolder().string());
+    ASSERT_FALSE(otherGame.Take());
+    ExpectError("already running with the data folder");
+    ExpectError("is another running game's, on this machine, and this one does not begin");
+    ExpectError("Nothing is written into the data folder");
+    WriteFile("preferences.json", R"({"Language": "de"})");
+    Start();
+    Until("quitButton");
+    EXPECT_TRUE(Sees("Homeroom läuft bereits auf diesem Computer mit diesem Datenordner"));
+    Wait(10);
+    EXPECT_TRUE(CanTap("quitButton"));
+    EXPECT_FALSE(CanTap("playOnButton"));
+    EXPECT_FALSE(Sees("Markierung"));
+    EXPECT_FALSE(Sees("Annehmen und spielen"));
+    Tap("quitButton");
+    EXPECT_FALSE(IsRunning());
 }
 
 // Preferences that the player may not read, as after a start as another user, or a folder at their name, are moved

@@ -21,7 +21,7 @@ std::string OpeningTag(std::string_view url) {
 
 void GdprConsentGate::Initialize() {
     if (!_dataFolderGate) return Ask();
-    _dataFolderGate->OnPlayOn().Take(1).Subscribe([this] { Ask(); }).AddTo(_disposer);
+    _dataFolderGate->OnGoOn().Take(1).Subscribe([this] { Ask(); }).AddTo(_disposer);
 }
 
 void GdprConsentGate::Ask() {

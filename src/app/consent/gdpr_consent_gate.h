@@ -21,7 +21,7 @@ struct GdprConsentGateDeps {
     const LinksConfig& _links;
     device::IShell& _shell;
     di::Lazy<GdprConsentPanelView> _panel;
-    /// Asks first, where the data folder cannot be made.
+    /// Asks first, where the data folder cannot be used at start.
     di::Optional<DataFolderGate> _dataFolderGate;
 };
 

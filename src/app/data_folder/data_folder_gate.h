@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/di/deps.h"
-#include "platform/rx/subject.h"
+#include "platform/rx/disposable.h"
+#include "platform/rx/property.h"
 
 namespace homeroom {
 
@@ -9,7 +13,8 @@ class DataFolderPanelView;
 class Loop;
 namespace files {
 class DataFolder;
-}
+struct FolderHolder;
+}  // namespace files
 
 struct DataFolderGateDeps {
     IDisposer& _disposer;
@@ -18,9 +23,12 @@ struct DataFolderGateDeps {
     di::Lazy<DataFolderPanelView> _panel;
 };
 
-/// Holds the game back when its data folder cannot be made or opened at start: the player is told which folder and
-/// why, and may quit to put that right, or play on. Saving is tried all the same, and comes through once the folder
-/// can be made; meanwhile the banner of failing saves tells that progress is not kept.
+/// Holds the game back when its data folder cannot be used at start. Where it cannot be made or opened, the player is
+/// told which folder and why, and may quit, or play on: saving is tried all the same, and comes through once the
+/// folder can be made; meanwhile the banner of failing saves tells that progress is not kept. Where another running
+/// game holds it, the player is told which machine that game runs on; a game of another machine is waited out in the
+/// panel, which shows how long its lock has gone unmarked, and the start goes on by itself once that game has let the
+/// folder go. A game of this machine is final: the player may only quit.
 class DataFolderGate final : public IInitializable, private DataFolderGateDeps {
 public:
     using Deps = DataFolderGateDeps;
@@ -31,11 +39,26 @@ public:
 
     void Initialize() override;
 
-    /// Once, when the player chooses to play on.
-    rx::Observable<> OnPlayOn() const { return _playOn; }
+    /// Once the start goes on: the player chose to play on, or the game that held the folder has let it go. A
+    /// subscriber that comes later hears it too.
+    rx::Observable<> OnGoOn() const;
 
 private:
-    rx::Subject<> _playOn;
+    void ShowFault();
+    void OpenPanel();
+    void WaitForTheHolder();
+    /// Tells who holds the folder now, and answers whether the start is still to wait for it.
+    bool ShowHolder(const files::FolderHolder& holder);
+    /// The game that held the folder has let it go.
+    void LetIn();
+    void GoOn();
+
+    rx::Property<bool> _isGoingOn{false};
+    /// Looks again, once a second, at the game that holds the folder.
+    rx::CompositeDisposable _watch;
+    bool _isShown = false;
+    /// The machine whose game is shown as holding the folder.
+    std::optional<std::string> _shownHost;
 };
 
 }  // namespace homeroom

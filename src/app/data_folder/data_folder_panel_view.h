@@ -14,9 +14,13 @@ public:
 
     void SetProblemText(std::string_view text) { _problemText.SetText(text); }
     void SetCanPlayOn(bool canPlayOn) { Set("canPlayOn", canPlayOn); }
+    /// The start waits for another game to let the folder go, as the wait's text tells.
+    void SetWaiting(bool isWaiting) { Set("waiting", isWaiting); }
+    void SetWaitText(std::string_view text) { _waitText.SetText(text); }
 
 private:
     widgets::Text _problemText{*this, "problemText"};
+    widgets::Text _waitText{*this, "waitText"};
 };
 
 }  // namespace homeroom

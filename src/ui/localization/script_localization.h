@@ -121,13 +121,17 @@ TERM(UnreadableFilesKept)
 
 // The data folder
 TERM(DataFolderCannotBeUsed)
-TERM(DataFolderInUse)
+TERM(DataFolderInUseElsewhere)
+TERM(DataFolderInUseHere)
+TERM(DataFolderInUseHereWhatToDo)
+TERM(DataFolderLastMarked)
 TERM(DataFolderIsNoFolder)
 TERM(DataFolderNotAllowed)
 TERM(DataFolderNotAnswering)
 TERM(DataFolderOtherCause)
 TERM(DataFolderPathTooLong)
 TERM(DataFolderSilent)
+TERM(DataFolderStartsBySelf)
 TERM(DataFolderWhatToDo)
 
 // Areas
