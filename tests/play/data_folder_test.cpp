@@ -808,6 +808,62 @@ TEST_F(PlayTest, AStartThatAGameOfThisMachineRefusesWaitsForNothing) {
     EXPECT_FALSE(IsRunning());
 }
 
+// A game whose folder another game takes over in play says so in the frame that the loss is known, over everything
+// and for as long as it runs: no banner says that the game keeps trying to save. Its quit says what is lost.
+TEST_F(PlayTest, AFolderLostInPlayIsToldAtOnceInAPanelThatStaysAndTheQuitSaysWhatIsLost) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    Wait(5);
+    OtherMachine other(DataFolder());
+    other.SeenBy(Get<files::DataFolder>());
+    // Every save fails from now on, as it does in a folder that another game holds.
+    for (const std::string name : {"savegame.json", "savegame_bkp.json"}) {
+        fs::remove(DataFolder() / name);
+        fs::create_directory(DataFolder() / name);
+    }
+    ExpectError("savegame");
+    other.Start();
+    other.TakeOver();
+    RunFrames(2);
+    const std::string lost = fmt::format("Homeroom on {} has taken over your data folder", other.Host);
+    EXPECT_TRUE(Sees(lost));
+    EXPECT_TRUE(Sees("nothing more of this game is saved there"));
+    EXPECT_TRUE(Sees(DataFolder().filename().string()));
+    EXPECT_TRUE(CanTap("quitButton"));
+    // Nothing of the game below is within reach.
+    EXPECT_FALSE(CanTap("settingsButton"));
+    for (int looks = 0; looks < 6; ++looks) {
+        Wait(10);
+        EXPECT_TRUE(Sees(lost));
+        EXPECT_FALSE(Sees("can't be saved right now"));
+    }
+    testing::internal::CaptureStderr();
+    Tap("quitButton");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(said, testing::HasSubstr(fmt::format("Another game, on {}, has taken over the data folder {}",
+                                                     other.Host, DataFolder().string())));
+    EXPECT_THAT(said, testing::HasSubstr("The game ends without saving savegame.json"));
+}
+
+// Where the lock cannot be kept, so that a game on another machine could play the same folder, the player is told so
+// once, as soon as a level shows, and not again.
+TEST_F(PlayTest, AFolderWhoseLockCannotKeepOtherMachinesOutIsToldOnce) {
+    StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    Get<files::DataFolder>().SetHolderForTests({.IsUnguarded = [] { return true; }});
+    int times = 0;
+    bool wasShown = false;
+    for (double waited = 0; waited < 60; waited += 0.5) {
+        const bool isShown = Sees("so it can't keep Homeroom on another computer out of it");
+        if (waited == 0) {
+            EXPECT_FALSE(isShown);
+        }
+        times += isShown && !wasShown;
+        wasShown = isShown;
+        Wait(0.5);
+    }
+    EXPECT_EQ(times, 1);
+}
+
 // Preferences that the player may not read, as after a start as another user, or a folder at their name, are moved
 // aside whole beside a good backup: the backup's values are played, consent is not asked again, the player is told
 // where the file is kept, and the settings are saved from run to run as usual.

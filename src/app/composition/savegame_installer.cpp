@@ -1,6 +1,8 @@
 #include "app/composition/savegame_installer.h"
 
 #include "app/composition/savegame_root.h"
+#include "app/data_folder/folder_hold_notice.h"
+#include "app/data_folder/lost_folder_panel_view.h"
 #include "app/savegame/load_error.h"
 #include "app/savegame/migrations/migration_service.h"
 #include "app/savegame/save_failure_notice.h"
@@ -9,6 +11,7 @@
 #include "app/savegame/savegame_start_guard.h"
 #include "app/savegame/savers.h"
 #include "core/logging/savegame_logger.h"
+#include "core/views/view_bindings.h"
 #include "platform/device/device_info.h"
 #include "platform/di/container.h"
 #include "platform/loop/loop.h"
@@ -26,6 +29,8 @@ MigrationService MakeMigrationService(di::Container& container) {
 
 void InstallSavegameServices(di::Container& container) {
     container.Bind<SaveFailureNotice>().As<ISaveFailureNotice>();
+    BindView<LostFolderPanelView>(container);
+    container.Bind<FolderHoldNotice>().NonLazy();
     container.Bind<LocalSaver>().As<ISavegameSaver>();
     container.Bind<BackupSaver>().As<ISavegameSaver>();
     container.BindValue(MakeMigrationService);

@@ -30,7 +30,7 @@ void SaveFailureNotice::Initialize() {
 }
 
 void SaveFailureNotice::HearSilence() {
-    if (!_dataFolder->Files().IsSilent() || !_applicationState.IsLevelInitialized().Value()) return;
+    if (!_dataFolder->Files().IsSilent() || !_applicationState.IsLevelInitialized().Value() || IsLost()) return;
     const TimeSpan now = _loop.Elapsed(Clock::Unscaled);
     if (_silenceToldAt && now - *_silenceToldAt < SilenceReminder) return;
     _silenceToldAt = now;
@@ -53,13 +53,16 @@ void SaveFailureNotice::OnFailed() {
     const TimeSpan now = _loop.Elapsed(Clock::Unscaled);
     if (!_failingSince) _failingSince = now;
     // Without a level the banner has nobody to show it, so it waits for the next failure.
-    if (_failureToldAt || now - *_failingSince < Patience || !_applicationState.IsLevelInitialized().Value()) return;
+    if (_failureToldAt || now - *_failingSince < Patience || !_applicationState.IsLevelInitialized().Value() ||
+        IsLost()) {
+        return;
+    }
     TellOfFailures(now);
 }
 
 void SaveFailureNotice::RemindOfFailures() {
     // Saves go on failing until one comes through.
-    if (!_failureToldAt || !_applicationState.IsLevelInitialized().Value()) return;
+    if (!_failureToldAt || !_applicationState.IsLevelInitialized().Value() || IsLost()) return;
     const TimeSpan now = _loop.Elapsed(Clock::Unscaled);
     if (now - *_failureToldAt >= FailureReminder) TellOfFailures(now);
 }
@@ -67,6 +70,10 @@ void SaveFailureNotice::RemindOfFailures() {
 void SaveFailureNotice::TellOfFailures(TimeSpan now) {
     _failureToldAt = now;
     _textBannerService.ShowBanner(ScriptLocalization::SavingFails());
+}
+
+bool SaveFailureNotice::IsLost() const {
+    return _dataFolder && _dataFolder->LostTo();
 }
 
 // --- Files that could not be read.

@@ -23,6 +23,8 @@ class Loop;
 /// where they could not be read. A data folder that has answered nothing for its silence limit while saves wait for it
 /// is told of in play, again now and then while it lasts, and no more once it answers and a save comes through. Every
 /// file of the folder that could not be read and has been moved aside is named.
+/// A folder lost to another game is told by its own panel (`FolderHoldNotice`), and the saves that then fail by none:
+/// no banner says that the game keeps trying.
 class ISaveFailureNotice {
 public:
     virtual ~ISaveFailureNotice() = default;
@@ -62,6 +64,8 @@ private:
     void HearSilence();
     void RemindOfFailures();
     void TellOfFailures(TimeSpan now);
+    /// Another game has taken the folder over, so that nothing more is saved there.
+    bool IsLost() const;
     // --- Files that could not be read: each is named once, with the name that it is kept under.
     void TellOfUnreadableFilesKept();
     // ---

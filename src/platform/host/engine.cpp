@@ -236,7 +236,15 @@ bool Engine::Parts::TellWhatIsLost() {
     // played as any other.
     if (Folder.IsUnanswered() || Folder.Refuser()) return false;
     const std::vector<files::FileStore::FailedWrite> failed = Folder.Files().FindFailed();
+    const std::optional<files::FolderHolder> lostTo = Folder.LostTo();
     if (!std::exchange(HasToldOfLostFiles, true)) {
+        if (lostTo) {
+            fmt::print(
+                stderr,
+                "Another game{} has taken over the data folder {}, so nothing that this one played after that is "
+                "saved there.\n",
+                lostTo->Host.empty() ? ", on this machine," : ", on " + lostTo->Host + ",", Folder.Path());
+        }
         for (const files::FileStore::FailedWrite& file : failed) {
             fmt::print(stderr,
                        "The game ends without saving {} in the data folder {}: its last write failed ({}), so "
@@ -247,7 +255,7 @@ bool Engine::Parts::TellWhatIsLost() {
         }
         std::fflush(stderr);
     }
-    return failed.empty();
+    return failed.empty() && !lostTo;
 }
 
 Engine::Engine(const EngineOptions& options) : _parts(std::make_unique<Parts>(options)) {}

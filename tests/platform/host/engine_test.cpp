@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include "platform/base/error_log.h"
@@ -447,6 +448,28 @@ TEST(EngineEnd, AQuitWhoseSaveFailedSaysWhatIsLostAndWhyAndFails) {
         EXPECT_EQ(ReadAll(std::filesystem::path(folder) / "savegame.json"), "the last save that landed");
         std::filesystem::remove_all(folder);
     }
+}
+
+// A game whose folder another game has taken over says so as it quits, with what was not saved, and fails, though its
+// last writes were done before the loss.
+TEST(EngineEnd, AQuitAfterTheFolderWasLostToAnotherGameSaysSoAndFails) {
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::string folder = mkdtemp(root.data());
+    for (const std::string_view host : {"staffroom-pc", ""}) {
+        SCOPED_TRACE(host);
+        Engine engine({.DataFolder = folder});
+        auto& dataFolder = engine.Services().Resolve<files::DataFolder>();
+        dataFolder.Files().WriteInBackground("savegame.json", "the last save that landed");
+        engine.FlushFiles();
+        dataFolder.SetHolderForTests({.LostTo = [host] { return files::FolderHolder{.Host = std::string(host)}; }});
+        engine.Loop().Quit();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(engine.End());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr(fmt::format("Another game, on {}, has taken over the data folder {}, so nothing",
+                                                host.empty() ? "this machine" : host, folder)));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // A start that another running game refused, or that gave up on a folder that did not answer, played nothing and kept
