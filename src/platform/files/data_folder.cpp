@@ -208,6 +208,7 @@ DataFolder::~DataFolder() {
 }
 
 std::optional<FolderHolder> DataFolder::Refuser() const {
+    if (_holderForTests.Refuser) return _holderForTests.Refuser();
     if (!_isRefused) return std::nullopt;
     if (std::optional<FolderHolder> refuser = _lock.Refuser()) return refuser;
     const std::scoped_lock lock(_refuserMutex);

@@ -76,10 +76,22 @@ public:
     /// Safe on the main thread, which learns of a takeover as the store reports its work (`ReportFailures`).
     bool IsHeldNow() const;
     /// Once this run has lost its folder to another game while it played: who holds it. Safe on the main thread.
-    std::optional<FolderHolder> LostTo() const { return _lock.LostTo(); }
+    std::optional<FolderHolder> LostTo() const {
+        return _holderForTests.LostTo ? _holderForTests.LostTo() : _lock.LostTo();
+    }
     /// Whether other machines are not kept out, because what stands at the lock's name could neither be used nor moved
     /// aside.
-    bool IsUnguarded() const { return _lock.IsUnguarded(); }
+    bool IsUnguarded() const {
+        return _holderForTests.IsUnguarded ? _holderForTests.IsUnguarded() : _lock.IsUnguarded();
+    }
+    /// What the panels of the game are shown of other games in tests, in place of what the lock finds, which its own
+    /// tests pin: each answer that is set replaces the lock's.
+    struct HolderForTests {
+        std::function<std::optional<FolderHolder>()> Refuser;
+        std::function<std::optional<FolderHolder>()> LostTo;
+        std::function<bool()> IsUnguarded;
+    };
+    void SetHolderForTests(HolderForTests holder) { _holderForTests = std::move(holder); }
     /// The folder did not answer at start: nothing is written into it in this run, so that no file that could not be
     /// read is written over. Read by the writer's thread too.
     bool IsUnanswered() const { return _isUnanswered; }
@@ -170,6 +182,7 @@ private:
     std::atomic<bool> _isRefused = false;
     /// The writer's thread, while it does what a start does in a folder just taken over.
     std::atomic<std::thread::id> _takingOverOn;
+    HolderForTests _holderForTests;
     InstanceLock _lock;
     /// The refuser as the last look before a takeover saw it, for the moment between the takeover and `BecomeHeld`.
     mutable std::mutex _refuserMutex;

@@ -232,9 +232,9 @@ std::string TimeOfDay(std::chrono::system_clock::time_point time) {
 }  // namespace
 
 bool Engine::Parts::TellWhatIsLost() {
-    // A start refused or given up has played nothing, and its panel said why; one that took the folder over since
-    // played as any other.
-    if (Folder.IsUnanswered() || Folder.Refuser()) return false;
+    // A start refused, and not let in since, or given up has played nothing, and its panel said why; one that took the
+    // folder over since played as any other.
+    if (Folder.IsUnanswered() || (!Folder.Refusal().empty() && Folder.Refuser())) return false;
     const std::vector<files::FileStore::FailedWrite> failed = Folder.Files().FindFailed();
     const std::optional<files::FolderHolder> lostTo = Folder.LostTo();
     if (!std::exchange(HasToldOfLostFiles, true)) {
