@@ -57,10 +57,13 @@ FoundFile Find(IFileSystem& fileSystem, const std::string& name) {
 
 std::string KeepAside(IFileSystem& fileSystem, const std::string& name, const FoundFile& file) {
     if (file.Unreadable) {
-        std::string kept = FreeKeptName(fileSystem, name, std::nullopt).first;
-        fileSystem.Rename(name, kept);
-        fileSystem.SyncFolder();
-        return kept;
+        // A name taken between the look and the move is passed over too, where the file system can refuse it.
+        for (int number = 1;; ++number) {
+            std::string kept = KeptName(name, number);
+            if (fileSystem.Exists(kept) || !fileSystem.RenameIfFree(name, kept)) continue;
+            fileSystem.SyncFolder();
+            return kept;
+        }
     }
     if (!file.Bytes) return {};
     auto [kept, isKeptAlready] = FreeKeptName(fileSystem, name, *file.Bytes);
