@@ -115,9 +115,9 @@ public:
     std::vector<KeptUnreadable> TakeKeptUnreadable();
     /// Tells another player's folder, moved or linked into this one's place, from this game's own.
     void SetForeignFolderCheck(ForeignFolderCheck check) { _lock.SetForeignFolderCheck(std::move(check)); }
-    /// Tells what an earlier run left at a temporary name of one of the guarded files that the check's owner names
-    /// (`GuardFiles`) that holds only what the game's files hold: such leftovers wait for it, the preferences' alone
-    /// being known here. May be called while files are written.
+    /// Tells a leftover of an earlier run, at a temporary name of a guarded file, that holds only what the game's files
+    /// hold, so that it goes: the leftovers of the files guarded from above wait for it, and only the preferences' are
+    /// judged without it. May be called while files are written.
     void SetLeftoverCheck(LeftoverCheck check);
     /// The files that the game writes and that may come in from elsewhere (a copy restored, a sync tool): whatever
     /// they hold that the game did not write last is kept aside before it is written over. The preferences are among

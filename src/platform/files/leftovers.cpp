@@ -1,6 +1,7 @@
 #include "platform/files/leftovers.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <sys/stat.h>
 
