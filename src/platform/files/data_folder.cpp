@@ -84,6 +84,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
                       _writtenSinceLook.insert(name);
                       LookLater();
                   },
+              .IsStarting = [this] { return _isStarting.load(); },
           },
           [this] { BeforeWrite(); }, _files, _beforeEachCall)),
       _files(*_fileSystem, silenceLimit),
@@ -134,10 +135,12 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
                 _lock.LetGo();
                 return;
             }
-            if (!fault) locked->Descriptor = Open(_path);
+            // The folder just locked, which asks nothing of a slow folder.
+            if (!fault) locked->Descriptor = _lock.OpenHeldFolder();
             // The other game's files are left to it.
             if (refusal.empty()) KnowAtStart(fileSystem);
-            *realPath = RealPathOf(_path);
+            const std::optional<std::string> lockedPath = PathOfOpen(locked->Descriptor);
+            *realPath = lockedPath ? *lockedPath : RealPathOf(_path);
             HeardFromFolder();
             const std::scoped_lock lock(found->Mutex);
             if (found->IsTaken) return;
@@ -178,6 +181,17 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     // After the preferences' own writes at start, so that the leftovers of theirs are judged against what the game's
     // preferences hold.
     ClearLeftoversLater();
+}
+
+void DataFolder::BeginStart() {
+    _isStarting = true;
+    _preferences->HoldWrites();
+}
+
+void DataFolder::EndStart() {
+    _preferences->ReleaseWrites();
+    // What the lock left for its first look, such as its own second name of the lock file, is cleared now.
+    if (_isStarting.exchange(false)) _files.RunInBackground([this](IFileSystem&) { KeepHeld(); });
 }
 
 void DataFolder::RefuseIfUnanswered() const {
@@ -282,11 +296,13 @@ void DataFolder::ReleaseLock() {
 }
 
 void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
-    _listed.Descriptor = Open(_path);
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
-        HeardFromFolder();
-        const std::string name = entry->path().filename();
+    if (_listed.Descriptor >= 0) close(std::exchange(_listed.Descriptor, -1));
+    _listed.Descriptor = _lock.OpenHeldFolder();
+    if (_listed.Descriptor < 0) _listed.Descriptor = Open(_path);
+    // Listed through the folder just locked.
+    const std::optional<std::vector<std::string>> listed = NamesIn(_listed.Descriptor);
+    if (!listed) return;
+    for (const std::string& name : *listed) {
         // The log's files are its own lane's, never guarded, and so are their leftovers: a folder that holds them holds
         // no start. Earlier versions kept them beside the savegames, where they stay.
         if (InstanceLock::IsOwnName(name) || name == LogFolderName || name.ends_with(".log")) continue;
@@ -297,6 +313,7 @@ void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
             _known.NoteFound(fileSystem, name);
         }
     }
+    _fileSystem->KnowListedAtStart({listed->begin(), listed->end()});
 }
 
 void DataFolder::SetLeftoverCheck(LeftoverCheck check) {

@@ -105,6 +105,11 @@ public:
     /// which its end would remove, goes now on the owner's lane.
     void ReleaseLock();
     files::Preferences& Preferences() { return *_preferences; }
+    /// The game's start, its scenes loading: the preferences' writes are held until it ends, and a read of a file that
+    /// the start's listing did not show is answered from it (see `OwnFiles::KnowListedAtStart`). Ending it again does
+    /// nothing.
+    void BeginStart();
+    void EndStart();
     /// A file that could not be read, moved aside whole.
     struct KeptUnreadable {
         std::string Name;
@@ -208,6 +213,7 @@ private:
     bool _isLookQueued = false;
     /// The folder is ending: nothing is looked at any more.
     std::atomic<bool> _isEnding = false;
+    std::atomic<bool> _isStarting = false;
     std::unique_ptr<OwnFiles> _fileSystem;
     FileStore _files;
     std::optional<files::Preferences> _preferences;

@@ -200,20 +200,17 @@ std::optional<std::string> ReadInFolder(int folder, const std::string& name, std
         throw FileIsALinkException(fmt::format("Could not read {}: it is a link", name));
     }
     const OpenFile file(name, OpenFile::Opened{descriptor});
-    // Once the read has ended, or failed: whatever it read came from the file of this stamp.
-    struct Stamped {
-        const OpenFile& File;
-        std::optional<FileStamp>* Stamp;
-        ~Stamped() {
-            if (!Stamp) return;
-            try {
-                const struct stat opened = File.Status();
-                if (S_ISREG(opened.st_mode)) *Stamp = StampOfStatus(opened);
-            } catch (const FileException&) {
-                // No stamp, and so nothing to tell the file by.
-            }
+    // Taken before the read, whatever it then reads or fails to: bytes changed in place meanwhile give the file another
+    // stamp, and so it is never taken for the one read. A client of a slow folder answers it from what the open just
+    // told it.
+    if (stamp) {
+        try {
+            const struct stat opened = file.Status();
+            if (S_ISREG(opened.st_mode)) *stamp = StampOfStatus(opened);
+        } catch (const FileException&) {
+            // No stamp, and so nothing to tell the file by.
         }
-    } stamped{file, stamp};
+    }
     return file.ReadAll(DiskFileSystem::MaxFileSize);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -21,6 +23,14 @@ struct FolderDescriptor {
 
 /// The folder at the path, open, or -1.
 int Open(const std::string& path);
+
+/// The path of the folder open as the descriptor, as the system knows it, its links followed; nothing where the
+/// system does not tell it, or the folder is gone. Asks nothing of the folder itself.
+std::optional<std::string> PathOfOpen(int descriptor);
+
+/// The names in the folder open as the descriptor, each call heard; nothing if the listing failed, even part of the
+/// way. Makes no look at the folder itself, which on a slow folder costs a round trip.
+std::optional<std::vector<std::string>> NamesIn(int folder);
 
 /// Whether the path names the folder open as the descriptor.
 bool Names(const std::string& path, int descriptor);

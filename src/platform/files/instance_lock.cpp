@@ -29,8 +29,12 @@ using Locking = InstanceLock::Locking;
 // The folder itself is locked, since a full or read-only one may not take a lock file. `fault` tells why one that
 // cannot be opened could not be made or opened.
 int OpenFolder(const std::string& folder, std::error_code& fault) {
+    fault.clear();
+    // Made only where it is not there: on a slow folder each look costs a round trip.
+    int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) return descriptor;
     std::filesystem::create_directories(folder, fault);
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0) {
         fault.clear();
     } else if (!fault) {
@@ -153,7 +157,7 @@ std::error_code InstanceLock::Take() {
         }
         throw FolderInUseException(InUseMessage(_folder, refuser ? refuser->Host : std::string()));
     }
-    if (outcome == LockFile::Outcome::Held) _shared->File->ClearLeftovers();
+    if (outcome == LockFile::Outcome::Held) _shared->File->ClearLeftoversLater();
     return fault;
 }
 
@@ -173,7 +177,7 @@ bool InstanceLock::Watch() {
     if (outcome == LockFile::Outcome::Refused || outcome == LockFile::Outcome::Unsure) return false;
     file->EndRefusal();
     ForgetRefuser();
-    if (outcome == LockFile::Outcome::Held) file->ClearLeftovers();
+    if (outcome == LockFile::Outcome::Held) file->ClearLeftoversLater();
     return true;
 }
 
@@ -190,6 +194,10 @@ void InstanceLock::LetGo() {
         close(descriptor);
     if (_watched >= 0) close(std::exchange(_watched, -1));
     ForgetRefuser();
+}
+
+int InstanceLock::OpenHeldFolder() const {
+    return _held.empty() ? -1 : fcntl(_held.back(), F_DUPFD_CLOEXEC, 0);
 }
 
 bool InstanceLock::IsHeld() const {

@@ -108,6 +108,8 @@ public:
     bool Watch();
     /// Whether this run holds the folder's lock file, so that no other run writes into the folder.
     bool IsHeld() const;
+    /// The folder that `Take` locked, open, as a descriptor of the caller's own; -1 if it locked none.
+    int OpenHeldFolder() const;
     /// Marks the lock file as fresh, once `RefreshEvery` has passed, and sees that its name still leads to the file
     /// that this run holds, making it again if it has gone. Throws `FolderInUseException` once another run has taken
     /// the folder over.

@@ -30,10 +30,22 @@ std::string InstanceLock::LockFile::SideName(std::string_view kind) const {
 InstanceLock::LockFile::Outcome InstanceLock::LockFile::Take(Locking folderLocking) {
     _folderLocking = folderLocking;
     _lastTry = Now();
+    const UnusedWords unused{*this};
+    // The name is free at nearly every start, and a slow folder makes each look cost as much as a step of the make:
+    // made at once, and looked at only once the make finds it taken, or cannot be made where a look may tell why.
+    std::optional<Placed> tried;
+    if (_isLikelyFree) {
+        tried = Make();
+        if (tried == Placed::Done) return Outcome::Held;
+    }
     for (int attempt = 0; attempt < 4; ++attempt) {
         AtName found = LookAt(Folder());
+        _isLikelyFree = found.What == AtName::Kind::Nothing;
         switch (found.What) {
             case AtName::Kind::Nothing:
+                // What the make just answered for a free name, it answers again.
+                if (tried && tried != Placed::Taken) return OutcomeOf(*tried);
+                tried.reset();
                 if (const Placed placed = Make(); placed != Placed::Taken) return OutcomeOf(placed);
                 continue;
             case AtName::Kind::Stranger:
@@ -59,6 +71,8 @@ InstanceLock::LockFile::Outcome InstanceLock::LockFile::Take(Locking folderLocki
 void InstanceLock::LockFile::KeepFresh() {
     if (_isReleased || _isRefused) return;
     if (_isLost) throw FolderInUseException(LostMessage());
+    const UnusedWords unused{*this};
+    if (_held) Settle();
     if (!_held) {
         if (IsFolderGone()) return;
         if (Now() - _lastTry < RefreshEvery) return;
@@ -119,6 +133,32 @@ void InstanceLock::LockFile::KeepFresh() {
     }
 }
 
+void InstanceLock::LockFile::Settle() {
+    if (_isSideLeft) {
+        // Held open under the name itself from now on, and the run's own name removed only once nothing holds it
+        // open, so that a network file system has no open file to hide (FUSE's ".fuse_hidden").
+        constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+        Descriptor named(Heard([&] { return openat(Folder(), LockName.c_str(), Flags); }));
+        struct stat status{};
+        // Another file at the name is the look's to judge, which follows.
+        if (named && fstat(named.Get(), &status) == 0 && files::IsSameFile(status, _heldStatus)) {
+            // Its record lock goes with the descriptor that took it, which another of the same file would be refused.
+            _held = {};
+            _shared.Ground.Lock(named.Get(), false);
+            _held = std::move(named);
+            _isSideLeft = false;
+            Heard([&] { return unlinkat(Folder(), SideName("new").c_str(), 0); });
+        }
+    }
+    if (std::exchange(_hasLeftoversToClear, false)) ClearLeftovers();
+}
+
+void InstanceLock::LockFile::DropWords() {
+    if (!_words) return;
+    _words = {};
+    Heard([&] { return unlinkat(Folder(), SideName("new").c_str(), 0); });
+}
+
 void InstanceLock::LockFile::Release() {
     if (std::exchange(_isReleased, true)) return;
     if (_held && !_isLost) {
@@ -129,6 +169,9 @@ void InstanceLock::LockFile::Release() {
         }
     }
     _held = {};
+    DropWords();
+    // Once it is closed.
+    if (std::exchange(_isSideLeft, false)) Heard([&] { return unlinkat(Folder(), SideName("new").c_str(), 0); });
 }
 
 void InstanceLock::LockFile::ClearLeftovers() {
@@ -248,11 +291,20 @@ bool InstanceLock::LockFile::IsAsJudged(const std::string& aside, const AtName& 
 
 Descriptor InstanceLock::LockFile::WriteWords() {
     const std::string side = SideName("new");
-    Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
-    Descriptor file(Heard([&] {
-        return openat(Folder(), side.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                      S_IRUSR | S_IWUSR | S_IRGRP);
-    }));
+    // The name is this run's own, and free but where this run left it: the second name of the lock file just made,
+    // or what a failed removal kept.
+    if (std::exchange(_isSideLeft, false)) Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
+    const auto make = [&] {
+        return Descriptor(Heard([&] {
+            return openat(Folder(), side.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR | S_IRGRP);
+        }));
+    };
+    Descriptor file = make();
+    if (!file && errno == EEXIST) {
+        Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
+        file = make();
+    }
     if (!file) return {};
     const std::string words = NewWords();
     const bool isWritten =
@@ -267,20 +319,21 @@ Descriptor InstanceLock::LockFile::WriteWords() {
 }
 
 Placed InstanceLock::LockFile::Make() {
-    Descriptor file = WriteWords();
+    Descriptor file = _words ? std::move(_words) : WriteWords();
     if (!file) return Placed::Failed;
     const std::string side = SideName("new");
     Placed placed = PlaceExclusively(Folder(), side, LockName);
     if (placed == Placed::Done) {
-        // Held open under the name itself, and the run's own name removed only once it is closed, so that a
-        // network file system has no open file to hide (FUSE's ".fuse_hidden").
-        constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
-        if (Descriptor named(Heard([&] { return openat(Folder(), LockName.c_str(), Flags); })); named) {
-            file = std::move(named);
-        }
-        Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });
+        // Held through the run's own name until the first look after the start, which has nothing to wait for
+        // meanwhile (`Settle`).
+        _isSideLeft = true;
         Hold(std::move(file));
         return Placed::Done;
+    }
+    if (placed == Placed::Taken) {
+        // For the make after the look, if the name is free by then.
+        _words = std::move(file);
+        return placed;
     }
     file = {};
     Heard([&] { return unlinkat(Folder(), side.c_str(), 0); });

@@ -95,6 +95,8 @@ public:
     /// theirs does: only while this run holds the folder, and only what names one of them, for another machine's run
     /// may be using its names at this moment, and what a takeover moved aside may be a running game's for a moment.
     void ClearLeftovers();
+    /// The same, at the first look once the folder is held, so that a start reads its files first.
+    void ClearLeftoversLater() { _hasLeftoversToClear = true; }
 
     /// Reads who holds the folder, whose own lock has refused this run.
     void NoteFolderRefused();
@@ -149,8 +151,21 @@ private:
     /// Writes this run's words anew under a name of its own, synced, for them to be put in place.
     Descriptor WriteWords();
 
-    /// Puts this run's words at the name if nothing holds it.
+    /// Puts this run's words at the name if nothing holds it. Words written for a name found taken are kept for the
+    /// next make of the same take.
     Placed Make();
+
+    /// Removes the words kept for a make that did not come.
+    void DropWords();
+    /// Words written for a name that turned out taken serve the make that follows the look, and go with the look.
+    struct UnusedWords {
+        LockFile& File;
+        ~UnusedWords() { File.DropWords(); }
+    };
+
+    /// What the start left for its first look: the lock file held through the run's own second name of it, which is
+    /// opened under the lock's name and removed, and the leftovers.
+    void Settle();
 
     /// Where no name can be taken exclusively but by making a file there, the words follow the make, and a run that
     /// finds them cut short takes them for a kill's.
@@ -202,6 +217,13 @@ private:
     bool _isRefused = false;
     bool _isLost = false;
     bool _isReleased = false;
+    /// Whether the last look found the name free, as it is at nearly every start.
+    bool _isLikelyFree = true;
+    /// The words written for a make that found the name taken, under the run's own name.
+    Descriptor _words;
+    /// Whether the run's own name still leads to the lock file made, which is held through it until the first look.
+    bool _isSideLeft = false;
+    bool _hasLeftoversToClear = false;
 };
 
 }  // namespace homeroom::files

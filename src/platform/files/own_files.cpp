@@ -1,6 +1,7 @@
 #include "platform/files/own_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include <fmt/core.h>
@@ -58,7 +59,32 @@ OwnFiles::OwnFiles(OwnFilesOwner folder, std::function<void()> beforeWrite, File
           lane, beforeEachCall),
       _folder(std::move(folder)) {}
 
+namespace {
+
+std::string Folded(std::string name) {
+    // The case of ASCII letters alone, as a folder that folds case folds the game's own names.
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
+}
+
+}  // namespace
+
+void OwnFiles::KnowListedAtStart(std::set<std::string> names) {
+    std::set<std::string> folded;
+    for (const std::string& name : names)
+        folded.insert(Folded(name));
+    _listed = std::move(folded);
+    _answered.clear();
+}
+
+bool OwnFiles::IsFreeSinceListing(const std::string& name) {
+    if (!_listed || !_folder.IsStarting || !_folder.IsStarting()) return false;
+    if (!_answered.insert(name).second) return false;
+    return !_listed->contains(Folded(name));
+}
+
 std::optional<std::string> OwnFiles::Read(const std::string& name) {
+    if (IsFreeSinceListing(name)) return std::nullopt;
     // The stamp of the very file read, through its descriptor: what it holds is known only as that file's.
     std::optional<FileStamp> stamp;
     try {
@@ -77,11 +103,13 @@ bool OwnFiles::Exchange(const std::string& from, const std::string& to) {
 
 void OwnFiles::Append(const std::string& name, std::string_view bytes) {
     RefuseIfUnanswered();
+    Touch(name);
     Heard([&] { return _disk.Append(name, bytes); });
 }
 
 void OwnFiles::Write(const std::string& name, std::string_view bytes) {
     RefuseIfUnanswered();
+    Touch(name);
     _writing = &name;
     struct Done {
         const std::string*& Writing;
@@ -94,6 +122,8 @@ void OwnFiles::Write(const std::string& name, std::string_view bytes) {
 
 void OwnFiles::Rename(const std::string& from, const std::string& to) {
     RefuseIfUnanswered();
+    Touch(from);
+    Touch(to);
     const auto written = _written.find(from);
     const std::optional<KnownFiles::Hash> bytes =
         written != _written.end() ? std::optional(written->second) : std::nullopt;
@@ -129,6 +159,8 @@ bool OwnFiles::RenameIfFree(const std::string& from, const std::string& to) {
     // A guarded file's move is judged and noted as every rename of it is.
     if (IsGuarded(from) || IsGuarded(to)) return IFileSystem::RenameIfFree(from, to);
     RefuseIfUnanswered();
+    Touch(from);
+    Touch(to);
     if (!Heard([&] { return _disk.RenameIfFree(from, to); })) return false;
     _written.erase(from);
     return true;
@@ -136,6 +168,7 @@ bool OwnFiles::RenameIfFree(const std::string& from, const std::string& to) {
 
 void OwnFiles::Remove(const std::string& name) {
     RefuseIfUnanswered();
+    Touch(name);
     RefuseIfWaitingToKeep(name);
     Heard([&] { return _disk.Remove(name); });
     _written.erase(name);

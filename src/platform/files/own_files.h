@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ struct OwnFilesOwner {
     std::function<void(const std::string& name, const std::string& kept)> TellKeptUnreadable;
     /// A write has just replaced the guarded file.
     std::function<void(const std::string& name)> Replaced;
+    /// Whether the game's start goes on, its scenes loading. Safe on any thread.
+    std::function<bool()> IsStarting;
 };
 
 /// The folder's files as the game's writes see them: each write is judged as it replaces a file, and what it leaves
@@ -54,6 +57,12 @@ public:
     bool RenameIfFree(const std::string& from, const std::string& to) override;
     void Remove(const std::string& name) override;
 
+    /// The names that the start's whole listing of the folder showed: the start's first read of a name that it did
+    /// not show, in any case of its letters, is answered from it, for on a slow folder a look for a file that is not
+    /// there costs as much as a read. Only while the owner says that the start goes on, and never for a name that the
+    /// game has changed since.
+    void KnowListedAtStart(std::set<std::string> names);
+
 private:
     class HeardDisk;
 
@@ -66,12 +75,19 @@ private:
     /// Only the guarded files are judged, and so only they need knowing.
     void NoteIfGuarded(const std::string& name, std::optional<KnownFiles::Hash> bytes);
     bool IsGuarded(const std::string& name);
+    /// Whether the start's listing answers that no file has the name, which it does once for each name.
+    bool IsFreeSinceListing(const std::string& name);
+    /// The name's next read looks into the folder.
+    void Touch(const std::string& name) { _answered.insert(name); }
 
     OwnFilesOwner _folder;
     /// The hash of what each write wrote, until it is renamed into its place.
     std::map<std::string, KnownFiles::Hash> _written;
     /// The name that a write is making, while it makes it.
     const std::string* _writing = nullptr;
+    /// The start's listing, its names in lower case, while the start goes on; and the names answered or changed since.
+    std::optional<std::set<std::string>> _listed;
+    std::set<std::string> _answered;
 };
 
 }  // namespace homeroom::files

@@ -112,7 +112,7 @@ Engine::Parts::Parts(const EngineOptions& options)
       Devices(Folder, Dialogs, options.Platform, options.Windowed) {
     // The settings of the start, from the device's on, are written once, as it ends: on a slow folder each write of
     // them takes seconds, and the start's reads would wait behind them.
-    Folder.Preferences().HoldWrites();
+    Folder.BeginStart();
     Surface->SetBackdrop(WorldBackdrop(World));
     Waiting.ShowOver(*Surface, *Stage);
     Stage->SetProjection([this](Vector3 point) { return World.Camera().WorldToScreen(point); });
@@ -143,7 +143,7 @@ void Engine::Parts::JoinLoop() {
         .Subscribe([this] {
             Scenes.Step();
             // The start is over once its scenes are loaded, with or without a game.
-            if (!Scenes.IsBusy()) Folder.Preferences().ReleaseWrites();
+            if (!Scenes.IsBusy()) Folder.EndStart();
         })
         .AddTo(Subscriptions);
     Loop.OnPause().Subscribe([this](bool paused) { OnPause(paused); }).AddTo(Subscriptions);

@@ -103,6 +103,38 @@ TEST(DataFolder, KeepsWhatStandsInAGuardedFileAtTheMomentThatAWriteReplacesIt) {
     }
 }
 
+// On a slow folder a look for a file that is not there costs as much as a read: the start's first read of a name that
+// its listing did not show is answered from the listing, and every other read looks.
+TEST(DataFolder, AStartAnswersAFirstReadOfANameItsListingDidNotShowFromTheListing) {
+    namespace fs = std::filesystem;
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const fs::path path = fs::path(mkdtemp(root.data())) / "data";
+    fs::create_directories(path);
+    std::ofstream(path / "savegame.json") << "ours";
+    std::atomic<int> calls = 0;
+    DataFolder folder(path, FolderSilenceLimit, [&] { ++calls; });
+    FileStore& files = folder.Files();
+    const auto callsOf = [&](const std::string& name) {
+        const int before = calls;
+        const std::optional<std::string> bytes = files.Read(name);
+        return std::pair(bytes, calls - before);
+    };
+    std::ofstream(path / "before.json") << "theirs";
+    EXPECT_EQ(callsOf("before.json").first, "theirs") << "before the start";
+    folder.BeginStart();
+    EXPECT_EQ(callsOf("store.json"), std::pair(std::optional<std::string>(), 0));
+    EXPECT_EQ(callsOf("savegame.json").first, "ours");
+    EXPECT_GT(callsOf("SAVEGAME.JSON").second, 0) << "listed in another case, as a folder that folds case finds it";
+    std::ofstream(path / "store.json") << "arrived";
+    EXPECT_EQ(callsOf("store.json").first, "arrived") << "a second read";
+    files.Write("events.jsonl", "mine");
+    EXPECT_EQ(callsOf("events.jsonl").first, "mine") << "written by the game";
+    folder.EndStart();
+    std::ofstream(path / "services.json") << "{}";
+    EXPECT_EQ(callsOf("services.json").first, "{}") << "after the start";
+    fs::remove_all(path.parent_path());
+}
+
 // A file found at start is the player's only while it is the one found: one that a sync tool or a copy by hand puts in
 // its place before its first write, read by the game or not, is kept aside before that write replaces it.
 TEST(DataFolder, KeepsWhatArrivesBeforeAFileFoundAtStartIsFirstWritten) {

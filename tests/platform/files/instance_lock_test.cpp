@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/files/file_system.h"
 #include "support/helper_process.h"
 #include "support/other_machine.h"
 
@@ -323,7 +324,8 @@ TEST_F(InstanceLockTest, OfTwoStartsOnOneStaleLockOnePlays) {
             EXPECT_EQ(WordsIn(LockFile()).at("host"), winner);
             ASSERT_TRUE(loser.Refuser());
             EXPECT_EQ(loser.Refuser()->Host, winner);
-            // The stale lock file and every name the two used are gone.
+            // The stale lock file and every name the two used are gone, once the winner has looked.
+            (one.IsHeld() ? one : other).KeepFresh();
             EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), {}), 1);
             oneLock.reset();
             otherLock.reset();
@@ -465,8 +467,8 @@ TEST_F(InstanceLockTest, KeepsItsLockFileWhileItHoldsItWhateverHappensToTheName)
 }
 
 // A kill between two steps of a run's lock leaves its words under the run's own name; the next run of this machine to
-// hold the folder clears those of this machine's ended runs, and nothing else: another machine's run may be using its
-// names at that moment.
+// hold the folder clears those of this machine's ended runs at its first look, and nothing else: another machine's run
+// may be using its names at that moment.
 TEST_F(InstanceLockTest, ClearsWhatEndedRunsLeftUnderTheLocksOwnNames) {
     const std::map<std::string, std::string> ours = ThisMachinesWords(Folder() + "-ours");
     const std::string ended = fmt::format("machine {}\nboot {}\nhost here\nprocess {}\nrun 0123456789abcdef\n",
@@ -482,11 +484,31 @@ TEST_F(InstanceLockTest, ClearsWhatEndedRunsLeftUnderTheLocksOwnNames) {
         std::ofstream(fs::path(Folder()) / name) << words;
     InstanceLock lock(Folder());
     ASSERT_FALSE(lock.Take());
+    lock.KeepFresh();
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(Folder()))
         names.insert(entry.path().filename());
     EXPECT_EQ(names, (std::set<std::string>{"homeroom.lock", "homeroom.lock.1111111111111111.new",
                                             "homeroom.lock.notes", "homeroom.lock.0123456789abcdef.txt"}));
+}
+
+// On a network home each call is a round trip, and the start waits for the lock: a free name is taken at once, without
+// a look first, and the run's own second name of the file waits for the first look after the start.
+TEST_F(InstanceLockTest, TakesAFreeNameInTheCallsItsSafetyNeeds) {
+    fs::create_directories(Folder());
+    InstanceLock lock(Folder());
+    int calls = 0;
+    HearFromFolderOnThisThread([&] { ++calls; });
+    ASSERT_FALSE(lock.Take());
+    HearFromFolderOnThisThread({});
+    ASSERT_TRUE(lock.IsHeld());
+    // The folder's lock; the words made under the run's own name, written and synced; linked to the name, and known by
+    // what the name leads to; and the file's record lock.
+    EXPECT_LE(calls, 7);
+    lock.KeepFresh();
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), {}), 1);
+    lock.Releaser()();
+    EXPECT_TRUE(fs::is_empty(Folder()));
 }
 
 // Neither a folder that cannot take a lock file nor one in the listing of the player's files.

@@ -481,6 +481,7 @@ TEST(EngineEnd, AStartRefusedOrGivenUpFails) {
     {
         files::InstanceLock otherGame(folder);
         ASSERT_FALSE(otherGame.Take());
+        otherGame.KeepFresh();
         Engine engine({.DataFolder = folder});
         EXPECT_EQ(engine.Services().Resolve<files::DataFolder>().Fault(), std::errc::device_or_resource_busy);
         engine.Loop().Quit();
