@@ -1,10 +1,12 @@
 #include "platform/files/lock_file.h"
 
 #include <csignal>
+#include <optional>
 #include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -175,17 +177,11 @@ void InstanceLock::LockFile::Release() {
 }
 
 void InstanceLock::LockFile::ClearLeftovers() {
-    const int copy = dup(Folder());
-    if (copy < 0) return;
-    const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(copy), closedir);
-    if (!entries) {
-        close(copy);
-        return;
-    }
+    const std::optional<std::vector<std::string>> names = NamesIn(Folder());
+    if (!names) return;
     std::vector<std::string> leftovers;
-    while (const dirent* entry = Heard([&] { return readdir(entries.get()); })) {
-        if (IsSideName(entry->d_name) && std::string_view(entry->d_name).find(_run) == std::string_view::npos)
-            leftovers.emplace_back(entry->d_name);
+    for (const std::string& name : *names) {
+        if (IsSideName(name) && name.find(_run) == std::string::npos) leftovers.push_back(name);
     }
     constexpr int Flags = O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
     for (const std::string& leftover : leftovers) {
