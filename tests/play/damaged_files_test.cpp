@@ -511,23 +511,33 @@ TEST_F(DamagedFiles, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
 }
 
 // A kill before a save's rename leaves the game's own file, whole or cut short, at its temporary name. The next start
-// removes it where it holds nothing that a savegame in place does not: an older save of the school, or the start of
-// the newest. A stranger there, as an exchange brings one out just before a kill, is kept whole.
+// removes it where its bytes are those of a savegame in place, or their start. Any other is kept whole: the save that
+// the kill kept from its place, of the same school and the same play time as the one in place (it moves only at a full
+// save) but of more play, and a stranger that an exchange brings out just before a kill.
 TEST_F(DamagedFiles, WhatAKillLeftAtATemporaryNameGoesUnlessItHoldsWhatNoFileDoes) {
     StartLevel();
     Wait(6);
     const std::string older = ReadFile("savegame.json");
     Wait(20);
+    // A save of the school's single savers: no full save has come between, and so the play time is the same.
+    const std::string later = ReadFile("savegame.json");
+    const auto playTime = [](const std::string& text) {
+        return json::Parse(text)["MetaDataSavegame"]["PlayTimeTicks"].AsInt64();
+    };
+    ASSERT_NE(older, later);
+    ASSERT_EQ(playTime(older), playTime(later));
     Quit();
-    const std::string newest = ReadPath(PathOf("savegame.json"));
-    ASSERT_NE(older, newest);
+    // As a kill just before its rename leaves them: the later save never took the older one's place.
+    WriteFile("savegame.json", older);
+    WriteFile("savegame_bkp.json", older);
     PreparedSavegame prepared;
     json::Value stranger = json::Parse(prepared.TutorialsDone().ToJson());
     stranger.Set("Id", Guid{2, 2}.ToString());
     const std::map<std::string, std::string> leftovers = {
-        {"savegame.json.4d2-0badcafe.tmp", older},
-        {"savegame_bkp.json.4d2-0badcafe.tmp", newest.substr(0, newest.size() / 2)},
+        {"savegame.json.4d2-0badcafe.tmp", later},
+        {"savegame_bkp.json.4d2-0badcafe.tmp", older.substr(0, older.size() / 2)},
         {"savegame.json.5e3-0badcafe.tmp", stranger.ToString()},
+        {"savegame.json.6f4-0badcafe.tmp", older},
     };
     for (const auto& [name, bytes] : leftovers)
         WriteFile(name, bytes);
@@ -536,8 +546,9 @@ TEST_F(DamagedFiles, WhatAKillLeftAtATemporaryNameGoesUnlessItHoldsWhatNoFileDoe
     Get<files::FileStore>().Flush();
     for (const auto& [name, bytes] : leftovers)
         EXPECT_FALSE(fs::exists(PathOf(name))) << name;
-    EXPECT_EQ(ReadFile("savegame_kept_1.json"), stranger.ToString());
-    EXPECT_FALSE(fs::exists(PathOf("savegame_kept_2.json")));
+    EXPECT_THAT((std::vector{ReadPath(PathOf("savegame_kept_1.json")), ReadPath(PathOf("savegame_kept_2.json"))}),
+                testing::UnorderedElementsAre(stranger.ToString(), later));
+    EXPECT_FALSE(fs::exists(PathOf("savegame_kept_3.json")));
     EXPECT_FALSE(fs::exists(PathOf("savegame_bkp_kept_1.json")));
 }
 

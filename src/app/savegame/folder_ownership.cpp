@@ -31,45 +31,19 @@ SavegameIdIn ReadId(const files::FolderReader& read, const std::string& name, st
     }
 }
 
-/// The school that a savegame's text holds, and how long it has been played, as its envelope says.
-struct Played {
-    std::string Id;
-    int64_t PlayTimeTicks = 0;
-};
-
-std::optional<Played> PlayedIn(std::string_view text) {
-    try {
-        const json::Value root = json::Parse(text);
-        if (!root.IsObject()) return std::nullopt;
-        const json::Value* id = root.Find("Id");
-        // The envelope holds a copy of the metadata; a plain root holds it among its records.
-        const json::Value* meta = root.Find("MetaDataSavegame");
-        if (const json::Value* data = root.Find("Data"); !meta && data && data->IsObject()) {
-            meta = data->Find("MetaDataSavegame");
-        }
-        const json::Value* played = meta && meta->IsObject() ? meta->Find("PlayTimeTicks") : nullptr;
-        if (!id || !id->IsString() || id->AsString().empty() || !played || !played->IsInteger()) return std::nullopt;
-        return Played{id->AsString(), played->AsInt64()};
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 bool IsOwnLeftover(const files::FolderReader& read, std::string_view bytes) {
-    const std::optional<Played> left = PlayedIn(bytes);
+    // Only the game's own bytes tell: the school's id and its play time are the same in saves minutes apart, for the
+    // play time moves only at a full save, and what was played between them would go with the later one.
     for (const char* name : {SavegameFormat::Filename, SavegameFormat::BackupFileName}) {
-        std::optional<std::string> inPlace;
         try {
-            inPlace = read(name);
+            if (const std::optional<std::string> inPlace = read(name); inPlace && inPlace->starts_with(bytes)) {
+                return true;
+            }
         } catch (const Exception&) {
-            continue;
+            // Nothing of it to tell the leftover by.
         }
-        if (!inPlace) continue;
-        if (inPlace->starts_with(bytes)) return true;
-        const std::optional<Played> there = PlayedIn(*inPlace);
-        if (left && there && left->Id == there->Id && left->PlayTimeTicks <= there->PlayTimeTicks) return true;
     }
     return false;
 }

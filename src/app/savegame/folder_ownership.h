@@ -18,8 +18,9 @@ class ISavegame;
 files::FolderVerdict JudgeFolder(const files::FolderReader& read, const std::string& savegameId);
 
 /// Whether what an earlier run left at a temporary name holds only what a savegame file in the folder, main or backup,
-/// holds already: a part of it from its start, as a write cut short leaves it, or the same school (its id) played no
-/// further. A newer save of the school, or another school, holds what nothing else does.
+/// holds already: its bytes, whole or a part of them from their start, as a write cut short leaves them. Any other
+/// bytes hold what no file does, a save of the same school among them, whatever its id and play time say: the play
+/// time moves only at a full save, so two saves minutes apart may both show the same.
 bool IsOwnLeftover(const files::FolderReader& read, std::string_view bytes);
 
 struct FolderOwnershipDeps {
@@ -29,8 +30,8 @@ struct FolderOwnershipDeps {
 
 /// Tells the data folder which savegame is this game's, so that another player's folder put in its place is left as
 /// it is, the player's own, restored or moved back, is saved into again, and a savegame that this game did not write
-/// last, copied into the folder, is kept aside before it is written over; and which school a leftover of an earlier
-/// run holds, so that only what holds nothing new goes.
+/// last, copied into the folder, is kept aside before it is written over; and whether a leftover of an earlier run
+/// holds only a savegame's own bytes, so that only what holds nothing new goes.
 class FolderOwnership final : public IInitializable, private FolderOwnershipDeps {
 public:
     using Deps = FolderOwnershipDeps;

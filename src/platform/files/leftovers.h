@@ -12,8 +12,8 @@
 namespace homeroom::files {
 
 /// Whether bytes that an earlier run left at a temporary name hold only what the game's files in the folder hold
-/// already (`read` reads them), so that nothing is lost with them: the savegame tells its own school so, which the
-/// file layer does not know. Runs on the writer's thread.
+/// already (`read` reads them), so that nothing is lost with them: the savegame tells its own files' bytes so, which
+/// the file layer does not know as its files. Runs on the writer's thread.
 using LeftoverCheck = std::function<bool(const FolderReader& read, std::string_view bytes)>;
 
 /// The game's own file that the name is a temporary name of, if it is one of the game's: the run-stamped name that

@@ -51,10 +51,11 @@ TEST(FolderOwnership, AFolderIsAnotherPlayersOnlyIfItsSavegamesAreOfAnotherIdAlo
     }
 }
 
-/// A savegame's text as the game writes it, of that school, played that long.
-std::string Envelope(std::string_view id, int64_t played) {
-    return fmt::format(R"({{"Id": "{}", "Version": 17, "MetaDataSavegame": {{"PlayTimeTicks": {}}}, "Data": "AAAA"}})",
-                       id, played);
+/// A savegame's text as the game writes it, of that school, played that long, with that much cash.
+std::string Envelope(std::string_view id, int64_t played, int64_t cash = 500) {
+    return fmt::format(
+        R"({{"Id": "{}", "Version": 17, "MetaDataSavegame": {{"PlayTimeTicks": {}}}, "Data": {{"Cash": {}}}}})", id,
+        played, cash);
 }
 
 TEST(FolderOwnership, ALeftoverIsTheGamesOwnOnlyIfItHoldsNothingThatASavegameInPlaceDoesNot) {
@@ -68,24 +69,20 @@ TEST(FolderOwnership, ALeftoverIsTheGamesOwnOnlyIfItHoldsNothingThatASavegameInP
         std::map<std::string, std::string> Files;
     } cases[] = {
         {"the backup, whole, as a kill in a fallback leaves it", Envelope("ours", 300), true, ours},
+        {"the main file, whole", Envelope("ours", 400), true, ours},
         {"the start of the main file, cut short", Envelope("ours", 400).substr(0, 20), true, ours},
-        {"our school, played less", Envelope("ours", 100), true, ours},
-        {"our school, played as long", Envelope("ours", 400), true, ours},
-        {"our school as a plain root, played less",
-         R"({"Id": "ours", "Version": 17, "Data": {"MetaDataSavegame": {"PlayTimeTicks": 100}}})", true, ours},
-        {"our school beside a damaged main file",
-         Envelope("ours", 200),
+        {"the start of the backup beside a damaged main file",
+         Envelope("ours", 300).substr(0, 30),
          true,
          {{main, "{"}, {backup, Envelope("ours", 300)}}},
+        // The play time moves only at a full save: a save 30 s later than the one in place may show the same.
+        {"our school, played as long, with other cash", Envelope("ours", 400, 12'500), false, ours},
         {"our school, played further", Envelope("ours", 500), false, ours},
+        {"our school, played less", Envelope("ours", 100), false, ours},
         {"another school", Envelope("theirs", 100), false, ours},
         {"a piece of a school that no file holds", R"({"Id": "ours", "Version": 18)", false, ours},
-        {"our school without its play time", R"({"Id": "ours", "Version": 17, "Data": "AAAA"})", false, ours},
+        {"the main file and more", Envelope("ours", 400) + " ", false, ours},
         {"our school with no savegame in place", Envelope("ours", 100), false, {}},
-        {"a school of no id beside one of no id",
-         R"({"MetaDataSavegame": {"PlayTimeTicks": 1}})",
-         false,
-         {{main, R"({"MetaDataSavegame": {"PlayTimeTicks": 9}})"}}},
     };
     for (const auto& [holds, leftover, isOwn, files] : cases) {
         SCOPED_TRACE(holds);
