@@ -1,11 +1,13 @@
 #include "support/helper_process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -54,28 +56,36 @@ HelperProcess::HelperProcess(const std::string& argument) {
         variables.push_back(variable.data());
     variables.push_back(nullptr);
 
-    int input[2];
-    int answers[2];
-    if (pipe2(input, O_CLOEXEC) != 0) Check(errno, "pipe2");
-    if (pipe2(answers, O_CLOEXEC) != 0) {
-        close(input[0]);
-        close(input[1]);
-        Check(errno, "pipe2");
-    }
-    _input = input[1];
-    _answers = answers[0];
-    posix_spawn_file_actions_t actions;
-    Check(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
-    Check(posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO), "posix_spawn_file_actions_adddup2");
-    Check(posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0),
+    // Every descriptor and the actions are let go whichever step throws: a constructor that throws runs no destructor.
+    struct Pipe {
+        int Ends[2] = {-1, -1};
+        ~Pipe() {
+            for (const int end : Ends) {
+                if (end >= 0) close(end);
+            }
+        }
+    } input, answers;
+    if (pipe2(input.Ends, O_CLOEXEC) != 0) Check(errno, "pipe2");
+    if (pipe2(answers.Ends, O_CLOEXEC) != 0) Check(errno, "pipe2");
+    struct Actions {
+        posix_spawn_file_actions_t Made;
+        Actions() { Check(posix_spawn_file_actions_init(&Made), "posix_spawn_file_actions_init"); }
+        Actions(const Actions&) = delete;
+        Actions& operator=(const Actions&) = delete;
+        ~Actions() { posix_spawn_file_actions_destroy(&Made); }
+    } actions;
+    Check(posix_spawn_file_actions_adddup2(&actions.Made, input.Ends[0], STDIN_FILENO),
+          "posix_spawn_file_actions_adddup2");
+    Check(posix_spawn_file_actions_addopen(&actions.Made, STDOUT_FILENO, "/dev/null", O_WRONLY, 0),
           "posix_spawn_file_actions_addopen");
-    Check(posix_spawn_file_actions_adddup2(&actions, answers[1], AnswerDescriptor), "posix_spawn_file_actions_adddup2");
-    const int spawned = posix_spawn(&_pid, program.c_str(), &actions, nullptr, arguments.data(), variables.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(input[0]);
-    close(answers[1]);
-    if (spawned != 0) _pid = -1;
-    Check(spawned, "posix_spawn");
+    Check(posix_spawn_file_actions_adddup2(&actions.Made, answers.Ends[1], AnswerDescriptor),
+          "posix_spawn_file_actions_adddup2");
+    pid_t pid = -1;
+    Check(posix_spawn(&pid, program.c_str(), &actions.Made, nullptr, arguments.data(), variables.data()),
+          "posix_spawn");
+    _pid = pid;
+    _input = std::exchange(input.Ends[1], -1);
+    _answers = std::exchange(answers.Ends[0], -1);
 }
 
 HelperProcess::~HelperProcess() {
@@ -94,11 +104,23 @@ void HelperProcess::EndInput() {
 }
 
 std::optional<char> HelperProcess::Hear(std::chrono::milliseconds most) {
-    pollfd answers{.fd = _answers, .events = POLLIN, .revents = 0};
-    if (poll(&answers, 1, static_cast<int>(most.count())) != 1) return std::nullopt;
-    char byte = 0;
-    if (read(_answers, &byte, 1) != 1) return std::nullopt;
-    return byte;
+    // A signal that breaks the wait is no silence: the wait goes on for what is left of the bound.
+    const auto deadline = std::chrono::steady_clock::now() + most;
+    while (true) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd answers{.fd = _answers, .events = POLLIN, .revents = 0};
+        const int ready = poll(&answers, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready != 1) return std::nullopt;
+        char byte = 0;
+        ssize_t count = 0;
+        do {
+            count = read(_answers, &byte, 1);
+        } while (count < 0 && errno == EINTR);
+        if (count != 1) return std::nullopt;
+        return byte;
+    }
 }
 
 std::optional<int> HelperProcess::Wait(std::chrono::milliseconds most) {
