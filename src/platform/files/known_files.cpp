@@ -19,26 +19,26 @@ KnownFiles::Hash KnownFiles::HashOf(std::string_view bytes) {
 
 namespace {
 
-/// Whether a change made to the file now could leave its stamp as it is: the file's times are still within the tick
-/// of the file system's clock. A file system whose times have no fraction of a second ticks once a second (twice as
-/// slowly on some removable disks); others tick with the kernel's clock.
+/// Whether the file system's clock ticks in whole seconds: one whose times have no fraction of a second ticks once a
+/// second (twice as slowly on some removable disks); others tick with the kernel's clock.
 bool IsCoarse(const FileStamp& stamp) {
     return stamp.ModifiedNs % 1'000'000'000 == 0 && stamp.ChangedNs % 1'000'000'000 == 0;
 }
 
-/// How much of the stamp's tick is still to pass, by this machine's clock.
-std::chrono::nanoseconds TickLeft(const FileStamp& stamp) {
+std::chrono::nanoseconds CalendarNow() {
     using namespace std::chrono;
-    const nanoseconds tick = IsCoarse(stamp) ? nanoseconds(2s) : nanoseconds(20ms);
-    const nanoseconds now = duration_cast<nanoseconds>(system_clock::now().time_since_epoch());
-    return nanoseconds(std::max(stamp.ModifiedNs, stamp.ChangedNs)) + tick - now;
-}
-
-bool IsWithinTick(const FileStamp& stamp) {
-    return TickLeft(stamp) > std::chrono::nanoseconds::zero();
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch());
 }
 
 }  // namespace
+
+KnownFiles::KnownFiles(Clock now) : _now(now ? std::move(now) : Clock(CalendarNow)) {}
+
+bool KnownFiles::IsWithinTick(const FileStamp& stamp) const {
+    using namespace std::chrono;
+    const nanoseconds tick = IsCoarse(stamp) ? nanoseconds(2s) : nanoseconds(20ms);
+    return nanoseconds(std::max(stamp.ModifiedNs, stamp.ChangedNs)) + tick > _now();
+}
 
 void KnownFiles::Note(IFileSystem& fileSystem, const std::string& name, std::optional<Hash> bytes) {
     try {

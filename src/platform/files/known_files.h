@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,6 +21,12 @@ class KnownFiles {
 public:
     using Hash = uint64_t;
     static Hash HashOf(std::string_view bytes);
+    /// The time since the epoch by the clock that the file system stamps its files' times with, which tells whether a
+    /// stamp is still within that clock's tick.
+    using Clock = std::function<std::chrono::nanoseconds()>;
+
+    /// By this machine's calendar clock, unless given another, as tests are.
+    explicit KnownFiles(Clock now = {});
 
     /// Knows the file under the name as the game has just left it, holding these bytes; nothing for a file that is not
     /// there.
@@ -83,6 +91,10 @@ public:
     }
 
 private:
+    /// Whether a change made to the file now could leave its stamp as it is: the file's times are still within the tick
+    /// of the file system's clock.
+    bool IsWithinTick(const FileStamp& stamp) const;
+
     struct Known {
         std::optional<FileStamp> Stamp;
         /// Nothing for a file found at start, which the game has not written yet.
@@ -95,6 +107,7 @@ private:
         Error Unreadable;
     };
 
+    Clock _now;
     std::map<std::string, Known> _files;
     /// The names of which a file that could not be read has been kept whole, and none read since.
     std::set<std::string> _unreadableSpells;

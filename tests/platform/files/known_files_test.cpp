@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -20,10 +19,12 @@ std::optional<std::string> BytesIfChanged(KnownFiles& known, IFileSystem& disk, 
 
 TEST(KnownFiles, TellsTheGamesOwnBytesFromAnyOthersHoweverTheyCame) {
     using namespace std::chrono;
+    // The clock that the file system stamps by, which moves only as the test says: however long a loaded machine takes
+    // between two steps, the answer is the same.
+    nanoseconds now = 1'767'600'000s;
+    const KnownFiles::Clock clock = [&now] { return now; };
     // Within the tick of a clock that counts finer than seconds.
-    const auto justNow = [] {
-        return duration_cast<nanoseconds>(system_clock::now().time_since_epoch() - 15ms).count() | 1;
-    };
+    const auto justNow = [&now] { return (now - 15ms).count() | 1; };
     const struct {
         std::string_view Change;
         /// Whether the game wrote just now, rather than long ago.
@@ -49,7 +50,7 @@ TEST(KnownFiles, TellsTheGamesOwnBytesFromAnyOthersHoweverTheyCame) {
         SCOPED_TRACE(change);
         MemoryFileSystem disk;
         disk.TimeOfWritesNs = isJustWritten ? justNow() : 0;
-        KnownFiles known;
+        KnownFiles known(clock);
         WriteAtomically(disk, "savegame.json", "ours");
         known.Note(disk, "savegame.json", KnownFiles::HashOf("ours"));
         make(disk);
@@ -58,7 +59,7 @@ TEST(KnownFiles, TellsTheGamesOwnBytesFromAnyOthersHoweverTheyCame) {
             EXPECT_FALSE(known.ReadIfChanged(disk, "savegame.json"));
             EXPECT_FALSE(known.IsAsNoted("savegame.json", disk.StampOf("savegame.json")));
             EXPECT_EQ(disk.Reads["savegame.json"], 0);
-            std::this_thread::sleep_for(20ms);
+            now += 20ms;
         }
         EXPECT_EQ(BytesIfChanged(known, disk, "savegame.json"), stranger);
         disk.TimeOfWritesNs = 0;
