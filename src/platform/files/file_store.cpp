@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/error_log.h"
+#include "platform/files/guarded_replace.h"
 #include "platform/text/strings.h"
 
 namespace homeroom::files {
@@ -32,13 +33,12 @@ bool Holds(IFileSystem& fileSystem, const std::string& name, std::string_view by
     }
 }
 
-/// The first kept name that is free, or that holds these bytes already (then true).
-std::pair<std::string, bool> FreeKeptName(IFileSystem& fileSystem, const std::string& name,
-                                          std::optional<std::string_view> bytes) {
-    for (int number = 1;; ++number) {
-        std::string kept = KeptName(name, number);
-        if (!fileSystem.Exists(kept)) return {kept, false};
-        if (bytes && Holds(fileSystem, kept, *bytes)) return {kept, true};
+/// What a failure leaves behind goes if it can; the next start clears it otherwise.
+void RemoveIfItCan(IFileSystem& fileSystem, const std::string& name) {
+    try {
+        fileSystem.Remove(name);
+    } catch (const FileException&) {
+        // A leftover of the game's own temporary name.
     }
 }
 
@@ -56,18 +56,35 @@ FoundFile Find(IFileSystem& fileSystem, const std::string& name) {
 }
 
 std::string KeepAside(IFileSystem& fileSystem, const std::string& name, const FoundFile& file) {
+    int first = 1;
     if (file.Unreadable) {
-        // A name taken between the look and the move is passed over too, where the file system can refuse it.
-        for (int number = 1;; ++number) {
-            std::string kept = KeptName(name, number);
-            if (fileSystem.Exists(kept) || !fileSystem.RenameIfFree(name, kept)) continue;
-            fileSystem.SyncFolder();
-            return kept;
-        }
+        std::string kept = MoveToKeptName(fileSystem, name, name, first);
+        fileSystem.SyncFolder();
+        return kept;
     }
     if (!file.Bytes) return {};
-    auto [kept, isKeptAlready] = FreeKeptName(fileSystem, name, *file.Bytes);
-    if (!isKeptAlready) WriteAtomically(fileSystem, kept, *file.Bytes);
+    // The copy is written once, under a temporary name of the first kept name tried, and moved to the first kept name
+    // that nothing holds; one that holds these bytes already keeps them.
+    const std::string temporary = TemporaryName(KeptName(name, first));
+    bool isWritten = false;
+    bool isKeptAlready = false;
+    const auto take = [&](const std::string& kept) {
+        if (Holds(fileSystem, kept, *file.Bytes)) {
+            isKeptAlready = true;
+            return KeptNameTry::Taken;
+        }
+        if (!std::exchange(isWritten, true)) fileSystem.Write(temporary, *file.Bytes);
+        return fileSystem.RenameIfFree(temporary, kept) ? KeptNameTry::Taken : KeptNameTry::Held;
+    };
+    std::string kept;
+    try {
+        kept = *TakeFreeKeptName(name, first, take);
+    } catch (const FileException&) {
+        if (isWritten) RemoveIfItCan(fileSystem, temporary);
+        throw;
+    }
+    if (isKeptAlready && isWritten) RemoveIfItCan(fileSystem, temporary);
+    if (!isKeptAlready) fileSystem.SyncFolder();
     return kept;
 }
 

@@ -186,6 +186,20 @@ std::string KeptName(std::string_view name, int number) {
     return fmt::format("{}_kept_{}{}", name.substr(0, extension), number, name.substr(extension));
 }
 
+std::optional<std::string> TakeFreeKeptName(std::string_view name, int& next,
+                                            const std::function<KeptNameTry(const std::string& kept)>& take, int most) {
+    const int first = std::max(next, 1);
+    for (int number = first; number - first < most; ++number) {
+        std::string kept = KeptName(name, number);
+        const KeptNameTry tried = take(kept);
+        if (tried == KeptNameTry::Failed) return std::nullopt;
+        if (tried == KeptNameTry::Held) continue;
+        next = number + 1;
+        return kept;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> ReadInFolder(int folder, const std::string& name, std::optional<FileStamp>* stamp) {
     if (stamp) stamp->reset();
     // Nothing is read through a link: what it leads to is no file of the folder's, and a link to nothing is there too.
@@ -306,8 +320,10 @@ void DiskFileSystem::PutFolderAside(const std::string& name) {
     if (Answered(rmdir(path.c_str())) == 0) return;
     if (errno != ENOTEMPTY && errno != EEXIST) Fail("replace", path);
     // A rename would put a folder in the place of an empty one.
-    for (int number = 1; !RenameIfFree(name, KeptName(name, number)); ++number) {
-    }
+    int first = 1;
+    TakeFreeKeptName(name, first, [&](const std::string& kept) {
+        return RenameIfFree(name, kept) ? KeptNameTry::Taken : KeptNameTry::Held;
+    });
 }
 
 void DiskFileSystem::Rename(const std::string& from, const std::string& to) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -120,6 +121,25 @@ std::optional<std::string> ReadInFolder(int folder, const std::string& name, std
 /// Where what stood in a file's way is kept: the name with "_kept_<number>" before its last extension, so that
 /// "savegame.json" is kept as "savegame_kept_1.json" and "savegame.json.tmp" as "savegame.json_kept_1.tmp".
 std::string KeptName(std::string_view name, int number);
+
+/// What a try at a kept name found.
+enum class KeptNameTry {
+    /// What is kept is there now.
+    Taken,
+    /// Something holds the name: it is passed over, and the next number tried.
+    Held,
+    /// Nothing can be told or moved now: no other name is tried.
+    Failed,
+};
+/// The one rule by which every kept name is found: the kept names of `name` from the number `next` on (1 at the
+/// least), at most `most` of them, each tried by `take`, which puts what is kept there only if nothing holds the name,
+/// by the one call that refuses a taken name where the file system has it (`IFileSystem::RenameIfFree`), so that
+/// whatever comes to a kept name between a look and the move is never written over. A name held, whatever holds it,
+/// is passed over unread. Answers the kept name taken and sets `next` to the number after it; nothing where `take`
+/// failed or every name tried was held.
+std::optional<std::string> TakeFreeKeptName(std::string_view name, int& next,
+                                            const std::function<KeptNameTry(const std::string& kept)>& take,
+                                            int most = std::numeric_limits<int>::max());
 
 class DiskFileSystem final : public IFileSystem {
 public:

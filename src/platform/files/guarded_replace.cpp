@@ -15,11 +15,9 @@ bool IsKeptNameOf(std::string_view name, std::string_view kept) {
 }
 
 std::string MoveToKeptName(IFileSystem& disk, const std::string& holder, const std::string& name, int& next) {
-    for (int number = std::max(next, 1);; ++number) {
-        if (!disk.RenameIfFree(holder, KeptName(name, number))) continue;
-        next = number + 1;
-        return KeptName(name, number);
-    }
+    return *TakeFreeKeptName(name, next, [&](const std::string& kept) {
+        return disk.RenameIfFree(holder, kept) ? KeptNameTry::Taken : KeptNameTry::Held;
+    });
 }
 
 std::string MoveToKeptName(IFileSystem& disk, const std::string& holder, const std::string& name) {

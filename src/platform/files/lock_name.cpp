@@ -144,21 +144,27 @@ Placed PlaceExclusively(int folder, const std::string& from, const std::string& 
 /// Moves what stands at the lock's name to the first kept name that nothing holds, whole: nothing of it is read,
 /// written or removed. Answers the kept name, or nothing if it could not be moved.
 std::optional<std::string> MoveAside(int folder) {
-    for (int number = 1; number <= 1000; ++number) {
-        const std::string kept = KeptName(LockName, number);
-        struct stat status{};
-        if (Heard([&] { return fstatat(folder, kept.c_str(), &status, AT_SYMLINK_NOFOLLOW); }) == 0) continue;
-        if (errno != ENOENT) return std::nullopt;
-        if (Heard([&] { return renameat2(folder, LockName.c_str(), folder, kept.c_str(), RENAME_NOREPLACE); }) == 0) {
-            return kept;
-        }
-        if (errno == EEXIST) continue;
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return std::nullopt;
-        // Where nothing can be renamed only into a free name, the kept name was free just now.
-        if (Heard([&] { return renameat(folder, LockName.c_str(), folder, kept.c_str()); }) == 0) return kept;
-        return std::nullopt;
-    }
-    return std::nullopt;
+    int first = 1;
+    return TakeFreeKeptName(
+        LockName, first,
+        [folder](const std::string& kept) {
+            if (Heard([&] { return renameat2(folder, LockName.c_str(), folder, kept.c_str(), RENAME_NOREPLACE); }) ==
+                0) {
+                return KeptNameTry::Taken;
+            }
+            if (errno == EEXIST) return KeptNameTry::Held;
+            if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return KeptNameTry::Failed;
+            // Where nothing can be renamed only into a free name, a look, and the rename at once.
+            struct stat status{};
+            if (Heard([&] { return fstatat(folder, kept.c_str(), &status, AT_SYMLINK_NOFOLLOW); }) == 0) {
+                return KeptNameTry::Held;
+            }
+            if (errno != ENOENT) return KeptNameTry::Failed;
+            return Heard([&] { return renameat(folder, LockName.c_str(), folder, kept.c_str()); }) == 0
+                       ? KeptNameTry::Taken
+                       : KeptNameTry::Failed;
+        },
+        1000);
 }
 
 /// Whether the name is one under which a run makes its lock file or moves a stale one: "homeroom.lock.<run>.new" or

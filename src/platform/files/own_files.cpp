@@ -124,11 +124,6 @@ void OwnFiles::Rename(const std::string& from, const std::string& to) {
     RefuseIfUnanswered();
     Touch(from);
     Touch(to);
-    const auto written = _written.find(from);
-    const std::optional<KnownFiles::Hash> bytes =
-        written != _written.end() ? std::optional(written->second) : std::nullopt;
-    // What moves to a kept name whole is what could not be read: a damaged file that can be is copied there.
-    const bool isKeptWhole = IsGuarded(from) && IsKeptNameOf(from, to);
     if (IsGuarded(to)) {
         KeepIfUnreadable(to);
         HeardDisk disk(*this);
@@ -138,6 +133,7 @@ void OwnFiles::Rename(const std::string& from, const std::string& to) {
         } catch (const KeptLaterException& failure) {
             // The new file is in place, and what it replaced waits where it was written.
             _folder.WaitToMoveAside(failure.Holder, to, failure.IsUnreadable);
+            const std::optional<KnownFiles::Hash> bytes = WrittenAs(from);
             _written.erase(from);
             NoteIfGuarded(to, bytes);
             throw;
@@ -145,25 +141,36 @@ void OwnFiles::Rename(const std::string& from, const std::string& to) {
     } else {
         Heard([&] { return _disk.Rename(from, to); });
     }
+    NoteMoved(from, to);
+}
+
+bool OwnFiles::RenameIfFree(const std::string& from, const std::string& to) {
+    RefuseIfUnanswered();
+    Touch(from);
+    Touch(to);
+    // One call that refuses a name that anything holds, where the file system has it: between a look and a rename,
+    // what comes to the name would be written over. Nothing stands at the name that it takes, so nothing is judged.
+    if (!Heard([&] { return _disk.RenameIfFree(from, to); })) return false;
+    NoteMoved(from, to);
+    return true;
+}
+
+std::optional<KnownFiles::Hash> OwnFiles::WrittenAs(const std::string& name) const {
+    const auto written = _written.find(name);
+    return written != _written.end() ? std::optional(written->second) : std::nullopt;
+}
+
+void OwnFiles::NoteMoved(const std::string& from, const std::string& to) {
+    const std::optional<KnownFiles::Hash> bytes = WrittenAs(from);
     _written.erase(from);
     NoteIfGuarded(from, std::nullopt);
     NoteIfGuarded(to, bytes);
-    if (isKeptWhole) {
+    // What moves to a kept name whole is what could not be read: a damaged file that can be is copied there.
+    if (IsGuarded(from) && IsKeptNameOf(from, to)) {
         _folder.Known.NoteKeptUnreadable(from);
         _folder.TellKeptUnreadable(from, to);
     }
     if (IsGuarded(to)) _folder.Replaced(to);
-}
-
-bool OwnFiles::RenameIfFree(const std::string& from, const std::string& to) {
-    // A guarded file's move is judged and noted as every rename of it is.
-    if (IsGuarded(from) || IsGuarded(to)) return IFileSystem::RenameIfFree(from, to);
-    RefuseIfUnanswered();
-    Touch(from);
-    Touch(to);
-    if (!Heard([&] { return _disk.RenameIfFree(from, to); })) return false;
-    _written.erase(from);
-    return true;
 }
 
 void OwnFiles::Remove(const std::string& name) {

@@ -54,6 +54,8 @@ public:
     /// Never writes over what waits to be kept: the write fails until it is.
     void Write(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
+    /// By the disk's one call that refuses a taken name where the file system has it, a guarded file's too, which is
+    /// noted as every move of it is.
     bool RenameIfFree(const std::string& from, const std::string& to) override;
     void Remove(const std::string& name) override;
 
@@ -72,6 +74,10 @@ private:
     /// start is read once to know: a file is never removed or written over unread. While it cannot be moved, only the
     /// writes of its name wait.
     void KeepIfUnreadable(const std::string& name);
+    /// What this run's write wrote under the name, until it is renamed into its place.
+    std::optional<KnownFiles::Hash> WrittenAs(const std::string& name) const;
+    /// Knows what a rename has just moved.
+    void NoteMoved(const std::string& from, const std::string& to);
     /// Only the guarded files are judged, and so only they need knowing.
     void NoteIfGuarded(const std::string& name, std::optional<KnownFiles::Hash> bytes);
     bool IsGuarded(const std::string& name);

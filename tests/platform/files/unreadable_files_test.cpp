@@ -11,6 +11,7 @@
 
 #include "platform/base/error_log.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/guarded_replace.h"
 #include "playtest/temporary_folder.h"
 #include "support/unreadable_file.h"
 
@@ -203,6 +204,63 @@ TEST(UnreadableFiles, WhatCannotBeReadAtStartIsKeptAndThePreferencesPlayTheirBac
         EXPECT_EQ(DataFolder(root.Data()).Preferences().GetString("Name"), "Grace");
         EXPECT_THAT(errors, Contains(HasSubstr(fmt::format("is kept as it is as {}", kept.filename().string()))));
     }
+}
+
+// What is kept, a guarded file that cannot be read moved whole or a damaged file's copy, moves to its kept name by the
+// one call that refuses a taken name: whatever comes to that name between a look and the move is never written over.
+// Here one copy after another comes to the first free kept name as soon as a call, or two calls in a row, have found it
+// free.
+TEST(UnreadableFiles, WhatIsKeptTakesOnlyANameThatNothingHoldsAtTheMomentItMoves) {
+    const struct {
+        std::string_view Case;
+        /// Or else "damaged", readable.
+        bool IsUnreadable;
+    } cases[] = {{"another owner's backup, moved whole", true}, {"a damaged backup, copied", false}};
+    // Once a look, or once two looks in a row, have found it free.
+    for (const auto& [change, isUnreadable] : cases)
+        for (const int looks : {1, 2}) {
+            SCOPED_TRACE(fmt::format("{}, after {} looks", change, looks));
+            const TemporaryRoot root;
+            std::vector<std::string> planted;
+            {
+                const WithoutRightToReadAll withoutRight;
+                DataFolder folder(root.Data());
+                folder.GuardFiles({"savegame.json", "savegame_bkp.json"});
+                FileStore& files = folder.Files();
+                files.Write("savegame_bkp.json", "school, day 1");
+                std::ofstream(root.Data() / "savegame_bkp.json") << (isUnreadable ? "theirs" : "damaged");
+                if (isUnreadable) MakeUnreadable(root.Data() / "savegame_bkp.json");
+                int lastFree = 0;
+                int sightings = 0;
+                files.RunAndWait([&](IFileSystem& fileSystem) {
+                    const FoundFile found = FindWhole(fileSystem, "savegame_bkp.json");
+                    EXPECT_EQ(found.Unreadable != nullptr, isUnreadable);
+                    HearFromFolderOnThisThread([&] {
+                        files.NoteAnswer();
+                        int free = 1;
+                        while (fs::exists(fs::symlink_status(root.Data() / KeptName("savegame_bkp.json", free))))
+                            ++free;
+                        sightings = free == lastFree ? sightings + 1 : 1;
+                        lastFree = free;
+                        if (sightings % looks != 0 || planted.size() >= 4) return;
+                        planted.push_back(fmt::format("a copy that came meanwhile, {}", planted.size() + 1));
+                        std::ofstream(root.Data() / KeptName("savegame_bkp.json", free)) << planted.back();
+                    });
+                    KeepAside(fileSystem, "savegame_bkp.json", found);
+                    HearFromFolderOnThisThread([&] { files.NoteAnswer(); });
+                });
+            }
+            ASSERT_FALSE(planted.empty());
+            std::vector<std::string> kept;
+            for (const auto& entry : fs::directory_iterator(root.Data())) {
+                if (!IsKeptNameOf("savegame_bkp.json", entry.path().filename().string())) continue;
+                fs::permissions(entry.path(), fs::perms::owner_read, fs::perm_options::add);
+                kept.push_back(ReadFile(entry.path()));
+            }
+            std::vector<std::string> expected = planted;
+            expected.emplace_back(isUnreadable ? "theirs" : "damaged");
+            EXPECT_THAT(kept, testing::UnorderedElementsAreArray(expected));
+        }
 }
 
 // Another owner's file that cannot be read, in a folder shared with others (one that only lets each move their own
