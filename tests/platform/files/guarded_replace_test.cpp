@@ -260,12 +260,15 @@ TEST(DataFolder, KeepsEveryArrivalUpToTheMomentThatAWriteReplacesAGuardedFile) {
 
 // A folder that fails every call for a moment, just after the exchange, lets the game neither move what came out to its
 // kept name nor put it back: it waits at the new file's name, and the next write moves it first, never writing over it.
+// A write whose keeping fails again, while its own call goes through, fails rather than make that name anew.
 TEST(DataFolder, KeepsWhatTheExchangeBroughtOutWhenNeitherItsKeepingNorItsReturnCouldBeMade) {
     namespace fs = std::filesystem;
     std::string root = testing::TempDir() + "homeroom-XXXXXX";
     const fs::path path = fs::path(mkdtemp(root.data())) / "data";
     std::atomic<bool> isArmed = false;
     std::atomic<bool> isFailing = false;
+    // The calls that go through meanwhile, before the others fail.
+    std::atomic<int> passes = 0;
     // From the moment that the stranger lies at a temporary name, until the test says so.
     const auto failAfterTheExchange = [&] {
         if (isArmed && !isFailing) {
@@ -273,7 +276,15 @@ TEST(DataFolder, KeepsWhatTheExchangeBroughtOutWhenNeitherItsKeepingNorItsReturn
                 if (TemporaryNameFor(name) && bytes == Theirs) isFailing = true;
             }
         }
+        if (isFailing && passes > 0) {
+            --passes;
+            return;
+        }
         if (isFailing) throw FileException("The folder failed.");
+    };
+    const auto waitsAtATemporaryName = [&] {
+        return std::ranges::any_of(
+            FilesIn(path), [](const auto& file) { return TemporaryNameFor(file.first) && file.second == Theirs; });
     };
     {
         DataFolder folder(path, FolderSilenceLimit, failAfterTheExchange);
@@ -285,6 +296,11 @@ TEST(DataFolder, KeepsWhatTheExchangeBroughtOutWhenNeitherItsKeepingNorItsReturn
         EXPECT_THROW(folder.Files().Write("savegame.json", "ours, saved again"), FileException);
         ASSERT_TRUE(isFailing);
         isArmed = false;
+        EXPECT_TRUE(waitsAtATemporaryName());
+        // The next write's own call goes through, and its keeping fails.
+        passes = 1;
+        EXPECT_THROW(folder.Files().Write("savegame.json", "ours, saved later"), FileException);
+        EXPECT_TRUE(waitsAtATemporaryName());
         isFailing = false;
         folder.Files().Write("savegame.json", "ours, saved later");
         folder.Files().Write("savegame.json", "ours, saved last");
