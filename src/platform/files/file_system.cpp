@@ -339,7 +339,12 @@ bool DiskFileSystem::RenameIfFree(const std::string& from, const std::string& to
         if (Answered(renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE)) == 0) return true;
         if (errno == EEXIST) return false;
         // Many network and FUSE file systems cannot refuse, and answer so: they are asked in two calls from now on.
-        if (errno != EINVAL && errno != ENOSYS) Fail("move", source);
+        if (errno != EINVAL && errno != ENOSYS) {
+            // A network file system may answer a name that is taken with another failure (an SFTP server's "failure").
+            const int error = errno;
+            if (Exists(to)) return false;
+            Fail("move", source, error);
+        }
         _canRefuseToReplace = false;
     }
     if (Exists(to)) return false;

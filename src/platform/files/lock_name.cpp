@@ -153,13 +153,14 @@ std::optional<std::string> MoveAside(int folder) {
                 return KeptNameTry::Taken;
             }
             if (errno == EEXIST) return KeptNameTry::Held;
-            if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return KeptNameTry::Failed;
-            // Where nothing can be renamed only into a free name, a look, and the rename at once.
+            const bool canRefuse = errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP;
+            // A name held is passed over, however the failure said so; where nothing can be renamed only into a free
+            // name, the rename follows the look at once.
             struct stat status{};
             if (Heard([&] { return fstatat(folder, kept.c_str(), &status, AT_SYMLINK_NOFOLLOW); }) == 0) {
                 return KeptNameTry::Held;
             }
-            if (errno != ENOENT) return KeptNameTry::Failed;
+            if (canRefuse || errno != ENOENT) return KeptNameTry::Failed;
             return Heard([&] { return renameat(folder, LockName.c_str(), folder, kept.c_str()); }) == 0
                        ? KeptNameTry::Taken
                        : KeptNameTry::Failed;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSocketNotifier>
+#include <memory>
 #include <random>
 
 #include <fmt/core.h>
@@ -35,13 +36,17 @@ bool Play(const EngineOptions& options, TimeSpan calendarShift, const GameFactor
     const DisplayConnection display;
 
     Engine engine(options);
-    // The window goes at once, as at a quit, also while the game waits for its data folder.
-    QSocketNotifier signalWatch(endSignal, QSocketNotifier::Read);
-    QObject::connect(&signalWatch, &QSocketNotifier::activated, [&engine] {
-        engine.Surface().Window().hide();
-        // Before the loop runs, the signal is heard again once it does.
-        QCoreApplication::exit();
-    });
+    // The window goes at once, as at a quit, also while the game waits for its data folder. Without a descriptor to
+    // hear it by, which the catch has said, an end signal in play ends the process.
+    std::unique_ptr<QSocketNotifier> signalWatch;
+    if (endSignal >= 0) {
+        signalWatch = std::make_unique<QSocketNotifier>(endSignal, QSocketNotifier::Read);
+        QObject::connect(signalWatch.get(), &QSocketNotifier::activated, [&engine] {
+            engine.Surface().Window().hide();
+            // Before the loop runs, the signal is heard again once it does.
+            QCoreApplication::exit();
+        });
+    }
     // From now on an end signal is a quit.
     end_signals::BeginPlay();
     // The game may end itself, where it cannot go on.
