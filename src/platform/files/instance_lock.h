@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/files/file_system.h"
 
 namespace homeroom::files {
@@ -36,8 +38,19 @@ using ForeignFolderCheck = std::function<FolderVerdict(const FolderReader& read)
 struct FolderHolder {
     /// The other machine's name from its words; empty when it is this machine.
     std::string Host;
-    /// How long this run has watched its words unchanged, on its own steady clock.
+    /// How long this run has watched its words unchanged, on its own steady clock: not how old they are, which no
+    /// clock of this machine can tell. Counted only while each look saw them in time; a look that the folder held
+    /// starts it again.
     std::chrono::seconds Unmarked{0};
+    /// `Host` is no name from its words, which named none or could not be read, but the lock's own "another machine":
+    /// for the player to be told in their language.
+    bool IsUnnamed = false;
+    /// That game is known to be there: the system's lock of the folder or of its lock file, which this file system
+    /// shares with it, is held. Nothing counts down to its end, which only its quit brings.
+    bool IsThere = false;
+    /// What stands at the lock's name could not be read just now (a network file system's failure): who holds the
+    /// folder is not known, and the lock is looked at again.
+    bool IsUnread = false;
 };
 
 /// Keeps other instances of the game out of a folder, on this machine and on others that share it. The folder itself
@@ -79,6 +92,8 @@ public:
         std::string Host;
         std::string Id;
         std::string Boot;
+        /// The space of process numbers of this run, where the system tells it (a container may have its own).
+        std::string Processes;
     };
     /// This machine, as the system names it.
     static const Machine& ThisMachine();
@@ -91,6 +106,13 @@ public:
         /// How often the folder's owner looks at its lock, where a test wants it sooner than every `RefreshEvery`
         /// while it holds the folder and every `WatchEvery` while another game keeps it out.
         std::optional<std::chrono::milliseconds> LookEvery;
+        /// Changes in place what a look at the status of a file or folder answers: a test stands in for a file system
+        /// that numbers its files by path (sshfs, every one on FUSE's high-level interface), where whatever is renamed
+        /// in under a name answers the device and inode of what was there.
+        std::function<void(struct stat&)> Status;
+        /// Stands in for a file system that cannot exchange two names (`RENAME_EXCHANGE`: sshfs, NFS), which a run
+        /// finds out by itself otherwise.
+        bool HasNoExchange;
     };
 
     explicit InstanceLock(std::string folder, Ground ground = {});
@@ -126,8 +148,10 @@ public:
     bool IsWatching() const;
     /// The game that has taken the folder over while this run held it. Safe on any thread.
     std::optional<FolderHolder> LostTo() const;
-    /// Whether other machines are not kept out, because what stands at the lock's name could neither be used nor moved
-    /// aside. Safe on any thread.
+    /// Whether other machines are not kept out, because this run holds the folder without a lock file: none could be
+    /// made (a full disk, a folder that fails the make), or what stands at the lock's name could neither be used nor
+    /// moved aside. A folder that takes no new file at all (read-only) is not: nothing is written into it either.
+    /// Ends once the lock file is made, which is tried before each write. Safe on any thread.
     bool IsUnguarded() const;
     /// How often the folder's owner looks at the lock, while it holds the folder or while it waits for it.
     std::chrono::milliseconds LookEvery(bool isWatching) const;
@@ -149,6 +173,10 @@ private:
 
     /// Throws if the folder open as `descriptor` cannot be read or is foreign.
     FolderVerdict CheckIsOurs(int descriptor);
+    /// Throws as `CheckIsOurs` does for the folder now at the path, known as the one held open as `held` by its
+    /// identity, unless that is proof (its file system numbers its own files), this run holds no lock file, or the
+    /// lock's name there holds this run's words, read through the path.
+    void CheckHeldAtPath(int held);
     /// The folder open and locked, or -1 if it cannot be opened; throws if another run has it.
     int LockFolder(std::error_code& fault, Locking& locking);
     void ForgetRefuser();
@@ -162,6 +190,8 @@ private:
     std::shared_ptr<Shared> _shared;
     std::mutex _checkMutex;
     ForeignFolderCheck _isForeign;
+    /// Whether the file system of the folder held numbers its files by what they are, once asked.
+    std::optional<bool> _hasOwnNumbers;
 };
 
 }  // namespace homeroom::files
