@@ -431,6 +431,13 @@ TEST_F(InstanceLockTest, MovesWhatIsNoLockFileAsideWholeAndMakesItsOwn) {
     const std::string large(10 << 20, 'x');
     const std::string text = std::string("[Desktop Entry]\nName=Homeroom\nIcon=homeroom\n").append(100 - 44, '#');
     const std::string zeros(145, '\0');
+    // The player's own file, which the lock may open and read.
+    const auto putAsThePlayer = [](const fs::path& at, const std::string& bytes) {
+        std::ofstream(at) << bytes;
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
+        }
+    };
     const struct {
         std::string_view Case;
         std::function<void(const fs::path&)> Put;
@@ -462,9 +469,9 @@ TEST_F(InstanceLockTest, MovesWhatIsNoLockFileAsideWholeAndMakesItsOwn) {
         {"10 MB of stale bytes", [&](const fs::path& at) { std::ofstream(at) << large; },
          [&](const fs::path& at) { return isFileOf(at, large); }},
         // Small enough for words, but no game's, whose words would never change while it is watched.
-        {"100 bytes of another program's text", [&](const fs::path& at) { std::ofstream(at) << text; },
+        {"100 bytes of another program's text", [&](const fs::path& at) { putAsThePlayer(at, text); },
          [&](const fs::path& at) { return isFileOf(at, text); }},
-        {"145 zero bytes", [&](const fs::path& at) { std::ofstream(at) << zeros; },
+        {"145 zero bytes", [&](const fs::path& at) { putAsThePlayer(at, zeros); },
          [&](const fs::path& at) { return isFileOf(at, zeros); }},
     };
     for (const auto& [name, put, isAsPut] : cases) {
