@@ -208,10 +208,11 @@ std::vector<std::string> StatusFields(int64_t process) {
     return fields;
 }
 
-/// The time of the process's start, the 22nd field of its status, the 20th after its name.
+/// The time of the process's start, the 22nd field of its status, the 20th after its name; -1 for one that has ended,
+/// also one that a kill has ended and whose parent has not yet heard of it (its state "Z"), or that is ending ("X").
 int64_t StartOf(int64_t process) {
     const std::vector<std::string> fields = StatusFields(process);
-    if (fields.size() < 20) return -1;
+    if (fields.size() < 20 || fields[0] == "Z" || fields[0] == "X") return -1;
     try {
         return std::stoll(fields[19]);
     } catch (const std::logic_error&) {
@@ -237,6 +238,7 @@ bool IsRunningGame(int64_t process, int64_t started) {
     if (process <= 0) return false;
     if (started >= 0) return StartOf(process) == started;
     // A game before that named no start: a process of this game's name.
+    if (StartOf(process) < 0) return false;
     const std::string name = NameOf(std::to_string(process));
     return !name.empty() && name == NameOf("self");
 }

@@ -5,6 +5,7 @@
 #include <latch>
 #include <map>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -55,6 +56,22 @@ pid_t Ended() {
     if (child == 0) _exit(0);
     waitpid(child, nullptr, 0);
     return child;
+}
+
+/// A process that a kill has ended and whose parent has not heard of it yet, and when it started, in the system's
+/// ticks: to be waited for by the caller.
+std::pair<pid_t, std::string> Unheard() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    siginfo_t info{};
+    waitid(P_PID, child, &info, WEXITED | WNOWAIT);
+    std::ifstream file(fmt::format("/proc/{}/stat", child));
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 1));
+    std::string started;
+    for (int field = 0; field < 20; ++field)
+        fields >> started;
+    return {child, started};
 }
 
 /// Runs the work as a player who is not the root, on a thread of its own: the tests run as root, who may open any
@@ -161,6 +178,7 @@ TEST_F(InstanceLockTest, JudgesALockFileLeftBehindByWhatThisMachineCanTell) {
                            machine, boot, process, time);
     };
     const auto cut = [](std::string text, size_t bytes) { return text.substr(0, text.size() - bytes); };
+    const auto [unheard, unheardStarted] = Unheard();
     enum class Outcome { Taken, Waits, Refused };
     const struct {
         std::string_view Case;
@@ -171,6 +189,8 @@ TEST_F(InstanceLockTest, JudgesALockFileLeftBehindByWhatThisMachineCanTell) {
         {"this machine's, from before it last started", words(machine, "another start", getppid(), now),
          Outcome::Taken},
         {"this machine's, naming a live process that is no game", words(machine, boot, getppid(), now), Outcome::Taken},
+        {"this machine's, of a run killed a moment ago whose parent has not heard of it yet",
+         words(machine, boot, unheard, now) + "started " + unheardStarted + "\n", Outcome::Taken},
         {"this machine's, naming a live process that started after it, its number taken again",
          words(machine, boot, getppid(), now) + "started 1\n", Outcome::Taken},
         {"empty, as a kill between its make and its words leaves it", "", Outcome::Taken},
@@ -205,6 +225,7 @@ TEST_F(InstanceLockTest, JudgesALockFileLeftBehindByWhatThisMachineCanTell) {
         EXPECT_EQ(lock.Refuser()->IsUnnamed, !lockWords.starts_with("machine another"));
         EXPECT_EQ(fs::file_size(LockFile()), lockWords.size());
     }
+    waitpid(unheard, nullptr, 0);
     // A game of this machine that is running holds the system's locks, and keeps this run out for good.
     {
         InstanceLock running(Folder());
