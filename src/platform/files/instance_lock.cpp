@@ -277,16 +277,31 @@ void InstanceLock::SetForeignFolderCheck(ForeignFolderCheck check) {
     _isForeign = std::move(check);
 }
 
-void InstanceLock::CheckHeldAtPath(int held) {
-    if (!_shared->File || !_shared->File->IsHeld()) return;
+bool InstanceLock::IsProvenAtPath(int held) {
+    if (!_shared->File || !_shared->File->IsHeld()) return true;
     if (!_hasOwnNumbers) _hasOwnNumbers = !_shared->Ground.Status && HasOwnNumbers(held);
-    if (*_hasOwnNumbers) return;
+    if (*_hasOwnNumbers) return true;
     // Through the path, as the next write goes; a look that tells nothing tells nothing against it.
     const std::string name = _folder + "/" + std::string(FileName);
     const lock_name::AtName found = lock_name::LookAt(AT_FDCWD, _shared->Ground.Status, name);
-    if (found.What == lock_name::AtName::Kind::Unknown || _shared->File->IsThisRuns(found)) return;
+    return found.What == lock_name::AtName::Kind::Unknown || _shared->File->IsThisRuns(found);
+}
+
+void InstanceLock::CheckHeldAtPath(int held) {
+    if (IsProvenAtPath(held)) return;
     const Descriptor folder(open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder) CheckIsOurs(folder.Get());
+}
+
+bool InstanceLock::IsAtPath(int folder) {
+    struct stat current{};
+    struct stat open{};
+    if (stat(_folder.c_str(), &current) != 0 || fstat(folder, &open) != 0) return false;
+    if (const StatusSeen& seen = _shared->Ground.Status) {
+        seen(current);
+        seen(open);
+    }
+    return files::IsSameFile(current, open) && IsProvenAtPath(folder);
 }
 
 std::optional<FolderVerdict> InstanceLock::Hold() {

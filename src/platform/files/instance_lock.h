@@ -158,6 +158,11 @@ public:
     /// Whether a name in the folder is one of the lock's own: the lock file, or a name under which a run makes it.
     static bool IsOwnName(std::string_view name);
 
+    /// Whether the path names the folder open as `folder`, one of those held: by its identity, and where that is no
+    /// proof (a FUSE or network file system numbers folders by path) by the lock's name at the path, which holds this
+    /// run's words. On the writer's thread.
+    bool IsAtPath(int folder);
+
     /// Until one is set, every folder that can be read is this game's. May be called while files are written.
     void SetForeignFolderCheck(ForeignFolderCheck check);
 
@@ -173,9 +178,12 @@ private:
 
     /// Throws if the folder open as `descriptor` cannot be read or is foreign.
     FolderVerdict CheckIsOurs(int descriptor);
+    /// Whether the identity of the folder held open as `held`, found at the path, is proof that it is the folder at the
+    /// path: its file system numbers its own files, or this run holds no lock file, or the lock's name at the path
+    /// holds this run's words, read through the path.
+    bool IsProvenAtPath(int held);
     /// Throws as `CheckIsOurs` does for the folder now at the path, known as the one held open as `held` by its
-    /// identity, unless that is proof (its file system numbers its own files), this run holds no lock file, or the
-    /// lock's name there holds this run's words, read through the path.
+    /// identity, unless that is proven.
     void CheckHeldAtPath(int held);
     /// The folder open and locked, or -1 if it cannot be opened; throws if another run has it.
     int LockFolder(std::error_code& fault, Locking& locking);

@@ -86,8 +86,10 @@ void InstanceLock::LockFile::KeepFresh(const std::function<void()>& beforeRemake
     const UnusedWords unused{*this};
     if (_held) Settle();
     if (!_held) {
-        // Tried before each write, so that a write that can land (a disk that had no room) finds its lock made first.
+        // Tried before each write, so that a write that can land (a disk that had no room) finds its lock made first,
+        // in a folder that is still this game's.
         if (IsFolderGone()) return;
+        beforeRemake();
         const Outcome outcome = Take(_folderLocking);
         // This run plays on: what would have refused a start is no refusal of it.
         _isRefused = false;
