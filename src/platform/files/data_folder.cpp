@@ -94,6 +94,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
                                                    .Files = _files,
                                                    .BeforeWrite = [this] { BeforeWrite(); },
                                                    .RefuseIfUnanswered = [this] { RefuseIfUnanswered(); },
+                                                   .IsUnguarded = [this] { return _lock.IsUnguarded(); },
                                                },
                                                _logFiles, _beforeEachCall)),
       _logFiles(*_logFileSystem, silenceLimit) {

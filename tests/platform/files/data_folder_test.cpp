@@ -510,9 +510,11 @@ TEST(DataFolder, HeldWithoutALockFileIsToldAndMakesItBeforeTheFirstWriteThatLand
     EXPECT_TRUE(folder.IsUnguarded());
 
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &usual), 0);
-    EXPECT_NO_THROW(folder.Files().Write("savegame.json", "mine"));
+    // The log's lane too, which writes apart from the owner's.
+    EXPECT_NO_THROW(folder.LogFiles().RunAndWait([](IFileSystem& files) { files.Append("homeroom.log", "mine\n"); }));
     EXPECT_FALSE(folder.IsUnguarded());
     EXPECT_EQ(LockWordOf(path, "process"), std::to_string(getpid()));
+    EXPECT_NO_THROW(folder.Files().Write("savegame.json", "mine"));
     EXPECT_THROW(InstanceLock(path, OtherMachine("lab-2")).Take(), FolderInUseException);
 }
 
