@@ -196,6 +196,9 @@ TEST_F(InstanceLockTest, JudgesALockFileLeftBehindByWhatThisMachineCanTell) {
         {"empty, as a kill between its make and its words leaves it", "", Outcome::Taken},
         {"of the game before, naming this machine's id as it is", words(InstanceLock::ThisMachine().Id, boot, 1, now),
          Outcome::Taken},
+        // Whose process cannot be looked at from here: waited out as another machine's.
+        {"this machine's, of a container with a space of processes of its own",
+         words(machine, boot, getppid(), now) + "processes pid:[1]\n", Outcome::Waits},
         {"another machine's, fresh", words("another machine", "its start", 4242, now - 20), Outcome::Waits},
         {"another machine's, its time long past", words("another machine", "its start", 4242, now - 3600),
          Outcome::Waits},
@@ -222,7 +225,7 @@ TEST_F(InstanceLockTest, JudgesALockFileLeftBehindByWhatThisMachineCanTell) {
         EXPECT_FALSE(lock.Refuser()->Host.empty());
         EXPECT_EQ(lock.Refuser()->Unmarked, 0s);
         EXPECT_FALSE(lock.Refuser()->IsThere);
-        EXPECT_EQ(lock.Refuser()->IsUnnamed, !lockWords.starts_with("machine another"));
+        EXPECT_EQ(lock.Refuser()->IsUnnamed, lockWords.find("host ") == std::string::npos);
         EXPECT_EQ(fs::file_size(LockFile()), lockWords.size());
     }
     waitpid(unheard, nullptr, 0);
