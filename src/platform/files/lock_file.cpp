@@ -54,10 +54,17 @@ InstanceLock::LockFile::Outcome InstanceLock::LockFile::Take(Locking folderLocki
             case AtName::Kind::Stranger:
                 if (PutStrangerAside()) continue;
                 return Unguarded("can neither be used nor moved aside");
-            case AtName::Kind::Unknown:
-                // Nothing is taken on a look that told nothing: looked at again, as a lock that may be held.
-                Refuse(Unnamed(Now(), true));
+            case AtName::Kind::Unknown: {
+                // Nothing is taken on a look that told nothing: looked at again, as a lock that may be held, by the
+                // holder last seen, if any.
+                Shared::Holder holder = Unnamed(Now(), true);
+                if (const std::scoped_lock lock(_shared.Mutex); _shared.Refuser) {
+                    holder = *_shared.Refuser;
+                    holder.IsUnread = true;
+                }
+                Refuse(holder);
                 return Outcome::Unsure;
+            }
             case AtName::Kind::LockFile: break;
         }
         if (const std::optional<Shared::Holder> holder = Judge(found, asked)) {
@@ -215,10 +222,9 @@ void InstanceLock::LockFile::NoteFolderRefused() {
     // A look that told nothing changes nothing of what was known: a start that knew nothing looks again.
     if (found.What == AtName::Kind::Unknown) {
         const std::scoped_lock lock(_shared.Mutex);
-        if (!_shared.Refuser) {
-            _shared.Refuser = Unnamed(Now(), true);
-            _shared.Refuser->IsThere = true;
-        }
+        if (!_shared.Refuser) _shared.Refuser = Unnamed(Now());
+        _shared.Refuser->IsThere = true;
+        _shared.Refuser->IsUnread = true;
         return;
     }
     const Words words = WordsOf(found.Text);
