@@ -58,11 +58,13 @@ struct FolderHolder {
 /// file system carries to its server. Where the file system keeps locks on its client alone, the lock file's words
 /// tell: they name the machine (by a keyed hash of its id), its start, the process and the run, and change at every
 /// mark. The lock file is never without its words: they are written and synced under a name of the run's own and
-/// linked into place, exclusively, and each mark writes them anew and renames them over. A run of this machine is
-/// over once the system's locks are free; another machine's once its words have stayed unchanged through
-/// `StaleAfter` of this run's own watching, never by the two machines' clocks. A takeover moves the stale file to a
-/// name of the run's own, checks that it is the file judged, and only then links its own: of two runs that find one
-/// stale lock, one wins. The system lifts the locks when the process ends, however that happens.
+/// linked into place, exclusively, and each mark writes them anew and puts them in place of what it has just proven
+/// this run's. Whose a file at the name is, is told by its words alone, read afresh: an inode proves nothing on a file
+/// system that numbers files by path (sshfs, FUSE's). A run of this machine is over once its process has gone or is
+/// no game, whatever locks that a network mount keeps apart say; another machine's once its words have stayed
+/// unchanged through `StaleAfter` of this run's own watching, never by the two machines' clocks. A takeover moves the
+/// stale file to a name of the run's own, checks that it is the file judged, and only then links its own: of two runs
+/// that find one stale lock, one wins. The system lifts the locks when the process ends, however that happens.
 class InstanceLock {
 public:
     /// The lock file, in the folder: no file of the player's.
@@ -124,9 +126,10 @@ public:
     /// watching that run's lock for `Watch`. Answers why the folder could not be made or opened; nothing if it could.
     std::error_code Take();
     /// Once `Take` was refused by another machine's lock: looks at that lock again, and takes the folder over if its
-    /// words have stayed unchanged for `StaleAfter` of this run's watching, or at once if it has gone. Answers whether
-    /// the folder is this run's now, which the folder's start then follows. A refusal by a game of this machine, which
-    /// is running, is for good: false.
+    /// words have stayed unchanged for `StaleAfter` of this run's watching, each look answered within `WatchEvery` and
+    /// within twice that of the last look that saw them (else the count starts again), or at once if it has gone.
+    /// Answers whether the folder is this run's now, which the folder's start then follows. A refusal by a game of this
+    /// machine, which is running, is for good: false.
     bool Watch();
     /// Whether this run holds the folder's lock file, so that no other run writes into the folder.
     bool IsHeld() const;
