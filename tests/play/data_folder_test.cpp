@@ -821,6 +821,8 @@ TEST_F(PlayTest, AFolderLostInPlayIsToldAtOnceInAPanelThatStaysAndTheQuitSaysWha
         fs::create_directory(DataFolder() / name);
     }
     ExpectError("savegame");
+    // The lock sees the other game's words at its name as well, and every write after it fails with the loss.
+    ExpectError("game has taken over");
     other.Start();
     other.TakeOver();
     RunFrames(2);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <fmt/core.h>
@@ -13,16 +14,23 @@
 
 namespace homeroom {
 
-/// A run's steady clock, which the test moves on.
+/// A run's steady clock, which the test moves on; `isStill` for one that only the test moves.
 class TestClock {
 public:
+    TestClock() = default;
+    explicit TestClock(bool isStill) {
+        if (isStill) _still = std::chrono::steady_clock::now();
+    }
     files::InstanceLock::Clock Now() const {
-        return [passed = _passed] { return std::chrono::steady_clock::now() + std::chrono::seconds(passed->load()); };
+        return [passed = _passed, still = _still] {
+            return still.value_or(std::chrono::steady_clock::now()) + std::chrono::seconds(passed->load());
+        };
     }
     void Pass(std::chrono::seconds time) { *_passed += time.count(); }
 
 private:
     std::shared_ptr<std::atomic<int64_t>> _passed = std::make_shared<std::atomic<int64_t>>(0);
+    std::optional<std::chrono::steady_clock::time_point> _still;
 };
 
 /// The locks of a client of a network file system that keeps them to itself: every lock is granted, and none that
@@ -35,6 +43,15 @@ inline files::InstanceLock::Locking LocksOfItsOwn(int, bool) {
 inline files::InstanceLock::Ground OtherMachine(const std::string& host, const TestClock& clock = {}) {
     return {
         .Lock = LocksOfItsOwn, .Now = clock.Now(), .Self = files::InstanceLock::Machine{host, host + "'s id", host}};
+}
+
+/// What a game stands on through a file system that numbers its files by path, as sshfs and every one on FUSE's
+/// high-level interface do: every file and folder answers the same inode, whatever another machine renames in under its
+/// name, and no two names can be exchanged.
+inline files::InstanceLock::Ground NumberedByPath(files::InstanceLock::Ground ground = {}) {
+    ground.Status = [](struct stat& status) { status.st_ino = 1; };
+    ground.HasNoExchange = true;
+    return ground;
 }
 
 /// Puts a lock file of another machine's game in the folder as that game does, written whole and renamed into place,

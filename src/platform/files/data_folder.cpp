@@ -94,6 +94,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
                                                    .Files = _files,
                                                    .BeforeWrite = [this] { BeforeWrite(); },
                                                    .RefuseIfUnanswered = [this] { RefuseIfUnanswered(); },
+                                                   .IsUnguarded = [this] { return _lock.IsUnguarded(); },
                                                },
                                                _logFiles, _beforeEachCall)),
       _logFiles(*_logFileSystem, silenceLimit) {
@@ -332,7 +333,7 @@ void DataFolder::ClearLeftovers() {
     if (_leftovers.empty() || _isUnanswered || _isRefused) return;
     // Another run that is still writing may have them only while it holds the folder; and they are only in the folder
     // listed at start, which another may have taken the place of since.
-    if (!_lock.IsHeld() || _listed.Descriptor < 0 || !Names(_path, _listed.Descriptor)) return;
+    if (!_lock.IsHeld() || _listed.Descriptor < 0 || !_lock.IsAtPath(_listed.Descriptor)) return;
     LeftoverCheck check;
     {
         const std::scoped_lock lock(_leftoverCheckMutex);

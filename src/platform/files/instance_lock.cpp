@@ -12,8 +12,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "platform/files/folder_descriptor.h"
@@ -24,6 +26,7 @@ namespace {
 
 using lock_name::Descriptor;
 using lock_name::Heard;
+using lock_name::StatusSeen;
 using Locking = InstanceLock::Locking;
 
 // The folder itself is locked, since a full or read-only one may not take a lock file. `fault` tells why one that
@@ -78,6 +81,23 @@ std::string HostName() {
     return name;
 }
 
+/// Whether the file system of the open folder numbers its files by what they are, as the kernel's own disk and memory
+/// file systems do, so that an identity tells one folder from another; those on FUSE (sshfs among them) and network
+/// file systems may number them by path, or as a server says.
+bool HasOwnNumbers(int folder) {
+    struct statfs system{};
+    if (fstatfs(folder, &system) != 0) return false;
+    switch (system.f_type) {
+        case EXT4_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case XFS_SUPER_MAGIC:
+        case F2FS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+        case OVERLAYFS_SUPER_MAGIC: return true;
+        default: return false;
+    }
+}
+
 // Whether the folder's entries can be listed, which says nothing of them, so that one that cannot is never taken
 // as empty.
 bool CanList(int folder) {
@@ -99,6 +119,8 @@ const InstanceLock::Machine& InstanceLock::ThisMachine() {
     static const Machine machine = [] {
         Machine made{.Host = HostName(), .Boot = FirstLineOf("/proc/sys/kernel/random/boot_id")};
         made.Id = FirstLineOf("/etc/machine-id");
+        std::error_code unknown;
+        made.Processes = std::filesystem::read_symlink("/proc/self/ns/pid", unknown).string();
         if (made.Id.empty()) made.Id = "named " + made.Host;
         return made;
     }();
@@ -205,7 +227,11 @@ bool InstanceLock::IsHeld() const {
 }
 
 void InstanceLock::KeepFresh() {
-    if (_shared->File) _shared->File->KeepFresh();
+    if (!_shared->File) return;
+    // A lock file gone from its name may be gone with its folder, whose place another may have taken where the folder
+    // held is known by its path (a FUSE or network file system): its lock is made again only where this game may write.
+    LockFile& file = *_shared->File;
+    file.KeepFresh([&] { CheckIsOurs(file.Folder()); });
 }
 
 std::function<void()> InstanceLock::Releaser() const {
@@ -251,9 +277,38 @@ void InstanceLock::SetForeignFolderCheck(ForeignFolderCheck check) {
     _isForeign = std::move(check);
 }
 
+bool InstanceLock::IsProvenAtPath(int held) {
+    if (!_shared->File || !_shared->File->IsHeld()) return true;
+    if (!_hasOwnNumbers) _hasOwnNumbers = !_shared->Ground.Status && HasOwnNumbers(held);
+    if (*_hasOwnNumbers) return true;
+    // Through the path, as the next write goes; a look that tells nothing tells nothing against it.
+    const std::string name = _folder + "/" + std::string(FileName);
+    const lock_name::AtName found = lock_name::LookAt(AT_FDCWD, _shared->Ground.Status, name);
+    return found.What == lock_name::AtName::Kind::Unknown || _shared->File->IsThisRuns(found);
+}
+
+void InstanceLock::CheckHeldAtPath(int held) {
+    if (IsProvenAtPath(held)) return;
+    const Descriptor folder(open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) CheckIsOurs(folder.Get());
+}
+
+bool InstanceLock::IsAtPath(int folder) {
+    struct stat current{};
+    struct stat open{};
+    if (stat(_folder.c_str(), &current) != 0 || fstat(folder, &open) != 0) return false;
+    if (const StatusSeen& seen = _shared->Ground.Status) {
+        seen(current);
+        seen(open);
+    }
+    return files::IsSameFile(current, open) && IsProvenAtPath(folder);
+}
+
 std::optional<FolderVerdict> InstanceLock::Hold() {
     struct stat current{};
     if (stat(_folder.c_str(), &current) != 0) return std::nullopt;
+    const StatusSeen& seen = _shared->Ground.Status;
+    if (seen) seen(current);
     // A folder deleted since is let go; one moved away and back, or uncovered again, is found among the rest.
     std::erase_if(_held, [](int descriptor) {
         struct stat held{};
@@ -263,9 +318,14 @@ std::optional<FolderVerdict> InstanceLock::Hold() {
     });
     const auto isCurrent = [&](int descriptor) {
         struct stat held{};
-        return fstat(descriptor, &held) == 0 && files::IsSameFile(held, current);
+        if (fstat(descriptor, &held) != 0) return false;
+        if (seen) seen(held);
+        return files::IsSameFile(held, current);
     };
     if (const auto found = std::ranges::find_if(_held, isCurrent); found != _held.end()) {
+        // The identity, which a FUSE or network file system numbers by path, is no proof: a folder whose lock's name
+        // does not hold this run's words is this game's only if it holds no other player's savegame.
+        CheckHeldAtPath(*found);
         // Held before, as one moved away and back: its lock file is made again there, where the one of the folder
         // that stood in its place meanwhile went with that folder.
         if (_shared->File && !isCurrent(_shared->File->Folder())) {

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/files/file_system.h"
 
 namespace homeroom::files {
@@ -36,8 +38,19 @@ using ForeignFolderCheck = std::function<FolderVerdict(const FolderReader& read)
 struct FolderHolder {
     /// The other machine's name from its words; empty when it is this machine.
     std::string Host;
-    /// How long this run has watched its words unchanged, on its own steady clock.
+    /// How long this run has watched its words unchanged, on its own steady clock: not how old they are, which no
+    /// clock of this machine can tell. Counted only while each look saw them in time; a look that the folder held
+    /// starts it again.
     std::chrono::seconds Unmarked{0};
+    /// `Host` is no name from its words, which named none or could not be read, but the lock's own "another machine":
+    /// for the player to be told in their language.
+    bool IsUnnamed = false;
+    /// That game is known to be there: the system's lock of the folder or of its lock file, which this file system
+    /// shares with it, is held. Nothing counts down to its end, which only its quit brings.
+    bool IsThere = false;
+    /// What stands at the lock's name could not be read just now (a network file system's failure): who holds the
+    /// folder is not known, and the lock is looked at again.
+    bool IsUnread = false;
 };
 
 /// Keeps other instances of the game out of a folder, on this machine and on others that share it. The folder itself
@@ -45,11 +58,13 @@ struct FolderHolder {
 /// file system carries to its server. Where the file system keeps locks on its client alone, the lock file's words
 /// tell: they name the machine (by a keyed hash of its id), its start, the process and the run, and change at every
 /// mark. The lock file is never without its words: they are written and synced under a name of the run's own and
-/// linked into place, exclusively, and each mark writes them anew and renames them over. A run of this machine is
-/// over once the system's locks are free; another machine's once its words have stayed unchanged through
-/// `StaleAfter` of this run's own watching, never by the two machines' clocks. A takeover moves the stale file to a
-/// name of the run's own, checks that it is the file judged, and only then links its own: of two runs that find one
-/// stale lock, one wins. The system lifts the locks when the process ends, however that happens.
+/// linked into place, exclusively, and each mark writes them anew and puts them in place of what it has just proven
+/// this run's. Whose a file at the name is, is told by its words alone, read afresh: an inode proves nothing on a file
+/// system that numbers files by path (sshfs, FUSE's). A run of this machine is over once its process has gone or is
+/// no game, whatever locks that a network mount keeps apart say; another machine's once its words have stayed
+/// unchanged through `StaleAfter` of this run's own watching, never by the two machines' clocks. A takeover moves the
+/// stale file to a name of the run's own, checks that it is the file judged, and only then links its own: of two runs
+/// that find one stale lock, one wins. The system lifts the locks when the process ends, however that happens.
 class InstanceLock {
 public:
     /// The lock file, in the folder: no file of the player's.
@@ -79,6 +94,8 @@ public:
         std::string Host;
         std::string Id;
         std::string Boot;
+        /// The space of process numbers of this run, where the system tells it (a container may have its own).
+        std::string Processes;
     };
     /// This machine, as the system names it.
     static const Machine& ThisMachine();
@@ -91,6 +108,13 @@ public:
         /// How often the folder's owner looks at its lock, where a test wants it sooner than every `RefreshEvery`
         /// while it holds the folder and every `WatchEvery` while another game keeps it out.
         std::optional<std::chrono::milliseconds> LookEvery;
+        /// Changes in place what a look at the status of a file or folder answers: a test stands in for a file system
+        /// that numbers its files by path (sshfs, every one on FUSE's high-level interface), where whatever is renamed
+        /// in under a name answers the device and inode of what was there.
+        std::function<void(struct stat&)> Status;
+        /// Stands in for a file system that cannot exchange two names (`RENAME_EXCHANGE`: sshfs, NFS), which a run
+        /// finds out by itself otherwise.
+        bool HasNoExchange;
     };
 
     explicit InstanceLock(std::string folder, Ground ground = {});
@@ -102,9 +126,10 @@ public:
     /// watching that run's lock for `Watch`. Answers why the folder could not be made or opened; nothing if it could.
     std::error_code Take();
     /// Once `Take` was refused by another machine's lock: looks at that lock again, and takes the folder over if its
-    /// words have stayed unchanged for `StaleAfter` of this run's watching, or at once if it has gone. Answers whether
-    /// the folder is this run's now, which the folder's start then follows. A refusal by a game of this machine, which
-    /// is running, is for good: false.
+    /// words have stayed unchanged for `StaleAfter` of this run's watching, each look answered within `WatchEvery` and
+    /// within twice that of the last look that saw them (else the count starts again), or at once if it has gone.
+    /// Answers whether the folder is this run's now, which the folder's start then follows. A refusal by a game of this
+    /// machine, which is running, is for good: false.
     bool Watch();
     /// Whether this run holds the folder's lock file, so that no other run writes into the folder.
     bool IsHeld() const;
@@ -126,13 +151,20 @@ public:
     bool IsWatching() const;
     /// The game that has taken the folder over while this run held it. Safe on any thread.
     std::optional<FolderHolder> LostTo() const;
-    /// Whether other machines are not kept out, because what stands at the lock's name could neither be used nor moved
-    /// aside. Safe on any thread.
+    /// Whether other machines are not kept out, because this run holds the folder without a lock file: none could be
+    /// made (a full disk, a folder that fails the make), or what stands at the lock's name could neither be used nor
+    /// moved aside. A folder that takes no new file at all (read-only) is not: nothing is written into it either.
+    /// Ends once the lock file is made, which is tried before each write. Safe on any thread.
     bool IsUnguarded() const;
     /// How often the folder's owner looks at the lock, while it holds the folder or while it waits for it.
     std::chrono::milliseconds LookEvery(bool isWatching) const;
     /// Whether a name in the folder is one of the lock's own: the lock file, or a name under which a run makes it.
     static bool IsOwnName(std::string_view name);
+
+    /// Whether the path names the folder open as `folder`, one of those held: by its identity, and where that is no
+    /// proof (a FUSE or network file system numbers folders by path) by the lock's name at the path, which holds this
+    /// run's words. On the writer's thread.
+    bool IsAtPath(int folder);
 
     /// Until one is set, every folder that can be read is this game's. May be called while files are written.
     void SetForeignFolderCheck(ForeignFolderCheck check);
@@ -149,6 +181,13 @@ private:
 
     /// Throws if the folder open as `descriptor` cannot be read or is foreign.
     FolderVerdict CheckIsOurs(int descriptor);
+    /// Whether the identity of the folder held open as `held`, found at the path, is proof that it is the folder at the
+    /// path: its file system numbers its own files, or this run holds no lock file, or the lock's name at the path
+    /// holds this run's words, read through the path.
+    bool IsProvenAtPath(int held);
+    /// Throws as `CheckIsOurs` does for the folder now at the path, known as the one held open as `held` by its
+    /// identity, unless that is proven.
+    void CheckHeldAtPath(int held);
     /// The folder open and locked, or -1 if it cannot be opened; throws if another run has it.
     int LockFolder(std::error_code& fault, Locking& locking);
     void ForgetRefuser();
@@ -162,6 +201,8 @@ private:
     std::shared_ptr<Shared> _shared;
     std::mutex _checkMutex;
     ForeignFolderCheck _isForeign;
+    /// Whether the file system of the folder held numbers its files by what they are, once asked.
+    std::optional<bool> _hasOwnNumbers;
 };
 
 }  // namespace homeroom::files

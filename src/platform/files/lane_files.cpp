@@ -51,7 +51,8 @@ void LogLane::Remove(const std::string& name) {
 }
 
 void LogLane::BeforeChange() {
-    if (_held < 0 || !Heard([&] { return Names(_folder.Path, _held); })) {
+    const bool isUnguarded = _folder.IsUnguarded && _folder.IsUnguarded();
+    if (_held < 0 || isUnguarded || !Heard([&] { return Names(_folder.Path, _held); })) {
         auto judged = std::make_shared<FolderDescriptor>();
         // The owner's part by its copy, for the work may outlive this lane on a folder that holds the owner's.
         _folder.Files.RunAndWait([beforeWrite = _folder.BeforeWrite, path = _folder.Path, judged](IFileSystem&) {

@@ -101,6 +101,9 @@ struct LogLaneOwner {
     std::function<void()> BeforeWrite;
     /// Throws where nothing may be written into the folder.
     std::function<void()> RefuseIfUnanswered;
+    /// Whether the folder is held without a lock file that keeps other machines out (a disk that had no room for one):
+    /// each change then waits for the owner's judgement, which makes the lock file first once it can be made.
+    std::function<bool()> IsUnguarded;
 };
 
 /// The log's way into the folder, on its own lane, as every write of the folder is made: never through a link, never

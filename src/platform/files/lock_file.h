@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,6 +19,10 @@ struct InstanceLock::Shared {
         bool IsHere = false;
         /// Since when its words have been seen unchanged; nothing for a holder not watched.
         std::optional<lock_name::TimePoint> Since;
+        /// As `FolderHolder` has them.
+        bool IsUnnamed = false;
+        bool IsThere = false;
+        bool IsUnread = false;
     };
 
     InstanceLock::Ground Ground;
@@ -36,7 +41,10 @@ struct InstanceLock::Shared {
     /// The holder as another thread is told of it.
     std::optional<FolderHolder> Tell(const std::optional<Holder>& holder) const {
         if (!holder) return std::nullopt;
-        FolderHolder told{.Host = holder->IsHere ? std::string() : holder->Host};
+        FolderHolder told{.Host = holder->IsHere ? std::string() : holder->Host,
+                          .IsUnnamed = holder->IsUnnamed && !holder->IsHere,
+                          .IsThere = holder->IsThere,
+                          .IsUnread = holder->IsUnread};
         if (holder->Since) {
             told.Unmarked = std::chrono::duration_cast<std::chrono::seconds>(Ground.Now() - *holder->Since);
         }
@@ -83,12 +91,19 @@ public:
     /// is told to `Refuser`.
     Outcome Take(Locking folderLocking);
 
-    /// While this run holds the lock file: sees that its name still leads to it, and marks it once `RefreshEvery` has
-    /// passed. One removed is made again, and a stale copy or what is no lock file replaced; one of another run's
-    /// means that the folder is lost. Without a lock file, one is made once it can be.
-    void KeepFresh();
+    /// While this run holds the lock file: sees that its name still holds this run's words, read afresh, and marks it
+    /// once `RefreshEvery` has passed. One removed is made again once `beforeRemake` has not thrown (it judges the
+    /// folder, which a network file system may have put another in the place of), and a stale copy or what is no lock
+    /// file replaced; one of another run's means that the folder is lost. Without a lock file, one is made as soon as
+    /// it can be.
+    void KeepFresh(const std::function<void()>& beforeRemake);
 
-    /// Removes the lock file if its name still leads to the one that this run holds.
+    /// Whether what stands at the name is this run's: its words, read afresh through the name, name this run. The one
+    /// answer to whether a file is the one held, whatever its identity, which a FUSE or network file system numbers by
+    /// path.
+    bool IsThisRuns(const AtName& found) const;
+
+    /// Removes the lock file if its name still holds this run's words.
     void Release();
 
     /// Clears what runs of this machine that have ended left under their own names, as a kill between two steps of
@@ -111,7 +126,11 @@ private:
 
     TimePoint Now() const { return _shared.Ground.Now(); }
 
-    static Outcome OutcomeOf(Placed placed) { return placed == Placed::Done ? Outcome::Held : Outcome::Without; }
+    AtName Look() const { return lock_name::LookAt(Folder(), _shared.Ground.Status); }
+
+    /// What a make answered, as the take tells it: a folder held without a lock file is unguarded, unless it takes no
+    /// new file at all, and with it none of the game's.
+    Outcome OutcomeOf(Placed placed);
 
     static std::string HostOf(const Words& words);
 
@@ -119,22 +138,24 @@ private:
     /// stale one moved aside.
     std::string SideName(std::string_view kind) const;
 
-    /// Who holds the lock file found, if a run may be running there: nothing for a lock file left by one that has
-    /// ended, which is taken over.
-    std::optional<Shared::Holder> Judge(const AtName& found);
+    /// Who holds the lock file found by a look asked at `asked`, if a run may be running there: nothing for a lock
+    /// file left by one that has ended, which is taken over.
+    std::optional<Shared::Holder> Judge(const AtName& found, TimePoint asked);
 
     /// Whether the lock file found was left by a run that has ended, as this machine can tell at once: one without
     /// words, which no run that writes them first leaves but one cut short by a kill; this run's own; and one of this
-    /// machine, once the system's locks are free, whatever its words say, or where they prove nothing, once its process
-    /// or its start has gone.
+    /// machine whose record lock is free and whose process is gone or no game, whatever the folder's lock says: a
+    /// network mount keeps each client's locks apart, even on one machine.
     bool IsOverAtOnce(const AtName& found);
 
-    /// Whether the run of this machine that the words name is over, while this run holds the folder's lock: it is,
-    /// unless the file system keeps no locks.
-    bool IsOverHere(const Words& words) const { return _folderLocking == Locking::Taken || IsEndedHere(words); }
+    /// Whether the words name a game of this machine that is running now, which can be looked at from here: of this
+    /// start, among this run's processes, and not this process.
+    bool IsRunningHere(const Words& words) const;
 
-    /// Whether the run of this machine that the words name has ended, by its start and its process.
-    bool IsEndedHere(const Words& words) const;
+    /// Whether the words name a run of this machine whose process can be looked at from here.
+    bool IsOfThisMachine(const Words& words) const {
+        return _shared.Self.IsThisMachine(words) && _shared.Self.IsAmongOwnProcesses(words);
+    }
 
     /// Moves the stale lock file to a name of this run's own, sees that it is the very file judged, unchanged, and
     /// only then puts this run's in its place: of two runs that take one stale lock over at once, one does.
@@ -143,9 +164,9 @@ private:
     /// This run's words, for a new mark.
     std::string NewWords();
 
-    /// Whether the file moved to the name `aside` is the lock file judged, unchanged: by its identity, and by its words
-    /// read anew, since a network client may tell the identity and times of what it last saw under the name that
-    /// was moved, whatever the server holds there now.
+    /// Whether the file moved to the name `aside` is the lock file judged, unchanged: by its words read anew, which
+    /// name a run and its mark; words of none, as a kill leaves them, by their size and times as well. Never by its
+    /// identity, which a network client numbers by path.
     bool IsAsJudged(const std::string& aside, const AtName& judged);
 
     /// Writes this run's words anew under a name of its own, synced, for them to be put in place.
@@ -173,17 +194,26 @@ private:
 
     bool IsFolderGone() const;
 
-    /// Holds the file just put at the name, known from then on by what the name leads to: on a network file system a
-    /// link may show another inode than the descriptor that wrote it (sshfs numbers each name's file apart).
+    /// Holds the file just put at the name, known from then on by the words that it was written with.
     void Hold(Descriptor file);
 
-    /// Writes the words anew and renames them over the name: the name leads to the new file, which this run holds from
-    /// then on. A mark that fails is tried again at the next. `isReplacing` for a name that leads to another file.
-    void Mark(bool isReplacing = false);
+    enum class Marked {
+        Done,
+        /// What stood at the name was not proven this run's, or the copy judged, at the moment of the replacement:
+        /// left as it was, and judged again.
+        Unproven,
+        /// Tried again at the next look.
+        Failed,
+    };
+    /// Writes the words anew and puts them at the name, in place of this run's own words or of the copy `judged`,
+    /// read a moment before: never of a file not proven one of these at the very moment that it is replaced. Where
+    /// the file system can exchange two names, what came out is read where it lies and put back if it is neither;
+    /// elsewhere the name is read again once the new words are synced, just before the rename.
+    Marked Mark(const std::string& judged);
 
-    Outcome Unguarded();
+    Outcome Unguarded(std::string_view why);
 
-    void SetUnguarded(bool isUnguarded);
+    void SetUnguarded(bool isUnguarded, std::string_view why = {});
 
     bool PutStrangerAside();
 
@@ -192,6 +222,8 @@ private:
     void SetRefuser(Shared::Holder holder);
 
     Shared::Holder HolderOf(const AtName& found) const;
+    /// A holder that no words name, or words that could not be read.
+    static Shared::Holder Unnamed(std::optional<TimePoint> since, bool isUnread = false);
 
     [[noreturn]] void Lose(Shared::Holder holder);
 
@@ -207,13 +239,19 @@ private:
     Locking _folderLocking = Locking::NotKept;
     /// What the record lock of the lock file last judged answered.
     Locking _recordLocking = Locking::NotKept;
-    /// The lock file at the name, while this run holds it, and what tells it from others.
+    /// The lock file at the name, while this run holds it, and the words it was written with, which tell it.
     Descriptor _held;
-    struct stat _heldStatus{};
+    std::string _heldWords;
+    /// The words last written, for the file that they were written in once it is held.
+    std::string _written;
+    /// Why the last make failed.
+    int _makeError = 0;
+    /// Whether the file system has exchanged two names, or may.
+    bool _canExchange = true;
     TimePoint _marked{};
-    /// When the name was last looked at to take it.
-    TimePoint _lastTry{};
     std::optional<Seen> _seen;
+    /// When the watch last saw the lock file, by a look answered in time.
+    std::optional<TimePoint> _sawName;
     bool _isRefused = false;
     bool _isLost = false;
     bool _isReleased = false;

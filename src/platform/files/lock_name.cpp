@@ -5,8 +5,12 @@
 #include <QMessageAuthenticationCode>
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 
 #include "platform/files/folder_descriptor.h"
 
@@ -58,7 +62,6 @@ bool IsSameFile(const struct stat& one, const struct stat& other, bool isUnchang
                              one.st_mtim.tv_nsec == other.st_mtim.tv_nsec));
 }
 
-/// The whole text of a small file, or nothing if it cannot be read or is larger than a lock file's words.
 std::optional<std::string> ReadWords(int descriptor) {
     std::string text(MostWords + 1, '\0');
     size_t done = 0;
@@ -75,10 +78,24 @@ std::optional<std::string> ReadWords(int descriptor) {
     return text;
 }
 
-AtName LookAt(int folder) {
+std::optional<std::string> ReadWordsAt(int folder, const std::string& name) {
+    constexpr int Flags = O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    const Descriptor file(Heard([&] { return openat(folder, name.c_str(), Flags); }));
+    if (!file) return std::nullopt;
+    return ReadWords(file.Get());
+}
+
+bool MayBeWords(std::string_view text) {
+    constexpr std::string_view First = "machine ";
+    return text.starts_with(First) || First.starts_with(text);
+}
+
+AtName LookAt(int folder, const StatusSeen& seen, const std::string& name) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         AtName found;
-        if (Heard([&] { return fstatat(folder, LockName.c_str(), &found.Status, AT_SYMLINK_NOFOLLOW); }) != 0) {
+        const int looked = Heard([&] { return fstatat(folder, name.c_str(), &found.Status, AT_SYMLINK_NOFOLLOW); });
+        if (looked == 0 && seen) seen(found.Status);
+        if (looked != 0) {
             if (errno == ENOENT) return found;
             // A name that may not be looked at is of no use to the lock; any other failure tells nothing of it.
             found.What = errno == EACCES ? AtName::Kind::Stranger : AtName::Kind::Unknown;
@@ -87,10 +104,10 @@ AtName LookAt(int folder) {
         found.What = AtName::Kind::Stranger;
         if (!S_ISREG(found.Status.st_mode) || found.Status.st_size > MostWords) return found;
         constexpr int Flags = O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
-        Descriptor file(Heard([&] { return openat(folder, LockName.c_str(), O_RDWR | Flags); }));
+        Descriptor file(Heard([&] { return openat(folder, name.c_str(), O_RDWR | Flags); }));
         // A read-only folder's is read all the same.
         if (!file && errno == EROFS) {
-            file = Descriptor(Heard([&] { return openat(folder, LockName.c_str(), O_RDONLY | Flags); }));
+            file = Descriptor(Heard([&] { return openat(folder, name.c_str(), O_RDONLY | Flags); }));
         }
         if (!file) {
             // Gone meanwhile.
@@ -102,7 +119,8 @@ AtName LookAt(int folder) {
         }
         struct stat opened{};
         if (Heard([&] { return fstat(file.Get(), &opened); }) != 0) return {.What = AtName::Kind::Unknown};
-        // Replaced meanwhile.
+        if (seen) seen(opened);
+        // Replaced meanwhile, where the file system tells it.
         if (!IsSameFile(opened, found.Status, false)) continue;
         std::optional<std::string> text = ReadWords(file.Get());
         if (!text) {
@@ -110,8 +128,10 @@ AtName LookAt(int folder) {
             if (Heard([&] { return fstat(file.Get(), &opened); }) == 0 && opened.st_size > MostWords) return found;
             return {.What = AtName::Kind::Unknown};
         }
-        found.What = AtName::Kind::LockFile;
         found.Status = opened;
+        // Bytes that no run wrote, which no wait would ever see change.
+        if (!MayBeWords(*text)) return found;
+        found.What = AtName::Kind::LockFile;
         found.File = std::move(file);
         found.Text = std::move(*text);
         return found;
@@ -180,12 +200,68 @@ bool IsSideName(std::string_view name) {
            std::ranges::all_of(name, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
+namespace {
+
+/// The fields of /proc/<process>/stat after the process's name, which may hold any byte but its last ")".
+std::vector<std::string> StatusFields(int64_t process) {
+    std::ifstream file(fmt::format("/proc/{}/stat", process));
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    const size_t named = text.rfind(')');
+    if (named == std::string::npos) return {};
+    std::istringstream rest(text.substr(named + 1));
+    std::vector<std::string> fields;
+    for (std::string field; rest >> field;)
+        fields.push_back(field);
+    return fields;
+}
+
+/// The time of the process's start, the 22nd field of its status, the 20th after its name; -1 for one that has ended,
+/// also one that a kill has ended and whose parent has not yet heard of it (its state "Z"), or that is ending ("X").
+int64_t StartOf(int64_t process) {
+    const std::vector<std::string> fields = StatusFields(process);
+    if (fields.size() < 20 || fields[0] == "Z" || fields[0] == "X") return -1;
+    try {
+        return std::stoll(fields[19]);
+    } catch (const std::logic_error&) {
+        return -1;
+    }
+}
+
+std::string NameOf(const std::string& process) {
+    std::ifstream file(fmt::format("/proc/{}/comm", process));
+    std::string name;
+    std::getline(file, name);
+    return name;
+}
+
+}  // namespace
+
+int64_t ProcessStarted() {
+    static const int64_t started = StartOf(getpid());
+    return started;
+}
+
+bool IsRunningGame(int64_t process, int64_t started) {
+    if (process <= 0) return false;
+    if (started >= 0) return StartOf(process) == started;
+    // A game before that named no start: a process of this game's name.
+    if (StartOf(process) < 0) return false;
+    const std::string name = NameOf(std::to_string(process));
+    return !name.empty() && name == NameOf("self");
+}
+
 MachineWords::MachineWords(const InstanceLock::Machine& machine)
     : Host(machine.Host),
       Id(KeyedHash(machine.Id)),
       Boot(KeyedHash(machine.Boot)),
+      Processes(machine.Processes),
       RawId(machine.Id),
       RawBoot(machine.Boot) {}
+
+bool MachineWords::IsAmongOwnProcesses(const Words& words) const {
+    const std::string processes = WordOf(words, "processes");
+    return processes.empty() || processes == Processes;
+}
 
 bool MachineWords::IsThisMachine(const Words& words) const {
     const std::string machine = WordOf(words, "machine");

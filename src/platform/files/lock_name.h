@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ namespace homeroom::files::lock_name {
 
 using Locking = InstanceLock::Locking;
 using TimePoint = std::chrono::steady_clock::time_point;
+/// What the file system answers of a file's status, as a test may change it (`InstanceLock::Ground::Status`).
+using StatusSeen = std::function<void(struct stat&)>;
 
 inline const std::string LockName(InstanceLock::FileName);
 /// A lock file's words are a few lines: anything larger at its name is no lock file of the game's.
@@ -87,12 +90,21 @@ struct AtName {
     std::string Text;
 };
 
-/// Whether the two are of the same file, and `isUnchanged`, with the same size and time of its last change.
+/// Whether the two are of the same file, and `isUnchanged`, with the same size and time of its last change. Only a
+/// hint, never a proof that a file is a run's: a FUSE or network file system numbers its files by path, so that
+/// whatever another machine renames in under a name answers the number of the file that was there.
 bool IsSameFile(const struct stat& one, const struct stat& other, bool isUnchanged);
 /// The whole text of a small file, or nothing if it cannot be read or is larger than a lock file's words.
 std::optional<std::string> ReadWords(int descriptor);
-/// What stands at the lock's name in the folder open as `folder`.
-AtName LookAt(int folder);
+/// The whole text of the small file at the name in the folder, opened afresh, or nothing.
+std::optional<std::string> ReadWordsAt(int folder, const std::string& name);
+/// Whether the text may be a lock file's words, whole or read cut short: nothing yet, as a kill between its make and
+/// its words leaves it on a file system without links, or what begins as every run's words begin. Anything else at
+/// the name (text of another program's, zero bytes) is no game's, and is kept as a stranger is.
+bool MayBeWords(std::string_view text);
+/// What stands at the lock's name in the folder open as `folder`: its words read to their end through a fresh open of
+/// the name, which is the only evidence of whose it is.
+AtName LookAt(int folder, const StatusSeen& seen = {}, const std::string& name = LockName);
 
 enum class Placed {
     Done,
@@ -114,11 +126,21 @@ std::optional<std::string> MoveAside(int folder);
 /// ".old", the run 16 hexadecimal digits.
 bool IsSideName(std::string_view name);
 
+/// Whether the process is a game that is running: by the time of its start since the machine's, where the words
+/// name it (`started` of `ProcessStarted`), which no later process of the same number has; else by its name, as this
+/// process has it. A process that has gone, or whose number another program has taken since, is none.
+bool IsRunningGame(int64_t process, int64_t started);
+/// When this process started, in the system's ticks since the machine's start; -1 where the system does not say.
+int64_t ProcessStarted();
+
 /// This run's machine and its start, as the words of its lock files name them.
 struct MachineWords {
     std::string Host;
     std::string Id;
     std::string Boot;
+    /// The space of process numbers that the words' process is named in, where the system tells it: a container on
+    /// this machine may have one of its own, in which no process of its can be looked at from here.
+    std::string Processes;
     /// As the game wrote them before they were hashed, to know its own machine's lock files of then.
     std::string RawId;
     std::string RawBoot;
@@ -127,6 +149,9 @@ struct MachineWords {
 
     bool IsThisMachine(const Words& words) const;
     bool IsThisStart(const Words& words) const;
+    /// Whether the process that the words name can be looked at from here: named among this run's processes, or by a
+    /// game before that did not say among which.
+    bool IsAmongOwnProcesses(const Words& words) const;
 };
 
 }  // namespace homeroom::files::lock_name

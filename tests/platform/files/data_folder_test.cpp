@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <latch>
@@ -12,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/base/error_log.h"
@@ -405,8 +407,21 @@ TEST(DataFolder, WaitsForAnotherMachinesGameAndTakesTheFolderOverOnceItsLockGoes
     MarkAsAnotherMachine(path, 1);
     std::ofstream(path / "preferences.json") << R"({"Count": 1})";
     std::ofstream(path / "preferences_bkp.json") << R"({"Count": 1})";
-    TestClock clock;
-    DataFolder folder(path, FolderSilenceLimit, {}, {}, {.Lock = LocksOfItsOwn, .Now = clock.Now(), .LookEvery = 20ms});
+    TestClock clock(true);
+    // Each look of the watch is heard, for the time that it counts is only time that its looks saw.
+    std::atomic<int> looks = 0;
+    const auto locks = [&](int descriptor, bool isFolder) {
+        ++looks;
+        return LocksOfItsOwn(descriptor, isFolder);
+    };
+    const auto watch = [&](std::chrono::seconds time) {
+        for (; time > 0s; time -= std::min(time, InstanceLock::WatchEvery)) {
+            clock.Pass(std::min(time, InstanceLock::WatchEvery));
+            const int seen = looks;
+            ASSERT_TRUE(Eventually([&] { return looks > seen + 1; }));
+        }
+    };
+    DataFolder folder(path, FolderSilenceLimit, {}, {}, {.Lock = locks, .Now = clock.Now(), .LookEvery = 20ms});
     EXPECT_EQ(folder.Fault(), std::errc::device_or_resource_busy);
     EXPECT_EQ(folder.Refusal(),
               fmt::format("Homeroom is already running with the data folder {}, on lab-7.", path.string()));
@@ -421,11 +436,11 @@ TEST(DataFolder, WaitsForAnotherMachinesGameAndTakesTheFolderOverOnceItsLockGoes
     std::ofstream(path / "preferences.json") << R"({"Count": 2})";
     std::ofstream(path / "preferences_bkp.json") << R"({"Count": 2})";
     std::ofstream(path / "preferences.json.tmp");
-    clock.Pass(InstanceLock::StaleAfter - 1s);
-    std::this_thread::sleep_for(100ms);
+    watch(InstanceLock::StaleAfter - 1s);
     folder.Files().ReportFailures();
     ASSERT_TRUE(folder.Refuser());
     EXPECT_EQ(folder.Refuser()->Unmarked, InstanceLock::StaleAfter - 1s);
+    EXPECT_FALSE(folder.Refuser()->IsThere);
     clock.Pass(1s);
     // Taken over on the owner's thread, and marked from then on, whether or not the main thread has heard yet (its
     // window may be minimised).
@@ -469,6 +484,38 @@ TEST(DataFolder, WritesNothingMoreOnceAnotherGameHasTakenTheFolderOver) {
     EXPECT_FALSE(fs::exists(path / "homeroom.log"));
     std::ifstream savegame(path / "savegame.json");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(savegame), {}), "mine");
+}
+
+// A folder held without a lock file, on a disk that had no room for one at start, is told as one whose lock keeps no
+// other machine out; once a write can land, the lock file is made before it, and other machines are kept out again.
+TEST(DataFolder, HeldWithoutALockFileIsToldAndMakesItBeforeTheFirstWriteThatLands) {
+    namespace fs = std::filesystem;
+    const TestFolder root;
+    const fs::path path = root.Data();
+    fs::create_directories(path);
+    // A write past the limit fails as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
+    rlimit full = usual;
+    full.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    std::vector<std::string> errors;
+    const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+    DataFolder folder(path);
+    EXPECT_TRUE(folder.IsHeldNow());
+    EXPECT_TRUE(folder.IsUnguarded());
+    EXPECT_FALSE(fs::exists(path / InstanceLock::FileName));
+    EXPECT_THROW(folder.Files().Write("savegame.json", "mine"), FileException);
+    EXPECT_TRUE(folder.IsUnguarded());
+
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &usual), 0);
+    // The log's lane too, which writes apart from the owner's.
+    EXPECT_NO_THROW(folder.LogFiles().RunAndWait([](IFileSystem& files) { files.Append("homeroom.log", "mine\n"); }));
+    EXPECT_FALSE(folder.IsUnguarded());
+    EXPECT_EQ(LockWordOf(path, "process"), std::to_string(getpid()));
+    EXPECT_NO_THROW(folder.Files().Write("savegame.json", "mine"));
+    EXPECT_THROW(InstanceLock(path, OtherMachine("lab-2")).Take(), FolderInUseException);
 }
 
 // A data folder removed while the game runs is made again and locked at the owner's next look, though nothing is

@@ -306,10 +306,10 @@ TEST(UnreadableFiles, OneThatCannotBeMovedAsideHoldsOnlyTheWritesOfItsName) {
 }
 
 // On a folder that takes its time over every call, such as a network home, a save costs a round trip a call. One
-// write of a guarded file makes the checks of the folder itself and of its lock's name, and its own calls, and reads
-// nothing back: the other guarded files are looked at apart from the writes, once a save round. Counted as the system
-// calls that reach the folder; a network folder that looks each name up anew answers such a write with some 30 round
-// trips.
+// write of a guarded file makes the checks of the folder itself and of its lock's name, whose words it reads afresh (an
+// open, a look at what it opened and a read to the end), and its own calls, and reads nothing back: the other guarded
+// files are looked at apart from the writes, once a save round. Counted as the system calls that reach the folder; a
+// network folder that looks each name up anew answers such a write with some 30 round trips.
 TEST(UnreadableFiles, AGuardedWriteMakesOnlyItsOwnCallsIntoTheFolder) {
     using namespace std::chrono_literals;
     const TemporaryRoot root;
@@ -334,7 +334,7 @@ TEST(UnreadableFiles, AGuardedWriteMakesOnlyItsOwnCallsIntoTheFolder) {
         WriteAtomically(fileSystem, "savegame.json", "school, day 3");
         HearFromFolderOnThisThread([&] { files.NoteAnswer(); });
     });
-    EXPECT_LE(calls, 11) << "each a few round trips on a network folder";
+    EXPECT_LE(calls, 15) << "each a few round trips on a network folder";
 }
 
 }  // namespace
