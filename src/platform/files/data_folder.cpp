@@ -185,11 +185,9 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
 
 void DataFolder::BeginStart() {
     _isStarting = true;
-    _preferences->HoldWrites();
 }
 
 void DataFolder::EndStart() {
-    _preferences->ReleaseWrites();
     // What the lock left for its first look, such as its own second name of the lock file, is cleared now.
     if (_isStarting.exchange(false)) _files.RunInBackground([this](IFileSystem&) { KeepHeld(); });
 }
@@ -210,7 +208,6 @@ void DataFolder::RefuseIfUnanswered() const {
 
 DataFolder::~DataFolder() {
     _isEnding = true;
-    _preferences->ReleaseWrites();
     _preferences->Save();
     _files.Flush();
     // From now on the writer's thread, if a folder that has stopped answering holds it still, writes nothing again.

@@ -105,8 +105,8 @@ public:
     /// which its end would remove, goes now on the owner's lane.
     void ReleaseLock();
     files::Preferences& Preferences() { return *_preferences; }
-    /// The game's start, its scenes loading: the preferences' writes are held until it ends, and a read of a file that
-    /// the start's listing did not show is answered from it (see `OwnFiles::KnowListedAtStart`). Ending it again does
+    /// The game's start, its scenes loading: a read of a file that the start's listing did not show, and whose absence
+    /// changes nothing of the player's, is answered from it (see `OwnFiles::KnowListedAtStart`). Ending it again does
     /// nothing.
     void BeginStart();
     void EndStart();

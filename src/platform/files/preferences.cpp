@@ -1,7 +1,6 @@
 #include "platform/files/preferences.h"
 
 #include <array>
-#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
@@ -38,13 +37,11 @@ std::optional<json::Value> Parse(const std::string& bytes, std::string& damage) 
     }
 }
 
-/// Reads the file once `after` has passed, on the writer's thread, which may wait where the main thread may not.
+/// Reads the file on the writer's thread once `after` has passed: the writer goes on with the rest of its work
+/// meanwhile, and a wait shorter than the folder's silence is no silence of the folder.
 FoundFile FindLater(FileStore& files, const std::string& name, std::chrono::milliseconds after) {
     auto found = std::make_shared<FoundFile>();
-    files.RunAndWait([name, after, found](IFileSystem& fileSystem) {
-        std::this_thread::sleep_for(after);
-        *found = Find(fileSystem, name);
-    });
+    files.RunAndWaitAfter(after, [name, found](IFileSystem& fileSystem) { *found = Find(fileSystem, name); });
     return std::move(*found);
 }
 
@@ -125,7 +122,6 @@ Preferences::Preferences(FileStore& files, std::chrono::milliseconds readAgainAf
 }
 
 Preferences::~Preferences() {
-    _isHeld = false;
     Save();
     _files.Flush();
     // A write that the folder still holds reports after these preferences have gone.
@@ -160,7 +156,7 @@ void Preferences::Unread(const StoredValues& file) {
 }
 
 void Preferences::Save() {
-    if (_isUnread || _isHeld) return;
+    if (_isUnread) return;
     std::optional<std::string> text;
     if (_hasChanged.exchange(false)) text = _values.ToIndentedString();
     const std::scoped_lock lock(_storedMutex);
@@ -172,11 +168,6 @@ void Preferences::Save() {
     for (size_t file = 0; file < FileNames.size(); ++file) {
         if (std::exchange(_isStale[file], false) || isChanged) WriteInBackground(file, *_storedText);
     }
-}
-
-void Preferences::ReleaseWrites() {
-    if (!std::exchange(_isHeld, false)) return;
-    Save();
 }
 
 void Preferences::WriteAgain() {

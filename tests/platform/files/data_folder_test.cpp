@@ -104,8 +104,9 @@ TEST(DataFolder, KeepsWhatStandsInAGuardedFileAtTheMomentThatAWriteReplacesIt) {
 }
 
 // On a slow folder a look for a file that is not there costs as much as a read: the start's first read of a name that
-// its listing did not show is answered from the listing, and every other read looks.
-TEST(DataFolder, AStartAnswersAFirstReadOfANameItsListingDidNotShowFromTheListing) {
+// its listing did not show is answered from the listing, where the file's absence changes nothing of the player's
+// (`ReadIfListed`); every other read looks, so that a savegame that a sync tool renames in after the listing is read.
+TEST(DataFolder, AStartAnswersAFirstReadOfACacheItsListingDidNotShowFromTheListing) {
     namespace fs = std::filesystem;
     std::string root = testing::TempDir() + "homeroom-XXXXXX";
     const fs::path path = fs::path(mkdtemp(root.data())) / "data";
@@ -114,9 +115,9 @@ TEST(DataFolder, AStartAnswersAFirstReadOfANameItsListingDidNotShowFromTheListin
     std::atomic<int> calls = 0;
     DataFolder folder(path, FolderSilenceLimit, [&] { ++calls; });
     FileStore& files = folder.Files();
-    const auto callsOf = [&](const std::string& name) {
+    const auto callsOf = [&](const std::string& name, bool isIfListed = true) {
         const int before = calls;
-        const std::optional<std::string> bytes = files.Read(name);
+        const std::optional<std::string> bytes = isIfListed ? files.ReadIfListed(name) : files.Read(name);
         return std::pair(bytes, calls - before);
     };
     std::ofstream(path / "before.json") << "theirs";
@@ -129,6 +130,12 @@ TEST(DataFolder, AStartAnswersAFirstReadOfANameItsListingDidNotShowFromTheListin
     EXPECT_EQ(callsOf("store.json").first, "arrived") << "a second read";
     files.Write("events.jsonl", "mine");
     EXPECT_EQ(callsOf("events.jsonl").first, "mine") << "written by the game";
+    folder.GuardFiles({"savegame_bkp.json"});
+    for (const char* name : {"savegame_bkp.json", "preferences_bkp.json", "school.json"}) {
+        std::ofstream(path / name) << "arrived";
+        const bool isGuarded = name != std::string_view("school.json");
+        EXPECT_EQ(callsOf(name, isGuarded).first, "arrived") << name << (isGuarded ? ", guarded" : ", a plain read");
+    }
     folder.EndStart();
     std::ofstream(path / "services.json") << "{}";
     EXPECT_EQ(callsOf("services.json").first, "{}") << "after the start";
