@@ -717,7 +717,6 @@ public:
             "4242\nrun 0badc0de0badc0de\ntime {}\n",
             Host, std::chrono::duration_cast<std::chrono::seconds>(now).count());
     }
-    void Quit() { fs::remove(_lockFile); }
     void SetUnmarked(std::chrono::seconds unmarked) { *_unmarked = unmarked; }
     /// From now on, the folder is lost to this machine's game.
     void TakeOver() { *_hasTakenOver = true; }
@@ -739,9 +738,9 @@ private:
 };
 
 // A start on a folder that a game on another machine holds names that machine and waits in the panel, which shows how
-// long that game's lock has gone unmarked and when this game would start by itself; once that game lets the folder
-// go, the start goes on as for a folder that opened. Nothing in the folder is changed meanwhile.
-TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesWaitsForItShowingItsTimeAndGoesOnOnceItLetsGo) {
+// long that game's lock has gone unmarked and when this game would start by itself. Nothing in the folder is changed
+// meanwhile. How the start goes on once that game lets go is tried through the lock file itself (`start_files_test`).
+TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesWaitsForItShowingItsTime) {
     using namespace std::chrono_literals;
     OtherMachine other(DataFolder());
     other.Start();
@@ -776,16 +775,6 @@ TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesWaitsForItShowingItsTimeAnd
         EXPECT_TRUE(CanTap("quitButton"));
     }
     EXPECT_EQ(Contents(DataFolder()), before);
-
-    // That game quits: the start goes on by itself, and asks for consent as on any first start.
-    other.Quit();
-    ExpectError("Nothing is written into the data folder");
-    ExpectError("preferences");
-    Wait(1.1);
-    EXPECT_FALSE(Sees("already running"));
-    TapWhenReady("acceptButton");
-    UntilLevel();
-    EXPECT_FALSE(Sees("already running"));
 }
 
 // A refusal by a game of this machine is final, however long the panel is open: that game is running.

@@ -4,8 +4,14 @@
 #include <memory>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "platform/base/guid.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/instance_lock.h"
 #include "platform/files/preferences.h"
+#include "support/eventually.h"
+#include "support/other_machine.h"
 #include "support/play_test.h"
 #include "support/prepared_savegame.h"
 
@@ -69,6 +75,44 @@ TEST_F(PlayTest, ASavegameThatArrivesAfterTheStartsListingIsPlayed) {
     EXPECT_FALSE(Sees("Accept and play"));
     Quit();
     Options().BeforeEachFolderCall = {};
+}
+
+// A start that another machine's game refuses waits for it, and goes on once that game lets the folder go, as its
+// lock file tells: the id that the device got meanwhile is kept and saved, and nothing set while the start waited is
+// a write that failed, so that no error is logged and no file is left unsaved.
+TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesGoesOnOnceItLetsGoAndKeepsWhatItSetMeanwhile) {
+    using namespace std::chrono_literals;
+    fs::create_directories(DataFolder());
+    files::InstanceLock other(DataFolder().string(), OtherMachine("lab-2"));
+    ASSERT_FALSE(other.Take());
+    ExpectError(fmt::format("already running with the data folder {}, on lab-2", DataFolder().string()));
+    ExpectError("is another running game's, on lab-2, and this one waits");
+    Start();
+    Until("quitButton");
+    const std::string deviceId = Get<files::Preferences>().GetString(DeviceIdKey);
+    ASSERT_FALSE(deviceId.empty());
+    EXPECT_FALSE(Get<files::DataFolder>().IsHeldNow());
+    // The folder's next look at the lock, in the run's own time.
+    other.Releaser()();
+    ASSERT_TRUE(Eventually(
+        [this] {
+            RunFrames();
+            return Get<files::DataFolder>().IsHeldNow();
+        },
+        files::InstanceLock::WatchEvery * 4));
+    // As on any first start: the consent is asked.
+    TapWhenReady("acceptButton");
+    UntilLevel();
+    EXPECT_FALSE(Sees("already running"));
+    EXPECT_EQ(Get<files::Preferences>().GetString(DeviceIdKey), deviceId);
+    Get<files::FileStore>().Flush();
+    EXPECT_THAT(Get<files::FileStore>().FindFailed(), testing::IsEmpty());
+    EXPECT_THAT(ReadFile("preferences.json"), testing::HasSubstr(deviceId));
+    Quit();
+    Start();
+    EXPECT_EQ(Get<files::Preferences>().GetString(DeviceIdKey), deviceId);
+    UntilLevel();
+    EXPECT_FALSE(Sees("Accept and play"));
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     }
     // Said at once, and shown by the folder's panel.
     if (!_refusal.empty()) error_log::Write(_refusal);
-    _preferences.emplace(_files);
+    _preferences.emplace(_files, Preferences::ReadAgainAfter, _isRefused.load());
     _writesAgain = &*_preferences;
     if (!_isRefused) {
         _files.SetWhileIdle(_lock.LookEvery(false), [this](IFileSystem&) { KeepHeld(); });
@@ -273,13 +273,16 @@ void DataFolder::BecomeHeld() {
         fmt::format("The data folder {} is this game's now: the game that held it has quit, or its lock has gone "
                     "unmarked for {} minutes.",
                     _path, std::chrono::duration_cast<std::chrono::minutes>(InstanceLock::StaleAfter).count()));
-    // Read at start while the other game held them, which it may have changed since. What this run set meanwhile was
-    // never written, and is not now.
+    // Read at start while the other game held them, which it may have changed since: read again. What this run set
+    // meanwhile, such as the id of a device new to the folder, was never written: what the folder's own preferences
+    // lack of it is kept, and written now.
+    const json::Value setWhileWaiting = _preferences->SetWhileWaiting();
     _writesAgain = nullptr;
     _preferences.reset();
     _isRefused = false;
     _preferences.emplace(_files);
     _writesAgain = &*_preferences;
+    _preferences->SetWhereMissing(setWhileWaiting);
     // As after a start's own reads of them.
     ClearLeftoversLater();
 }

@@ -166,7 +166,8 @@ private:
     void WatchRefuser(IFileSystem& fileSystem);
     /// The owner's look at its lock while it holds the folder, on the writer's thread whenever it is idle.
     void KeepHeld();
-    /// On the main thread, once the folder has been taken over: its preferences are read again, and writes let in.
+    /// On the main thread, once the folder has been taken over: its preferences are read again, what this run set
+    /// while it waited and they lack is kept and saved, and writes let in.
     void BecomeHeld();
     std::vector<std::string> Guarded();
     /// The folder's files at start are the player's, and what earlier runs left at temporary names waits to be

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,10 @@ public:
     /// bytes do not parse is read again first, once `readAgainAfter` has passed, for which the caller waits and the
     /// writer does not (see `FileStore::RunAndWaitAfter`). What the start puts
     /// right in the files (a backup written again, the backup's values in the main file's place) is written by the
-    /// first `Save`.
-    explicit Preferences(FileStore& files, std::chrono::milliseconds readAgainAfter = ReadAgainAfter);
+    /// first `Save`. In a folder that another running game holds, which this run waits for (`isWaiting`), they are
+    /// read and nothing is written or kept aside: what this run sets meanwhile waits for `SetWhileWaiting`.
+    explicit Preferences(FileStore& files, std::chrono::milliseconds readAgainAfter = ReadAgainAfter,
+                         bool isWaiting = false);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
     /// Saves.
@@ -60,6 +63,11 @@ public:
     bool IsUnread() const { return _isUnread; }
     /// Writes the values last saved or read once more, for a data folder that has lost them. Safe on any thread.
     void WriteAgain();
+    /// What this run has set while it waited for the folder, as it stands now, which nothing has written.
+    json::Value SetWhileWaiting() const;
+    /// Sets each of the values that these preferences do not hold, as at a takeover of the folder the values that the
+    /// waiting run set and the folder's own preferences lack, and saves.
+    void SetWhereMissing(const json::Value& values);
 
 private:
     void Set(std::string_view key, json::Value value);
@@ -77,6 +85,9 @@ private:
     /// at start, a write that failed.
     std::array<bool, 2> _isStale{};
     bool _isUnread = false;
+    /// Another running game holds the folder: nothing is written, and the keys set meanwhile are kept.
+    bool _isWaiting = false;
+    std::set<std::string, std::less<>> _setWhileWaiting;
     bool _isUnanswered = false;
     /// What the files hold, as far as the game knows, once it has written them or read them whole; guarded, as
     /// `WriteAgain` reads it from another thread.

@@ -28,6 +28,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::ExitedWithCode;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 TEST(DataFolder, IsExclusiveAndKeepsPreferencesBetweenRuns) {
@@ -402,7 +403,8 @@ std::string LockWordOf(const std::filesystem::path& folder, std::string_view key
 // A start that finds another machine's lock waits for that game rather than ending: it says who holds the folder and
 // for how long this run has seen its lock unmarked, writes nothing, and once that lock has gone unmarked for five
 // minutes of its own watching takes the folder over as though it had started with it: its files known, the leftovers
-// of its runs cleared, and the preferences that the other game left read again.
+// of its runs cleared, and the preferences that the other game left read again, with what this run set meanwhile that
+// they lack; nothing that it set meanwhile is a failed write.
 TEST(DataFolder, WaitsForAnotherMachinesGameAndTakesTheFolderOverOnceItsLockGoesUnmarked) {
     using namespace std::chrono_literals;
     namespace fs = std::filesystem;
@@ -423,6 +425,14 @@ TEST(DataFolder, WaitsForAnotherMachinesGameAndTakesTheFolderOverOnceItsLockGoes
     EXPECT_THROW(folder.Files().Write("savegame.json", "mine"), FileException);
     EXPECT_THROW(folder.LogFiles().RunAndWait([](IFileSystem& files) { files.Append("homeroom.log", "mine\n"); }),
                  FileException);
+    std::vector<std::string> errors;
+    const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+    // This run, waiting, sets what the folder's preferences lack, and what they hold.
+    folder.Preferences().SetString("Device.UniqueIdentifier", "mine");
+    folder.Preferences().SetInt("Count", 7);
+    folder.Preferences().Save();
+    folder.Files().Flush();
+    EXPECT_THAT(folder.Files().FindFailed(), IsEmpty());
 
     // The other game saved its preferences, and left a file at its temporary name, before it fell silent.
     std::ofstream(path / "preferences.json") << R"({"Count": 2})";
@@ -446,6 +456,14 @@ TEST(DataFolder, WaitsForAnotherMachinesGameAndTakesTheFolderOverOnceItsLockGoes
     }));
     EXPECT_FALSE(folder.Refuser());
     EXPECT_EQ(folder.Preferences().GetInt("Count"), 2);
+    EXPECT_EQ(folder.Preferences().GetString("Device.UniqueIdentifier"), "mine");
+    folder.Files().Flush();
+    for (const char* name : {Preferences::FileName, Preferences::BackupFileName}) {
+        EXPECT_EQ(json::Parse(*folder.Files().Read(name)).ToString(), R"({"Count":2,"Device.UniqueIdentifier":"mine"})")
+            << name;
+    }
+    EXPECT_THAT(folder.Files().FindFailed(), IsEmpty());
+    EXPECT_THAT(errors, IsEmpty());
     EXPECT_TRUE(Eventually([&] { return !fs::exists(path / "preferences.json.tmp"); }));
     EXPECT_EQ(LockWordOf(path, "process"), std::to_string(getpid()));
     EXPECT_NO_THROW(folder.Files().Write("savegame.json", "mine"));
