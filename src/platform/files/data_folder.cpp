@@ -47,6 +47,15 @@ std::string AbsolutePath(const char* path) {
     return std::string(absolute);
 }
 
+/// Whether the name is one that `KeptName` gives: what stood in a file's way, kept. The game guards its files' own
+/// names, never these.
+bool IsKeptCopy(std::string_view name) {
+    const std::string_view stem = name.substr(0, std::min(name.rfind('.'), name.size()));
+    const size_t number = stem.find_last_not_of("0123456789");
+    return number != std::string_view::npos && number + 1 < stem.size() &&
+           stem.substr(0, number + 1).ends_with("_kept_");
+}
+
 /// Without a home in the environment, the system's list of users tells it, as it does for a shell; "" is the root.
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && home[0] == '/') return AbsolutePath(home);
@@ -309,7 +318,9 @@ void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
         if (const std::optional<std::string> file = TemporaryNameFor(name)) {
             if (!file->ends_with(".log")) _leftovers.push_back(name);
             _hasLeftovers = !_leftovers.empty();
-        } else {
+        } else if (!IsKeptCopy(name)) {
+            // Stamped as found: only the names that the game may guard, for on a network home each stamp is a round
+            // trip, and a folder may hold many kept copies.
             _known.NoteFound(fileSystem, name);
         }
     }

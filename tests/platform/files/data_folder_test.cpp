@@ -392,6 +392,25 @@ private:
     std::filesystem::path _root;
 };
 
+// On a network home each call is a round trip: the start stamps the names that it may guard, and the kept copies of
+// a folder that has many cost it nothing.
+TEST(DataFolder, AStartCostsNoMoreCallsInAFolderOfManyKeptCopies) {
+    namespace fs = std::filesystem;
+    const auto callsOfAStartAmong = [](int keptCopies) {
+        const TestFolder root;
+        fs::create_directories(root.Data());
+        for (const char* name : {"savegame.json", "savegame_bkp.json", "preferences.json", "preferences_bkp.json"}) {
+            std::ofstream(root.Data() / name) << "{}";
+            for (int number = 1; number <= keptCopies; ++number)
+                std::ofstream(root.Data() / KeptName(name, number)) << "{}";
+        }
+        std::atomic<int> calls = 0;
+        const DataFolder folder(root.Data(), FolderSilenceLimit, [&] { ++calls; });
+        return calls.load();
+    };
+    EXPECT_EQ(callsOfAStartAmong(50), callsOfAStartAmong(0));
+}
+
 std::string LockWordOf(const std::filesystem::path& folder, std::string_view key) {
     std::ifstream file(folder / InstanceLock::FileName);
     for (std::string line; std::getline(file, line);) {
