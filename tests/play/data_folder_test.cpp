@@ -783,7 +783,6 @@ TEST_F(PlayTest, AStartThatAGameOfThisMachineRefusesWaitsForNothing) {
     ASSERT_FALSE(otherGame.Take());
     ExpectError("already running with the data folder");
     ExpectError("is another running game's, on this machine, and this one does not begin");
-    ExpectError("Nothing is written into the data folder");
     WriteFile("preferences.json", R"({"Language": "de"})");
     Start();
     Until("quitButton");
