@@ -717,6 +717,7 @@ public:
             "4242\nrun 0badc0de0badc0de\ntime {}\n",
             Host, std::chrono::duration_cast<std::chrono::seconds>(now).count());
     }
+    void Quit() { fs::remove(_lockFile); }
     void SetUnmarked(std::chrono::seconds unmarked) { *_unmarked = unmarked; }
     /// From now on, the folder is lost to this machine's game.
     void TakeOver() { *_hasTakenOver = true; }
