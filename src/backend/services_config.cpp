@@ -20,7 +20,7 @@ json::Value ParseWithoutQuoting(std::string_view text) {
 
 ServicesConfig Load(di::Container& container) {
     try {
-        const auto text = container.Resolve<files::FileStore>().Read(ServicesConfig::FileName);
+        const auto text = container.Resolve<files::FileStore>().ReadIfListed(ServicesConfig::FileName);
         if (text) return json::Read<ServicesConfig>(ParseWithoutQuoting(*text));
     } catch (const Exception& failure) {
         container.Resolve<IMVPLogger>().Error("{0}: {1}. All services are off.", ServicesConfig::FileName,

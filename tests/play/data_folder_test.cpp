@@ -739,9 +739,9 @@ private:
 };
 
 // A start on a folder that a game on another machine holds names that machine and waits in the panel, which shows how
-// long that game's lock has gone unmarked and when this game would start by itself; once that game lets the folder
-// go, the start goes on as for a folder that opened. Nothing in the folder is changed meanwhile.
-TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesWaitsForItShowingItsTimeAndGoesOnOnceItLetsGo) {
+// long that game's lock has gone unmarked and when this game would start by itself. Nothing in the folder is changed
+// meanwhile. How the start goes on once that game lets go is tried through the lock file itself (`start_files_test`).
+TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesWaitsForItShowingItsTime) {
     using namespace std::chrono_literals;
     OtherMachine other(DataFolder());
     other.Start();
@@ -776,16 +776,6 @@ TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesWaitsForItShowingItsTimeAnd
         EXPECT_TRUE(CanTap("quitButton"));
     }
     EXPECT_EQ(Contents(DataFolder()), before);
-
-    // That game quits: the start goes on by itself, and asks for consent as on any first start.
-    other.Quit();
-    ExpectError("Nothing is written into the data folder");
-    ExpectError("preferences");
-    Wait(1.1);
-    EXPECT_FALSE(Sees("already running"));
-    TapWhenReady("acceptButton");
-    UntilLevel();
-    EXPECT_FALSE(Sees("already running"));
 }
 
 // A refusal by a game of this machine is final, however long the panel is open: that game is running.
@@ -794,7 +784,6 @@ TEST_F(PlayTest, AStartThatAGameOfThisMachineRefusesWaitsForNothing) {
     ASSERT_FALSE(otherGame.Take());
     ExpectError("already running with the data folder");
     ExpectError("is another running game's, on this machine, and this one does not begin");
-    ExpectError("Nothing is written into the data folder");
     WriteFile("preferences.json", R"({"Language": "de"})");
     Start();
     Until("quitButton");

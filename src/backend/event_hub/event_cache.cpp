@@ -17,7 +17,7 @@ void EventCache::ReadFile() {
     error_log::Guarded([this] {
         std::string text;
         try {
-            text = _files.Read(_config.EventCacheFileName).value_or("");
+            text = _files.ReadIfListed(_config.EventCacheFileName).value_or("");
         } catch (const files::FileException& error) {
             // It is read again before each write of an event: once is enough, and again only when why changes.
             if (std::exchange(_readFailure, error.Message()) != error.Message()) throw;

@@ -11,8 +11,8 @@ namespace {
 DeviceInfo DescribeDevice(RuntimePlatform platform, files::Preferences& preferences) {
     constexpr auto IdentifierKey = "Device.UniqueIdentifier";
     if (preferences.GetString(IdentifierKey).empty()) {
-        // Written with the start's other settings, as it ends.
         preferences.SetString(IdentifierKey, Guid::NewGuid().ToString());
+        preferences.Save();
     }
     DeviceInfo device = DescribeMachine();
     device.Platform = platform;

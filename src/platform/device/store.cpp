@@ -131,7 +131,7 @@ void StoreStandIn::Report(std::vector<Purchase> purchases) {
 
 void StoreStandIn::LoadLedger() {
     error_log::Guarded([this] {
-        const auto text = _files.Read(LedgerFile);
+        const auto text = _files.ReadIfListed(LedgerFile);
         _isLedgerRead = true;
         if (text) _ledger = json::Deserialize<Ledger>(*text);
     });

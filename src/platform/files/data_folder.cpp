@@ -47,6 +47,15 @@ std::string AbsolutePath(const char* path) {
     return std::string(absolute);
 }
 
+/// Whether the name is one that `KeptName` gives: what stood in a file's way, kept. The game guards its files' own
+/// names, never these.
+bool IsKeptCopy(std::string_view name) {
+    const std::string_view stem = name.substr(0, std::min(name.rfind('.'), name.size()));
+    const size_t number = stem.find_last_not_of("0123456789");
+    return number != std::string_view::npos && number + 1 < stem.size() &&
+           stem.substr(0, number + 1).ends_with("_kept_");
+}
+
 /// Without a home in the environment, the system's list of users tells it, as it does for a shell; "" is the root.
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && home[0] == '/') return AbsolutePath(home);
@@ -168,7 +177,7 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     }
     // Said at once, and shown by the folder's panel.
     if (!_refusal.empty()) error_log::Write(_refusal);
-    _preferences.emplace(_files);
+    _preferences.emplace(_files, Preferences::ReadAgainAfter, _isRefused.load());
     _writesAgain = &*_preferences;
     if (!_isRefused) {
         _files.SetWhileIdle(_lock.LookEvery(false), [this](IFileSystem&) { KeepHeld(); });
@@ -186,11 +195,9 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
 
 void DataFolder::BeginStart() {
     _isStarting = true;
-    _preferences->HoldWrites();
 }
 
 void DataFolder::EndStart() {
-    _preferences->ReleaseWrites();
     // What the lock left for its first look, such as its own second name of the lock file, is cleared now.
     if (_isStarting.exchange(false)) _files.RunInBackground([this](IFileSystem&) { KeepHeld(); });
 }
@@ -211,7 +218,6 @@ void DataFolder::RefuseIfUnanswered() const {
 
 DataFolder::~DataFolder() {
     _isEnding = true;
-    _preferences->ReleaseWrites();
     _preferences->Save();
     _files.Flush();
     // From now on the writer's thread, if a folder that has stopped answering holds it still, writes nothing again.
@@ -277,13 +283,16 @@ void DataFolder::BecomeHeld() {
         fmt::format("The data folder {} is this game's now: the game that held it has quit, or its lock has gone "
                     "unmarked for {} minutes.",
                     _path, std::chrono::duration_cast<std::chrono::minutes>(InstanceLock::StaleAfter).count()));
-    // Read at start while the other game held them, which it may have changed since. What this run set meanwhile was
-    // never written, and is not now.
+    // Read at start while the other game held them, which it may have changed since: read again. What this run set
+    // meanwhile, such as the id of a device new to the folder, was never written: what the folder's own preferences
+    // lack of it is kept, and written now.
+    const json::Value setWhileWaiting = _preferences->SetWhileWaiting();
     _writesAgain = nullptr;
     _preferences.reset();
     _isRefused = false;
     _preferences.emplace(_files);
     _writesAgain = &*_preferences;
+    _preferences->SetWhereMissing(setWhileWaiting);
     // As after a start's own reads of them.
     ClearLeftoversLater();
 }
@@ -310,7 +319,9 @@ void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
         if (const std::optional<std::string> file = TemporaryNameFor(name)) {
             if (!file->ends_with(".log")) _leftovers.push_back(name);
             _hasLeftovers = !_leftovers.empty();
-        } else {
+        } else if (!IsKeptCopy(name)) {
+            // Stamped as found: only the names that the game may guard, for on a network home each stamp is a round
+            // trip, and a folder may hold many kept copies.
             _known.NoteFound(fileSystem, name);
         }
     }

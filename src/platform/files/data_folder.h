@@ -105,8 +105,8 @@ public:
     /// which its end would remove, goes now on the owner's lane.
     void ReleaseLock();
     files::Preferences& Preferences() { return *_preferences; }
-    /// The game's start, its scenes loading: the preferences' writes are held until it ends, and a read of a file that
-    /// the start's listing did not show is answered from it (see `OwnFiles::KnowListedAtStart`). Ending it again does
+    /// The game's start, its scenes loading: a read of a file that the start's listing did not show, and whose absence
+    /// changes nothing of the player's, is answered from it (see `OwnFiles::KnowListedAtStart`). Ending it again does
     /// nothing.
     void BeginStart();
     void EndStart();
@@ -166,7 +166,8 @@ private:
     void WatchRefuser(IFileSystem& fileSystem);
     /// The owner's look at its lock while it holds the folder, on the writer's thread whenever it is idle.
     void KeepHeld();
-    /// On the main thread, once the folder has been taken over: its preferences are read again, and writes let in.
+    /// On the main thread, once the folder has been taken over: its preferences are read again, what this run set
+    /// while it waited and they lack is kept and saved, and writes let in.
     void BecomeHeld();
     std::vector<std::string> Guarded();
     /// The folder's files at start are the player's, and what earlier runs left at temporary names waits to be

@@ -180,6 +180,22 @@ public:
         if (waiter->Failure) std::rethrow_exception(waiter->Failure);
     }
 
+    /// Waits for the time on the calling thread, as its waits for the files do but with nothing asked of the folder:
+    /// the writer goes on meanwhile, and no silence of the folder is counted.
+    void WaitFor(Clock::duration time) {
+        RefuseOwnThread();
+        const Clock::time_point began = Clock::now();
+        std::unique_lock lock(_mutex);
+        const WhileWaiting whileWaiting = _waitingThread == std::this_thread::get_id() ? _whileWaiting : nullptr;
+        for (Clock::time_point now = began; now < began + time; now = Clock::now()) {
+            _changed.wait_until(lock, whileWaiting ? std::min(began + time, now + WhileWaitingEvery) : began + time);
+            if (!whileWaiting) continue;
+            lock.unlock();
+            whileWaiting(Clock::now() - began);
+            lock.lock();
+        }
+    }
+
     /// Whether everything queued was done before the folder fell silent for the limit.
     bool WaitUntilIdle() {
         RefuseOwnThread();
@@ -229,6 +245,9 @@ private:
         }
 
         std::optional<std::string> Read(const std::string& name) override { return Call(&IFileSystem::Read, name); }
+        std::optional<std::string> ReadIfListed(const std::string& name) override {
+            return Call(&IFileSystem::ReadIfListed, name);
+        }
         std::optional<std::string> ReadStamped(const std::string& name, std::optional<FileStamp>& stamp) override {
             return Call(&IFileSystem::ReadStamped, name, stamp);
         }
@@ -424,6 +443,12 @@ std::optional<std::string> FileStore::Read(const std::string& name) {
     return std::move(*bytes);
 }
 
+std::optional<std::string> FileStore::ReadIfListed(const std::string& name) {
+    auto bytes = std::make_shared<std::optional<std::string>>();
+    _writer->RunAndWait({}, [name, bytes](IFileSystem& fileSystem) { *bytes = fileSystem.ReadIfListed(name); });
+    return std::move(*bytes);
+}
+
 FoundFile FileStore::Find(const std::string& name) {
     auto found = std::make_shared<FoundFile>();
     _writer->RunAndWait({}, [name, found](IFileSystem& fileSystem) { *found = files::Find(fileSystem, name); });
@@ -453,6 +478,11 @@ std::string FileStore::KeepAside(const std::string& name, const FoundFile& file)
 }
 
 void FileStore::RunAndWait(Work work) {
+    _writer->RunAndWait({}, std::move(work));
+}
+
+void FileStore::RunAndWaitAfter(Clock::duration after, Work work) {
+    _writer->WaitFor(after);
     _writer->RunAndWait({}, std::move(work));
 }
 

@@ -72,6 +72,8 @@ public:
     /// wait for the writer to do it, and are for the start, the end and tools; play queues its changes instead. A
     /// change given up is made later, its failure then reaching the error log.
     std::optional<std::string> Read(const std::string& name);
+    /// As `Read`, for a file whose absence changes nothing of the player's (see `IFileSystem::ReadIfListed`).
+    std::optional<std::string> ReadIfListed(const std::string& name);
     /// As `Read`, but a file too large to be read, or a link, is found so, for it may be damaged.
     FoundFile Find(const std::string& name);
     void Write(const std::string& name, std::string_view bytes);
@@ -84,6 +86,10 @@ public:
     /// Runs the work on the writer's thread after everything queued, waits for it as `Read` does, and rethrows what it
     /// threw. It has to own all it reads, for the caller may stop waiting.
     void RunAndWait(Work work);
+    /// The same once `after` has passed, for which the calling thread waits as it waits for the files, its
+    /// `WhileWaiting` called, while the writer goes on with the rest of its work: a wait of the game's own, and no
+    /// silence of the folder.
+    void RunAndWaitAfter(Clock::duration after, Work work);
     /// For a file system that makes several calls in one: each that comes back is a sign that the folder answers.
     void NoteAnswer();
     /// Called now and then, with the time that the wait has waited so far, while a call of the thread that set it

@@ -47,6 +47,9 @@ public:
     /// Nothing if there is no such file. A file that is there but cannot be read is a failure, one that is too large a
     /// `FileTooLargeException`, and a link, never read through, a `FileIsALinkException`.
     virtual std::optional<std::string> Read(const std::string& name) = 0;
+    /// As `Read`, for a file whose absence changes nothing of the player's, such as a cache: files that know the
+    /// folder's listing may answer that a name it did not show holds nothing, without a look.
+    virtual std::optional<std::string> ReadIfListed(const std::string& name) { return Read(name); }
     /// As `Read`, and sets `stamp` to the stamp of the very file that it opened, taken through its descriptor once the
     /// read has ended or failed: nothing where it opened none. A network client asks its server as it opens a file, so
     /// this stamp is fresh where `StampOf` may answer from the client's cache.

@@ -83,8 +83,13 @@ bool OwnFiles::IsFreeSinceListing(const std::string& name) {
     return !_listed->contains(Folded(name));
 }
 
+std::optional<std::string> OwnFiles::ReadIfListed(const std::string& name) {
+    if (!IsGuarded(name) && IsFreeSinceListing(name)) return std::nullopt;
+    return Read(name);
+}
+
 std::optional<std::string> OwnFiles::Read(const std::string& name) {
-    if (IsFreeSinceListing(name)) return std::nullopt;
+    Touch(name);
     // The stamp of the very file read, through its descriptor: what it holds is known only as that file's.
     std::optional<FileStamp> stamp;
     try {

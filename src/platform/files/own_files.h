@@ -49,6 +49,9 @@ public:
     /// A guarded file found at start is the player's if it can be read, and is known as read; one that cannot be read
     /// is known so, and is moved aside before anything replaces it.
     std::optional<std::string> Read(const std::string& name) override;
+    /// The start's first read of a name that its listing did not show is answered from it, unless the name is
+    /// guarded.
+    std::optional<std::string> ReadIfListed(const std::string& name) override;
     bool Exchange(const std::string& from, const std::string& to) override;
     void Append(const std::string& name, std::string_view bytes) override;
     /// Never writes over what waits to be kept: the write fails until it is.
@@ -59,10 +62,11 @@ public:
     bool RenameIfFree(const std::string& from, const std::string& to) override;
     void Remove(const std::string& name) override;
 
-    /// The names that the start's whole listing of the folder showed: the start's first read of a name that it did
-    /// not show, in any case of its letters, is answered from it, for on a slow folder a look for a file that is not
-    /// there costs as much as a read. Only while the owner says that the start goes on, and never for a name that the
-    /// game has changed since.
+    /// The names that the start's whole listing of the folder showed: the start's first `ReadIfListed` of a name that
+    /// it did not show, in any case of its letters, is answered from it, for on a slow folder a look for a file that is
+    /// not there costs as much as a read. Only for a reader whose file's absence changes nothing of the player's, never
+    /// for a guarded name, whose file may have come since (a sync tool's savegame), only while the owner says that the
+    /// start goes on, and never for a name that the game has changed since.
     void KnowListedAtStart(std::set<std::string> names);
 
 private:

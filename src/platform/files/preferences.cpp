@@ -1,7 +1,6 @@
 #include "platform/files/preferences.h"
 
 #include <array>
-#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
@@ -38,13 +37,11 @@ std::optional<json::Value> Parse(const std::string& bytes, std::string& damage) 
     }
 }
 
-/// Reads the file once `after` has passed, on the writer's thread, which may wait where the main thread may not.
+/// Reads the file on the writer's thread once `after` has passed: the writer goes on with the rest of its work
+/// meanwhile, and a wait shorter than the folder's silence is no silence of the folder.
 FoundFile FindLater(FileStore& files, const std::string& name, std::chrono::milliseconds after) {
     auto found = std::make_shared<FoundFile>();
-    files.RunAndWait([name, after, found](IFileSystem& fileSystem) {
-        std::this_thread::sleep_for(after);
-        *found = Find(fileSystem, name);
-    });
+    files.RunAndWaitAfter(after, [name, found](IFileSystem& fileSystem) { *found = Find(fileSystem, name); });
     return std::move(*found);
 }
 
@@ -79,14 +76,15 @@ StoredValues Read(FileStore& files, const std::string& name, std::chrono::millis
 }
 
 /// One that cannot be moved aside now is moved before anything is written in its place, and holds those writes
-/// until then.
-void KeepAside(FileStore& files, const std::string& name, const StoredValues& stored) {
-    error_log::Guarded([&] { files.KeepAside(name, stored.File); });
+/// until then. In a folder that this run waits for, the folder's own game keeps its files.
+void KeepAside(FileStore& files, const std::string& name, const StoredValues& stored, bool isWaiting) {
+    if (!isWaiting) error_log::Guarded([&] { files.KeepAside(name, stored.File); });
 }
 
 }  // namespace
 
-Preferences::Preferences(FileStore& files, std::chrono::milliseconds readAgainAfter) : _files(files) {
+Preferences::Preferences(FileStore& files, std::chrono::milliseconds readAgainAfter, bool isWaiting)
+    : _files(files), _isWaiting(isWaiting) {
     // As for the savegame: a damaged file, or one that cannot be read, is kept aside and the backup takes its place;
     // without a file of preferences, the backup belongs to someone who removed them, and is kept aside too.
     const StoredValues main = Read(files, FileName, readAgainAfter);
@@ -104,7 +102,7 @@ Preferences::Preferences(FileStore& files, std::chrono::milliseconds readAgainAf
             return;
         }
         if (backup.File.Bytes == main.File.Bytes) return;
-        if (!backup.Values) KeepAside(files, BackupFileName, backup);
+        if (!backup.Values) KeepAside(files, BackupFileName, backup, _isWaiting);
         // With the first save, and whatever the start changes.
         _isStale[1] = true;
         return;
@@ -114,18 +112,17 @@ Preferences::Preferences(FileStore& files, std::chrono::milliseconds readAgainAf
         Unread(backup);
         return;
     }
-    if (main.IsThere()) KeepAside(files, FileName, main);
+    if (main.IsThere()) KeepAside(files, FileName, main, _isWaiting);
     if (main.IsThere() && backup.Values) {
         _values = *backup.Values;
         _hasChanged = true;
         return;
     }
-    if (backup.IsThere()) KeepAside(files, BackupFileName, backup);
+    if (backup.IsThere()) KeepAside(files, BackupFileName, backup, _isWaiting);
     if (main.IsThere()) error_log::Write(fmt::format("Starting without {}.", FileName));
 }
 
 Preferences::~Preferences() {
-    _isHeld = false;
     Save();
     _files.Flush();
     // A write that the folder still holds reports after these preferences have gone.
@@ -147,7 +144,9 @@ std::optional<std::string> Preferences::FindString(std::string_view key) const {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    if (_values.Remove(key)) _hasChanged = true;
+    if (!_values.Remove(key)) return;
+    _hasChanged = true;
+    if (_isWaiting) _setWhileWaiting.emplace(key);
 }
 
 void Preferences::Unread(const StoredValues& file) {
@@ -160,7 +159,7 @@ void Preferences::Unread(const StoredValues& file) {
 }
 
 void Preferences::Save() {
-    if (_isUnread || _isHeld) return;
+    if (_isUnread || _isWaiting) return;
     std::optional<std::string> text;
     if (_hasChanged.exchange(false)) text = _values.ToIndentedString();
     const std::scoped_lock lock(_storedMutex);
@@ -174,15 +173,10 @@ void Preferences::Save() {
     }
 }
 
-void Preferences::ReleaseWrites() {
-    if (!std::exchange(_isHeld, false)) return;
-    Save();
-}
-
 void Preferences::WriteAgain() {
     // Under the lock, so that no older text can be queued after a newer one.
     const std::scoped_lock lock(_storedMutex);
-    if (_isUnread || !_storedText) return;
+    if (_isUnread || _isWaiting || !_storedText) return;
     for (size_t file = 0; file < FileNames.size(); ++file) {
         WriteInBackground(file, *_storedText);
     }
@@ -199,6 +193,22 @@ void Preferences::Set(std::string_view key, json::Value value) {
     if (const json::Value* stored = _values.Find(key); stored && *stored == value) return;
     _values.Set(key, std::move(value));
     _hasChanged = true;
+    if (_isWaiting) _setWhileWaiting.emplace(key);
+}
+
+json::Value Preferences::SetWhileWaiting() const {
+    json::Object set;
+    for (const std::string& key : _setWhileWaiting) {
+        if (const json::Value* value = _values.Find(key)) set.push_back({key, *value});
+    }
+    return set;
+}
+
+void Preferences::SetWhereMissing(const json::Value& values) {
+    for (const json::Member& member : values.AsObject()) {
+        if (!HasKey(member.Key)) Set(member.Key, member.Value);
+    }
+    Save();
 }
 
 }  // namespace homeroom::files

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,13 @@ public:
     static constexpr std::chrono::milliseconds ReadAgainAfter{2000};
 
     /// A damaged file, or one that cannot be read, is logged and kept aside, and its backup takes its place; one whose
-    /// bytes do not parse is read again first, after `readAgainAfter`, on the writer's thread. What the start puts
+    /// bytes do not parse is read again first, once `readAgainAfter` has passed, for which the caller waits and the
+    /// writer does not (see `FileStore::RunAndWaitAfter`). What the start puts
     /// right in the files (a backup written again, the backup's values in the main file's place) is written by the
-    /// first `Save`.
-    explicit Preferences(FileStore& files, std::chrono::milliseconds readAgainAfter = ReadAgainAfter);
+    /// first `Save`. In a folder that another running game holds, which this run waits for (`isWaiting`), they are
+    /// read and nothing is written or kept aside: what this run sets meanwhile waits for `SetWhileWaiting`.
+    explicit Preferences(FileStore& files, std::chrono::milliseconds readAgainAfter = ReadAgainAfter,
+                         bool isWaiting = false);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
     /// Saves.
@@ -46,15 +50,11 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, value); }
     void DeleteKey(std::string_view key);
 
-    /// Writes in the background each file that does not hold the values as they are now, if the folder answered at
-    /// start; nothing while writes are held. A file that could not be read is moved aside whole first, never written
-    /// over.
+    /// Queues at once, in the background, a write of each file that does not hold the values as they are now, if the
+    /// folder answered at start. A write queued that has not begun gives way to the next one of its file, so that the
+    /// many settings of a start cost few writes. A file that could not be read is moved aside whole first, never
+    /// written over.
     void Save();
-    /// Until `ReleaseWrites`, `Save` writes nothing: the many settings of a start are written once, as it ends, and
-    /// none of its reads of the folder waits behind them.
-    void HoldWrites() { _isHeld = true; }
-    /// Ends a hold, and saves what it held back.
-    void ReleaseWrites();
     /// Whether the folder answered nothing while the preferences were read at start: they are as if new, and are
     /// never saved.
     bool IsUnanswered() const { return _isUnanswered; }
@@ -63,6 +63,11 @@ public:
     bool IsUnread() const { return _isUnread; }
     /// Writes the values last saved or read once more, for a data folder that has lost them. Safe on any thread.
     void WriteAgain();
+    /// What this run has set while it waited for the folder, as it stands now, which nothing has written.
+    json::Value SetWhileWaiting() const;
+    /// Sets each of the values that these preferences do not hold, as at a takeover of the folder the values that the
+    /// waiting run set and the folder's own preferences lack, and saves.
+    void SetWhereMissing(const json::Value& values);
 
 private:
     void Set(std::string_view key, json::Value value);
@@ -79,8 +84,10 @@ private:
     /// Whether each file, the main one and the backup, may not hold what `_storedText` does: a backup found otherwise
     /// at start, a write that failed.
     std::array<bool, 2> _isStale{};
-    bool _isHeld = false;
     bool _isUnread = false;
+    /// Another running game holds the folder: nothing is written, and the keys set meanwhile are kept.
+    bool _isWaiting = false;
+    std::set<std::string, std::less<>> _setWhileWaiting;
     bool _isUnanswered = false;
     /// What the files hold, as far as the game knows, once it has written them or read them whole; guarded, as
     /// `WriteAgain` reads it from another thread.

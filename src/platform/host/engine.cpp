@@ -110,8 +110,7 @@ Engine::Parts::Parts(const EngineOptions& options)
       Surface(MakeSurface(options)),
       Mixer(options.Windowed ? audio::Output::DefaultDevice : audio::Output::None),
       Devices(Folder, Dialogs, options.Platform, options.Windowed) {
-    // The settings of the start, from the device's on, are written once, as it ends: on a slow folder each write of
-    // them takes seconds, and the start's reads would wait behind them.
+    // Until the start's scenes are loaded, its reads of files that its listing did not show are answered there.
     Folder.BeginStart();
     Surface->SetBackdrop(WorldBackdrop(World));
     Waiting.ShowOver(*Surface, *Stage);
@@ -190,7 +189,6 @@ void Engine::Parts::OnPause(bool paused) {
 }
 
 bool Engine::Parts::FinishWrites() {
-    Folder.Preferences().ReleaseWrites();
     Folder.Preferences().Save();
     const bool isWritten = Folder.Files().Flush();
     // The failures that it reported may queue more of the writer's work. What the flushes found decides: a line of

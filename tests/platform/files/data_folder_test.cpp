@@ -30,6 +30,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::ExitedWithCode;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 TEST(DataFolder, IsExclusiveAndKeepsPreferencesBetweenRuns) {
@@ -106,8 +107,9 @@ TEST(DataFolder, KeepsWhatStandsInAGuardedFileAtTheMomentThatAWriteReplacesIt) {
 }
 
 // On a slow folder a look for a file that is not there costs as much as a read: the start's first read of a name that
-// its listing did not show is answered from the listing, and every other read looks.
-TEST(DataFolder, AStartAnswersAFirstReadOfANameItsListingDidNotShowFromTheListing) {
+// its listing did not show is answered from the listing, where the file's absence changes nothing of the player's
+// (`ReadIfListed`); every other read looks, so that a savegame that a sync tool renames in after the listing is read.
+TEST(DataFolder, AStartAnswersAFirstReadOfACacheItsListingDidNotShowFromTheListing) {
     namespace fs = std::filesystem;
     std::string root = testing::TempDir() + "homeroom-XXXXXX";
     const fs::path path = fs::path(mkdtemp(root.data())) / "data";
@@ -116,9 +118,9 @@ TEST(DataFolder, AStartAnswersAFirstReadOfANameItsListingDidNotShowFromTheListin
     std::atomic<int> calls = 0;
     DataFolder folder(path, FolderSilenceLimit, [&] { ++calls; });
     FileStore& files = folder.Files();
-    const auto callsOf = [&](const std::string& name) {
+    const auto callsOf = [&](const std::string& name, bool isIfListed = true) {
         const int before = calls;
-        const std::optional<std::string> bytes = files.Read(name);
+        const std::optional<std::string> bytes = isIfListed ? files.ReadIfListed(name) : files.Read(name);
         return std::pair(bytes, calls - before);
     };
     std::ofstream(path / "before.json") << "theirs";
@@ -131,6 +133,12 @@ TEST(DataFolder, AStartAnswersAFirstReadOfANameItsListingDidNotShowFromTheListin
     EXPECT_EQ(callsOf("store.json").first, "arrived") << "a second read";
     files.Write("events.jsonl", "mine");
     EXPECT_EQ(callsOf("events.jsonl").first, "mine") << "written by the game";
+    folder.GuardFiles({"savegame_bkp.json"});
+    for (const char* name : {"savegame_bkp.json", "preferences_bkp.json", "school.json"}) {
+        std::ofstream(path / name) << "arrived";
+        const bool isGuarded = name != std::string_view("school.json");
+        EXPECT_EQ(callsOf(name, isGuarded).first, "arrived") << name << (isGuarded ? ", guarded" : ", a plain read");
+    }
     folder.EndStart();
     std::ofstream(path / "services.json") << "{}";
     EXPECT_EQ(callsOf("services.json").first, "{}") << "after the start";
@@ -386,6 +394,25 @@ private:
     std::filesystem::path _root;
 };
 
+// On a network home each call is a round trip: the start stamps the names that it may guard, and the kept copies of
+// a folder that has many cost it nothing.
+TEST(DataFolder, AStartCostsNoMoreCallsInAFolderOfManyKeptCopies) {
+    namespace fs = std::filesystem;
+    const auto callsOfAStartAmong = [](int keptCopies) {
+        const TestFolder root;
+        fs::create_directories(root.Data());
+        for (const char* name : {"savegame.json", "savegame_bkp.json", "preferences.json", "preferences_bkp.json"}) {
+            std::ofstream(root.Data() / name) << "{}";
+            for (int number = 1; number <= keptCopies; ++number)
+                std::ofstream(root.Data() / KeptName(name, number)) << "{}";
+        }
+        std::atomic<int> calls = 0;
+        const DataFolder folder(root.Data(), FolderSilenceLimit, [&] { ++calls; });
+        return calls.load();
+    };
+    EXPECT_EQ(callsOfAStartAmong(50), callsOfAStartAmong(0));
+}
+
 std::string LockWordOf(const std::filesystem::path& folder, std::string_view key) {
     std::ifstream file(folder / InstanceLock::FileName);
     for (std::string line; std::getline(file, line);) {
@@ -397,7 +424,8 @@ std::string LockWordOf(const std::filesystem::path& folder, std::string_view key
 // A start that finds another machine's lock waits for that game rather than ending: it says who holds the folder and
 // for how long this run has seen its lock unmarked, writes nothing, and once that lock has gone unmarked for five
 // minutes of its own watching takes the folder over as though it had started with it: its files known, the leftovers
-// of its runs cleared, and the preferences that the other game left read again.
+// of its runs cleared, and the preferences that the other game left read again, with what this run set meanwhile that
+// they lack; nothing that it set meanwhile is a failed write.
 TEST(DataFolder, WaitsForAnotherMachinesGameAndTakesTheFolderOverOnceItsLockGoesUnmarked) {
     using namespace std::chrono_literals;
     namespace fs = std::filesystem;
@@ -431,6 +459,14 @@ TEST(DataFolder, WaitsForAnotherMachinesGameAndTakesTheFolderOverOnceItsLockGoes
     EXPECT_THROW(folder.Files().Write("savegame.json", "mine"), FileException);
     EXPECT_THROW(folder.LogFiles().RunAndWait([](IFileSystem& files) { files.Append("homeroom.log", "mine\n"); }),
                  FileException);
+    std::vector<std::string> errors;
+    const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+    // This run, waiting, sets what the folder's preferences lack, and what they hold.
+    folder.Preferences().SetString("Device.UniqueIdentifier", "mine");
+    folder.Preferences().SetInt("Count", 7);
+    folder.Preferences().Save();
+    folder.Files().Flush();
+    EXPECT_THAT(folder.Files().FindFailed(), IsEmpty());
 
     // The other game saved its preferences, and left a file at its temporary name, before it fell silent.
     std::ofstream(path / "preferences.json") << R"({"Count": 2})";
@@ -454,6 +490,14 @@ TEST(DataFolder, WaitsForAnotherMachinesGameAndTakesTheFolderOverOnceItsLockGoes
     }));
     EXPECT_FALSE(folder.Refuser());
     EXPECT_EQ(folder.Preferences().GetInt("Count"), 2);
+    EXPECT_EQ(folder.Preferences().GetString("Device.UniqueIdentifier"), "mine");
+    folder.Files().Flush();
+    for (const char* name : {Preferences::FileName, Preferences::BackupFileName}) {
+        EXPECT_EQ(json::Parse(*folder.Files().Read(name)).ToString(), R"({"Count":2,"Device.UniqueIdentifier":"mine"})")
+            << name;
+    }
+    EXPECT_THAT(folder.Files().FindFailed(), IsEmpty());
+    EXPECT_THAT(errors, IsEmpty());
     EXPECT_TRUE(Eventually([&] { return !fs::exists(path / "preferences.json.tmp"); }));
     EXPECT_EQ(LockWordOf(path, "process"), std::to_string(getpid()));
     EXPECT_NO_THROW(folder.Files().Write("savegame.json", "mine"));

@@ -1,6 +1,7 @@
 #include "platform/files/preferences.h"
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <thread>
 #include <vector>
@@ -22,6 +23,9 @@ using testing::IsEmpty;
 constexpr auto ReadAgainAfter = 20ms;
 const std::string Whole = R"({"GdprConsentProvided": 1, "Device.UniqueIdentifier": "ours", "Audio.SoundMuted": 1})";
 
+/// Served in place of a file's bytes: the file is gone.
+const std::string Gone = "(gone)";
+
 /// A disk that serves each file's reads in turn from a list, as a network client that still holds a file's earlier
 /// size serves it cut short until it lets that size go; the last stays.
 struct ServedDisk {
@@ -36,7 +40,11 @@ struct ServedDisk {
             if (served == Served.end() || served->second.empty()) return;
             ReadAt[name].push_back(std::chrono::steady_clock::now());
             ReadOn.push_back(std::this_thread::get_id());
-            Disk.Files[name] = served->second.front();
+            if (served->second.front() == Gone) {
+                Disk.Files.erase(name);
+            } else {
+                Disk.Files[name] = served->second.front();
+            }
             if (served->second.size() > 1) served->second.erase(served->second.begin());
         };
     }
@@ -61,6 +69,9 @@ TEST(Preferences, AFileReadCutShortAtStartIsReadAgainLaterToItsEndBeforeItIsJudg
         // Another machine writes it again and again: its backup, written whole by the same machine, tells the values.
         {"the main file, cut anew at each read", {cut, longer, cut + "}", Whole}, {Whole}, 3, true},
         {"the main file, damaged for good", {cut}, {Whole}, 2, true},
+        // Removed or renamed away meanwhile, it is judged by what was read: not as preferences that the player removed,
+        // whose backup would go too.
+        {"the main file, cut and then gone", {cut, Gone}, {Whole}, 2, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -98,7 +109,29 @@ TEST(Preferences, AFileReadCutShortAtStartIsReadAgainLaterToItsEndBeforeItIsJudg
     }
 }
 
-TEST(Preferences, WriteEachFileOnceAsTheirHoldEndsAndOnlyWhatHasChanged) {
+// The wait before a read again is the caller's: the writer goes on with the rest of its work meanwhile, and a folder
+// whose silence limit is shorter than the wait still answers.
+TEST(Preferences, AReadAgainWaitsOnTheCallerWhileTheWriterGoesOn) {
+    ServedDisk served;
+    served.Served = {{Preferences::FileName, {Whole.substr(0, 40), Whole}}, {Preferences::BackupFileName, {Whole}}};
+    std::vector<std::string> errors;
+    const error_log::Listener listener([&](std::string_view line) { errors.emplace_back(line); });
+    FileStore store(served.Disk, 100ms);
+    std::promise<void> written;
+    std::thread other([&] {
+        std::this_thread::sleep_for(50ms);
+        store.RunInBackground([&](IFileSystem&) { written.set_value(); });
+    });
+    Preferences preferences(store, 500ms);
+    other.join();
+    EXPECT_EQ(preferences.GetString("Device.UniqueIdentifier"), "ours");
+    EXPECT_THAT(errors, IsEmpty());
+    ASSERT_EQ(served.ReadAt[Preferences::FileName].size(), 2U);
+    // Done by the writer while the caller waited.
+    EXPECT_EQ(written.get_future().wait_for(0s), std::future_status::ready);
+}
+
+TEST(Preferences, QueueEachSaveAtOnceAndWriteOnlyTheFilesThatDoNotHoldTheValues) {
     MemoryFileSystem disk;
     disk.Files = {{Preferences::FileName, Whole}, {Preferences::BackupFileName, "{}"}};
     std::map<std::string, int> writes;
@@ -119,18 +152,20 @@ TEST(Preferences, WriteEachFileOnceAsTheirHoldEndsAndOnlyWhatHasChanged) {
     using Writes = std::map<std::string, int>;
     FileStore store(disk);
     Preferences preferences(store, ReadAgainAfter);
-    preferences.HoldWrites();
+    // A slow folder, whose writer is still busy with earlier work: each save is queued at once all the same, and a
+    // write that has not begun gives way to the next one of its file.
+    std::promise<void> busy;
+    store.RunInBackground([done = busy.get_future().share()](IFileSystem&) { done.wait(); });
+    preferences.SetString("Device.UniqueIdentifier", "mine");
+    preferences.Save();
+    EXPECT_THAT(store.FindUnfinished().Names, ElementsAre(Preferences::FileName, Preferences::BackupFileName));
     for (int count = 1; count <= 5; ++count) {
         preferences.SetInt("Count", count);
         preferences.Save();
     }
-    preferences.SetString("Device.UniqueIdentifier", "ours");
-    preferences.Save();
+    busy.set_value();
     store.Flush();
-    EXPECT_EQ(writesSinceLast(), Writes());
-    preferences.ReleaseWrites();
-    store.Flush();
-    // The backup, found otherwise at start, is written once, with the rest.
+    // The backup, found otherwise at start, is written with the rest.
     EXPECT_EQ(writesSinceLast(), Writes({{Preferences::FileName, 1}, {Preferences::BackupFileName, 1}}));
     EXPECT_EQ(disk.Files[Preferences::BackupFileName], disk.Files[Preferences::FileName]);
     EXPECT_THAT(disk.Files[Preferences::FileName], HasSubstr(R"("Count": 5)"));
@@ -138,9 +173,8 @@ TEST(Preferences, WriteEachFileOnceAsTheirHoldEndsAndOnlyWhatHasChanged) {
     // Set and set back, or set as it was: nothing to write.
     preferences.SetInt("Count", 6);
     preferences.SetInt("Count", 5);
-    preferences.SetString("Device.UniqueIdentifier", "ours");
+    preferences.SetString("Device.UniqueIdentifier", "mine");
     preferences.Save();
-    preferences.ReleaseWrites();
     store.Flush();
     EXPECT_EQ(writesSinceLast(), Writes());
 

@@ -330,10 +330,9 @@ TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringWaitsItsLimitSaysWhatItCouldNotW
             engine.SaveOnLeaving();
             if (std::chrono::steady_clock::now() - leaving > Silence + 2s) std::_Exit(3);
         },
-        // The start's settings, the new device's id among them, are written as the start ends, which it never did.
         ExitedWithCode(EXIT_FAILURE),
-        "has answered nothing for 0.5 s, so the game ends without writing savegame.json, preferences.json, "
-        "preferences_bkp.json, and 1 other change of its files");
+        "has answered nothing for 0.5 s, so the game ends without writing savegame.json, and 1 other change of its "
+        "files");
     EXPECT_EXIT(
         {
             EndWithin(60s);
