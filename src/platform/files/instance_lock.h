@@ -38,6 +38,13 @@ struct FolderHolder {
     std::string Host;
     /// How long this run has watched its words unchanged, on its own steady clock.
     std::chrono::seconds Unmarked{0};
+    /// A lock of the system that it holds has refused this run: it is there now, and no watching ends that.
+    bool IsKnownThere = false;
+    /// The lock could not be read, so that nothing is known of it but that it may be held.
+    bool IsUnreadable = false;
+
+    /// `Host` where the words name no machine, which the player is shown in words of the game's own.
+    static constexpr std::string_view UnnamedHost = "another machine";
 };
 
 /// Keeps other instances of the game out of a folder, on this machine and on others that share it. The folder itself

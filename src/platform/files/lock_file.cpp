@@ -55,7 +55,7 @@ InstanceLock::LockFile::Outcome InstanceLock::LockFile::Take(Locking folderLocki
                 return Unguarded();
             case AtName::Kind::Unknown:
                 // Nothing is taken on a look that told nothing: looked at again, as a lock that may be held.
-                Refuse({.Host = "another machine", .Since = Now()});
+                Refuse({.Host = std::string(FolderHolder::UnnamedHost), .Since = Now(), .IsUnreadable = true});
                 return Outcome::Unsure;
             case AtName::Kind::LockFile: break;
         }
@@ -66,7 +66,7 @@ InstanceLock::LockFile::Outcome InstanceLock::LockFile::Take(Locking folderLocki
         if (const Placed placed = TakeOver(found); placed != Placed::Taken) return OutcomeOf(placed);
     }
     // Contended at every look: judged again at the next.
-    Refuse({.Host = "another machine", .Since = Now()});
+    Refuse({.Host = std::string(FolderHolder::UnnamedHost), .Since = Now()});
     return Outcome::Unsure;
 }
 
@@ -87,7 +87,8 @@ void InstanceLock::LockFile::KeepFresh() {
             holder = std::exchange(_shared.Refuser, std::nullopt);
         }
         // Another run came in while this one had no lock file, and holds the folder now.
-        if (outcome == Outcome::Refused) Lose(holder.value_or(Shared::Holder{.Host = "another machine"}));
+        if (outcome == Outcome::Refused)
+            Lose(holder.value_or(Shared::Holder{.Host = std::string(FolderHolder::UnnamedHost)}));
         return;
     }
     // One look at the name before each write: the file held is known by its identity, which stays.
@@ -201,7 +202,12 @@ void InstanceLock::LockFile::NoteFolderRefused() {
     // A look that told nothing changes nothing of what was known: a start that knew nothing looks again.
     if (found.What == AtName::Kind::Unknown) {
         const std::scoped_lock lock(_shared.Mutex);
-        if (!_shared.Refuser) _shared.Refuser = Shared::Holder{.Host = "another machine", .Since = Now()};
+        if (!_shared.Refuser) {
+            _shared.Refuser = Shared::Holder{.Host = std::string(FolderHolder::UnnamedHost),
+                                             .Since = Now(),
+                                             .IsKnownThere = true,
+                                             .IsUnreadable = true};
+        }
         return;
     }
     const Words words = WordsOf(found.Text);
@@ -210,14 +216,14 @@ void InstanceLock::LockFile::NoteFolderRefused() {
         return;
     }
     // A lock held is a sign of life.
-    SetRefuser({.Host = HostOf(words), .Since = Now()});
+    SetRefuser({.Host = HostOf(words), .Since = Now(), .IsKnownThere = true});
     _seen.reset();
 }
 
 std::string InstanceLock::LockFile::HostOf(const Words& words) {
     std::string host = WordOf(words, "host");
     if (host.empty()) host = WordOf(words, "machine").substr(0, 8);
-    return host.empty() ? "another machine" : host;
+    return host.empty() ? std::string(FolderHolder::UnnamedHost) : host;
 }
 
 std::optional<InstanceLock::Shared::Holder> InstanceLock::LockFile::Judge(const AtName& found) {
@@ -232,7 +238,8 @@ std::optional<InstanceLock::Shared::Holder> InstanceLock::LockFile::Judge(const 
     const bool isChanged = !_seen || !IsSameFile(_seen->Status, found.Status, true) || _seen->Text != found.Text;
     if (isChanged || _recordLocking == Locking::Refused) _seen = Seen{found.Status, found.Text, now};
     if (now - _seen->Since >= StaleAfter) return std::nullopt;
-    return Shared::Holder{.Host = HostOf(words), .Since = _seen->Since};
+    return Shared::Holder{
+        .Host = HostOf(words), .Since = _seen->Since, .IsKnownThere = _recordLocking == Locking::Refused};
 }
 
 bool InstanceLock::LockFile::IsOverAtOnce(const AtName& found) {
@@ -399,8 +406,8 @@ void InstanceLock::LockFile::SetUnguarded(bool isUnguarded) {
     const std::scoped_lock lock(_shared.Mutex);
     if (isUnguarded && !_shared.IsUnguarded) {
         info_log::Write(
-            fmt::format("What stands at {} in {} can neither be used nor moved aside: other machines "
-                        "that share the folder are not kept out.",
+            fmt::format("No lock file can be made at {} in {}, or what stands there can neither be used nor moved "
+                        "aside: other machines that share the folder are not kept out.",
                         LockName, _path));
     }
     _shared.IsUnguarded = isUnguarded;

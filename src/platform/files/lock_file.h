@@ -18,6 +18,8 @@ struct InstanceLock::Shared {
         bool IsHere = false;
         /// Since when its words have been seen unchanged; nothing for a holder not watched.
         std::optional<lock_name::TimePoint> Since;
+        bool IsKnownThere = false;
+        bool IsUnreadable = false;
     };
 
     InstanceLock::Ground Ground;
@@ -36,7 +38,9 @@ struct InstanceLock::Shared {
     /// The holder as another thread is told of it.
     std::optional<FolderHolder> Tell(const std::optional<Holder>& holder) const {
         if (!holder) return std::nullopt;
-        FolderHolder told{.Host = holder->IsHere ? std::string() : holder->Host};
+        FolderHolder told{.Host = holder->IsHere ? std::string() : holder->Host,
+                          .IsKnownThere = holder->IsKnownThere,
+                          .IsUnreadable = holder->IsUnreadable};
         if (holder->Since) {
             told.Unmarked = std::chrono::duration_cast<std::chrono::seconds>(Ground.Now() - *holder->Since);
         }
@@ -111,7 +115,8 @@ private:
 
     TimePoint Now() const { return _shared.Ground.Now(); }
 
-    static Outcome OutcomeOf(Placed placed) { return placed == Placed::Done ? Outcome::Held : Outcome::Without; }
+    /// A folder held without a lock file keeps no other machine out, as one whose name is taken by a stranger.
+    Outcome OutcomeOf(Placed placed) { return placed == Placed::Done ? Outcome::Held : Unguarded(); }
 
     static std::string HostOf(const Words& words);
 

@@ -275,6 +275,32 @@ TEST_F(InstanceLockTest, WaitsOutAnotherMachinesLockByItsOwnWatchingWhateverTheT
     fs::remove(LockFile());
     EXPECT_TRUE(lock.Watch());
     EXPECT_TRUE(lock.IsHeld());
+    lock.Releaser()();
+
+    // A game whose lock of the system refuses this run, the folder's or the lock file's record lock, is known to be
+    // there, whatever its words: no watching ends that, and the refuser says so.
+    for (const bool isFolderRefused : {true, false}) {
+        SCOPED_TRACE(isFolderRefused ? "the folder's lock refused" : "the lock file's record lock refused");
+        MarkAsAnotherMachine(Folder(), 1);
+        TestClock clock;
+        InstanceLock refused(Folder(), {.Lock =
+                                            [isFolderRefused](int, bool isFolder) {
+                                                return isFolder == isFolderRefused ? InstanceLock::Locking::Refused
+                                                                                   : InstanceLock::Locking::Taken;
+                                            },
+                                        .Now = clock.Now()});
+        EXPECT_THROW(refused.Take(), FolderInUseException);
+        for (std::chrono::seconds watched{0}; watched < 2 * InstanceLock::StaleAfter;
+             watched += InstanceLock::RefreshEvery) {
+            clock.Pass(InstanceLock::RefreshEvery);
+            EXPECT_FALSE(refused.Watch());
+            const std::optional<FolderHolder> holder = refused.Refuser();
+            ASSERT_TRUE(holder);
+            EXPECT_EQ(holder->Host, "lab-7");
+            EXPECT_TRUE(holder->IsKnownThere);
+            EXPECT_FALSE(holder->IsUnreadable);
+        }
+    }
 }
 
 // Two runs that find one stale lock at the same moment each take it over exclusively: exactly one of them holds the
@@ -511,15 +537,24 @@ TEST_F(InstanceLockTest, TakesAFreeNameInTheCallsItsSafetyNeeds) {
     EXPECT_TRUE(fs::is_empty(Folder()));
 }
 
-// Neither a folder that cannot take a lock file nor one in the listing of the player's files.
-TEST_F(InstanceLockTest, AReadOnlyFolderIsNoReasonToRefuse) {
+// A folder in which no lock file can be made (read-only to the player, or a full disk) is no reason to refuse the game,
+// but it keeps no other machine out, and says so, until a lock file can be made there: the next mark makes it.
+TEST_F(InstanceLockTest, AFolderWithoutRoomForItsLockFileIsNoReasonToRefuseButKeepsNobodyOut) {
     fs::create_directories(Folder());
-    fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
-    InstanceLock lock(Folder());
-    EXPECT_FALSE(lock.Take());
-    EXPECT_EQ(lock.IsHeld(), geteuid() == 0);
+    fs::permissions(Folder(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    TestClock clock;
+    InstanceLock lock(Folder(), {.Now = clock.Now()});
+    AsThePlayer([&] { EXPECT_FALSE(lock.Take()); });
+    EXPECT_FALSE(lock.IsHeld());
+    EXPECT_TRUE(lock.IsUnguarded());
+    EXPECT_FALSE(fs::exists(LockFile()));
+    fs::permissions(Folder(), fs::perms::others_write, fs::perm_options::add);
+    clock.Pass(InstanceLock::RefreshEvery);
+    AsThePlayer([&] { lock.KeepFresh(); });
+    EXPECT_TRUE(lock.IsHeld());
     EXPECT_FALSE(lock.IsUnguarded());
-    fs::permissions(Folder(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::exists(LockFile()));
+    AsThePlayer([&] { lock.Releaser()(); });
 }
 
 }  // namespace
