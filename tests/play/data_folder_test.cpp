@@ -849,7 +849,8 @@ TEST_F(PlayTest, AFolderLostInPlayIsToldAtOnceInAPanelThatStaysAndTheQuitSaysWha
     const std::string lost = fmt::format("The lock file in your data folder now names Homeroom on {}", other.Host);
     EXPECT_TRUE(Sees(lost));
     EXPECT_TRUE(Sees("so this game saves nothing more there"));
-    EXPECT_TRUE(Sees("Quit this game: what it saved until now is in the folder"));
+    EXPECT_TRUE(
+        Sees("Quit this game, for there is nothing more to play here. What it saved until now is in the folder"));
     EXPECT_TRUE(Sees(DataFolder().filename().string()));
     EXPECT_TRUE(CanTap("quitButton"));
     // Nothing of the game below is within reach.
