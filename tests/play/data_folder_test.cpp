@@ -888,11 +888,11 @@ TEST_F(PlayTest, AFolderWhoseLockCannotKeepOtherMachinesOutIsToldUntilItIsRead) 
     EXPECT_TRUE(Sees("homeroom.lock"));
     Wait(30);
     EXPECT_TRUE(Sees(told));
-    EXPECT_TRUE(CanTap("playOnButton"));
+    EXPECT_TRUE(CanTap("unguardedPlayOnButton"));
     // Nothing below is within reach until it is read, the welcome back neither.
     EXPECT_FALSE(CanTap("settingsButton"));
     EXPECT_TRUE(Sees("Welcome back!"));
-    Tap("playOnButton");
+    Tap("unguardedPlayOnButton");
     Wait(1);
     EXPECT_FALSE(Sees(told));
     EXPECT_TRUE(Sees("Welcome back!"));

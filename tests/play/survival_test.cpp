@@ -106,7 +106,10 @@ TEST_F(BadDisk, AReadOnlyFolderIsLoggedAndItsSavegameIsPlayed) {
     const std::string saved = PreparedSavegame().TutorialsDone().Rich().ToJson();
     WriteFile("savegame.json", saved);
     const ReadOnlyFolder readOnly(DataFolder());
+    // Where no lock file can be made, the player is told that other machines are not kept out.
+    ExpectError("is not locked");
     StartNewGame();
+    TapWhenReady("unguardedPlayOnButton");
     EXPECT_GT(Gems(), 1000);
     BuyGems();
     OutlastEverySaver();

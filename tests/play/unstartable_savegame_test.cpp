@@ -135,6 +135,7 @@ TEST_F(UnstartableSavegame, WithoutAGoodBackupEndsInANewGame) {
     const std::optional<std::string> backups[] = {std::nullopt, damaged};
     ExpectError("The savegame's level cannot start, so a new game is played");
     ExpectError("The savegame's level cannot start, so its backup is played");
+    ExpectError("is not locked");
     for (const auto& backup : backups) {
         SCOPED_TRACE(backup ? "the backup the same" : "no backup");
         ClearSavegames();
@@ -187,6 +188,7 @@ TEST_F(UnstartableSavegame, PlaysASessionOnItsBackupThatCountsAsAnOrdinaryOne) {
         return session;
     };
     ExpectError("The savegame's level cannot start, so its backup is played");
+    ExpectError("is not locked");
     const Session fallback = play(Damaged(root, Cases[3].Make));
     // The ordinary start begins later by the time that the failed start took, so that its level starts at the same
     // moment.
@@ -234,6 +236,7 @@ TEST_F(UnstartableSavegame, FromTheCloudLeavesThePlayersOwnInPlace) {
     };
     ExpectError(Cases[0].Repair);
     ExpectError("The savegame's level cannot start, so its backup is played");
+    ExpectError("is not locked");
     for (const auto& [name, damage, isPlayed, isDownloaded] : copies) {
         SCOPED_TRACE(name);
         json::Value body = cloud;
@@ -390,6 +393,7 @@ TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackH
         {"a school put back while the fallback waits", State::ReadOnly, true},
     };
     ExpectError("The savegame's level cannot start, so its backup is played");
+    ExpectError("is not locked");
     ExpectError("The replaced savegame files cannot be kept aside yet, so nothing is saved until they can be");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -418,6 +422,8 @@ TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackH
 
         Start();
         UntilLevel();
+        // Where no lock file can be made, the player is told that other machines are not kept out.
+        TapWhenReady("unguardedPlayOnButton");
         EXPECT_FALSE(IsOpen("Error"));
         EXPECT_EQ(Cash(), BackupCash);
         Until([&] { return Sees("can't be saved right now"); }, 60);
@@ -458,6 +464,7 @@ TEST_F(StartFallbacks, ASchoolThatReplacesTheOneInPlayIsPlayedAndSavedOnceTheFol
     Options().DataFolder = _folder.Path().string();
 
     ExpectError("JsonParsing");
+    ExpectError("is not locked");
     ExpectError("The replaced savegame files cannot be kept aside yet, so nothing is saved until they can be");
     ExpectError(_folder.IsMounted() ? "Read-only file system" : "Permission denied");
     for (const bool isDownloaded : {true, false}) {
@@ -471,6 +478,7 @@ TEST_F(StartFallbacks, ASchoolThatReplacesTheOneInPlayIsPlayedAndSavedOnceTheFol
 
         Start();
         UntilLevel();
+        TapWhenReady("unguardedPlayOnButton");
         ASSERT_EQ(Gems(), 7.5);
         if (isDownloaded) {
             Until([&] { return !Get<IVelomarInstallationService>().BrenloxId().Value().empty(); });

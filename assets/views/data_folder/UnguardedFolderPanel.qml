@@ -19,5 +19,5 @@ Dialog {
 
         Paragraph { id: unguardedText; objectName: "unguardedText" }
     }
-    Button { objectName: "playOnButton"; term: "DataFolderUnguardedPlayOn"; icon: "go"; width: 640 }
+    Button { objectName: "unguardedPlayOnButton"; term: "DataFolderUnguardedPlayOn"; icon: "go"; width: 640 }
 }

@@ -9,7 +9,7 @@ public:
     static constexpr std::string_view File = "data_folder/UnguardedFolderPanel.qml";
     using PanelView::PanelView;
 
-    ReactiveButton PlayOnButton{*this, "playOnButton"};
+    ReactiveButton PlayOnButton{*this, "unguardedPlayOnButton"};
 
     void SetUnguardedText(std::string_view text) { _unguardedText.SetText(text); }
 
