@@ -745,7 +745,7 @@ TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesWaitsForItShowingItsTimeAnd
     Start();
     other.SeenBy(Get<files::DataFolder>());
     Until("quitButton");
-    EXPECT_TRUE(Sees(fmt::format("Homeroom is already running on {} with this data folder", other.Host)));
+    EXPECT_TRUE(Sees(fmt::format("The lock file of this data folder names Homeroom on {}", other.Host)));
     EXPECT_TRUE(Sees(DataFolder().filename().string()));
     EXPECT_FALSE(Sees("can't make or open"));
     EXPECT_FALSE(Sees("Put that right"));
@@ -783,7 +783,8 @@ TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesWaitsForItShowingItsTimeAnd
         {true, true, false, "Homeroom is already running on another computer", "That game is running there now"},
         {false, true, false, "can't read the lock file of this data folder",
          "looks at the lock file again every 5 seconds"},
-        {false, false, false, "Homeroom is already running on another computer", "without seeing a new mark"},
+        {false, false, false, "The lock file of this data folder names Homeroom on another computer",
+         "without seeing a new mark"},
     };
     for (const auto& [isKnownThere, isUnreadable, isNamed, told, waited] : known) {
         SCOPED_TRACE(told);

@@ -142,7 +142,11 @@ bool DataFolderGate::ShowHolder(const files::FolderHolder& holder) {
         const std::string host = holder.Host == files::FolderHolder::UnnamedHost
                                      ? ScriptLocalization::DataFolderUnnamedHost()
                                      : ShownName(holder.Host);
-        problem = text::Format(ScriptLocalization::DataFolderInUseElsewhere(), host) + Gap + path;
+        // Only a lock of the system held says that the game runs; words alone may be a crashed one's.
+        problem = text::Format(holder.IsKnownThere ? ScriptLocalization::DataFolderInUseElsewhere()
+                                                   : ScriptLocalization::DataFolderHeldElsewhere(),
+                               host) +
+                  Gap + path;
     }
     if (problem != _shownProblem) {
         _shownProblem = problem;

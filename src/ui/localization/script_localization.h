@@ -121,6 +121,7 @@ TERM(UnreadableFilesKept)
 
 // The data folder
 TERM(DataFolderCannotBeUsed)
+TERM(DataFolderHeldElsewhere)
 TERM(DataFolderInUseElsewhere)
 TERM(DataFolderInUseHere)
 TERM(DataFolderInUseHereWhatToDo)
