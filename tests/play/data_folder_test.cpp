@@ -504,46 +504,33 @@ TEST_F(PlayTest, ADataFolderThatCannotBeMadeIsNamedWithItsCauseAndThePlayerCanQu
     EXPECT_EQ(Contents(root), (std::map<std::string, std::string>{{"file", "in the way"}}));
 }
 
-// As a network home whose server holds every call as the game starts: the game says that its folder does not answer,
-// offers only to quit, and writes nothing into it, also once it answers again: while the panel shows, or already
-// before it, just after the start gave up.
-TEST_F(PlayTest, ADataFolderThatDoesNotAnswerAtStartIsNamedAndLeftAsItWas) {
+// As a network home whose server is stopped as the game starts and comes back a while later: the start waits for the
+// folder, long past the limit of silence of one wait, and then begins, with the school as it was, as its window says.
+TEST_F(PlayTest, AStartOnADataFolderThatDoesNotAnswerWaitsForItAndBeginsOnceItAnswers) {
     using namespace std::chrono_literals;
-    StartNewGame();
+    StartLevel();
     Wait(12);
+    const int64_t played = Get<ISessionService>().OverallPlayTimeTicks();
     Quit();
-    const std::map<std::string, std::string> before = Contents(DataFolder());
-    ASSERT_TRUE(before.contains("preferences.json"));
     const auto isHeld = std::make_shared<std::atomic<bool>>(true);
     Options().FolderSilenceLimit = 300ms;
     Options().BeforeEachFolderCall = [isHeld] {
         while (*isHeld)
             std::this_thread::sleep_for(5ms);
     };
-    const auto answerAgain = [&] {
-        // Once it answers again, it catches up with the calls that it held.
+    std::thread server([isHeld] {
+        std::this_thread::sleep_for(1500ms);
         *isHeld = false;
-        ASSERT_TRUE(Eventually([&] { return Get<files::FileStore>().FindUnfinished().IsEmpty(); }));
-    };
-    for (const bool isBackBeforeThePanel : {false, true}) {
-        SCOPED_TRACE(isBackBeforeThePanel ? "back before the panel" : "back at the panel");
-        *isHeld = true;
-        ExpectError("does not answer");
-        ExpectError("have answered nothing");
-        ExpectError("preferences");
-        Start();
-        if (isBackBeforeThePanel) answerAgain();
-        Until("quitButton");
-        EXPECT_TRUE(Sees("does not answer"));
-        EXPECT_TRUE(Sees("Nothing in it has been changed"));
-        EXPECT_FALSE(CanTap("playOnButton"));
-        EXPECT_FALSE(Sees("Accept and play"));
-        answerAgain();
-        Wait(5);
-        Tap("quitButton");
-        EXPECT_FALSE(IsRunning());
-        EXPECT_EQ(Contents(DataFolder()), before);
-    }
+    });
+    const auto began = std::chrono::steady_clock::now();
+    Start();
+    EXPECT_GE(std::chrono::steady_clock::now() - began, 1500ms);
+    server.join();
+    UntilLevel();
+    EXPECT_FALSE(Sees("does not answer"));
+    EXPECT_FALSE(Sees("Accept and play"));
+    EXPECT_GE(Get<ISessionService>().OverallPlayTimeTicks(), played);
+    EXPECT_TRUE(Get<files::DataFolder>().IsHeldNow());
     Options().BeforeEachFolderCall = {};
 }
 
@@ -718,14 +705,20 @@ public:
             Host, std::chrono::duration_cast<std::chrono::seconds>(now).count());
     }
     void Quit() { fs::remove(_lockFile); }
-    void SetUnmarked(std::chrono::seconds unmarked) { *_unmarked = unmarked; }
+    void SetUnmarked(std::chrono::seconds unmarked) { _seen->Unmarked = unmarked; }
+    /// What else this run knows of it: a lock of the system held, words that cannot be read, no machine named.
+    void SetKnown(bool isKnownThere, bool isUnreadable, bool isNamed = true) {
+        _seen->IsThere = isKnownThere;
+        _seen->IsUnread = isUnreadable;
+        _seen->Host = isNamed ? std::string(Host) : std::string(files::FolderHolder::UnnamedHost);
+    }
     /// From now on, the folder is lost to this machine's game.
     void TakeOver() { *_hasTakenOver = true; }
 
     void SeenBy(files::DataFolder& folder) const {
-        const auto holder = [lockFile = _lockFile, unmarked = _unmarked]() -> std::optional<files::FolderHolder> {
+        const auto holder = [lockFile = _lockFile, seen = _seen]() -> std::optional<files::FolderHolder> {
             if (!fs::exists(lockFile)) return std::nullopt;
-            return files::FolderHolder{.Host = std::string(Host), .Unmarked = *unmarked};
+            return *seen;
         };
         folder.SetHolderForTests({.Refuser = holder, .LostTo = [holder, hasTakenOver = _hasTakenOver] {
                                       return *hasTakenOver ? holder() : std::nullopt;
@@ -734,7 +727,8 @@ public:
 
 private:
     fs::path _lockFile;
-    std::shared_ptr<std::chrono::seconds> _unmarked = std::make_shared<std::chrono::seconds>(0);
+    std::shared_ptr<files::FolderHolder> _seen =
+        std::make_shared<files::FolderHolder>(files::FolderHolder{.Host = std::string(Host)});
     std::shared_ptr<bool> _hasTakenOver = std::make_shared<bool>(false);
 };
 
@@ -751,7 +745,7 @@ TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesWaitsForItShowingItsTime) {
     Start();
     other.SeenBy(Get<files::DataFolder>());
     Until("quitButton");
-    EXPECT_TRUE(Sees(fmt::format("Homeroom is already running on {} with this data folder", other.Host)));
+    EXPECT_TRUE(Sees(fmt::format("The lock file of this data folder names Homeroom on {}", other.Host)));
     EXPECT_TRUE(Sees(DataFolder().filename().string()));
     EXPECT_FALSE(Sees("can't make or open"));
     EXPECT_FALSE(Sees("Put that right"));
@@ -770,11 +764,40 @@ TEST_F(PlayTest, AStartThatAnotherMachinesGameRefusesWaitsForItShowingItsTime) {
         SCOPED_TRACE(shown);
         other.SetUnmarked(unmarked);
         Wait(1.1);
-        EXPECT_TRUE(Sees(fmt::format("no new mark from that one has come for {}.", shown)));
-        EXPECT_TRUE(Sees(
-            fmt::format("once no mark has come for 5 minutes, as after a crash there: in {} if none comes", left)));
+        EXPECT_TRUE(
+            Sees(fmt::format("This game has watched that one's lock for {} without seeing a new mark.", shown)));
+        EXPECT_TRUE(Sees(fmt::format(
+            "once it has watched 5 minutes without a new mark, as after a crash there: in {} if none comes", left)));
         EXPECT_TRUE(CanTap("quitButton"));
     }
+    // What this run knows beyond its own watching: a game whose lock is held is there, with no time to count down;
+    // a lock that cannot be read names nobody; and a machine that the words do not name is named in the player's words.
+    const struct {
+        bool IsThere;
+        bool IsUnreadable;
+        bool IsNamed;
+        std::string_view Told;
+        std::string_view Waited;
+    } known[] = {
+        {true, false, true, "Homeroom is already running on staffroom-pc", "That game is running there now"},
+        {true, true, false, "Homeroom is already running on another computer", "That game is running there now"},
+        {false, true, false, "can't read the lock file of this data folder",
+         "looks at the lock file again every 5 seconds"},
+        {false, false, false, "The lock file of this data folder names Homeroom on another computer",
+         "without seeing a new mark"},
+    };
+    for (const auto& [isKnownThere, isUnreadable, isNamed, told, waited] : known) {
+        SCOPED_TRACE(told);
+        other.SetKnown(isKnownThere, isUnreadable, isNamed);
+        other.SetUnmarked(3s);
+        Wait(1.1);
+        EXPECT_TRUE(Sees(told));
+        EXPECT_TRUE(Sees(waited));
+        EXPECT_EQ(Sees("in 4m 57s if none comes"), !isKnownThere && !isUnreadable);
+        EXPECT_FALSE(Sees("another machine"));
+        EXPECT_TRUE(CanTap("quitButton"));
+    }
+    other.SetKnown(false, false);
     EXPECT_EQ(Contents(DataFolder()), before);
 }
 
@@ -815,9 +838,11 @@ TEST_F(PlayTest, AFolderLostInPlayIsToldAtOnceInAPanelThatStaysAndTheQuitSaysWha
     other.Start();
     other.TakeOver();
     RunFrames(2);
-    const std::string lost = fmt::format("Homeroom on {} has taken over your data folder", other.Host);
+    const std::string lost = fmt::format("The lock file in your data folder now names Homeroom on {}", other.Host);
     EXPECT_TRUE(Sees(lost));
-    EXPECT_TRUE(Sees("nothing more of this game is saved there"));
+    EXPECT_TRUE(Sees("so this game saves nothing more there"));
+    EXPECT_TRUE(
+        Sees("Quit this game, for there is nothing more to play here. What it saved until now is in the folder"));
     EXPECT_TRUE(Sees(DataFolder().filename().string()));
     EXPECT_TRUE(CanTap("quitButton"));
     // Nothing of the game below is within reach.
@@ -836,23 +861,35 @@ TEST_F(PlayTest, AFolderLostInPlayIsToldAtOnceInAPanelThatStaysAndTheQuitSaysWha
     EXPECT_THAT(said, testing::HasSubstr("The game ends without saving savegame.json"));
 }
 
-// Where the lock cannot be kept, so that a game on another machine could play the same folder, the player is told so
-// once, as soon as a level shows, and not again.
-TEST_F(PlayTest, AFolderWhoseLockCannotKeepOtherMachinesOutIsToldOnce) {
+// Where the lock cannot be kept (no lock file can be made, as on a full disk, or a stranger at its name cannot be moved
+// aside), so that a game on another machine could play the same folder, the player is told so as soon as a level shows,
+// over the welcome back, in a panel that stays until it is read, and the terminal is told too; then not again.
+TEST_F(PlayTest, AFolderWhoseLockCannotKeepOtherMachinesOutIsToldUntilItIsRead) {
     StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+    Wait(5);
+    Quit();
+    // A day away, so that the welcome back shows as the level does.
+    Options().Start.UtcStart = Options().Start.UtcStart.AddDays(1);
+    ExpectError("is not locked: no lock file can be made at " + (DataFolder() / "homeroom.lock").string());
+    Start();
     Get<files::DataFolder>().SetHolderForTests({.IsUnguarded = [] { return true; }});
-    int times = 0;
-    bool wasShown = false;
-    for (double waited = 0; waited < 60; waited += 0.5) {
-        const bool isShown = Sees("so it can't keep Homeroom on another computer out of it");
-        if (waited == 0) {
-            EXPECT_FALSE(isShown);
-        }
-        times += isShown && !wasShown;
-        wasShown = isShown;
-        Wait(0.5);
-    }
-    EXPECT_EQ(times, 1);
+    UntilLevel();
+    RunFrames(2);
+    const std::string told = "so it can't keep Homeroom on another computer out of it";
+    EXPECT_TRUE(Sees(told));
+    EXPECT_TRUE(Sees("homeroom.lock"));
+    Wait(30);
+    EXPECT_TRUE(Sees(told));
+    EXPECT_TRUE(CanTap("unguardedPlayOnButton"));
+    // Nothing below is within reach until it is read, the welcome back neither.
+    EXPECT_FALSE(CanTap("settingsButton"));
+    EXPECT_TRUE(Sees("Welcome back!"));
+    Tap("unguardedPlayOnButton");
+    Wait(1);
+    EXPECT_FALSE(Sees(told));
+    EXPECT_TRUE(Sees("Welcome back!"));
+    Wait(30);
+    EXPECT_FALSE(Sees(told));
 }
 
 // Preferences that the player may not read, as after a start as another user, or a folder at their name, are moved

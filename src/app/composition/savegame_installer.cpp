@@ -3,6 +3,7 @@
 #include "app/composition/savegame_root.h"
 #include "app/data_folder/folder_hold_notice.h"
 #include "app/data_folder/lost_folder_panel_view.h"
+#include "app/data_folder/unguarded_folder_panel_view.h"
 #include "app/savegame/load_error.h"
 #include "app/savegame/migrations/migration_service.h"
 #include "app/savegame/save_failure_notice.h"
@@ -30,6 +31,7 @@ MigrationService MakeMigrationService(di::Container& container) {
 void InstallSavegameServices(di::Container& container) {
     container.Bind<SaveFailureNotice>().As<ISaveFailureNotice>();
     BindView<LostFolderPanelView>(container);
+    BindView<UnguardedFolderPanelView>(container);
     container.Bind<FolderHoldNotice>().NonLazy();
     container.Bind<LocalSaver>().As<ISavegameSaver>();
     container.Bind<BackupSaver>().As<ISavegameSaver>();

@@ -100,11 +100,18 @@ void DataFolderGate::WaitForTheHolder() {
             fmt::format("The data folder {} is another running game's, on this machine, and this one does "
                         "not begin.",
                         _dataFolder.Path()));
-    } else {
+    } else if (holder->IsUnread && !holder->IsThere) {
         error_log::Write(
-            fmt::format("The data folder {} is another running game's, on {}, and this one waits until "
-                        "that game quits or its lock has gone unmarked for {} minutes.",
-                        _dataFolder.Path(), holder->Host, files::InstanceLock::StaleAfter.count()));
+            fmt::format("The lock of the data folder {} cannot be read, and this game waits until it can "
+                        "tell that no other game holds the folder.",
+                        _dataFolder.Path()));
+    } else {
+        error_log::Write(fmt::format(
+            "The data folder {} is another running game's, on {}, and this one waits until that game quits{}.",
+            _dataFolder.Path(), holder->Host,
+            holder->IsThere ? ""
+                                 : fmt::format(" or its lock has gone unmarked for {} minutes",
+                                               files::InstanceLock::StaleAfter.count())));
     }
     _panel->SetCanPlayOn(false);
     const bool isWaiting = ShowHolder(*holder);
@@ -121,27 +128,49 @@ void DataFolderGate::WaitForTheHolder() {
 }
 
 bool DataFolderGate::ShowHolder(const files::FolderHolder& holder) {
-    if (holder.Host != _shownHost) {
-        _shownHost = holder.Host;
-        const std::string path = ShownName(_dataFolder.Path());
-        if (holder.Host.empty()) {
-            _panel->SetProblemText(ScriptLocalization::DataFolderInUseHere() + Gap + path + Gap +
-                                   ScriptLocalization::DataFolderInUseHereWhatToDo());
-        } else {
-            _panel->SetProblemText(
-                text::Format(ScriptLocalization::DataFolderInUseElsewhere(), ShownName(holder.Host)) + Gap + path);
-        }
+    const std::string path = ShownName(_dataFolder.Path());
+    // What the player is told is only what this run knows: a game of this machine is running, one of another machine
+    // is there while it holds a lock of the system, and a lock that cannot be read tells nothing of anyone.
+    const bool isUnknown = holder.IsUnread && !holder.IsThere;
+    std::string problem;
+    if (holder.Host.empty()) {
+        problem = ScriptLocalization::DataFolderInUseHere() + Gap + path + Gap +
+                  ScriptLocalization::DataFolderInUseHereWhatToDo();
+    } else if (isUnknown) {
+        problem = ScriptLocalization::DataFolderLockUnreadable() + Gap + path;
+    } else {
+        const std::string host = holder.Host == files::FolderHolder::UnnamedHost
+                                     ? ScriptLocalization::DataFolderUnnamedHost()
+                                     : ShownName(holder.Host);
+        // Only a lock of the system held says that the game runs; words alone may be a crashed one's.
+        problem = text::Format(holder.IsThere ? ScriptLocalization::DataFolderInUseElsewhere()
+                                                   : ScriptLocalization::DataFolderHeldElsewhere(),
+                               host) +
+                  Gap + path;
+    }
+    if (problem != _shownProblem) {
+        _shownProblem = problem;
+        _panel->SetProblemText(problem);
     }
     // A game of this machine is told by its process, not by its marks: it is running, and nothing is to wait for.
     _panel->SetWaiting(!holder.Host.empty());
     if (holder.Host.empty()) return false;
-    const auto left = std::max(files::InstanceLock::StaleAfter - holder.Unmarked, std::chrono::seconds::zero());
-    _panel->SetWaitText(
-        text::Format(ScriptLocalization::DataFolderLastMarked(), files::InstanceLock::RefreshEvery.count(),
-                     TimeFormatter::ConvertTimeToString(double(holder.Unmarked.count()))) +
-        " " +
-        text::Format(ScriptLocalization::DataFolderStartsBySelf(), files::InstanceLock::StaleAfter.count(),
-                     TimeFormatter::ConvertTimeToString(double(left.count()))));
+    const auto lookEvery = std::chrono::duration_cast<std::chrono::seconds>(files::InstanceLock::WatchEvery);
+    if (holder.IsThere) {
+        // No watching ends a lock that is held: there is no time to count down.
+        _panel->SetWaitText(ScriptLocalization::DataFolderKnownThere());
+    } else if (isUnknown) {
+        _panel->SetWaitText(text::Format(ScriptLocalization::DataFolderLockUnreadableWait(), lookEvery.count()));
+    } else {
+        // Counted from when this run began to see the words as they are, which is all that it can tell of them.
+        const auto left = std::max(files::InstanceLock::StaleAfter - holder.Unmarked, std::chrono::seconds::zero());
+        _panel->SetWaitText(
+            text::Format(ScriptLocalization::DataFolderLastMarked(), files::InstanceLock::RefreshEvery.count(),
+                         TimeFormatter::ConvertTimeToString(double(holder.Unmarked.count()))) +
+            " " +
+            text::Format(ScriptLocalization::DataFolderStartsBySelf(), files::InstanceLock::StaleAfter.count(),
+                         TimeFormatter::ConvertTimeToString(double(left.count()))));
+    }
     return true;
 }
 

@@ -27,8 +27,10 @@ struct DataFolderGateDeps {
 /// told which folder and why, and may quit, or play on: saving is tried all the same, and comes through once the
 /// folder can be made; meanwhile the banner of failing saves tells that progress is not kept. Where another running
 /// game holds it, the player is told which machine that game runs on; a game of another machine is waited out in the
-/// panel, which shows how long its lock has gone unmarked, and the start goes on by itself once that game has let the
-/// folder go. A game of this machine is final: the player may only quit.
+/// panel, which shows how long this run has watched its lock without a new mark, and the start goes on by itself once
+/// that game has let the folder go. The panel says only what this run knows: a game that holds a lock of the system is
+/// there, with no time to wait out, and a lock that cannot be read is said to be so. A game of this machine is final:
+/// the player may only quit.
 class DataFolderGate final : public IInitializable, private DataFolderGateDeps {
 public:
     using Deps = DataFolderGateDeps;
@@ -57,8 +59,8 @@ private:
     /// Looks again, once a second, at the game that holds the folder.
     rx::CompositeDisposable _watch;
     bool _isShown = false;
-    /// The machine whose game is shown as holding the folder.
-    std::optional<std::string> _shownHost;
+    /// What the panel tells of the game that holds the folder.
+    std::string _shownProblem;
 };
 
 }  // namespace homeroom

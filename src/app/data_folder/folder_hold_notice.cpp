@@ -5,11 +5,12 @@
 #include "app/application/application_service.h"
 #include "app/data_folder/lost_folder_panel_view.h"
 #include "app/data_folder/shown_name.h"
+#include "app/data_folder/unguarded_folder_panel_view.h"
+#include "platform/base/error_log.h"
 #include "platform/base/info_log.h"
 #include "platform/files/data_folder.h"
 #include "platform/loop/loop.h"
 #include "platform/text/format.h"
-#include "ui/banner/text_banner_service.h"
 #include "ui/localization/script_localization.h"
 
 namespace homeroom {
@@ -30,27 +31,46 @@ bool FolderHoldNotice::Look() {
     if (!_isLostTold) {
         if (const std::optional<files::FolderHolder> holder = _dataFolder->LostTo()) TellLost(*holder);
     }
-    // Without a level the banner has nobody to show it.
+    // Once a level shows, so that no panel of the start comes over it; a folder lost has nothing more to tell.
     if (!_isUnguardedTold && _dataFolder->IsUnguarded() && _applicationState.IsLevelInitialized().Value()) {
         _isUnguardedTold = true;
-        info_log::Write(fmt::format("The player is told that other machines are not kept out of the data folder {}.",
-                                    _dataFolder->Path()));
-        _textBannerService.ShowBanner(ScriptLocalization::DataFolderUnguarded());
+        if (!_isLostTold) TellUnguarded();
     }
     return !_isLostTold || !_isUnguardedTold;
 }
 
 void FolderHoldNotice::TellLost(const files::FolderHolder& holder) {
     _isLostTold = true;
-    info_log::Write(fmt::format("The player is told that the data folder {} is lost to the game on {}.",
+    info_log::Write(fmt::format("The player is told that the lock file of the data folder {} now names the game on {}.",
                                 _dataFolder->Path(), holder.Host.empty() ? "this machine" : holder.Host));
-    const std::string who = holder.Host.empty()
-                                ? ScriptLocalization::DataFolderLostHere()
-                                : text::Format(ScriptLocalization::DataFolderLost(), ShownName(holder.Host));
-    _panel->SetLostText(who + "<br><br>" + ShownName(_dataFolder->Path()) + "<br><br>" +
-                        ScriptLocalization::DataFolderLostWhatToDo());
-    _panel->QuitButton.OnClickAsObservable().Take(1).Subscribe([this] { _loop.Quit(); }).AddTo(_disposer);
-    _panel->Open();
+    const std::string host = holder.Host == files::FolderHolder::UnnamedHost
+                                 ? ScriptLocalization::DataFolderUnnamedHost()
+                                 : ShownName(holder.Host);
+    const std::string who = holder.Host.empty() ? ScriptLocalization::DataFolderLostHere()
+                                                : text::Format(ScriptLocalization::DataFolderLost(), host);
+    _lostPanel->SetLostText(who + "<br><br>" + ShownName(_dataFolder->Path()) + "<br><br>" +
+                            ScriptLocalization::DataFolderLostWhatToDo());
+    _lostPanel->QuitButton.OnClickAsObservable().Take(1).Subscribe([this] { _loop.Quit(); }).AddTo(_disposer);
+    _lostPanel->Open();
+}
+
+void FolderHoldNotice::TellUnguarded() {
+    const std::string lockName = _dataFolder->Path() + "/" + std::string(files::InstanceLock::FileName);
+    // On the terminal too, for whoever started the game there.
+    error_log::Write(
+        fmt::format("The data folder {} is not locked: no lock file can be made at {}, or what stands "
+                    "there can neither be used nor moved aside, so other machines that share the folder "
+                    "are not kept out of it. Play on one machine at a time.",
+                    _dataFolder->Path(), lockName));
+    _unguardedPanel->SetUnguardedText(ScriptLocalization::DataFolderUnguarded() + "<br><br>" + ShownName(lockName));
+    _unguardedPanel->PlayOnButton.OnClickAsObservable()
+        .Take(1)
+        .Subscribe([this] {
+            info_log::Write("The player has read that other machines are not kept out of the data folder.");
+            _unguardedPanel->Close();
+        })
+        .AddTo(_disposer);
+    _unguardedPanel->Open();
 }
 
 }  // namespace homeroom

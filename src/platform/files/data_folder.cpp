@@ -119,6 +119,24 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     const auto found = std::make_shared<Found>();
     // The lock and the listing are the folder's first calls, and are made by its owner like every other: a folder
     // that does not answer them gives up as any wait does, and is named at start.
+    // Where the start shows its waits, it waits for a folder that does not answer for as long as the player lets it:
+    // its window says that the game starts once the folder answers, and closing it ends the game.
+    const auto isWaitingThrough = std::make_shared<bool>(bool(whileWaiting));
+    _files.SetWaitsThroughSilence(*isWaitingThrough);
+    if (whileWaiting) {
+        // Said once in the log, for whoever looks into a start that took long.
+        whileWaiting = [this, isWaitingThrough, shown = std::move(whileWaiting),
+                        isTold = false](FileStore::Clock::duration waited) mutable {
+            if (*isWaitingThrough && !isTold && waited >= _files.SilenceLimit()) {
+                isTold = true;
+                info_log::Write(
+                    fmt::format("The data folder {} has answered nothing for {} s, and the start waits for "
+                                "it until it answers or the player closes the window.",
+                                _path, std::chrono::duration_cast<std::chrono::seconds>(waited).count()));
+            }
+            shown(waited);
+        };
+    }
     _files.SetWhileWaiting(std::move(whileWaiting));
     // Its real path too, which others compare names with, so that no other thread need look into the folder, and the
     // folder just locked, which the log's lane may write into.
@@ -179,6 +197,8 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     if (!_refusal.empty()) error_log::Write(_refusal);
     _preferences.emplace(_files, Preferences::ReadAgainAfter, _isRefused.load());
     _writesAgain = &*_preferences;
+    // The game's window comes next, over which a wait ends once the folder has been silent for its limit.
+    _files.SetWaitsThroughSilence(*isWaitingThrough = false);
     if (!_isRefused) {
         _files.SetWhileIdle(_lock.LookEvery(false), [this](IFileSystem&) { KeepHeld(); });
     } else if (_lock.IsWatching()) {

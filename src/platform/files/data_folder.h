@@ -46,7 +46,9 @@ public:
     /// A folder that another running game holds is refused, as `Refusal` says. `beforeEachCall` runs on the writer's
     /// thread before each call into the folder, as a slow or held folder would hold it, for tests. `whileWaiting` is
     /// called now and then while a call of this thread waits for the folder, from the start's first on (see
-    /// `FileStore::SetWhileWaiting`). `lock` stands in for what the folder's lock stands on, for tests.
+    /// `FileStore::SetWhileWaiting`); with it, the start's own calls (the lock, the listing, the preferences' reads)
+    /// wait for a folder that does not answer for as long as it takes, for it shows the wait and a way to end it.
+    /// `lock` stands in for what the folder's lock stands on, for tests.
     explicit DataFolder(std::string path, FileStore::Clock::duration silenceLimit = FolderSilenceLimit,
                         BeforeEachCall beforeEachCall = {}, FileStore::WhileWaiting whileWaiting = {},
                         InstanceLock::Ground lock = {});

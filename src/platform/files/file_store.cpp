@@ -120,6 +120,11 @@ public:
         _waitingThread = std::this_thread::get_id();
     }
 
+    void SetWaitsThroughSilence(bool isWaitingThrough) {
+        const std::scoped_lock lock(_mutex);
+        _isWaitingThrough = isWaitingThrough;
+    }
+
     Writer(IFileSystem& fileSystem, Clock::duration silenceLimit)
         : _fileSystem(fileSystem), _silenceLimit(silenceLimit) {}
 
@@ -301,12 +306,16 @@ private:
         while (!isDone()) {
             const Clock::time_point deadline = Clock::time_point(Clock::duration(_lastAnswer.load())) + _silenceLimit;
             const Clock::time_point now = Clock::now();
-            if (now >= deadline) return false;
+            // A wait that shows itself, and that its thread waits through, goes on however long the silence lasts.
+            const bool isWaitedThrough = whileWaiting && _isWaitingThrough;
+            if (now >= deadline && !isWaitedThrough) return false;
             if (!whileWaiting) {
                 _changed.wait_until(lock, deadline, isDone);
                 continue;
             }
-            if (_changed.wait_until(lock, std::min(deadline, now + WhileWaitingEvery), isDone)) break;
+            const Clock::time_point until =
+                isWaitedThrough ? now + WhileWaitingEvery : std::min(deadline, now + WhileWaitingEvery);
+            if (_changed.wait_until(lock, until, isDone)) break;
             // Without the lock, for it may take its time, and wait for the files itself.
             lock.unlock();
             whileWaiting(Clock::now() - began);
@@ -393,6 +402,7 @@ private:
     std::thread _thread;
     WhileWaiting _whileWaiting;
     std::thread::id _waitingThread;
+    bool _isWaitingThrough = false;
 };
 
 FileStore::FileStore(IFileSystem& fileSystem, Clock::duration silenceLimit)
@@ -492,6 +502,10 @@ void FileStore::NoteAnswer() {
 
 void FileStore::SetWhileWaiting(WhileWaiting whileWaiting) {
     _writer->SetWhileWaiting(std::move(whileWaiting));
+}
+
+void FileStore::SetWaitsThroughSilence(bool isWaitingThrough) {
+    _writer->SetWaitsThroughSilence(isWaitingThrough);
 }
 
 bool FileStore::Flush() {

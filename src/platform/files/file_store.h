@@ -97,6 +97,9 @@ public:
     /// unless set again. It may wait for the files itself, and that wait calls it again.
     using WhileWaiting = std::function<void(Clock::duration waited)>;
     void SetWhileWaiting(WhileWaiting whileWaiting);
+    /// While set, the waits that call `WhileWaiting` go on however long the folder answers nothing, for a start that
+    /// says it begins once the folder answers and shows, through that call, a way to end it meanwhile.
+    void SetWaitsThroughSilence(bool isWaitingThrough);
 
     /// Queues the work whenever the writer has had nothing to do for the time, counted from its last work or from this
     /// call, as if it came then, also when no other work ever comes; nothing for no work. Safe on the writer's thread.

@@ -77,7 +77,7 @@ std::string FirstLineOf(const char* path) {
 
 std::string HostName() {
     char name[256] = {};
-    if (gethostname(name, sizeof name - 1) != 0) return "another machine";
+    if (gethostname(name, sizeof name - 1) != 0) return std::string(FolderHolder::UnnamedHost);
     return name;
 }
 

@@ -51,6 +51,9 @@ struct FolderHolder {
     /// What stands at the lock's name could not be read just now (a network file system's failure): who holds the
     /// folder is not known, and the lock is looked at again.
     bool IsUnread = false;
+
+    /// `Host` where the words name no machine: the player is shown words of the game's own in its place.
+    static constexpr std::string_view UnnamedHost = "another machine";
 };
 
 /// Keeps other instances of the game out of a folder, on this machine and on others that share it. The folder itself

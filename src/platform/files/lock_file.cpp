@@ -243,7 +243,7 @@ void InstanceLock::LockFile::NoteFolderRefused() {
 std::string InstanceLock::LockFile::HostOf(const Words& words) {
     std::string host = WordOf(words, "host");
     if (host.empty()) host = WordOf(words, "machine").substr(0, 8);
-    return host.empty() ? "another machine" : host;
+    return host.empty() ? std::string(FolderHolder::UnnamedHost) : host;
 }
 
 std::optional<InstanceLock::Shared::Holder> InstanceLock::LockFile::Judge(const AtName& found, TimePoint asked) {
@@ -514,7 +514,7 @@ InstanceLock::Shared::Holder InstanceLock::LockFile::HolderOf(const AtName& foun
 }
 
 InstanceLock::Shared::Holder InstanceLock::LockFile::Unnamed(std::optional<TimePoint> since, bool isUnread) {
-    return {.Host = "another machine", .Since = since, .IsUnnamed = true, .IsUnread = isUnread};
+    return {.Host = std::string(FolderHolder::UnnamedHost), .Since = since, .IsUnnamed = true, .IsUnread = isUnread};
 }
 
 void InstanceLock::LockFile::Lose(Shared::Holder holder) {

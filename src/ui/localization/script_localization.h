@@ -121,10 +121,14 @@ TERM(UnreadableFilesKept)
 
 // The data folder
 TERM(DataFolderCannotBeUsed)
+TERM(DataFolderHeldElsewhere)
 TERM(DataFolderInUseElsewhere)
 TERM(DataFolderInUseHere)
 TERM(DataFolderInUseHereWhatToDo)
+TERM(DataFolderKnownThere)
 TERM(DataFolderLastMarked)
+TERM(DataFolderLockUnreadable)
+TERM(DataFolderLockUnreadableWait)
 TERM(DataFolderLost)
 TERM(DataFolderLostHere)
 TERM(DataFolderLostWhatToDo)
@@ -136,6 +140,7 @@ TERM(DataFolderPathTooLong)
 TERM(DataFolderSilent)
 TERM(DataFolderStartsBySelf)
 TERM(DataFolderUnguarded)
+TERM(DataFolderUnnamedHost)
 TERM(DataFolderWhatToDo)
 
 // Areas

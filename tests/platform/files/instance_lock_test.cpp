@@ -373,6 +373,32 @@ TEST_F(InstanceLockTest, WaitsOutAnotherMachinesLockByItsOwnWatchingWhateverTheT
     fs::remove(LockFile());
     EXPECT_TRUE(lock.Watch());
     EXPECT_TRUE(lock.IsHeld());
+    lock.Releaser()();
+
+    // A game whose lock of the system refuses this run, the folder's or the lock file's record lock, is known to be
+    // there, whatever its words: no watching ends that, and the refuser says so.
+    for (const bool isFolderRefused : {true, false}) {
+        SCOPED_TRACE(isFolderRefused ? "the folder's lock refused" : "the lock file's record lock refused");
+        MarkAsAnotherMachine(Folder(), 1);
+        TestClock clock;
+        InstanceLock refused(Folder(), {.Lock =
+                                            [isFolderRefused](int, bool isFolder) {
+                                                return isFolder == isFolderRefused ? InstanceLock::Locking::Refused
+                                                                                   : InstanceLock::Locking::Taken;
+                                            },
+                                        .Now = clock.Now()});
+        EXPECT_THROW(refused.Take(), FolderInUseException);
+        for (std::chrono::seconds watched{0}; watched < 2 * InstanceLock::StaleAfter;
+             watched += InstanceLock::RefreshEvery) {
+            clock.Pass(InstanceLock::RefreshEvery);
+            EXPECT_FALSE(refused.Watch());
+            const std::optional<FolderHolder> holder = refused.Refuser();
+            ASSERT_TRUE(holder);
+            EXPECT_EQ(holder->Host, "lab-7");
+            EXPECT_TRUE(holder->IsThere);
+            EXPECT_FALSE(holder->IsUnread);
+        }
+    }
 }
 
 // Two runs that find one stale lock at the same moment each take it over exclusively: exactly one of them holds the

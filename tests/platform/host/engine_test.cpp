@@ -471,40 +471,63 @@ TEST(EngineEnd, AQuitAfterTheFolderWasLostToAnotherGameSaysSoAndFails) {
     std::filesystem::remove_all(folder);
 }
 
-// A start that another running game refused, or that gave up on a folder that did not answer, played nothing and kept
-// nothing, and says so by its status; the refused one writes nothing into the other game's folder, not even its log.
-TEST(EngineEnd, AStartRefusedOrGivenUpFails) {
+// A start that another running game refused played nothing and kept nothing, and says so by its status; it writes
+// nothing into the other game's folder, not even its log.
+TEST(EngineEnd, AStartRefusedFails) {
+    std::string root = testing::TempDir() + "homeroom-XXXXXX";
+    const std::string folder = mkdtemp(root.data());
+    files::InstanceLock otherGame(folder);
+    ASSERT_FALSE(otherGame.Take());
+    otherGame.KeepFresh();
+    Engine engine({.DataFolder = folder});
+    EXPECT_EQ(engine.Services().Resolve<files::DataFolder>().Fault(), std::errc::device_or_resource_busy);
+    engine.Loop().Quit();
+    EXPECT_FALSE(engine.End());
+    // Nothing but the other game's lock file.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, ElementsAre(std::string(files::InstanceLock::FileName)));
+    std::filesystem::remove_all(folder);
+}
+
+// As a network home whose server is stopped as the game starts, and comes back: the start waits for the folder, far
+// past the limit of silence of one wait, with its window up, and begins once the folder answers, with its files as
+// they are, as any start does.
+TEST(EngineStart, WaitsForAFolderThatDoesNotAnswerAndBeginsOnceItAnswers) {
     using namespace std::chrono_literals;
     std::string root = testing::TempDir() + "homeroom-XXXXXX";
     const std::string folder = mkdtemp(root.data());
+    std::ofstream(std::filesystem::path(folder) / "preferences.json") << R"({"Kept": "from before"})";
+    constexpr auto Silence = 200ms;
+    constexpr auto Stopped = 2s;
+    const auto isHeld = std::make_shared<std::atomic<bool>>(true);
+    std::thread server([isHeld, Stopped] {
+        std::this_thread::sleep_for(Stopped);
+        *isHeld = false;
+    });
+    const auto began = std::chrono::steady_clock::now();
     {
-        files::InstanceLock otherGame(folder);
-        ASSERT_FALSE(otherGame.Take());
-        otherGame.KeepFresh();
-        Engine engine({.DataFolder = folder});
-        EXPECT_EQ(engine.Services().Resolve<files::DataFolder>().Fault(), std::errc::device_or_resource_busy);
-        engine.Loop().Quit();
-        EXPECT_FALSE(engine.End());
-        // Nothing but the other game's lock file.
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            names.push_back(entry.path().filename());
-        EXPECT_THAT(names, ElementsAre(std::string(files::InstanceLock::FileName)));
-    }
-    {
-        const auto isHeld = std::make_shared<std::atomic<bool>>(true);
-        Engine engine({.DataFolder = folder, .FolderSilenceLimit = 200ms, .BeforeEachFolderCall = [isHeld] {
+        Engine engine({.DataFolder = folder, .FolderSilenceLimit = Silence, .BeforeEachFolderCall = [isHeld] {
                            while (*isHeld)
                                std::this_thread::sleep_for(5ms);
                        }});
-        EXPECT_EQ(engine.Services().Resolve<files::DataFolder>().Fault(), std::errc::timed_out);
-        // It answers again, and catches up with the calls that it held, before the player quits at the panel.
+        EXPECT_GE(std::chrono::steady_clock::now() - began, Stopped);
+        auto& dataFolder = engine.Services().Resolve<files::DataFolder>();
+        EXPECT_FALSE(dataFolder.Fault());
+        EXPECT_FALSE(dataFolder.IsUnanswered());
+        EXPECT_TRUE(dataFolder.IsHeldNow());
+        EXPECT_EQ(dataFolder.Preferences().GetString("Kept"), "from before");
+        // And its waits in play give up on a silence as before.
+        *isHeld = true;
+        EXPECT_THROW(dataFolder.Files().Read("preferences.json"), files::FilesNotAnsweringException);
         *isHeld = false;
-        EXPECT_TRUE(
-            Eventually([&] { return engine.Services().Resolve<files::FileStore>().FindUnfinished().IsEmpty(); }));
+        EXPECT_TRUE(Eventually([&] { return dataFolder.Files().FindUnfinished().IsEmpty(); }));
         engine.Loop().Quit();
-        EXPECT_FALSE(engine.End());
+        EXPECT_TRUE(engine.End());
     }
+    server.join();
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "preferences.json"));
     std::filesystem::remove_all(folder);
 }
 
