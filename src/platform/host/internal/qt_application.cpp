@@ -8,6 +8,7 @@
 
 #include "platform/base/assets.h"
 #include "platform/base/error_log.h"
+#include "platform/host/internal/display_loss.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -86,6 +87,7 @@ DisplayConnection::DisplayConnection() {
     qInstallMessageHandler(ExitWithoutDisplay);
     _application = StartQt();
     qInstallMessageHandler(RouteMessage);
+    HearDisplayLoss();
 }
 
 DisplayConnection::~DisplayConnection() {
