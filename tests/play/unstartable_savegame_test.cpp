@@ -391,6 +391,8 @@ TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackH
     };
     ExpectError("The savegame's level cannot start, so its backup is played");
     ExpectError("The replaced savegame files cannot be kept aside yet, so nothing is saved until they can be");
+    // Where a full disk leaves no room for a lock file, the player is told that other machines are not kept out.
+    ExpectError("is not locked");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         // The preferences are written again and again meanwhile, and fail as the savegame's files do.
@@ -418,6 +420,7 @@ TEST_F(StartFallbacks, EndWhereThePlayerCanActAndReplaceNoFileBeforeTheFallbackH
 
         Start();
         UntilLevel();
+        if (c.Folder == State::Full) TapWhenReady("unguardedPlayOnButton");
         EXPECT_FALSE(IsOpen("Error"));
         EXPECT_EQ(Cash(), BackupCash);
         Until([&] { return Sees("can't be saved right now"); }, 60);

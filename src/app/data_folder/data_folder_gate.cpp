@@ -110,8 +110,8 @@ void DataFolderGate::WaitForTheHolder() {
             "The data folder {} is another running game's, on {}, and this one waits until that game quits{}.",
             _dataFolder.Path(), holder->Host,
             holder->IsThere ? ""
-                                 : fmt::format(" or its lock has gone unmarked for {} minutes",
-                                               files::InstanceLock::StaleAfter.count())));
+                            : fmt::format(" or its lock has gone unmarked for {} minutes",
+                                          files::InstanceLock::StaleAfter.count())));
     }
     _panel->SetCanPlayOn(false);
     const bool isWaiting = ShowHolder(*holder);
@@ -144,7 +144,7 @@ bool DataFolderGate::ShowHolder(const files::FolderHolder& holder) {
                                      : ShownName(holder.Host);
         // Only a lock of the system held says that the game runs; words alone may be a crashed one's.
         problem = text::Format(holder.IsThere ? ScriptLocalization::DataFolderInUseElsewhere()
-                                                   : ScriptLocalization::DataFolderHeldElsewhere(),
+                                              : ScriptLocalization::DataFolderHeldElsewhere(),
                                host) +
                   Gap + path;
     }

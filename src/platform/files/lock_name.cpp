@@ -105,8 +105,9 @@ AtName LookAt(int folder, const StatusSeen& seen, const std::string& name) {
         if (!S_ISREG(found.Status.st_mode) || found.Status.st_size > MostWords) return found;
         constexpr int Flags = O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
         Descriptor file(Heard([&] { return openat(folder, name.c_str(), O_RDWR | Flags); }));
-        // A read-only folder's is read all the same.
-        if (!file && errno == EROFS) {
+        // One that this run may only read is read all the same: a read-only folder's, or the game's own whose
+        // permissions were taken away, which its words tell from another owner's.
+        if (!file && (errno == EROFS || errno == EACCES || errno == EPERM)) {
             file = Descriptor(Heard([&] { return openat(folder, name.c_str(), O_RDONLY | Flags); }));
         }
         if (!file) {
