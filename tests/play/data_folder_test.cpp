@@ -845,6 +845,57 @@ TEST_F(PlayTest, AFolderLostInPlayIsToldAtOnceInAPanelThatStaysAndTheQuitSaysWha
     EXPECT_THAT(said, testing::HasSubstr("The game ends without saving savegame.json"));
 }
 
+// A folder lost while a tutorial's dialog shows, or before one comes: the lost panel has the screen to itself, at the
+// size that it has without a tutorial, with no dialog over it or beside it (the headteacher's cheerful line would
+// belie it), and nothing but its quit within reach.
+TEST_F(PlayTest, ATutorialsDialogGivesWayToTheLostPanel) {
+    enum class Tutorial { None, Before, After };
+    const struct {
+        std::string_view Case;
+        Tutorial Dialog;
+    } cases[] = {{"no tutorial", Tutorial::None},
+                 {"a tutorial's dialog that shows before the loss", Tutorial::Before},
+                 {"a tutorial's dialog that comes after it", Tutorial::After}};
+    const std::string lost = "has taken over your data folder";
+    std::optional<float> alone;
+    // Consent is given once.
+    StartLevel();
+    Quit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ClearSavegames();
+        PreparedSavegame savegame;
+        c.Dialog == Tutorial::None ? savegame.TutorialsDone()
+                                   : savegame.TutorialsDoneBut({TutorialType::Introduction4Tutorial});
+        WriteFile("savegame.json", savegame.ToJson());
+        OtherMachine other(DataFolder());
+        Start();
+        other.SeenBy(Get<files::DataFolder>());
+        if (c.Dialog == Tutorial::Before) {
+            UntilLevel();
+            Until("tutorialContinueButton");
+            ASSERT_TRUE(Sees("Mrs. Hazel"));
+        }
+        other.Start();
+        other.TakeOver();
+        RunFrames(2);
+        ASSERT_TRUE(Sees(lost));
+        UntilLevel();
+        // Time enough for the tutorial's dialog to come.
+        Wait(3);
+        EXPECT_TRUE(Sees(lost));
+        EXPECT_FALSE(Sees("Mrs. Hazel"));
+        EXPECT_FALSE(CanTap("tutorialContinueButton"));
+        const std::optional<widgets::TapTarget> quit = FindTarget("quitButton");
+        ASSERT_TRUE(quit);
+        if (!alone) alone = quit->Bounds.Width;
+        EXPECT_EQ(quit->Bounds.Width, *alone);
+        ExpectError("savegame");
+        other.Quit();
+        Kill();
+    }
+}
+
 // Where the lock cannot be kept, so that a game on another machine could play the same folder, the player is told so
 // once, as soon as a level shows, and not again.
 TEST_F(PlayTest, AFolderWhoseLockCannotKeepOtherMachinesOutIsToldOnce) {
