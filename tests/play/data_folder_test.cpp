@@ -861,6 +861,57 @@ TEST_F(PlayTest, AFolderLostInPlayIsToldAtOnceInAPanelThatStaysAndTheQuitSaysWha
     EXPECT_THAT(said, testing::HasSubstr("The game ends without saving savegame.json"));
 }
 
+// A folder lost while a tutorial's dialog shows, or before one comes: the lost panel has the screen to itself, at the
+// size that it has without a tutorial, with no dialog over it or beside it (the headteacher's cheerful line would
+// belie it), and nothing but its quit within reach.
+TEST_F(PlayTest, ATutorialsDialogGivesWayToTheLostPanel) {
+    enum class Tutorial { None, Before, After };
+    const struct {
+        std::string_view Case;
+        Tutorial Dialog;
+    } cases[] = {{"no tutorial", Tutorial::None},
+                 {"a tutorial's dialog that shows before the loss", Tutorial::Before},
+                 {"a tutorial's dialog that comes after it", Tutorial::After}};
+    const std::string lost = "The lock file in your data folder now names Homeroom on";
+    std::optional<float> alone;
+    // Consent is given once.
+    StartLevel();
+    Quit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ClearSavegames();
+        PreparedSavegame savegame;
+        c.Dialog == Tutorial::None ? savegame.TutorialsDone()
+                                   : savegame.TutorialsDoneBut({TutorialType::Introduction4Tutorial});
+        WriteFile("savegame.json", savegame.ToJson());
+        OtherMachine other(DataFolder());
+        Start();
+        other.SeenBy(Get<files::DataFolder>());
+        if (c.Dialog == Tutorial::Before) {
+            UntilLevel();
+            Until("tutorialContinueButton");
+            ASSERT_TRUE(Sees("Mrs. Hazel"));
+        }
+        other.Start();
+        other.TakeOver();
+        RunFrames(2);
+        ASSERT_TRUE(Sees(lost));
+        UntilLevel();
+        // Time enough for the tutorial's dialog to come.
+        Wait(3);
+        EXPECT_TRUE(Sees(lost));
+        EXPECT_FALSE(Sees("Mrs. Hazel"));
+        EXPECT_FALSE(CanTap("tutorialContinueButton"));
+        const std::optional<widgets::TapTarget> quit = FindTarget("quitButton");
+        ASSERT_TRUE(quit);
+        if (!alone) alone = quit->Bounds.Width;
+        EXPECT_EQ(quit->Bounds.Width, *alone);
+        ExpectError("savegame");
+        other.Quit();
+        Kill();
+    }
+}
+
 // Where the lock cannot be kept (no lock file can be made, as on a full disk, or a stranger at its name cannot be moved
 // aside), so that a game on another machine could play the same folder, the player is told so as soon as a level shows,
 // over the welcome back, in a panel that stays until it is read, and the terminal is told too; then not again.
@@ -934,8 +985,10 @@ TEST_F(PlayTest, PreferencesThatCannotBeReadAreKeptAsideAndTheirBackupPlayedAndS
 }
 
 // Files that cannot be read, found at once, as copies grown past what the game reads put in their place while it runs:
-// each is moved aside whole, and the player reads the name that each is kept under, none taking the place of another.
-TEST_F(PlayTest, EveryFileThatCannotBeReadIsNamedWhereItIsKept) {
+// each is moved aside whole, none taking the place of another, and the player is told where they are kept: one file by
+// its name and the name that it is kept under, several by their number and the folder, in a banner that stays until
+// it can have been read; the log names each.
+TEST_F(PlayTest, EveryFileThatCannotBeReadIsToldWhereItIsKept) {
     StartLevel();
     // Each of them written once.
     Wait(20);
@@ -943,24 +996,35 @@ TEST_F(PlayTest, EveryFileThatCannotBeReadIsNamedWhereItIsKept) {
     ExpectError("cannot be read");
     for (const std::string& name : names)
         fs::resize_file(DataFolder() / name, (64 << 20) + 1);
-    // What the banners showed, looked at as the player would.
-    std::vector<std::string> shown;
+    // What the banners showed, looked at as the player would, and for how long.
+    std::map<std::string, double> shown;
     for (double waited = 0; waited < 40; waited += 0.5) {
         Wait(0.5);
         for (const std::string& text : Texts()) {
-            if (text.find("can't read") != std::string::npos && std::ranges::find(shown, text) == shown.end())
-                shown.push_back(text);
+            if (text.find("can't read") != std::string::npos) shown[text] += 0.5;
         }
     }
+    ASSERT_FALSE(shown.empty());
+    std::vector<std::string> told;
+    for (const auto& [text, seconds] : shown) {
+        SCOPED_TRACE(text);
+        EXPECT_GE(seconds, std::max(3.0, text.size() / 20.0) - 0.5);
+        for (const std::string& name : names) {
+            if (text.find(name + ' ') != std::string::npos) {
+                EXPECT_NE(text.find(files::KeptName(name, 1)), std::string::npos);
+                told.push_back(name);
+            }
+        }
+        if (text.find(" of its files") == std::string::npos) continue;
+        EXPECT_NE(text.find(DataFolder().string()), std::string::npos);
+        EXPECT_LE(std::ranges::count(text, ' '), 25);
+        const size_t count = std::stoul(text.substr(text.find("read ") + 5));
+        told.insert(told.end(), count, "one of several");
+    }
+    EXPECT_EQ(told.size(), names.size()) << testing::PrintToString(shown);
     for (const std::string& name : names) {
         const std::string kept = files::KeptName(name, 1);
         EXPECT_EQ(fs::file_size(DataFolder() / kept), (64 << 20) + 1) << kept;
-        EXPECT_TRUE(std::ranges::any_of(shown,
-                                        [&](const std::string& text) {
-                                            return text.find(name + ' ') != std::string::npos &&
-                                                   text.find(kept) != std::string::npos;
-                                        }))
-            << name << " in " << testing::PrintToString(shown);
     }
     Quit();
 }

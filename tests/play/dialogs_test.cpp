@@ -41,6 +41,15 @@ TEST_F(Dialogs, ANewBannerReplacesTheOldOneAndStaysItsFullTime) {
     EXPECT_TRUE(Sees("Second news"));
     Wait(0.3);
     EXPECT_FALSE(Sees("news"));
+
+    // One too long to be read in that time, as one that names a folder, stays until it can have been.
+    const std::string longer =
+        "Longer news, of several files that the game keeps aside in a folder: /home/player/.local/share/homeroom";
+    Get<ITextBannerService>().ShowBanner(longer);
+    Wait(longer.size() / 20.0);
+    EXPECT_TRUE(Sees("Longer news"));
+    Wait(0.3);
+    EXPECT_FALSE(Sees("news"));
 }
 
 }  // namespace

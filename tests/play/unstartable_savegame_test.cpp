@@ -19,6 +19,7 @@
 #include "backend/cloud_save/savegame_meta_data.h"
 #include "backend/identity/velomar_installation_service.h"
 #include "local_backend/local_backend.h"
+#include "platform/files/file_store.h"
 #include "platform/host/outside_work.h"
 #include "platform/host/scene_loader.h"
 #include "platform/loop/loop.h"
@@ -549,12 +550,12 @@ TEST_F(BrokenBuild, LeavesTheSavegameAsItWasAtTheErrorPanel) {
 class FailingSaves : public PlayTest {
 protected:
     /// When the banner came up while the game ran that long, in seconds from now: it is looked for every half second.
-    std::vector<double> TimesTold(double seconds) {
+    std::vector<double> TimesTold(double seconds, std::string_view told = "can't be saved right now") {
         std::vector<double> times;
         bool wasShown = false;
         for (double waited = 0; waited < seconds; waited += 0.5) {
             Wait(0.5);
-            const bool isShown = Sees("can't be saved right now");
+            const bool isShown = Sees(told);
             if (isShown && !wasShown) times.push_back(waited);
             wasShown = isShown;
         }
@@ -608,6 +609,58 @@ TEST_F(FailingSaves, AreToldForAsLongAsTheyFailAndSavingResumes) {
             EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"], Get<ISavegame>().Id());
             EXPECT_THAT(TimesTold(40), testing::IsEmpty());
         }
+        Quit();
+    }
+}
+
+// A tutorial suspends saving, and nothing is tried until it ends: saves that failed before it began are told once
+// their patience has passed, and once more if told already, as failures that wait for the tutorial's end; nothing
+// says meanwhile that the game keeps trying, nor comes again, and once the folder takes writes the tutorial's end
+// saves, and nothing more is told.
+TEST_F(FailingSaves, AreToldAsTheyAreWhileATutorialSuspendsSaving) {
+    MountedFolder readOnly(DataFolder().string() + "-read-only", false);
+    Options().DataFolder = readOnly.Path().string();
+    constexpr std::string_view Waits = "The game tries again once the tutorial is over";
+    ExpectError("savegame.json");
+    ExpectError("Permission denied");
+    for (const bool isToldBefore : {false, true}) {
+        SCOPED_TRACE(isToldBefore ? "told before the tutorial" : "a tutorial within the patience");
+        // Consent is asked at the first start only.
+        if (!isToldBefore) {
+            StartLevel(PreparedSavegame().TutorialsDone().ToJson());
+        } else {
+            WriteFile("savegame.json", PreparedSavegame().TutorialsDone().ToJson());
+            Start();
+            UntilLevel();
+        }
+        readOnly.SetReadOnly(true);
+        // The local saver's next round fails, a few seconds from now; or its failures are told already.
+        isToldBefore ? Until([&] { return Sees("can't be saved right now"); }, 60) : Wait(10);
+        ASSERT_FALSE(Get<files::FileStore>().FindFailed().empty());
+        Get<ISavegameScheduler>().Suspend();
+        std::vector<double> told;
+        bool isTrying = false;
+        bool wasShown = false;
+        for (double waited = 0; waited < 100; waited += 0.5) {
+            Wait(0.5);
+            // What was told just before the tutorial stays a few seconds.
+            isTrying |= waited > 4 && Sees("keep trying");
+            const bool isShown = Sees(Waits);
+            if (isShown && !wasShown) told.push_back(waited);
+            wasShown = isShown;
+        }
+        EXPECT_FALSE(isTrying);
+        EXPECT_EQ(told.size(), 1U) << testing::PrintToString(told);
+        if (!told.empty()) {
+            EXPECT_LE(told.front(), isToldBefore ? 32 : 27);
+        }
+        readOnly.SetReadOnly(false);
+        EXPECT_THAT(TimesTold(60, "saved"), testing::IsEmpty());
+
+        Get<ISavegameScheduler>().Resume();
+        Wait(2);
+        EXPECT_EQ(SavegameFormat::FromStorable(ReadFile("savegame.json")).Root["Id"], Get<ISavegame>().Id());
+        EXPECT_THAT(TimesTold(40, "saved"), testing::IsEmpty());
         Quit();
     }
 }

@@ -9,6 +9,7 @@ Dialog {
     term: "DataFolderTitle"
     tone: "red"
     closable: false
+    alone: true
 
     Icon { source: "warning"; size: 180 }
     ScrollList {

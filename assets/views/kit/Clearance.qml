@@ -15,6 +15,8 @@ QtObject {
     // keeps clear of (`DialogRoom`).
     property var overPanels: []
     property real tutorialTop: Infinity
+    // Whether a panel that nothing may come over or beside shows (`Dialog.alone`): the tutorial's dialog gives way.
+    property bool alone: false
     // The bodies of the panels that show, by the number that `enter` gave each: what beneath the panels they would cut.
     property var panels: ({})
     property int panelCount: 0

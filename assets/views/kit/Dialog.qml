@@ -15,8 +15,12 @@ Item {
     readonly property real padding: 48
     property bool closable: true
     property bool dimmed: true
+    // Nothing comes over or beside it while it shows, not even the tutorial's dialog, which would make it smaller.
+    property bool alone: false
 
     anchors.fill: parent
+
+    Binding { target: Clearance; property: "alone"; value: true; when: dialog.alone && dialog.visible }
 
     Backdrop { interactable: dialog.closable; dimmed: dialog.dimmed }
     // The close button stands out at the top right corner.

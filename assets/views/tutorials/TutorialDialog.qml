@@ -9,9 +9,13 @@ Item {
 
     anchors.fill: parent
 
-    TapArea { objectName: "tutorialContinueButton"; anchors.fill: parent }
+    // A panel that nothing may come over or beside (the lost folder's) has the screen to itself while it shows.
+    readonly property bool shown: visible && !Clearance.alone
+
+    TapArea { objectName: "tutorialContinueButton"; anchors.fill: parent; visible: dialog.shown }
 
     Rectangle {
+        visible: dialog.shown
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 760
         opacity: Theme.dimmerOpacity
@@ -23,14 +27,16 @@ Item {
 
     // Panels in the middle of the screen keep above her head.
     readonly property real topEdge: {
-        [visible, width, height, speaker.y, speaker.scale, speaker.rise]
-        return visible ? speaker.mapToItem(null, 0, -speaker.rise).y : Infinity
+        [shown, width, height, speaker.y, speaker.scale, speaker.rise]
+        return shown ? speaker.mapToItem(null, 0, -speaker.rise).y : Infinity
     }
 
     onTopEdgeChanged: Clearance.tutorialTop = topEdge
     Component.onDestruction: Clearance.tutorialTop = Infinity
 
     SafeArea {
+        visible: dialog.shown
+
         Item {
             id: speaker
 

@@ -6,7 +6,6 @@
 #include "platform/loop/loop.h"
 #include "platform/rx/observable.h"
 #include "platform/text/format.h"
-#include "platform/text/strings.h"
 #include "platform/widgets/rich_text.h"
 #include "ui/banner/text_banner_service.h"
 #include "ui/localization/script_localization.h"
@@ -60,16 +59,34 @@ void SaveFailureNotice::OnFailed() {
     TellOfFailures(now);
 }
 
+void SaveFailureNotice::OnSuspended(bool isSuspended) {
+    _isSuspended = isSuspended;
+    _isToldWhileSuspended = false;
+    // Saving resumes with a save, whose outcome comes before anything is told again.
+    if (!isSuspended && _failureToldAt) _failureToldAt = _loop.Elapsed(Clock::Unscaled);
+}
+
 void SaveFailureNotice::RemindOfFailures() {
-    // Saves go on failing until one comes through.
-    if (!_failureToldAt || !_applicationState.IsLevelInitialized().Value() || IsLost()) return;
+    if (!_failingSince || !_applicationState.IsLevelInitialized().Value() || IsLost()) return;
     const TimeSpan now = _loop.Elapsed(Clock::Unscaled);
-    if (now - *_failureToldAt >= FailureReminder) TellOfFailures(now);
+    if (_isSuspended) {
+        // Nothing is tried while saving is suspended, so no failure comes to tell: one that has come, and not been
+        // told yet, is told once its patience has passed, and one told already once more, as what it is now.
+        if (_isToldWhileSuspended) return;
+        if (now - _failureToldAt.value_or(*_failingSince) >= (_failureToldAt ? FailureReminder : Patience)) {
+            TellOfFailures(now);
+        }
+        return;
+    }
+    // Saves go on failing until one comes through.
+    if (_failureToldAt && now - *_failureToldAt >= FailureReminder) TellOfFailures(now);
 }
 
 void SaveFailureNotice::TellOfFailures(TimeSpan now) {
     _failureToldAt = now;
-    _textBannerService.ShowBanner(ScriptLocalization::SavingFails());
+    if (!_isSuspended) return _textBannerService.ShowBanner(ScriptLocalization::SavingFails());
+    _isToldWhileSuspended = true;
+    _textBannerService.ShowBanner(ScriptLocalization::SavingFailedUntilTutorialEnds());
 }
 
 bool SaveFailureNotice::IsLost() const {
@@ -87,13 +104,10 @@ void SaveFailureNotice::TellOfUnreadableFilesKept() {
         return _textBannerService.ShowBanner(
             text::Format(ScriptLocalization::UnreadableFileKept(), kept.front().Name, kept.front().Kept));
     }
-    // All in one banner: each would take the place of the one before.
-    std::vector<std::string> each;
-    for (const auto& [name, keptAs] : kept) {
-        each.push_back(text::Format(ScriptLocalization::UnreadableFileKeptAs(), name, keptAs));
-    }
+    // All in one banner, for each would take the place of the one before, and a short one: it names the folder where
+    // they are kept, and the log names each with its kept name.
     _textBannerService.ShowBanner(
-        text::Format(ScriptLocalization::UnreadableFilesKept(), kept.size(), text::Join(", ", each)));
+        text::Format(ScriptLocalization::UnreadableFilesKept(), kept.size(), widgets::EscapeTags(_dataFolder->Path())));
 }
 
 // ---

@@ -24,13 +24,17 @@ class Loop;
 /// is told of in play, again now and then while it lasts, and no more once it answers and a save comes through. Every
 /// file of the folder that could not be read and has been moved aside is named.
 /// A folder lost to another game is told by its own panel (`FolderHoldNotice`), and the saves that then fail by none:
-/// no banner says that the game keeps trying.
+/// no banner says that the game keeps trying. Nor does one while saving is suspended (a tutorial), when nothing is
+/// tried: a save that has failed is told then once, as one that waits for the suspension's end, and no more until
+/// saving resumes, whose save tells whether the folder takes writes again.
 class ISaveFailureNotice {
 public:
     virtual ~ISaveFailureNotice() = default;
 
     virtual void OnSaved() = 0;
     virtual void OnFailed() = 0;
+    /// Saving is suspended, or resumes.
+    virtual void OnSuspended(bool isSuspended) = 0;
 };
 
 struct SaveFailureNoticeDeps {
@@ -59,6 +63,7 @@ public:
     void Initialize() override;
     void OnSaved() override;
     void OnFailed() override;
+    void OnSuspended(bool isSuspended) override;
 
 private:
     void HearSilence();
@@ -73,6 +78,9 @@ private:
     std::optional<TimeSpan> _failingSince;
     std::optional<TimeSpan> _silenceToldAt;
     std::optional<TimeSpan> _failureToldAt;
+    bool _isSuspended = false;
+    /// A failure has been told as one that waits for saving to resume, since it was suspended.
+    bool _isToldWhileSuspended = false;
     bool _isToldOfPreferences = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/savegame/savegame_scheduler.h"
 
 #include "app/application/application_service.h"
+#include "app/savegame/save_failure_notice.h"
 #include "app/savegame/savegame_start_guard.h"
 #include "app/savegame/savers.h"
 #include "core/events/dispatcher.h"
@@ -11,6 +12,8 @@ namespace homeroom {
 
 SavegameScheduler::SavegameScheduler(Deps deps, std::shared_ptr<ISavegame> savegame)
     : Deps(std::move(deps)), _savegame(std::move(savegame)) {
+    // A scheduler before it, which a reload ended, may have been suspended.
+    _failureNotice.OnSuspended(false);
     const auto saveAll = [this] {
         if (CanSave()) SaveAll();
     };
@@ -43,9 +46,19 @@ void SavegameScheduler::SaveAll() {
     }
 }
 
+void SavegameScheduler::Suspend() {
+    _isEnabled = false;
+    _failureNotice.OnSuspended(true);
+}
+
 void SavegameScheduler::Resume() {
-    _isEnabled = true;
+    ResumeWithoutSaving();
     SaveAll();
+}
+
+void SavegameScheduler::ResumeWithoutSaving() {
+    _isEnabled = true;
+    _failureNotice.OnSuspended(false);
 }
 
 void SavegameScheduler::ReplaceSavegame(std::shared_ptr<ISavegame> savegame) {

@@ -13,6 +13,7 @@ class ISavegame;
 class ISavegameLogger;
 class ISavegameSaver;
 class ISavegameStartGuard;
+class ISaveFailureNotice;
 class Loop;
 
 class ISavegameScheduler {
@@ -53,6 +54,8 @@ struct SavegameSchedulerDeps {
     Loop& _loop;
     ISavegameLogger& _logger;
     ISavegameStartGuard& _startGuard;
+    /// Told when saving is suspended and resumes, so that it never says that the game keeps trying meanwhile.
+    ISaveFailureNotice& _failureNotice;
 };
 
 /// Runs each saver on its own timer, and all of them on pause and quit. The backup waits while no level plays the
@@ -70,9 +73,9 @@ public:
     rx::Observable<> OnBeforeTimedSaving() const override { return _onBeforeTimedSaving; }
     rx::Observable<> OnBeforeFinalSaving() const override { return _onBeforeFinalSaving; }
     void SaveAll() override;
-    void Suspend() override { _isEnabled = false; }
+    void Suspend() override;
     void Resume() override;
-    void ResumeWithoutSaving() override { _isEnabled = true; }
+    void ResumeWithoutSaving() override;
     void ReplaceSavegame(std::shared_ptr<ISavegame> savegame) override;
 
 private:

@@ -325,6 +325,12 @@ void DataFolder::ReleaseLock() {
     }
 }
 
+void DataFolder::EndUnanswered(int status) {
+    _isEnding = true;
+    _writesAgain = nullptr;
+    _files.EndAfter([release = _lock.Releaser()](IFileSystem&) { release(); }, status);
+}
+
 void DataFolder::KnowAtStart(IFileSystem& fileSystem) {
     if (_listed.Descriptor >= 0) close(std::exchange(_listed.Descriptor, -1));
     _listed.Descriptor = _lock.OpenHeldFolder();

@@ -106,6 +106,11 @@ public:
     /// Lets other runs in at once, for a run that ends without its end while the log's lane is held: the lock file,
     /// which its end would remove, goes now on the owner's lane.
     void ReleaseLock();
+    /// Ends the process with `status`, for an end that has given up on a folder that answers nothing: what has not
+    /// begun is dropped, and the lock file, which the end would remove, goes as the owner's last call if the folder
+    /// answers again before the process can end (`FileStore::EndAfter`), so that the next start, on this machine or
+    /// another, is let in at once rather than waiting out a lock that nothing holds.
+    [[noreturn]] void EndUnanswered(int status);
     files::Preferences& Preferences() { return *_preferences; }
     /// The game's start, its scenes loading: a read of a file that the start's listing did not show, and whose absence
     /// changes nothing of the player's, is answered from it (see `OwnFiles::KnowListedAtStart`). Ending it again does

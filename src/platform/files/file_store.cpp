@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -201,11 +202,35 @@ public:
         }
     }
 
-    /// Whether everything queued was done before the folder fell silent for the limit.
-    bool WaitUntilIdle() {
+    /// Whether everything queued was done before the folder fell silent for the limit, or for `moment` from now.
+    bool WaitUntilIdle(std::optional<Clock::duration> moment = std::nullopt) {
         RefuseOwnThread();
         std::unique_lock lock(_mutex);
-        return WaitWhileAnswering(lock, [this] { return IsIdle(); });
+        if (!moment) return WaitWhileAnswering(lock, [this] { return IsIdle(); });
+        return WaitWhileAnswering(lock, [this] { return IsIdle(); }, *moment, Clock::now());
+    }
+
+    [[noreturn]] void EndAfter(Work last, int status) {
+        RefuseOwnThread();
+        std::unique_lock lock(_mutex);
+        _waiting.clear();
+        _whileIdle = {};
+        _isStopping = true;
+        Add({.Task =
+                 [last = std::move(last), status](IFileSystem& fileSystem) {
+                     try {
+                         last(fileSystem);
+                     } catch (...) {
+                         // The end has said what it could not do; the status says it too.
+                     }
+                     std::fflush(stderr);
+                     std::_Exit(status);
+                 },
+             .IsReplaceable = false});
+        WaitWhileAnswering(lock, [] { return false; }, _silenceLimit, Clock::now());
+        lock.unlock();
+        std::fflush(stderr);
+        std::_Exit(status);
     }
 
     std::vector<Job> TakeFinished() {
@@ -298,13 +323,18 @@ private:
     /// Waits under the lock until `isDone`, and answers true, or until the folder has answered nothing for the silence
     /// limit, counted from its last answer, so that a wait that follows one given up on a folder still silent gives up
     /// at once.
+    /// A wait of its own may give up sooner, or later, with a limit of its own, counted from `from` where the folder
+    /// last answered before then.
     template <class Predicate>
-    bool WaitWhileAnswering(std::unique_lock<std::mutex>& lock, Predicate isDone) {
+    bool WaitWhileAnswering(std::unique_lock<std::mutex>& lock, Predicate isDone,
+                            std::optional<Clock::duration> limit = std::nullopt,
+                            Clock::time_point from = Clock::time_point()) {
         const Clock::time_point began = Clock::now();
         // A copy: the thread may set another while it waits.
         const WhileWaiting whileWaiting = _waitingThread == std::this_thread::get_id() ? _whileWaiting : nullptr;
         while (!isDone()) {
-            const Clock::time_point deadline = Clock::time_point(Clock::duration(_lastAnswer.load())) + _silenceLimit;
+            const Clock::time_point deadline =
+                std::max(Clock::time_point(Clock::duration(_lastAnswer.load())), from) + limit.value_or(_silenceLimit);
             const Clock::time_point now = Clock::now();
             // A wait that shows itself, and that its thread waits through, goes on however long the silence lasts.
             const bool isWaitedThrough = whileWaiting && _isWaitingThrough;
@@ -512,6 +542,16 @@ bool FileStore::Flush() {
     const bool isDone = _writer->WaitUntilIdle();
     ReportFailures();
     return isDone;
+}
+
+bool FileStore::FlushWithin(Clock::duration moment) {
+    const bool isDone = _writer->WaitUntilIdle(moment);
+    ReportFailures();
+    return isDone;
+}
+
+void FileStore::EndAfter(Work last, int status) {
+    _writer->EndAfter(std::move(last), status);
 }
 
 void FileStore::ReportFailures() {

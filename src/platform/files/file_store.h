@@ -108,6 +108,17 @@ public:
     /// Waits for the background writes, unless the folder answers nothing for the silence limit, and reports those
     /// done. Answers whether everything queued is done.
     bool Flush();
+    /// The same for a wait that may hold its caller for a moment at most where the folder holds this store's calls
+    /// alone, as the end's wait for the log's last lines, once everything else is written: it gives up once the folder
+    /// has answered nothing for `moment`, counted from its last answer or from this call, whichever is later, so that
+    /// a folder that answers, however slowly, still gets everything.
+    bool FlushWithin(Clock::duration moment);
+    /// For an end that has given up on a silent folder, on the thread that ends: the work that has not begun is
+    /// dropped, for it has been said to be unwritten, and `last` is what the writer does next, once the folder lets go
+    /// of the work under way; the process then ends with `status`. It ends so too, without `last`, once the folder
+    /// has answered nothing for the silence limit from this call. A process that the folder holds in a call cannot end
+    /// before the folder answers, whatever it does, so `last` is made then, before it ends. Never returns.
+    [[noreturn]] void EndAfter(Work last, int status);
     /// Reports the writes finished so far, without waiting. The engine calls it every frame.
     void ReportFailures();
 

@@ -49,6 +49,12 @@ Backdrop WorldBackdrop(const scene::World& world) {
             .Release = [renderer] { renderer->reset(); }};
 }
 
+/// How long the end waits for the log's last lines once everything else is written, while the folder takes none of
+/// them: the log holds no progress, and a folder that holds the log's calls alone (a sync client that holds the one
+/// file that it uploads) would otherwise hold the quit for the folder's whole silence limit. A log that answers,
+/// however slowly, gets every line.
+constexpr std::chrono::seconds LogMoment{2};
+
 }  // namespace
 
 struct Engine::Parts {
@@ -207,13 +213,17 @@ bool Engine::Parts::FinishWrites() {
 }
 
 bool Engine::Parts::FinishLog() {
-    if (Folder.LogFiles().Flush()) return true;
+    if (Folder.LogFiles().FlushWithin(LogMoment)) return true;
     if (std::exchange(HasToldOfUnwrittenLog, true)) return false;
+    const uint64_t unwritten = Log.UnwrittenLines();
+    const std::string what = unwritten == 0   ? "the log's last change"
+                             : unwritten == 1 ? "the log's last line"
+                                              : fmt::format("the log's last {} lines", unwritten);
     fmt::print(stderr,
-               "The data folder {} has answered nothing for {} s as the game's log was written there, so the game ends "
-               "without the log's last lines; everything else is written.\n",
-               Folder.Path(),
-               std::chrono::duration_cast<std::chrono::duration<double>>(Folder.LogFiles().SilenceLimit()).count());
+               "The data folder {} has taken nothing of the game's log for {} s once everything else was written, so "
+               "the game ends without {}{}; everything else is written.\n",
+               Folder.Path(), LogMoment.count(), what,
+               unwritten > 0 && Log.IsEchoed() ? " (its errors were shown here as they came)" : "");
     std::fflush(stderr);
     return false;
 }
@@ -274,8 +284,9 @@ bool Engine::End() {
     // While the log is still there to hear of a failure.
     const bool isWritten = _parts->FinishWrites();
     // The writer is held in the folder's files, and the rest of the engine cannot end before it: the process ends
-    // here, and says by its status that something was not written.
-    if (!isWritten) std::_Exit(EXIT_FAILURE);
+    // here, and says by its status that something was not written; the lock goes first if the folder lets go of the
+    // writer before the process can end.
+    if (!isWritten) _parts->Folder.EndUnanswered(EXIT_FAILURE);
     _parts->IsKept = _parts->TellWhatIsLost();
     // The log's lane last: a log that the folder holds is given up on alone, and ends the process as above, once the
     // folder's lock has gone.

@@ -37,6 +37,8 @@ struct LogFile::Shared : std::enable_shared_from_this<Shared> {
     std::vector<std::string> Waiting;
     /// Lines given up since the work last took the waiting ones, since that many waited.
     uint64_t Refused = 0;
+    /// The lines that came, and that no piece of work has written or said to be dropped in the file since.
+    uint64_t Unwritten = 0;
     /// Whether a piece of work is queued and has not begun: it takes every line that waits when it does.
     bool IsQueued = false;
     files::FileStore* Files = nullptr;
@@ -95,6 +97,8 @@ struct LogFile::Shared : std::enable_shared_from_this<Shared> {
             Append(fileSystem, lines, refused);
             Untold = 0;
             HasToldOfFailure = false;
+            const std::scoped_lock lock(Mutex);
+            Unwritten -= std::min(Unwritten, unwritten);
         } catch (const Exception& failure) {
             Untold = unwritten;
             // Once, until the log can write again: a link, a pipe, a folder in its place, or a folder that refuses it.
@@ -199,6 +203,11 @@ void LogFile::Detach() {
     _shared->CallsEnded.wait(lock, [this] { return _shared->Calls == 0; });
 }
 
+uint64_t LogFile::UnwrittenLines() const {
+    const std::scoped_lock lock(_shared->Mutex);
+    return _shared->Unwritten;
+}
+
 void LogFile::Write(std::string_view line, bool echo) {
     // First of all, so that no error is kept from the player, however full the log.
     if (echo) _shared->Tell(line);
@@ -210,6 +219,7 @@ void LogFile::Write(std::string_view line, bool echo) {
     files::FileStore* queueOn = nullptr;
     {
         const std::scoped_lock lock(_shared->Mutex);
+        ++_shared->Unwritten;
         if (_shared->Waiting.size() < MostWaitingLines) {
             _shared->Waiting.push_back(std::move(stamped));
         } else {

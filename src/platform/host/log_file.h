@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,12 @@ public:
     /// Returns once nothing calls into the files any more, so that they may end. What they have queued is written, at
     /// their end at the latest; lines from now on wait.
     void Detach();
+
+    /// The lines of this run that the log has neither written nor said to be dropped in its file, on any thread: those
+    /// that wait, those being written, and those that could not be.
+    uint64_t UnwrittenLines() const;
+    /// Whether its errors are shown on the terminal as they come.
+    bool IsEchoed() const { return _echoToTerminal; }
 
     /// Keeps the log attached to the folder's files for as long as it lives.
     class Attachment {

@@ -113,10 +113,10 @@ TERM_NAMED(Please_update_the_game, "Please update the game")
 TERM(SetupMigrationError)
 TERM(DownloadedSavegameUnusable)
 TERM(PreferencesNotSaved)
+TERM(SavingFailedUntilTutorialEnds)
 TERM(SavingFails)
 TERM(SchoolKeptAside)
 TERM(UnreadableFileKept)
-TERM(UnreadableFileKeptAs)
 TERM(UnreadableFilesKept)
 
 // The data folder

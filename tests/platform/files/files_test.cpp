@@ -188,6 +188,37 @@ TEST(FileStore, WaitsForAFolderThatAnswersHoweverSlowlyAndGivesUpOnlyOnSilence) 
     EXPECT_THAT(errors, ElementsAre(HasSubstr("The disk failed.")));
 }
 
+// A wait that may hold its caller a moment only, as the end's for the log: it gives up on the moment's silence,
+// however long the store's own limit, and counts it from its own beginning where the folder fell silent long before;
+// a folder that answers within each moment gets everything, however long that takes.
+TEST(FileStore, AFlushWithinAMomentGivesUpOnlyOnThatMomentsSilence) {
+    using namespace std::chrono_literals;
+    constexpr auto Moment = 300ms;
+    constexpr auto Slack = 200ms;
+    constexpr auto Limit = 60s;
+
+    MemoryFileSystem slow;
+    slow.BeforeOperation = [&](const std::string&) { std::this_thread::sleep_for(Moment / 3); };
+    FileStore patient(slow, Limit);
+    for (const char* name : {"homeroom.log", "homeroom.previous.log", "notes.log"})
+        patient.WriteInBackground(name, "line");
+    EXPECT_GT(Timed([&] { EXPECT_TRUE(patient.FlushWithin(Moment)); }), 3 * Moment);
+    EXPECT_EQ(patient.Read("notes.log"), "line");
+
+    HeldFolder folder;
+    FileStore store(folder.Disk, Limit);
+    store.WriteInBackground("homeroom.log", "line");
+    // Silent for longer than the moment before the wait begins.
+    std::this_thread::sleep_for(2 * Moment);
+    const auto waited = Timed([&] { EXPECT_FALSE(store.FlushWithin(Moment)); });
+    EXPECT_GE(waited, Moment);
+    EXPECT_LT(waited, Moment + Slack);
+    EXPECT_THAT(store.FindUnfinished().Names, ElementsAre("homeroom.log"));
+    folder.LetGo();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(folder.Disk.Files["homeroom.log"], "line");
+}
+
 // A change that play makes waits for nothing, however the folder answers: a removal is queued as a write of its file
 // is, takes the place of one that has not begun, and a later write takes its place. What waits for it runs as it
 // reports.

@@ -308,6 +308,15 @@ std::string NewFolder() {
     return mkdtemp(root.data());
 }
 
+/// A new folder that a death test's process shares: that process runs the test again, and finds the folder by the
+/// name that it inherits, so that the test can look at what it left there. The test unsets the name at its end.
+std::string FolderSharedWithDeath(const std::string& variable) {
+    if (const char* inherited = std::getenv(variable.c_str())) return inherited;
+    std::string folder = NewFolder();
+    setenv(variable.c_str(), folder.c_str(), 1);
+    return folder;
+}
+
 // A folder that stops answering as the game ends, as a network home does when its server goes away. A lost display
 // saves as the game leaves, and its end then follows; a quit ends the engine alone. Either ends once the folder has
 // answered nothing for its limit, says so, and says by its status that something was not written.
@@ -346,36 +355,83 @@ TEST(EngineEnd, OnAFolderThatHasStoppedAnsweringWaitsItsLimitSaysWhatItCouldNotW
 }
 
 // A folder that holds the log's calls alone, as a sync client that holds the one file it uploads: the end writes the
-// savegame and the preferences, gives up on the log alone once it has been silent for its limit, and says so.
-TEST(EngineEnd, OnAFolderThatHoldsTheLogWritesEverythingElseAndGivesUpOnTheLog) {
+// savegame and the preferences, waits a moment for the log and no longer, however long the folder's silence limit,
+// says what the log lacks, and lets another machine in, at a quit and as the display goes.
+TEST(EngineEnd, OnAFolderThatHoldsTheLogWritesEverythingElseAndWaitsAMomentForTheLog) {
     using namespace std::chrono_literals;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string folder = NewFolder();
-    constexpr auto Silence = 500ms;
+    // Far longer than the end may take: it waits for no silence limit for the log.
+    constexpr auto Silence = 120s;
+    for (const bool isQuit : {false, true}) {
+        SCOPED_TRACE(isQuit ? "a quit" : "the display lost");
+        const std::string variable = fmt::format("HOMEROOM_TEST_HELD_LOG_FOLDER_{}", isQuit);
+        const std::string folder = FolderSharedWithDeath(variable);
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_EXIT(
+            {
+                EndWithin(60s);
+                std::atomic<std::thread::id> logLane;
+                Engine engine({.DataFolder = folder, .FolderSilenceLimit = Silence, .BeforeEachFolderCall = [&] {
+                                   if (std::this_thread::get_id() == logLane.load())
+                                       std::promise<void>().get_future().wait();
+                               }});
+                engine.Services().Resolve<files::DataFolder>().LogFiles().RunAndWait(
+                    [&](files::IFileSystem&) { logLane = std::this_thread::get_id(); });
+                error_log::Write("held");
+                error_log::Write("held too");
+                engine.Services().Resolve<files::FileStore>().WriteInBackground("savegame.json", "the session");
+                engine.Services().Resolve<files::Preferences>().SetString("Consent", "given");
+                if (!isQuit) engine.SaveOnLeaving();
+                engine.Loop().Quit();
+                engine.End();
+            },
+            ExitedWithCode(EXIT_FAILURE),
+            "has taken nothing of the game's log for 2 s once everything else was written, so the game ends without "
+            "the log's last [0-9]+ lines; everything else is written");
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 20s);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "savegame.json"));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "preferences.json"));
+        // Another machine that shares the folder is let in at once.
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / files::InstanceLock::FileName));
+        unsetenv(variable.c_str());
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// A quit on a folder that stops answering until after the end has given up on it, as a network home whose server is
+// back a little later: the process cannot end before the folder lets go of the call that it holds, and once it does,
+// the lock goes before the process ends, so that another machine is let in at once; what the end said it could not
+// write stays unwritten.
+TEST(EngineEnd, AQuitGivenUpOnAFolderThatAnswersAgainReleasesTheLockBeforeItEnds) {
+    using namespace std::chrono_literals;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* Variable = "HOMEROOM_TEST_ANSWERED_AGAIN_FOLDER";
+    const std::string folder = FolderSharedWithDeath(Variable);
+    constexpr auto Silence = 2s;
     EXPECT_EXIT(
         {
             EndWithin(60s);
-            std::atomic<std::thread::id> logLane;
-            Engine engine({.DataFolder = folder, .FolderSilenceLimit = Silence, .BeforeEachFolderCall = [&] {
-                               if (std::this_thread::get_id() == logLane.load())
-                                   std::promise<void>().get_future().wait();
-                           }});
-            engine.Services().Resolve<files::DataFolder>().LogFiles().RunAndWait(
-                [&](files::IFileSystem&) { logLane = std::this_thread::get_id(); });
-            error_log::Write("held");
-            engine.Services().Resolve<files::FileStore>().WriteInBackground("savegame.json", "the session");
-            engine.Services().Resolve<files::Preferences>().SetString("Consent", "given");
-            const auto leaving = std::chrono::steady_clock::now();
-            engine.SaveOnLeaving();
-            if (std::chrono::steady_clock::now() - leaving > Silence + 2s) std::_Exit(3);
-            if (!std::filesystem::exists(std::filesystem::path(folder) / "savegame.json")) std::_Exit(4);
-            if (!std::filesystem::exists(std::filesystem::path(folder) / "preferences.json")) std::_Exit(5);
+            Engine engine({.DataFolder = folder, .FolderSilenceLimit = Silence});
+            auto& files = engine.Services().Resolve<files::FileStore>();
+            const auto isHeld = std::make_shared<std::atomic<bool>>(true);
+            files.RunInBackground([isHeld](files::IFileSystem&) {
+                while (*isHeld)
+                    std::this_thread::sleep_for(10ms);
+            });
+            files.WriteInBackground("savegame.json", "the session");
+            // The folder answers again a little after the end has given up on it.
+            std::thread([&files, isHeld] {
+                while (!files.IsSilent())
+                    std::this_thread::sleep_for(10ms);
+                std::this_thread::sleep_for(300ms);
+                *isHeld = false;
+            }).detach();
+            engine.Loop().Quit();
         },
-        ExitedWithCode(EXIT_FAILURE),
-        "has answered nothing for 0.5 s as the game's log was written there, so the game ends without the log's last "
-        "lines; everything else is written");
-    // Another machine that shares the folder is let in at once.
+        ExitedWithCode(EXIT_FAILURE), "so the game ends without writing savegame.json");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / files::InstanceLock::FileName));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "savegame.json"));
+    unsetenv(Variable);
     std::filesystem::remove_all(folder);
 }
 
