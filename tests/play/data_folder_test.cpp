@@ -907,6 +907,8 @@ TEST_F(PlayTest, ATutorialsDialogGivesWayToTheLostPanel) {
         if (!alone) alone = quit->Bounds.Width;
         EXPECT_EQ(quit->Bounds.Width, *alone);
         ExpectError("savegame");
+        // The lock sees the other game's words at its name as well, and every write after it fails with the loss.
+        ExpectError("game has taken over");
         other.Quit();
         Kill();
     }
