@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,18 +30,24 @@ void Say(std::string_view line) {
     std::fflush(stdout);
 }
 
-/// Answers the server's process; `DISPLAY` names it.
+/// Answers the server's process; `DISPLAY` names it. Spawned, not forked: a child of this process makes no call but
+/// the system's own before the server's program replaces it.
 pid_t StartServer() {
     int pipe[2];
     if (::pipe(pipe) != 0) std::abort();
-    const pid_t server = fork();
-    if (server == 0) {
-        dup2(pipe[1], 3);
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr);
-        _exit(127);
-    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], 3);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* arguments[] = {
+        const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>("3"),
+        const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("640x480x24"),
+        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
+    pid_t server = -1;
+    const int spawned = posix_spawnp(&server, "Xvfb", &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) std::abort();
     close(pipe[1]);
     std::string display = ":";
     char c = 0;

@@ -133,6 +133,19 @@ std::chrono::steady_clock::duration Timed(F&& call) {
     return std::chrono::steady_clock::now() - began;
 }
 
+/// A store over a folder whose every call takes a third of `pause`: three writes, flushed by `flush`, take longer than
+/// three pauses and all land, for a folder that answers within each pause is never given up on.
+template <class Flush>
+void ExpectASlowFolderWaitedFor(std::chrono::milliseconds pause, std::chrono::milliseconds limit, Flush&& flush) {
+    MemoryFileSystem slow;
+    slow.BeforeOperation = [&](const std::string&) { std::this_thread::sleep_for(pause / 3); };
+    FileStore patient(slow, limit);
+    for (const char* name : {"savegame.json", "savegame_bkp.json", "preferences.json"})
+        patient.WriteInBackground(name, "played");
+    EXPECT_GT(Timed([&] { EXPECT_TRUE(flush(patient)); }), 3 * pause);
+    EXPECT_EQ(patient.Read("preferences.json"), "played");
+}
+
 TEST(FileStore, WaitsForAFolderThatAnswersHoweverSlowlyAndGivesUpOnlyOnSilence) {
     using namespace std::chrono_literals;
     constexpr auto Silence = 300ms;
@@ -140,13 +153,7 @@ TEST(FileStore, WaitsForAFolderThatAnswersHoweverSlowlyAndGivesUpOnlyOnSilence) 
     constexpr auto Slack = 200ms;
 
     // Each call answers within the limit, and so everything waits: a flush of far longer than the limit is done.
-    MemoryFileSystem slow;
-    slow.BeforeOperation = [&](const std::string&) { std::this_thread::sleep_for(Silence / 3); };
-    FileStore patient(slow, Silence);
-    for (const char* name : {"savegame.json", "savegame_bkp.json", "preferences.json"})
-        patient.WriteInBackground(name, "played");
-    EXPECT_GT(Timed([&] { EXPECT_TRUE(patient.Flush()); }), 3 * Silence);
-    EXPECT_EQ(patient.Read("preferences.json"), "played");
+    ExpectASlowFolderWaitedFor(Silence, Silence, [](FileStore& store) { return store.Flush(); });
 
     HeldFolder folder;
     std::vector<std::string> errors;
@@ -197,13 +204,7 @@ TEST(FileStore, AFlushWithinAMomentGivesUpOnlyOnThatMomentsSilence) {
     constexpr auto Slack = 200ms;
     constexpr auto Limit = 60s;
 
-    MemoryFileSystem slow;
-    slow.BeforeOperation = [&](const std::string&) { std::this_thread::sleep_for(Moment / 3); };
-    FileStore patient(slow, Limit);
-    for (const char* name : {"homeroom.log", "homeroom.previous.log", "notes.log"})
-        patient.WriteInBackground(name, "line");
-    EXPECT_GT(Timed([&] { EXPECT_TRUE(patient.FlushWithin(Moment)); }), 3 * Moment);
-    EXPECT_EQ(patient.Read("notes.log"), "line");
+    ExpectASlowFolderWaitedFor(Moment, Limit, [&](FileStore& store) { return store.FlushWithin(Moment); });
 
     HeldFolder folder;
     FileStore store(folder.Disk, Limit);
