@@ -124,15 +124,16 @@ DataFolder::DataFolder(std::string path, FileStore::Clock::duration silenceLimit
     const auto isWaitingThrough = std::make_shared<bool>(bool(whileWaiting));
     _files.SetWaitsThroughSilence(*isWaitingThrough);
     if (whileWaiting) {
-        // Said once in the log, for whoever looks into a start that took long.
+        // Said once in the log, for whoever looks into a start that took long: only of a folder that has answered
+        // nothing for the limit, not of one that answers slowly, however long the start waits for it.
         whileWaiting = [this, isWaitingThrough, shown = std::move(whileWaiting),
                         isTold = false](FileStore::Clock::duration waited) mutable {
-            if (*isWaitingThrough && !isTold && waited >= _files.SilenceLimit()) {
+            if (*isWaitingThrough && !isTold && _files.IsSilent()) {
                 isTold = true;
-                info_log::Write(
-                    fmt::format("The data folder {} has answered nothing for {} s, and the start waits for "
-                                "it until it answers or the player closes the window.",
-                                _path, std::chrono::duration_cast<std::chrono::seconds>(waited).count()));
+                info_log::Write(fmt::format(
+                    "The data folder {} has answered nothing for {} s, and the start waits for "
+                    "it until it answers or the player closes the window.",
+                    _path, std::chrono::duration_cast<std::chrono::seconds>(_files.SilenceLimit()).count()));
             }
             shown(waited);
         };
