@@ -1,5 +1,6 @@
 #include "platform/host/internal/qt_application.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <cstdlib>
@@ -57,7 +58,19 @@ void ExitWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString
     std::_Exit(EXIT_FAILURE);
 }
 
+/// A desktop's session bus is named in the environment or found in the player's runtime folder. Without either, D-Bus
+/// would launch a bus of its own for the display, from a child forked on Qt's D-Bus thread that allocates before it
+/// runs the launcher: a lock that another thread of the game held at the fork is never let go there, and the child
+/// waits for ever. Nothing on such a bus would hear the game, so none is launched.
+void LaunchNoSessionBus() {
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 std::unique_ptr<QGuiApplication> StartQt() {
+    LaunchNoSessionBus();
     // The threaded render loop installs a rival animation driver, and the default idles 5 ms a frame.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
