@@ -634,8 +634,14 @@ TEST_F(FailingSaves, AreToldAsTheyAreWhileATutorialSuspendsSaving) {
             UntilLevel();
         }
         readOnly.SetReadOnly(true);
-        // The local saver's next round fails, a few seconds from now; or its failures are told already.
-        isToldBefore ? Until([&] { return Sees("can't be saved right now"); }, 60) : Wait(10);
+        // The local saver's next round fails, within a round from now, and the tutorial begins a few seconds later;
+        // or its failures are told already.
+        if (isToldBefore) {
+            Until([&] { return Sees("can't be saved right now"); }, 60);
+        } else {
+            Until([&] { return !Get<files::FileStore>().FindFailed().empty(); }, 30);
+            Wait(3);
+        }
         ASSERT_FALSE(Get<files::FileStore>().FindFailed().empty());
         Get<ISavegameScheduler>().Suspend();
         std::vector<double> told;
@@ -652,7 +658,8 @@ TEST_F(FailingSaves, AreToldAsTheyAreWhileATutorialSuspendsSaving) {
         EXPECT_FALSE(isTrying);
         EXPECT_EQ(told.size(), 1U) << testing::PrintToString(told);
         if (!told.empty()) {
-            EXPECT_LE(told.front(), isToldBefore ? 32 : 27);
+            // Once the patience has passed since the failure, or the reminder's time since it was told.
+            EXPECT_NEAR(told.front(), isToldBefore ? 30 : 27, 2) << testing::PrintToString(told);
         }
         readOnly.SetReadOnly(false);
         EXPECT_THAT(TimesTold(60, "saved"), testing::IsEmpty());
