@@ -228,6 +228,9 @@ TEST(UnreadableFiles, WhatIsKeptTakesOnlyANameThatNothingHoldsAtTheMomentItMoves
                 folder.GuardFiles({"savegame.json", "savegame_bkp.json"});
                 FileStore& files = folder.Files();
                 files.Write("savegame_bkp.json", "school, day 1");
+                // The folder's look after that write is over before another owner's file is written there, or it
+                // might copy the file half-written.
+                files.Flush();
                 std::ofstream(root.Data() / "savegame_bkp.json") << (isUnreadable ? "theirs" : "damaged");
                 if (isUnreadable) MakeUnreadable(root.Data() / "savegame_bkp.json");
                 int lastFree = 0;
