@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/device/device_info.h"
@@ -91,14 +92,21 @@ TEST(FolderWait, AddsUpTheStartsWaitsAndCountsEachByItselfAfterIt) {
 }
 
 /// Whether a window of the game's process is on the screen: other tests may show windows of the game's name on the same
-/// display meanwhile.
-bool IsGameWindowShown(pid_t game) {
+/// display meanwhile. Nothing, where a look could not reach the display: a busy server refuses a connection now and
+/// then.
+std::optional<bool> IsGameWindowShown(pid_t game) {
     const std::string command = fmt::format(
-        "for id in $(xwininfo -root -tree 2>/dev/null | grep -F '\"{}\"' | awk '{{print $1}}'); do "
-        "xprop -id \"$id\" _NET_WM_PID 2>/dev/null | grep -q ' = {}$' && "
-        "xwininfo -id \"$id\" 2>/dev/null | grep -q IsViewable && exit 0; done; exit 1",
+        "unseen='unable to open display'; "
+        "tree=$(xwininfo -root -tree 2>&1); case $tree in *\"$unseen\"*) exit 2;; esac; "
+        "for id in $(printf '%s\\n' \"$tree\" | grep -F '\"{}\"' | awk '{{print $1}}'); do "
+        "pid=$(xprop -id \"$id\" _NET_WM_PID 2>&1); case $pid in *\"$unseen\"*) exit 2;; *' = {}') ;; *) continue;; "
+        "esac; "
+        "info=$(xwininfo -id \"$id\" 2>&1); case $info in *\"$unseen\"*) exit 2;; *IsViewable*) exit 0;; esac; "
+        "done; exit 1",
         device::ApplicationInfo().Name, game);
-    return std::system(command.c_str()) == 0;
+    const int status = std::system(command.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return std::nullopt;
+    return WEXITSTATUS(status) == 0;
 }
 
 /// Holds what the game's process has open, its connection to the display among it, for as long as the file that it
@@ -136,7 +144,7 @@ Watched Watch(const fs::path& folder) {
     };
     if (!Eventually([&] { return (std::ifstream(folder / "game") >> game) && game > 0; }, 30s))
         return fail("The game did not start within 30 s.");
-    if (!Eventually([&] { return IsGameWindowShown(game); }, 30s))
+    if (!Eventually([&] { return IsGameWindowShown(game) == true; }, 30s))
         return fail("The waiting window was not on the screen within 30 s.");
     if (!Eventually([&] { return fs::exists(held); }, 10s))
         return fail("Nothing held the game's connection to the display within 10 s.");
@@ -145,8 +153,10 @@ Watched Watch(const fs::path& folder) {
     const auto since = [&] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled);
     };
-    for (auto looked = since(); IsGameWindowShown(game); looked = since()) {
-        watched.LastSeen = looked;
+    for (auto looked = since();; looked = since()) {
+        const std::optional<bool> isShown = IsGameWindowShown(game);
+        if (isShown == false) break;
+        if (isShown) watched.LastSeen = looked;
         if (looked > 10s) return fail("The waiting window was still on the screen 10 s after the end signal.");
         std::this_thread::sleep_for(20ms);
     }
@@ -162,7 +172,7 @@ Watched Watch(const fs::path& folder) {
 TEST(FolderWait, AnEndSignalAtTheWaitingWindowTakesItOffTheScreenAtOnce) {
     // The tests run on a display, with xwininfo and xprop (x11-utils) among the packages they need.
     ASSERT_TRUE(std::getenv("DISPLAY")) << "Needs a display to look at.";
-    ASSERT_EQ(std::system("xwininfo -version >/dev/null 2>&1 && xprop -version >/dev/null 2>&1"), 0)
+    ASSERT_EQ(std::system("command -v xwininfo >/dev/null && command -v xprop >/dev/null"), 0)
         << "Needs xwininfo and xprop to look at the display.";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The test runs again in the process that dies, which finds its folder by the name that it inherits.
